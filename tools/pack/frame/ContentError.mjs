@@ -1,0 +1,11 @@
+/** A fault in an authored file. It is shown to the author as one line, without a stack trace. */
+export class ContentError extends Error {
+  /** `file` is relative to content/; `line` counts from 1 and may be left out. */
+  constructor(message, file, line = 1) {
+    super(file ? `content/${file}:${line}: error: ${message}` : `error: ${message}`);
+  }
+}
+
+export function describeFailure(failure, moduleName) {
+  return failure instanceof ContentError ? failure.message : `${moduleName}: ${failure.stack}`;
+}

@@ -1,0 +1,49 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import YAML from 'yaml';
+
+import {ContentError} from './ContentError.mjs';
+import {filesUnder} from './Files.mjs';
+
+/** Reads authored files by their path under content/. A change to one reruns the generators. */
+export class Source {
+  #root;
+  #stamp;
+
+  constructor(root, stamp) {
+    this.#root = root;
+    this.#stamp = stamp;
+  }
+
+  /** The absolute path, for a tool that opens the file itself. */
+  path(file) {
+    const absolute = path.join(this.#root, file);
+    this.#stamp.watch(absolute);
+    return absolute;
+  }
+
+  exists(file) {
+    return fs.existsSync(this.path(file));
+  }
+
+  text(file) {
+    if (!this.exists(file)) throw new ContentError('no such file', file);
+    return fs.readFileSync(this.path(file), 'utf8');
+  }
+
+  yaml(file) {
+    const document = YAML.parseDocument(this.text(file), {merge: true});
+    const [error] = document.errors;
+    if (error) throw new ContentError(error.message.split('\n')[0], file, error.linePos?.[0].line);
+    return document.toJS({maxAliasCount: -1});
+  }
+
+  /** Sorted paths (under content/) of the files below `folder` whose names end in `suffix`. */
+  list(folder, suffix = '') {
+    const root = this.path(folder);
+    this.#stamp.watchAll(filesUnder(root, {withFolders: true}), root);
+    return filesUnder(root)
+      .filter((file) => file.endsWith(suffix))
+      .map((file) => path.posix.join(folder, file));
+  }
+}
