@@ -1,0 +1,14 @@
+// Every story is compiled behind this prelude. It declares each variable and function that the game
+// reads or calls, at its rest value, and the helpers that scripts use to set them.
+//
+// A function helper (`~ place("harbour")`) stands before the line that it applies to.
+// A tunnel helper (`-> interlude(...) ->`) hands the screen to the game and spends a line that the
+// player never sees; a line of text must follow it before any choice.
+//
+// The lookups `placeNumber`, `trackNumber`, `speakerName` and so on come from the story's story.yaml.
+INCLUDE prelude/speech.ink
+INCLUDE prelude/stage.ink
+INCLUDE prelude/camera.ink
+INCLUDE prelude/choices.ink
+INCLUDE prelude/wardrobe.ink
+INCLUDE prelude/chapters.ink

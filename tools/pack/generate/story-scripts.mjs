@@ -1,0 +1,16 @@
+// Compiles each story's ink/<language>/main.ink into the file that the game downloads.
+import {checkSameStructure} from './story/InkChecks.mjs';
+import {compileScript} from './story/InkScript.mjs';
+import {LANGUAGES, addressesOf, releasedStories} from './story/Tables.mjs';
+
+export default async function generate({stories, source, emit}) {
+  for (const story of releasedStories(stories)) {
+    let original;
+    for (const language of LANGUAGES) {
+      const script = await compileScript({source, story, language, file: `${story.folder}/ink/${language}/main.ink`});
+      if (original) checkSameStructure(original, script);
+      original ??= script;
+      emit.text(`host/${addressesOf(story).script(language)}`, script.json);
+    }
+  }
+}

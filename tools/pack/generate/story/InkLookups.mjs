@@ -1,0 +1,67 @@
+// The Ink that ties the prelude's helpers to one story: its names, numbers and stats.
+import {
+  addressesOf, cutsceneIdsOf, gainVariable, hairIdsOf, idsOf, melodyIdsOf, outfitIdsOf, speakerVariable, statNumber,
+} from './Tables.mjs';
+
+const quoted = (text) => `"${text.replace(/[\\{}|#]/g, '\\$&').replaceAll('"', '”')}"`;
+
+/** An Ink function that runs the statements listed for its first argument. */
+function switchFunction(name, parameters, cases) {
+  const branches = cases.map(([id, ...statements]) => [`- "${id}":`, ...statements.map((line) => `    ~ ${line}`)]);
+  const body = cases.length > 0 ? [`{ ${parameters[0]}:`, ...branches.flat(), '}'] : [];
+  return [`=== function ${name}(${parameters.join(', ')}) ===`, ...body, '~ return 0'];
+}
+
+function lookup(name, ids, valueOf = (id, index) => index) {
+  return switchFunction(name, ['id'], ids.map((id, index) => [id, `return ${valueOf(id, index)}`]));
+}
+
+function statVariables(stat, language) {
+  return [
+    `VAR ${stat.variable} = 0`,
+    `VAR ${stat.variable}_before = 0`,
+    `VAR ${gainVariable(stat)} = "0"`,
+    `VAR ${stat.variable}_name = ${quoted(stat.name[language])}`,
+    `VAR ${stat.variable}_description = ${quoted(stat.description?.[language] ?? '')}`,
+  ];
+}
+
+function statFunctions(stats) {
+  const raise = ({id, variable}, gain) => [id, `${variable} += amount`, `${gain} = signed(${variable} - ${variable}_before)`];
+  return [
+    ...lookup('statNumber', idsOf(stats), (id, index) => statNumber(stats[index], index)),
+    ...switchFunction('raise', ['id', 'amount'], stats.map((stat) => raise(stat, gainVariable(stat)))),
+    '=== function forgetGains() ===',
+    ...stats.flatMap((stat) => [`~ ${stat.variable}_before = ${stat.variable}`, `~ ${gainVariable(stat)} = "0"`]),
+    '~ return',
+  ];
+}
+
+function castFunctions(cast) {
+  return [
+    ...lookup('speakerName', idsOf(cast), (id, index) => speakerVariable(cast[index])),
+    ...switchFunction('moodNumber', ['who', 'mood'], cast.map(({id}) => [id, `return moodOf_${id}(mood)`])),
+    ...cast.flatMap(({id, emotions}) => lookup(`moodOf_${id}`, emotions)),
+  ];
+}
+
+/** `opening` holds the ids of the place and the track that are up before the first line is read. */
+export function inkLookups(story, language, opening) {
+  const addresses = addressesOf(story);
+  return [
+    `CONST HERO_NAME = ${quoted(story.hero.name[language])}`,
+    `CONST FIRST_PLACE = ${Math.max(idsOf(story.places).indexOf(opening.place), 0)}`,
+    `CONST FIRST_TRACK = ${Math.max(story.music.indexOf(opening.track), 0)}`,
+    ...story.cast.map((character) => `VAR ${speakerVariable(character)} = ${quoted(character.name[language])}`),
+    ...story.stats.flatMap((stat) => statVariables(stat, language)),
+    ...lookup('placeNumber', idsOf(story.places)),
+    ...lookup('trackNumber', story.music),
+    ...lookup('melodyNumber', melodyIdsOf(story)),
+    ...lookup('cutsceneNumber', cutsceneIdsOf(story)),
+    ...lookup('heroMoodNumber', story.hero.emotions),
+    ...lookup('outfitAddress', outfitIdsOf(story), (id) => quoted(addresses.outfit(id))),
+    ...lookup('hairAddress', hairIdsOf(story), (id) => quoted(addresses.hair(id))),
+    ...castFunctions(story.cast),
+    ...statFunctions(story.stats),
+  ].join('\n');
+}

@@ -1,0 +1,50 @@
+// Compiles a script behind the prelude and its story's lookups.
+import fs from 'node:fs';
+import path from 'node:path';
+
+import {compileInk} from '../../CompileInk.mjs';
+import {cached} from '../../frame/Cache.mjs';
+import {ContentError} from '../../frame/ContentError.mjs';
+import {checkNames, namingCalls} from './InkChecks.mjs';
+import {inkLookups} from './InkLookups.mjs';
+
+const PRELUDE = 'ink/prelude.ink';
+const LOOKUPS = 'story-lookups.ink';
+const ROOT = 'story-root.ink';
+const INCLUDE = /^\s*INCLUDE\s+(\S+)/gm;
+
+/** `file` and all that it includes, each with the `name` that INCLUDE knows it by. */
+function withIncludes(source, file, folder = path.posix.dirname(file)) {
+  const text = source.text(file);
+  const included = [...text.matchAll(INCLUDE)].map(([, name]) => path.posix.join(folder, name));
+  const own = {file, text, name: path.posix.relative(folder, file)};
+  return [own, ...included.flatMap((other) => withIncludes(source, other, folder))];
+}
+
+function compile(folder, texts) {
+  try {
+    return compileInk(path.join(folder, ROOT), {read: (file) => texts[path.relative(folder, file)]});
+  } catch (failure) {
+    throw new ContentError(failure.message);
+  }
+}
+
+/** Returns the script's compiled `json`, its `sources` and its naming `calls`. `file` is under content/. */
+export async function compileScript({source, story, language, file}) {
+  const sources = withIncludes(source, file);
+  const calls = namingCalls(sources);
+  checkNames(story, calls);
+
+  const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
+  const prelude = withIncludes(source, PRELUDE);
+  const texts = {
+    ...Object.fromEntries([...prelude, ...sources].map(({name, text}) => [name, text])),
+    [LOOKUPS]: inkLookups(story, language, {place: firstName('place'), track: firstName('play')}),
+    [ROOT]: [LOOKUPS, prelude[0].name, sources[0].name].map((name) => `INCLUDE ${name}\n`).join(''),
+  };
+  const folder = path.dirname(source.path(file));
+  const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
+    fs.writeFileSync(out, compile(folder, texts)),
+  );
+  return {json: fs.readFileSync(compiled, 'utf8'), sources, calls};
+}
