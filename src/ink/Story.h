@@ -34,6 +34,7 @@ class Story {
 
   /// Runs to the end of the next line and returns it with its line break. Afterwards the globals
   /// show the assignments before that line and none after it, and any choices that follow exist.
+  /// (Only the last line before choices or the end also shows the assignments that lead up to them.)
   const std::string& Continue();
 
   /// The line that `Continue` returned last. It is part of the saved state.

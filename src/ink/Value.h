@@ -45,6 +45,7 @@ class Value {
   Value(T number) : _data(static_cast<Int>(number)) {}
   Value(bool truth) : _data(truth) {}
   Value(double number) : _data(number) {}
+  Value(float number);  ///< Keeps the decimal reading: 0.1f prints as "0.1".
   Value(std::string text) : _data(std::move(text)) {}
   Value(std::string_view text) : _data(std::string(text)) {}
   Value(const char* text) : _data(std::string(text)) {}

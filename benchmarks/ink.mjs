@@ -1,0 +1,81 @@
+// Times our Ink interpreter beside inkjs on the same random walk through a generated story.
+// Usage: node benchmarks/ink.mjs [build/release/bin/ink-bench]
+import { execFileSync } from 'node:child_process';
+import { Story } from 'inkjs/full';
+import { compileInk } from '../tools/pack/CompileInk.mjs';
+
+const SCENES = 80;
+const STATS = 60;
+const LINES = 10_000;
+const ROUNDS = 3;
+
+/** About 25 lines in the manner of the game's stories: staging through variables, talk, a choice. */
+function scene(n) {
+  const stat = (offset) => `stat${(n + offset) % STATS}`;
+  const next = (offset) => `scene${(n + offset) % SCENES}`;
+  return `=== scene${n}
+~ place = ${n % 9}
+~ say("Narrator", 0)
+The lamps along the quay go out one by one, and the tide begins to turn.
+~ say("Mira", 2)
+"We should have left an hour ago," she says, {${stat(1)} > 2: smiling|not looking at you}.
+~ say(hero, 1)
+{You shrug.|You count the boats again.|You have heard it all before.}
+~ speaker = "Ansel"
+"Then tell me, {hero}, what you mean to do about it."
++ [Follow the ferryman]
+  ~ ${stat(0)} += 1
+  He leads you down the steps <>
+  without a word.
++ {${stat(2)} < 50} [Wait for the bell]
+  ~ ${stat(3)} += 2
+  The bell is a long time coming.
+* [Ask about the letter]
+  ~ say("Mira", 3)
+  "Burned," she says. "All but the last page."
+- ~ say("Narrator", 0)
+Somewhere behind you a door closes.
+{${stat(0)} % 3 == 0: -> ${next(7)}}
+-> ${next(1)}
+`;
+}
+
+function source() {
+  const stats = Array.from({ length: STATS }, (_, n) => `VAR stat${n} = 0\n`).join('');
+  const scenes = Array.from({ length: SCENES }, (_, n) => scene(n)).join('');
+  return `VAR hero = "Wren"\nVAR speaker = ""\nVAR emotion = 0\nVAR place = 0\n${stats}-> scene0\n${scenes}
+=== function say(who, feeling)
+~ speaker = who
+~ emotion = feeling
+`;
+}
+
+function walk(json, mode) {
+  const story = new Story(json);
+  let random = 1;
+  let textBytes = 0;
+  const start = performance.now();
+  for (let line = 0; line < LINES; line++) {
+    if (!story.canContinue) {
+      random = (random * 48271) % 2147483647;
+      story.ChooseChoiceIndex(random % story.currentChoices.length);
+    }
+    textBytes += story.Continue().length;
+    if (mode === 'save') story.state.toJson();
+  }
+  return { microsecondsPerLine: ((performance.now() - start) * 1000) / LINES, textBytes };
+}
+
+function fastest(run) {
+  return Array.from({ length: ROUNDS }, run).sort((a, b) => a.microsecondsPerLine - b.microsecondsPerLine)[0];
+}
+
+const program = process.argv[2] ?? 'build/release/bin/ink-bench';
+const json = compileInk('bench.ink', { read: source });
+for (const mode of ['continue', 'save']) {
+  const ours = fastest(() => JSON.parse(execFileSync(program, [String(LINES), mode], { input: json })));
+  const theirs = fastest(() => walk(json, mode));
+  if (ours.textBytes !== theirs.textBytes) throw new Error('The two walks printed different text');
+  console.log(`ink_${mode}_per_line ${ours.microsecondsPerLine.toFixed(2)} us`);
+  console.log(`ink_${mode}_vs_inkjs ${(theirs.microsecondsPerLine / ours.microsecondsPerLine).toFixed(1)} x`);
+}

@@ -1,0 +1,4 @@
+=== function reward(amount, who)
+~ luck += amount
+Thanks, {who}.
+~ return luck * 2
