@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace localserver {
+
+/// The codes of error replies, as the client knows them.
+enum class ErrorCode {
+  kInvalidAccessToken = 101,
+  kInvalidRefreshToken = 102,
+  kAccessTokenExpired = 103,
+  kRefreshTokenExpired = 104,
+  kInvalidLogin = 105,
+  kAccessDenied = 106,
+  kInvalidParameters = 201,
+  kNotFound = 401,
+  kInternal = 501,
+};
+
+/// Ends a request with an error reply and undoes all that it wrote. The message must hold no field's value.
+struct ScriptError : std::runtime_error {
+  ScriptError(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+  ErrorCode code;
+};
+
+struct Request {
+  /// Without the leading slash.
+  std::string path;
+  std::string body;
+  /// The body's fields, when it is a form.
+  std::map<std::string, std::string> fields;
+  std::string authorization;
+  bool isFromThisMachine = false;
+};
+
+struct Reply {
+  Reply(std::string text) : body(std::move(text)) {}
+  Reply(const char* text) : body(text) {}
+
+  static Reply Json(std::string text);
+  static Reply Error(const ScriptError& error);
+
+  int status = 200;
+  std::string contentType = "text/plain; charset=UTF-8";
+  std::string body;
+};
+
+}  // namespace localserver

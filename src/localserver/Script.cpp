@@ -1,0 +1,91 @@
+#include "localserver/Script.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace localserver {
+namespace {
+
+constexpr std::chrono::hours kClockOffset(3);
+
+/// Filled before `main` and only read afterwards.
+std::vector<const ScriptFamily*>& Families() {
+  static std::vector<const ScriptFamily*> families;
+  return families;
+}
+
+Row SettingRow(Database& db, const std::string& name) {
+  if (auto row = db.QueryOne("SELECT value FROM settings WHERE name = ?", {name})) return *row;
+  throw std::runtime_error("the table settings has no row " + name);
+}
+
+}  // namespace
+
+std::optional<int> ParseInt(std::string_view text) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end()) return std::nullopt;
+  return number;
+}
+
+void FailMalformed(std::string_view field) {
+  throw ScriptError(ErrorCode::kInvalidParameters, fmt::format("the field {} is malformed", field));
+}
+
+const std::string& Call::Text(const std::string& field) const {
+  const auto found = request.fields.find(field);
+  if (found == request.fields.end()) {
+    throw ScriptError(ErrorCode::kInvalidParameters, fmt::format("the field {} is missing", field));
+  }
+  return found->second;
+}
+
+int Call::Int(const std::string& field, int lowest) const {
+  const std::optional<int> number = ParseInt(Text(field));
+  if (!number || *number < lowest) FailMalformed(field);
+  return *number;
+}
+
+std::optional<std::string> Call::OptionalText(const std::string& field) const {
+  if (!request.fields.contains(field)) return std::nullopt;
+  return Text(field);
+}
+
+std::string Call::Setting(const std::string& name) const { return SettingRow(db, name).Text("value"); }
+
+int Call::IntSetting(const std::string& name) const { return SettingRow(db, name).Int("value"); }
+
+std::chrono::local_seconds Call::LocalTime() const {
+  return std::chrono::local_seconds(std::chrono::seconds(now) + kClockOffset);
+}
+
+std::string Call::LocalTimeText(const char* format) const {
+  return fmt::format(fmt::runtime(fmt::format("{{:{}}}", format)), fmt::gmtime(LocalTime().time_since_epoch().count()));
+}
+
+int Call::Today() const {
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(LocalTime()).time_since_epoch().count());
+}
+
+ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts)
+    : _schema(std::move(schema)), _scripts(std::move(scripts)) {
+  Families().push_back(this);
+}
+
+void ScriptFamily::CreateAllTables(Database& database) {
+  database.ExecuteAll("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  for (const ScriptFamily* family : Families()) database.ExecuteAll(family->_schema);
+}
+
+const ScriptFamily::Script* ScriptFamily::Find(std::string_view path) {
+  for (const ScriptFamily* family : Families()) {
+    for (const Entry& entry : family->_scripts) {
+      if (entry.path == path) return &entry.script;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace localserver

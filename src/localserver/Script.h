@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localserver/Database.h"
+#include "localserver/Request.h"
+
+namespace localserver {
+
+struct Options;
+class RandomSource;
+
+/// All that a script works with while it answers one request, inside one transaction.
+struct Call {
+  const Request& request;
+  Database& db;
+  RandomSource& random;
+  const Options& options;
+  /// Unix seconds.
+  std::int64_t now;
+
+  /// These fail the request when the field is missing or malformed.
+  const std::string& Text(const std::string& field) const;
+  int Int(const std::string& field, int lowest = std::numeric_limits<int>::min()) const;
+  std::optional<std::string> OptionalText(const std::string& field) const;
+
+  /// From the operator's `settings` table.
+  std::string Setting(const std::string& name) const;
+  int IntSetting(const std::string& name) const;
+
+  /// The server's wall clock, which is UTC+3.
+  std::chrono::local_seconds LocalTime() const;
+  /// The wall clock in a strftime format.
+  std::string LocalTimeText(const char* format) const;
+  /// Counts the server's midnights.
+  int Today() const;
+};
+
+/// The whole text must be the number.
+std::optional<int> ParseInt(std::string_view text);
+[[noreturn]] void FailMalformed(std::string_view field);
+
+/// Scripts that belong together, and their tables. Defining one at namespace scope is all it takes:
+///
+///   const ScriptFamily kFamily("CREATE TABLE IF NOT EXISTS ...", {{"0211Php/Name.php", Name}});
+class ScriptFamily {
+ public:
+  using Script = std::function<Reply(Call&)>;
+  struct Entry {
+    std::string path;
+    Script script;
+  };
+
+  ScriptFamily(std::string schema, std::vector<Entry> scripts);
+
+  static void CreateAllTables(Database& database);
+  /// Null when no family has the path.
+  static const Script* Find(std::string_view path);
+
+ private:
+  std::string _schema;
+  std::vector<Entry> _scripts;
+};
+
+}  // namespace localserver

@@ -1,0 +1,124 @@
+#include "localserver/Server.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "localserver/ContentFiles.h"
+#include "localserver/HttpListener.h"
+#include "localserver/Script.h"
+#include "localserver/Secrets.h"
+#include "localserver/Seed.h"
+#include "localserver/Traffic.h"
+
+namespace localserver {
+namespace {
+
+Options WithDefaults(Options options) {
+  if (options.seedFolder.empty()) options.seedFolder = (options.contentFolder / "../server").lexically_normal();
+  if (!options.clock) options.clock = [] { return std::time(nullptr); };
+  return options;
+}
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
+  std::filesystem::create_directories(dataFolder);
+  return dataFolder / "server.db";
+}
+
+}  // namespace
+
+class Server::Parts {
+ public:
+  explicit Parts(Options given)
+      : options(WithDefaults(std::move(given))),
+        database(DatabaseFile(options.dataFolder)),
+        random(options.randomSeed) {
+    Transaction transaction(database);
+    ScriptFamily::CreateAllTables(database);
+    SeedDatabase(database, options.seedFolder);
+    transaction.Commit();
+  }
+
+  std::optional<Reply> Handle(const HttpListener::Exchange& exchange) {
+    const std::optional<Fault> fault = traffic.Admit(exchange.request);
+    if (!fault) return Answer(exchange);
+
+    if (fault->kind == Fault::Kind::kGarbage) return fault->reply;
+    if (fault->kind == Fault::Kind::kTimeOut) traffic.Stall(exchange.isAbandoned);
+    if (fault->kind == Fault::Kind::kLoseReply) Answer(exchange);
+    return std::nullopt;
+  }
+
+  Options options;
+  /// Scripts run one at a time.
+  std::mutex databaseMutex;
+  Database database;
+  RandomSource random;
+  Traffic traffic;
+  /// Last, so that its threads end before anything that they use.
+  std::optional<HttpListener> listener;
+
+ private:
+  Reply Answer(const HttpListener::Exchange& exchange) {
+    try {
+      return exchange.isPost ? RunScript(exchange.request)
+                             : ServeContentFile(options.contentFolder, exchange.request.path);
+    } catch (const ScriptError& error) {
+      return Reply::Error(error);
+    }
+  }
+
+  Reply RunScript(const Request& request) {
+    const ScriptFamily::Script* script = ScriptFamily::Find(request.path);
+    if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
+
+    const std::scoped_lock lock(databaseMutex);
+    Transaction transaction(database);
+    Call call{request, database, random, options, options.clock()};
+    Reply reply = (*script)(call);
+    transaction.Commit();
+    return reply;
+  }
+};
+
+Server::Server(Options options) : _parts(std::make_unique<Parts>(std::move(options))) { Start(); }
+
+Server::~Server() = default;
+
+void Server::Start() {
+  Parts& parts = *_parts;
+  if (parts.listener) return;
+  parts.listener.emplace(parts.options.host, parts.options.port,
+                         [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); });
+  if (parts.options.port == 0) parts.options.port = parts.listener->Port();
+}
+
+void Server::Stop() { _parts->listener.reset(); }
+
+int Server::Port() const { return _parts->options.port; }
+
+std::string Server::BaseUrl() const { return fmt::format("http://{}:{}/", _parts->options.host, Port()); }
+
+std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
+  const std::scoped_lock lock(_parts->databaseMutex);
+  std::vector<std::vector<std::string>> rows;
+  for (const Row& row : _parts->database.Query(statement, {values.begin(), values.end()})) {
+    std::vector<std::string>& texts = rows.emplace_back();
+    for (const Row::Cell& cell : row.cells) texts.push_back(cell.text);
+  }
+  return rows;
+}
+
+std::vector<LoggedRequest> Server::Requests(std::string_view path) const { return _parts->traffic.Requests(path); }
+
+int Server::RequestCount(std::string_view path) const { return static_cast<int>(Requests(path).size()); }
+
+void Server::ClearRequests() { _parts->traffic.ClearRequests(); }
+
+void Server::InjectFault(Fault fault) { _parts->traffic.InjectFault(std::move(fault)); }
+
+void Server::ClearFaults() { _parts->traffic.ClearFaults(); }
+
+int Server::StalledRequests() const { return _parts->traffic.StalledRequests(); }
+
+}  // namespace localserver

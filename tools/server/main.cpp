@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "localserver/Server.h"
+
+namespace {
+
+std::filesystem::path BuiltContentFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/host";
+}
+
+void ServeUntilInterrupted(const localserver::Options& options) {
+  // Blocked before the server's threads start, so that only this one receives them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  const localserver::Server server(options);
+  std::cout << "Serving " << server.BaseUrl() << std::endl;
+  int received = 0;
+  sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  localserver::Options options{.contentFolder = BuiltContentFolder()};
+
+  CLI::App command("Fablewick's game server and content host");
+  command.add_option("--data", options.dataFolder, "Folder of the database and the outbox")->required();
+  command.add_option("--port", options.port, "0 takes a free port")->check(CLI::Range(0, 65535));
+  command.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+  command.add_option("--content", options.contentFolder, "Folder of the hosted files");
+  command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
+  command.add_option("--log-credentials", options.logCredentials, "USER:TOKEN that log pushes must present")
+      ->envname("FABLEWICK_LOG_CREDENTIALS");
+  CLI11_PARSE(command, argc, argv);
+
+  try {
+    ServeUntilInterrupted(options);
+  } catch (const std::exception& error) {
+    std::cerr << "fablewick-server: " << error.what() << '\n';
+    return 1;
+  }
+}
