@@ -1,0 +1,225 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "localserver/Secrets.h"
+#include "localserver/Server.h"
+#include "localserver/scripts/Players.h"
+
+namespace localserver {
+namespace {
+
+constexpr int kSignInLifetimeSeconds = 60 * 60;
+constexpr int kRecoveryLifetimeSeconds = 15 * 60;
+constexpr int kRecoveryPauseSeconds = 60;
+constexpr int kRecoveryTokenLength = 8;
+/// Without the characters that look alike, since the player types the token.
+constexpr std::string_view kRecoveryAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr std::size_t kLongestEmail = 254;
+
+/// The address goes into replies that are split at "#" and "%%%%", and into the head of a letter.
+const std::string& EmailField(const Call& call) {
+  const std::string& email = call.Text("email");
+  const bool isPlain = std::ranges::all_of(email, [](unsigned char c) { return c > ' ' && c != '#' && c != '%'; });
+  if (!isPlain || email.size() > kLongestEmail || email.find('@') == std::string::npos) FailMalformed("email");
+  return email;
+}
+
+int StateField(const Call& call) {
+  const int state = call.Int("Proverkatelefona", 0);
+  if (state > static_cast<int>(DeviceState::kLinked)) FailMalformed("Proverkatelefona");
+  return state;
+}
+
+Reply LoadBlock(Call& call) { return RequirePlayer(call, "id").isBlocked ? "3" : "0"; }
+
+Reply LoadDeviceState(Call& call) {
+  const std::optional<Player> player = NamedPlayer(call, "id");
+  return player ? std::to_string(static_cast<int>(player->state)) : "null";
+}
+
+// Signing in with an address.
+
+bool HasSignedInAs(const Call& call, const Player& owner) {
+  return call.db
+      .QueryOne("SELECT 1 FROM sign_ins WHERE device = secret_hash(?) AND owner_id = ? AND expires_at >= ?",
+                {DeviceId(call), owner.id, call.now})
+      .has_value();
+}
+
+void RequireAccessTo(const Call& call, const Player& owner) {
+  if (IsOwnDevice(call, owner.id) || HasSignedInAs(call, owner)) return;
+  throw ScriptError(ErrorCode::kAccessDenied, "the device has not signed in as this player");
+}
+
+Reply CheckEmail(Call& call) {
+  RequirePlayer(call, "id");
+  const std::optional<Player> owner = FindPlayerByEmail(call, EmailField(call));
+  if (!owner) return "noemail";
+
+  // There is no identity provider to ask, so a sign-in is believed only of the server's own machine.
+  if (call.request.isFromThisMachine) {
+    call.db.Execute("REPLACE INTO sign_ins (device, owner_id, expires_at) VALUES (secret_hash(?), ?, ?)",
+                    {DeviceId(call), owner->id, call.now + kSignInLifetimeSeconds});
+  }
+  return std::to_string(owner->id);
+}
+
+Reply LinkEmail(Call& call) {
+  const Player player = RequirePlayer(call, "id");
+  const std::optional<Player> owner = FindPlayerByEmail(call, EmailField(call));
+  if (owner && owner->id != player.id) return "";
+  call.db.Execute("UPDATE players SET email = lower(?), state = ? WHERE id = ?",
+                  {EmailField(call), StateField(call), player.id});
+  return "true";
+}
+
+Reply UnlinkEmail(Call& call) {
+  const std::optional<Player> owner = FindPlayer(call, call.Int("id"));
+  if (!owner) throw ScriptError(ErrorCode::kNotFound, "no such player");
+  RequireAccessTo(call, *owner);
+  call.db.Execute("UPDATE players SET email = NULL, state = ? WHERE id = ?", {StateField(call), owner->id});
+  return "true";
+}
+
+// Moving an account to another device.
+
+/// The device that loses the account gets a fresh player, whom it is offered to start over with. The player that
+/// the calling device had is left without a device; nothing of either account is overwritten.
+void MoveToCallingDevice(const Call& call, const Player& account) {
+  if (IsOwnDevice(call, account.id)) return;
+
+  const std::string formerDevice =
+      call.db.Query("SELECT device FROM players WHERE id = ?", {account.id}).at(0).Text("device");
+  call.db.Execute("DELETE FROM tokens WHERE player_id IN (?, (SELECT id FROM players WHERE device = secret_hash(?)))",
+                  {account.id, DeviceId(call)});
+  call.db.Execute("UPDATE players SET device = NULL WHERE device = secret_hash(?)", {DeviceId(call)});
+  call.db.Execute("UPDATE players SET device = secret_hash(?), state = ? WHERE id = ?",
+                  {DeviceId(call), static_cast<int>(DeviceState::kLinked), account.id});
+  if (formerDevice.empty()) return;
+  call.db.Execute("UPDATE players SET device = ?, state = ? WHERE id = ?",
+                  {formerDevice, static_cast<int>(DeviceState::kOnOtherDevice), CreatePlayer(call)});
+}
+
+/// The five fields that the takeover and recovery replies begin with.
+std::string AccountRecord(const Player& player) {
+  return fmt::format("{}%%%%{}%%%%{}%%%%{}%%%%{}", player.id, player.email, player.emeralds, player.keys,
+                     static_cast<int>(player.state));
+}
+
+Reply TakeOver(Call& call) {
+  const std::optional<Player> account = FindPlayer(call, call.Int("id"));
+  if (!account) throw ScriptError(ErrorCode::kNotFound, "no such player");
+  if (!IsOwnDevice(call, account->id)) {
+    RequirePlayer(call, "idnewphone");
+    RequireAccessTo(call, *account);
+    MoveToCallingDevice(call, *account);
+  }
+  return AccountRecord(FindPlayer(call, account->id).value()) + "%%%%null";
+}
+
+Reply StartOver(Call& call) {
+  const Player player = RequirePlayer(call, "id");
+  const int state = StateField(call);
+  if (player.state != DeviceState::kOnOtherDevice) return static_cast<int>(player.state) == state ? "yes" : "no";
+  call.db.Execute(
+      "UPDATE players SET email = NULL, emeralds = ?, keys = ?, state = ?, login_day = 0, rewarded_on = 0 WHERE id = ?",
+      {call.Int("bril", 0), call.Int("Kluchi", 0), state, player.id});
+  return "yes";
+}
+
+Reply DeleteAccount(Call& call) {
+  const int id = call.Int("id");
+  if (call.Text("OurId").empty()) return "false1";
+  if (FindPlayer(call, id) && !IsOwnDevice(call, id)) return "false2";
+  call.db.Execute("DELETE FROM players WHERE id = ?", {id});
+  return "true";
+}
+
+// Recovery by a mailed token.
+
+std::string NewRecoveryToken(const Call& call) {
+  std::string token(kRecoveryTokenLength, ' ');
+  for (char& c : token) c = kRecoveryAlphabet[call.random.Below(kRecoveryAlphabet.size())];
+  return token;
+}
+
+void MailRecoveryToken(const Call& call, const Player& account, const std::string& token) {
+  const std::filesystem::path outbox = call.options.dataFolder / "outbox";
+  std::filesystem::create_directories(outbox);
+  std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
+  std::ofstream letter(outbox / fmt::format("{}-{}.eml", call.now, account.id));
+  letter << fmt::format("To: {}\nSubject: Your Fablewick account\n\nThis code works once, for {} minutes:\n\n{}\n",
+                        account.email, kRecoveryLifetimeSeconds / 60, token);
+  if (!letter.flush()) throw std::runtime_error("cannot write to " + outbox.string());
+}
+
+Reply SendRecoveryToken(Call& call) {
+  const std::optional<Player> account = FindPlayerByEmail(call, call.Text("email"));
+  if (!account) return "inMainDBIsNotFoundEmail";
+  if (call.db.QueryOne("SELECT 1 FROM recoveries WHERE player_id = ? AND sent_at > ?",
+                       {account->id, call.now - kRecoveryPauseSeconds})) {
+    return "timeIsNotUp";
+  }
+
+  const std::string token = NewRecoveryToken(call);
+  call.db.Execute("REPLACE INTO recoveries (player_id, hash, sent_at) VALUES (?, secret_hash(?), ?)",
+                  {account->id, token, call.now});
+  MailRecoveryToken(call, *account, token);
+  return "true";
+}
+
+Reply RecoveryRecord(const Call& call, int accountId) {
+  const Player account = FindPlayer(call, accountId).value();
+  return fmt::format("{}%%%%{}%%%%null", AccountRecord(account), account.isBlocked ? 3 : 0);
+}
+
+Reply CheckRecoveryToken(Call& call) {
+  const int askingId = call.Int("id");
+  const std::optional<Player> account = FindPlayerByEmail(call, call.Text("email"));
+  if (!account) return "playerWithTokenWasNotFound";
+  const auto recovery =
+      call.db.QueryOne("SELECT * FROM recoveries WHERE player_id = ? AND hash = secret_hash(upper(trim(?)))",
+                       {account->id, call.Text("token")});
+  if (!recovery) return "playerWithTokenWasNotFound";
+
+  if (const int usedBy = recovery->Int("used_by")) {
+    // A device that still asks under the id it had before has not heard the first answer.
+    const bool isRepeat = usedBy == askingId && usedBy != account->id && IsOwnDevice(call, account->id);
+    return isRepeat ? RecoveryRecord(call, account->id) : "tokenIsInput";
+  }
+  if (call.now > recovery->Int64("sent_at") + kRecoveryLifetimeSeconds) return "tokenIsObsolete";
+
+  RequirePlayer(call, "id");
+  call.db.Execute("UPDATE recoveries SET used_by = ? WHERE player_id = ?", {askingId, account->id});
+  MoveToCallingDevice(call, *account);
+  return RecoveryRecord(call, account->id);
+}
+
+constexpr auto kSchema = R"(
+  CREATE TABLE IF NOT EXISTS sign_ins (
+    device TEXT PRIMARY KEY,
+    owner_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS recoveries (
+    player_id INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+    hash TEXT NOT NULL,
+    sent_at INTEGER NOT NULL,
+    used_by INTEGER))";
+
+const ScriptFamily kFamily(kSchema, {
+                                        {"0211Php/LoadBlockAccount.php", LoadBlock},
+                                        {"0211Php/LoadProverkatelefona.php", LoadDeviceState},
+                                        {"0211Php/Proverkaemail.php", CheckEmail},
+                                        {"0211Php/VstavitEmail.php", LinkEmail},
+                                        {"0211Php/ZamenitDelemailoldPhone.php", UnlinkEmail},
+                                        {"0211Php/LoadAllFromOldNew.php", TakeOver},
+                                        {"0211Php/AllObnulitoldtelefonUps.php", StartOver},
+                                        {"0211Php/DeleteAccount.php", DeleteAccount},
+                                        {"0211Php/accountRecovery/GetSetAccountRecovery.php", SendRecoveryToken},
+                                        {"0211Php/accountRecovery/CheckToken.php", CheckRecoveryToken},
+                                    });
+
+}  // namespace
+}  // namespace localserver

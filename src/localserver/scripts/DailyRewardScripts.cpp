@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+
+#include "localserver/scripts/Players.h"
+
+namespace localserver {
+namespace {
+
+/// The table's row for today. A missed day, like the end of the table, starts again at its first day.
+std::optional<Row> DueReward(const Call& call, const Player& player) {
+  if (player.rewardedOn >= call.Today()) return std::nullopt;
+  const int day = player.rewardedOn == call.Today() - 1 ? player.loginDay + 1 : 1;
+  return call.db.QueryOne("SELECT * FROM daily_rewards WHERE table_index = ? AND day IN (1, ?) ORDER BY day DESC",
+                          {call.IntSetting("daily_reward_table"), day});
+}
+
+Reply LoadStatus(Call& call) {
+  const Player player = RequirePlayer(call, "id");
+  const std::optional<Row> due = DueReward(call, player);
+  if (!due) return fmt::format("0-{}", player.loginDay);
+  return fmt::format("{}-{}", due->Int("table_index"), due->Int("day"));
+}
+
+Reply Claim(Call& call) {
+  const Player player = RequirePlayer(call, "id");
+  const std::optional<Row> due = DueReward(call, player);
+  if (!due) return "false";
+
+  call.db.Execute("UPDATE players SET login_day = ?, rewarded_on = ? WHERE id = ?",
+                  {due->Int("day"), call.Today(), player.id});
+  const Player rewarded = ChangeBalances(call, player.id, due->Int("emeralds"), due->Int("keys")).value();
+  return fmt::format("1-{}-{}-{}", rewarded.loginDay, rewarded.emeralds, rewarded.keys);
+}
+
+Reply LoadRecord(Call& call) {
+  const std::optional<Player> player = NamedPlayer(call, "id");
+  return player ? player->DailyRecord() : "null";
+}
+
+std::optional<Row> LatestPromo(const Call& call) {
+  return call.db.QueryOne("SELECT * FROM promos WHERE starts_at <= ? ORDER BY starts_at DESC", {call.now});
+}
+
+Reply LoadPromo(Call& call) {
+  const std::optional<Row> promo = LatestPromo(call);
+  return promo && promo->Int64("ends_at") > call.now ? promo->Text("id") : "false";
+}
+
+Reply LoadPromoWithTimeLeft(Call& call) {
+  const std::optional<Row> promo = LatestPromo(call);
+  if (!promo) return "false";
+  const std::chrono::seconds left(std::max<std::int64_t>(promo->Int64("ends_at") - call.now, 0));
+  const std::chrono::hh_mm_ss clock(left);
+  return fmt::format("{}+{:d}+{:02}:{:02}:{:02}", promo->Int("id"), left.count() == 0, clock.hours().count(),
+                     clock.minutes().count(), clock.seconds().count());
+}
+
+constexpr auto kSchema = R"(
+  CREATE TABLE IF NOT EXISTS daily_rewards (
+    table_index INTEGER, day INTEGER,
+    emeralds INTEGER NOT NULL DEFAULT 0,
+    keys INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (table_index, day));
+  CREATE TABLE IF NOT EXISTS promos (
+    id INTEGER PRIMARY KEY,
+    starts_at INTEGER NOT NULL,
+    ends_at INTEGER NOT NULL))";
+
+const ScriptFamily kFamily(kSchema, {
+                                        {"0211Php/GetDailyRewardStatus.php", LoadStatus},
+                                        {"0211Php/EveryDayAward.php", Claim},
+                                        {"0211Php/LoadEverydaynagrada.php", LoadRecord},
+                                        {"0211Php/LoadPromo.php", LoadPromo},
+                                        {"0211Php/LoadPromoWithData.php", LoadPromoWithTimeLeft},
+                                    });
+
+}  // namespace
+}  // namespace localserver

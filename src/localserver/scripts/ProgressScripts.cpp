@@ -1,0 +1,219 @@
+#include <nlohmann/json.hpp>
+
+#include "localserver/scripts/Players.h"
+#include "localserver/scripts/ProgressStore.h"
+
+namespace localserver {
+
+using Json = nlohmann::ordered_json;
+
+// The JSON library finds these four by their names.
+
+void to_json(Json& json, const StoryRecord& story) {
+  json = {{"StoryId", story.storyId}, {"ActiveSlot", story.activeSlot}, {"DataJson", story.data}};
+}
+
+void from_json(const Json& json, StoryRecord& story) {
+  story = {json.at("StoryId"), json.at("ActiveSlot"), json.at("DataJson")};
+}
+
+void to_json(Json& json, const SlotRecord& slot) {
+  json = {
+      {"SlotId", slot.slotId},   {"Name", slot.name.value_or("")}, {"StoryId", slot.storyId},      {"Book", slot.book},
+      {"Chapter", slot.chapter}, {"StoryStatus", slot.status},     {"ProgressJson", slot.progress}};
+}
+
+void from_json(const Json& json, SlotRecord& slot) {
+  slot = {json.at("StoryId"), json.at("SlotId"),      std::nullopt,           json.at("Book"),
+          json.at("Chapter"), json.at("StoryStatus"), json.at("ProgressJson")};
+  if (json.contains("Name")) slot.name = json.at("Name").get<std::string>();
+}
+
+namespace {
+
+constexpr int kCompletedStatus = 2;
+
+/// A request of the family, once its device has been checked.
+struct ProgressCall : Call {
+  int playerId;
+  ProgressStore store;
+
+  SlotRecord StoredSlot() const { return store.Slot(Int("storyId", 0), Int("slotId", 0)); }
+  std::optional<Row> OldSave() const { return db.QueryOne("SELECT * FROM old_saves WHERE player_id = ?", {playerId}); }
+};
+
+Json Failure() { return {{"Status", 0}}; }
+
+Json Success(const Json& members = Json::object()) {
+  Json reply = {{"Status", 1}};
+  reply.update(members);
+  return reply;
+}
+
+Json LoadProgress(const ProgressCall& call) {
+  const std::optional<Row> oldSave = call.OldSave();
+  const bool shouldMigrate = oldSave && oldSave->Int("migrated") == 0;
+  const bool shouldRepair = oldSave && oldSave->Int("needs_repair") != 0;
+  return {{"AvailableSlotCount", call.IntSetting("available_slots")},
+          {"MaxSlotCount", call.IntSetting("max_slots")},
+          {"StoryInfos", call.store.Stories()},
+          {"Slots", call.store.Slots()},
+          {"ShouldMigrate", shouldMigrate},
+          {"OldProgress", shouldMigrate || shouldRepair ? oldSave->Text("document") : ""},
+          {"ShouldCheckMigrationFix", shouldRepair}};
+}
+
+Json LoadSlots(const ProgressCall& call) { return {{"Slots", call.store.Slots()}}; }
+
+Json GetSlot(const ProgressCall& call) { return Success({{"Slot", call.StoredSlot()}}); }
+
+Json LoadStoryProgress(const ProgressCall& call) {
+  return Success({{"Slot", call.StoredSlot()}, {"StoryData", call.store.Story(call.Int("storyId"))}});
+}
+
+Json UpdateSlot(const ProgressCall& call) {
+  const int status = call.Int("storyStatus", 0);
+  if (status > kCompletedStatus) FailMalformed("storyStatus");
+  call.store.Store(SlotRecord{call.Int("storyId", 0), call.Int("slotId", 0), call.OptionalText("name"),
+                              call.Int("bookId", 0), call.Int("chapterId", 0), status, call.Text("progress")});
+  return Success();
+}
+
+Json UpdateStory(const ProgressCall& call) {
+  call.store.Store(StoryRecord{call.Int("storyId", 0), call.Int("activeSlot", 0), call.Text("dataJson")});
+  return Success();
+}
+
+Json UpdateStoryProgress(const ProgressCall& call) {
+  UpdateStory(call);
+  UpdateSlot(call);
+  return LoadStoryProgress(call);
+}
+
+Json ChangeSlotName(const ProgressCall& call) {
+  SlotRecord slot = call.StoredSlot();
+  slot.name = call.Text("name");
+  call.store.Store(slot);
+  return Success();
+}
+
+Json ChangeActiveSlot(const ProgressCall& call) {
+  StoryRecord story = call.store.Story(call.Int("storyId", 0));
+  story.activeSlot = call.Int("newActiveSlot", 0);
+  if (story.activeSlot >= call.IntSetting("available_slots")) return Failure();
+  call.store.Store(story);
+  return Success({{"ActiveSlot", story.activeSlot}, {"Slot", call.store.Slot(story.storyId, story.activeSlot)}});
+}
+
+Json ResetSlot(const ProgressCall& call) {
+  const SlotRecord played = call.StoredSlot();
+  const SlotRecord fresh{played.storyId, played.slotId, played.name};
+  call.store.Store(fresh);
+  call.store.DropCheckpoints(fresh);
+  return Success({{"Slot", fresh}});
+}
+
+template <Checkpoint Kind>
+Json SaveCheckpoint(const ProgressCall& call) {
+  SlotRecord slot = call.StoredSlot();
+  slot.book = call.Int("bookId", 0);
+  if (Kind == Checkpoint::kChapterStart) slot.chapter = call.Int("chapterId", 1);
+  slot.progress = call.Text("progress");
+  call.store.StoreCheckpoint(Kind, slot);
+  return Success();
+}
+
+template <Checkpoint Kind>
+Json Replay(const ProgressCall& call) {
+  SlotRecord slot = call.StoredSlot();
+  slot.book = call.Int("bookId", 0);
+  slot.chapter = call.Int("chapterId", 1);
+  const std::optional<std::string> progress = call.store.FindCheckpoint(Kind, slot);
+  if (!progress) return Failure();
+  slot.progress = *progress;
+  call.store.Store(slot);
+  return Success({{"Slot", slot}});
+}
+
+/// Stores all that the field "migration" holds.
+void StoreMigration(const ProgressCall& call) {
+  try {
+    const Json migration = Json::parse(call.Text("migration"));
+    for (const Json& story : migration.at("Stories")) call.store.Store(story.get<StoryRecord>());
+    for (const Json& slot : migration.at("Slots")) call.store.Store(slot.get<SlotRecord>());
+    for (const Json& slot : migration.at("SlotsOnStartBook")) {
+      call.store.StoreCheckpoint(Checkpoint::kBookStart, slot.get<SlotRecord>());
+    }
+    for (const Json& json : migration.at("SlotsOnStartChapter")) {
+      const auto slot = json.get<SlotRecord>();
+      if (slot.chapter > 0) call.store.StoreCheckpoint(Checkpoint::kChapterStart, slot);
+    }
+  } catch (const Json::exception&) {
+    FailMalformed("migration");
+  }
+}
+
+/// Only the first upload counts: a late repeat must not put the old save over newer play.
+Json Migrate(const ProgressCall& call) {
+  if (call.db.Execute("UPDATE old_saves SET migrated = 1 WHERE player_id = ? AND migrated = 0", {call.playerId}) > 0) {
+    StoreMigration(call);
+  }
+  return Success();
+}
+
+Json MigrateCheckpoints(const ProgressCall& call) {
+  StoreMigration(call);
+  call.db.Execute("UPDATE old_saves SET needs_repair = 0 WHERE player_id = ?", {call.playerId});
+  return Success();
+}
+
+Json ResetMigrationFlag(const ProgressCall& call) {
+  call.db.Execute("UPDATE old_saves SET migrated = 0 WHERE player_id = ?", {call.playerId});
+  return Success();
+}
+
+ProgressCall Checked(const Call& call, const std::string& idField) {
+  const int playerId = RequirePlayer(call, idField).id;
+  return {call, playerId, ProgressStore(call.db, playerId)};
+}
+
+Reply LoadOldSave(Call& call) {
+  const std::optional<Row> oldSave = Checked(call, "id").OldSave();
+  return oldSave ? oldSave->Text("document") : "null";
+}
+
+ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const ProgressCall&)) {
+  return {"0211Php/progress/" + name + ".php",
+          [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); }};
+}
+
+constexpr auto kSchema = R"(
+  CREATE TABLE IF NOT EXISTS old_saves (
+    player_id INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+    document TEXT NOT NULL,
+    migrated INTEGER NOT NULL DEFAULT 0,
+    needs_repair INTEGER NOT NULL DEFAULT 0))";
+
+const ScriptFamily kFamily(kSchema, {
+                                        Progress("loadProgress", LoadProgress),
+                                        Progress("loadSlotProgresses", LoadSlots),
+                                        Progress("getSlot", GetSlot),
+                                        Progress("loadStoryProgress", LoadStoryProgress),
+                                        Progress("updateSlot", UpdateSlot),
+                                        Progress("updateStory", UpdateStory),
+                                        Progress("updateStoryProgress", UpdateStoryProgress),
+                                        Progress("changeSlotName", ChangeSlotName),
+                                        Progress("changeActiveSlot", ChangeActiveSlot),
+                                        Progress("resetSlot", ResetSlot),
+                                        Progress("saveStartChapter", SaveCheckpoint<Checkpoint::kChapterStart>),
+                                        Progress("saveStartBook", SaveCheckpoint<Checkpoint::kBookStart>),
+                                        Progress("replayChapter", Replay<Checkpoint::kChapterStart>),
+                                        Progress("replayBook", Replay<Checkpoint::kBookStart>),
+                                        Progress("migrate", Migrate),
+                                        Progress("migrateStartProgress", MigrateCheckpoints),
+                                        Progress("resetMigrationFlag", ResetMigrationFlag),
+                                        {"0211Php/LoadJsonTwo.php", LoadOldSave},
+                                    });
+
+}  // namespace
+}  // namespace localserver

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localserver/Database.h"
+
+namespace localserver {
+
+struct StoryRecord {
+  int storyId = 0;
+  int activeSlot = 0;
+  std::string data = "{}";
+};
+
+/// A save slot or one of its checkpoints. The defaults are a slot that was never played.
+struct SlotRecord {
+  int storyId = 0;
+  int slotId = 0;
+  /// Stored as absent, it leaves the name as it is.
+  std::optional<std::string> name = "";
+  int book = 1;
+  int chapter = 1;
+  int status = 0;
+  std::string progress = "{}";
+};
+
+enum class Checkpoint { kChapterStart, kBookStart };
+
+/// One player's progress. Its texts are opaque, and every write is an upsert.
+class ProgressStore {
+ public:
+  ProgressStore(Database& database, int playerId) : _db(database), _playerId(playerId) {}
+
+  std::vector<StoryRecord> Stories() const;
+  std::vector<SlotRecord> Slots() const;
+  /// A fresh record when none is stored.
+  StoryRecord Story(int storyId) const;
+  SlotRecord Slot(int storyId, int slotId) const;
+
+  void Store(const StoryRecord& story) const;
+  void Store(const SlotRecord& slot) const;
+
+  void StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
+  /// The playthrough kept for the slot's book and chapter.
+  std::optional<std::string> FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
+  void DropCheckpoints(const SlotRecord& slot) const;
+
+ private:
+  Database& _db;
+  int _playerId;
+};
+
+}  // namespace localserver

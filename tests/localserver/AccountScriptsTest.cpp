@@ -1,0 +1,130 @@
+#include <fstream>
+
+#include "tests/localserver/ServerFixture.h"
+
+namespace localserver {
+namespace {
+
+constexpr auto kEmail = "wren@example.org";
+
+/// The older phone has linked its address and played; the newer one is a fresh guest.
+class AccountScripts : public ServerFixture {
+ protected:
+  AccountScripts() {
+    Ask("VstavitEmail", older.With({{"email", kEmail}, {"Proverkatelefona", "1"}}));
+    Ask("ZamenitDannnieour", older.With({{"bril", "77"}, {"Kluchi", "5"}}));
+  }
+
+  Fields Takeover() const { return {{"id", older.id}, {"idnewphone", newer.id}, {"OurId", newer.device}}; }
+  std::string Record(const Phone& phone) const { return Ask("LoadAllZnacheniya", {{"OurId", phone.device}}); }
+
+  std::string MailedToken() const {
+    EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"id", newer.id}, {"email", kEmail}}), "true");
+    std::ifstream letter(folder / "data/outbox" / (std::to_string(now) + "-" + older.id + ".eml"));
+    std::string lastWord;
+    for (std::string word; letter >> word;) lastWord = word;
+    return lastWord;
+  }
+  std::string Recover(const Phone& phone, const std::string& token) const {
+    return Ask("accountRecovery/CheckToken", phone.With({{"token", token}, {"email", kEmail}}));
+  }
+
+  Phone older = Register("older-device");
+  Phone newer = Register("newer-device");
+};
+
+TEST_F(AccountScripts, TakeoverNeedsASignInAndMovesTheAccountIntact) {
+  EXPECT_EQ(ErrorOf("LoadAllFromOldNew", Takeover()), 106);
+  EXPECT_EQ(Ask("Proverkaemail", newer.With({{"email", "nobody@example.org"}})), "noemail");
+  EXPECT_EQ(Ask("Proverkaemail", newer.With({{"email", "Wren@example.org"}})), older.id);
+  for (int send = 0; send < 2; ++send) {
+    EXPECT_EQ(Ask("LoadAllFromOldNew", Takeover()), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%null");
+  }
+
+  EXPECT_EQ(Record(newer), "1#wren@example.org#1#77#5#0-0");
+  EXPECT_EQ(ErrorOf("ZamenitDannnieour", older.With({{"bril", "0"}, {"Kluchi", "0"}})), 106);
+  EXPECT_EQ(Record(older), "3##2#200#2#0-0");
+}
+
+TEST_F(AccountScripts, StartingOverPaysOnlyAPlayerWhoseAccountMovedAway) {
+  const Fields reset = older.With({{"bril", "200"}, {"Kluchi", "2"}, {"Proverkatelefona", "0"}});
+  EXPECT_EQ(Ask("AllObnulitoldtelefonUps", reset), "no");
+  server->Sql("UPDATE players SET state = 2");
+  for (int send = 0; send < 2; ++send) EXPECT_EQ(Ask("AllObnulitoldtelefonUps", reset), "yes");
+  EXPECT_EQ(Record(older), "1##0#200#2#0-0");
+}
+
+TEST_F(AccountScripts, AnAddressMovesOnlyAfterASignInWithIt) {
+  const Fields link = newer.With({{"email", kEmail}, {"Proverkatelefona", "1"}});
+  const Fields unlink = newer.With({{"id", older.id}, {"Proverkatelefona", "0"}});
+  EXPECT_EQ(Ask("VstavitEmail", link), "");
+  EXPECT_EQ(ErrorOf("ZamenitDelemailoldPhone", unlink), 106);
+  EXPECT_EQ(ErrorOf("VstavitEmail", newer.With({{"email", "a#3#9@b"}, {"Proverkatelefona", "1"}})), 201);
+
+  Ask("Proverkaemail", link);
+  Ask("ZamenitDelemailoldPhone", unlink);
+  EXPECT_EQ(Ask("VstavitEmail", link), "true");
+  EXPECT_EQ(Record(older), "1##0#77#5#0-0");
+}
+
+TEST_F(AccountScripts, ARecoveryTokenExpiresAndWorksOnce) {
+  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"email", "x"}}), "inMainDBIsNotFoundEmail");
+  const std::string stale = MailedToken();
+  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"email", kEmail}}), "timeIsNotUp");
+  now += 16 * 60;
+  EXPECT_EQ(Recover(newer, stale), "tokenIsObsolete");
+
+  const std::string token = MailedToken();
+  EXPECT_EQ(Recover(newer, stale), "playerWithTokenWasNotFound");
+  for (int send = 0; send < 2; ++send) {
+    EXPECT_EQ(Recover(newer, token), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%0%%%%null");
+  }
+  EXPECT_EQ(Recover(Register("third"), token), "tokenIsInput");
+  EXPECT_EQ(Ask("LoadOnlyId", {{"OurId", newer.device}}), older.id);
+}
+
+TEST_F(AccountScripts, OnlyItsOwnDeviceDeletesAnAccount) {
+  Ask("progress/updateStory", older.With({{"storyId", "1"}, {"activeSlot", "0"}, {"dataJson", "{}"}}));
+  EXPECT_EQ(Ask("DeleteAccount", {{"id", older.id}, {"OurId", ""}}), "false1");
+  EXPECT_EQ(Ask("DeleteAccount", {{"id", older.id}, {"OurId", newer.device}}), "false2");
+  for (int send = 0; send < 2; ++send) EXPECT_EQ(Ask("DeleteAccount", older.With()), "true");
+
+  EXPECT_EQ(Record(older), "null");
+  EXPECT_TRUE(server->Sql("SELECT * FROM stories").empty());
+}
+
+TEST_F(AccountScripts, ABlockShowsInBothChecks) {
+  server->Sql("UPDATE players SET blocked = 1 WHERE id = ?", {newer.id});
+  EXPECT_EQ(Ask("LoadBlockAccount", newer.With()), "3");
+  EXPECT_EQ(Record(newer), "2##3#200#2#0-0");
+}
+
+TEST_F(AccountScripts, TokensAreCheckedExpireAndAreStoredOnlyAsHashes) {
+  const auto bearerError = [&](const Phone& phone, const std::string& token) {
+    return Member(Post("0211Php/jigsaw/showJigsawAd.php", phone.With(), {{"Authorization", "Bearer " + token}}).body,
+                  "/Code");
+  };
+  EXPECT_EQ(ErrorOf("auth/refreshRefreshingToken", {{"playerId", older.id}, {"password", newer.device}}), 105);
+  const std::string pair = Ask("auth/refreshRefreshingToken", {{"playerId", older.id}, {"password", older.device}});
+  const std::string access = Member(pair, "/AccessToken");
+  const Fields refresh = {{"refreshToken", Member(pair, "/RefreshToken")}};
+
+  EXPECT_EQ(bearerError(older, "guess"), "101");
+  EXPECT_EQ(bearerError(newer, access), "106");
+  EXPECT_EQ(ErrorOf("auth/refreshAccessToken", {{"refreshToken", access}}), 102);
+  now = std::stoll(Member(pair, "/AccessExpiresIn")) + 1;
+  EXPECT_EQ(bearerError(older, access), "103");
+  EXPECT_EQ(bearerError(older, Member(Ask("auth/refreshAccessToken", refresh), "/AccessToken")), "401");
+  now = std::stoll(Member(pair, "/RefreshExpiresIn")) + 1;
+  EXPECT_EQ(ErrorOf("auth/refreshAccessToken", refresh), 104);
+
+  server.reset();
+  std::ifstream file(folder / "data/server.db", std::ios::binary);
+  const std::string stored(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(stored.find(kEmail), std::string::npos);
+  EXPECT_EQ(stored.find(access), std::string::npos);
+  EXPECT_EQ(stored.find(older.device), std::string::npos);
+}
+
+}  // namespace
+}  // namespace localserver

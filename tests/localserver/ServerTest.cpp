@@ -1,0 +1,98 @@
+#include <fstream>
+#include <thread>
+
+#include "tests/localserver/ServerFixture.h"
+
+namespace localserver {
+namespace {
+
+using ServerTest = ServerFixture;
+
+TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
+  std::filesystem::create_directory(folder / "host/stories");
+  std::ofstream(folder / "host/stories/24 en.json") << "{}";
+  std::ofstream(folder / "secret.txt") << "secret";
+
+  EXPECT_EQ(Get("/stories/24%20en.json?v=2").body, "{}");
+  for (const std::string& path : std::vector<std::string>{
+           "/../secret.txt", "/stories/../../secret.txt", "/%2e%2e/secret.txt", "/stories%2f..%2f..%2fsecret.txt",
+           "/" + (folder / "secret.txt").string(), "/stories/24%20en.json%00x", "/stories", "/missing"}) {
+    EXPECT_EQ(Get(path).status, 404) << path;
+  }
+}
+
+TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {
+  const Phone phone = Register("a");
+  const std::vector<Fields> bad = {
+      {{"bril", "5"}},
+      {{"bril", "5"}, {"Kluchi", "1; DROP TABLE players"}},
+      {{"bril", "5"}, {"Kluchi", "-1"}},
+      {{"bril", "99999999999"}, {"Kluchi", "1"}},
+      {{"bril", "5"}, {"Kluchi", "1"}, {"note", "\xff"}},
+      {{"bril", "5"}, {"Kluchi", "1"}, {"note", std::string(33 << 20, 'x')}},
+  };
+  for (const Fields& fields : bad) EXPECT_EQ(ErrorOf("ZamenitDannnieour", phone.With(fields)), 201);
+
+  EXPECT_EQ(ErrorOf("NoSuchScript", {}), 401);
+  EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+}
+
+TEST_F(ServerTest, ConcurrentRegistrationsOfOneDeviceMakeOnePlayer) {
+  std::vector<std::jthread> clients;
+  for (int i = 0; i < 24; ++i) {
+    clients.emplace_back([this, i] { Register(i % 2 == 0 ? "a" : "b' OR '1'='1"); });
+  }
+  clients.clear();
+
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "2");
+}
+
+TEST_F(ServerTest, OperatorChangesOutliveARestart) {
+  server->Sql("UPDATE settings SET value = ? WHERE name = 'maintenance'", {"1"});
+  Reopen();
+  EXPECT_EQ(Ask("LoadSupportEmail"), "support@fablewick.example#####1");
+  EXPECT_EQ(Ask("LoadVersion"), "1#####1");
+}
+
+TEST_F(ServerTest, StopsAndStartsAgainOnTheSamePort) {
+  const int port = server->Port();
+  server->Stop();
+  EXPECT_EQ(Get("/").status, 0);
+  server->Start();
+  EXPECT_EQ(server->Port(), port);
+  EXPECT_EQ(Ask("LoadVersion"), "1#####0");
+}
+
+TEST_F(ServerTest, FaultsHitTheChosenRequests) {
+  const Phone phone = Register("a");
+  const auto push = [&](const char* total) { return Ask("PukupkaBriliantyOur2", phone.With({{"bril", total}})); };
+  server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "Pukupka", .times = 1});
+  server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "Pukupka", .first = 2, .times = 1});
+  server->InjectFault({.kind = Fault::Kind::kGarbage, .path = "Pukupka", .first = 3, .times = 1, .reply = "?"});
+
+  EXPECT_EQ(push("1"), "");
+  EXPECT_EQ(push("2"), "");
+  EXPECT_EQ(push("3"), "?");
+  EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "1+2+0");
+  EXPECT_EQ(push("4"), "true#####0");
+  EXPECT_EQ(server->RequestCount("Pukupka"), 4);
+  EXPECT_EQ(server->Requests("Pukupka")[0].fields["OurId"], "***");
+
+  server->InjectFault({.kind = Fault::Kind::kTimeOut});
+  const std::jthread client([&] { EXPECT_EQ(push("5"), ""); });
+  while (server->StalledRequests() == 0) std::this_thread::yield();
+  server->ClearFaults();
+}
+
+TEST_F(ServerTest, LogPushNeedsItsCredentials) {
+  const std::string push = R"({"streams":[{"stream":{"level":"info"},"values":[["1","hello"]]}]})";
+  const Fields signedIn = {{"Authorization", "Basic Z2FtZTpzZWNyZXQ="}};
+
+  EXPECT_EQ(PostBody("loki/api/v1/push", push, {}).status, 401);
+  EXPECT_EQ(PostBody("loki/api/v1/push", "{}", signedIn).status, 400);
+  EXPECT_EQ(PostBody("loki/api/v1/push", push, signedIn).status, 204);
+  EXPECT_EQ(server->Sql("SELECT line FROM log_lines"), (std::vector<std::vector<std::string>>{{"hello"}}));
+}
+
+}  // namespace
+}  // namespace localserver
