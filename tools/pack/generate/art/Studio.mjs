@@ -1,0 +1,100 @@
+import {createHash} from 'node:crypto';
+import nunjucks from 'nunjucks';
+
+import {ContentError} from '../../frame/ContentError.mjs';
+import * as colour from './Colour.mjs';
+import * as geometry from './Geometry.mjs';
+
+export const SHARED_ART = 'art/_source';
+
+const shortenNumbers = (svg) => svg.replace(/-?\d+\.\d{3,}(e-\d+)?/g, (n) => String(+(+n).toFixed(2)));
+
+/** Gradient stops, evenly spaced unless written as `[offset, colour]`. */
+function stopsOf(colours) {
+  const stops = colours.map((stop, i) => (Array.isArray(stop) ? stop : [i / (colours.length - 1), stop]));
+  return stops.map(([offset, paint]) => `<stop offset="${offset}" stop-color="${paint}"/>`).join('');
+}
+
+/** Draws the art templates (Nunjucks over SVG) and wraps drawings into SVG files. */
+export class Studio {
+  #environment;
+  #definitions = new Map();
+  #layers;
+
+  constructor(source) {
+    const loader = {getSource: (file) => ({src: source.text(file), path: file})};
+    this.#environment = new nunjucks.Environment(loader, {autoescape: false, throwOnUndefined: true});
+    this.#addGlobals({...colour, ...geometry, ...this.#paints(), ...this.#blocks()});
+    for (const file of source.list(`${SHARED_ART}/kit`, '.njk')) {
+      this.#environment.getTemplate(file).getExported((error, macros) => {
+        if (error) throw new ContentError(error.message, file);
+        this.#addGlobals(macros);
+      });
+    }
+  }
+
+  /** Returns a template's `layer` blocks by name, and whatever stands outside them as `main`. */
+  draw(template, parameters = {}) {
+    const file = `${template}.svg.njk`;
+    const layers = (this.#layers = {});
+    try {
+      layers.main = this.#environment.render(file, parameters);
+    } catch (failure) {
+      throw failure instanceof ContentError ? failure : new ContentError(failure.message, file);
+    }
+    return layers;
+  }
+
+  /** A whole SVG file, with just those gradients, clips and patterns that the drawing uses. */
+  document(drawing, {size: [width, height], view = [0, 0, width, height], resolution = 1, wrap}) {
+    const settings = `data-resolution="${resolution}"${wrap ? ` data-wrap="${wrap}"` : ''}`;
+    return shortenNumbers(
+      `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
+        `viewBox="${view.join(' ')}" ${settings}><defs>${this.#definitionsFor(drawing)}</defs>` +
+        `${drawing.replace(/\s+/g, ' ')}</svg>\n`,
+    );
+  }
+
+  #addGlobals(globals) {
+    Object.entries(globals).forEach(([name, value]) => this.#environment.addGlobal(name, value));
+  }
+
+  #define(element, attributes, body) {
+    const id = `d${createHash('sha1').update(element + attributes + body).digest('hex').slice(0, 10)}`;
+    this.#definitions.set(id, `<${element} id="${id}" ${attributes}>${body}</${element}>`);
+    return `url(#${id})`;
+  }
+
+  #definitionsFor(drawing) {
+    const idsIn = (svg) => [...svg.matchAll(/url\(#(d\w{10})\)/g)].map(([, id]) => id);
+    const used = new Set(idsIn(drawing));
+    for (const id of used) idsIn(this.#definitions.get(id)).forEach((nested) => used.add(nested));
+    return [...used].map((id) => this.#definitions.get(id)).join('');
+  }
+
+  #paints() {
+    const linear = (axis, colours) => this.#define('linearGradient', axis, stopsOf(colours));
+    const inPicture = 'gradientUnits="userSpaceOnUse"';
+    return {
+      down: (...colours) => linear('x2="0" y2="1"', colours),
+      across: (...colours) => linear('', colours),
+      sweep: (x1, y1, x2, y2, ...colours) =>
+        linear(`${inPicture} x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}"`, colours),
+      radial: (...colours) => this.#define('radialGradient', '', stopsOf(colours)),
+      clip: (...paths) => this.#define('clipPath', '', paths.map((d) => `<path d="${d}"/>`).join('')),
+      tile: (width, height, body) =>
+        this.#define('pattern', `patternUnits="userSpaceOnUse" width="${width}" height="${height}"`, body),
+    };
+  }
+
+  /** Functions for `{% call %}`, which passes the block as `caller` in a last argument. */
+  #blocks() {
+    return {
+      layer: (name, {caller}) => {
+        this.#layers[name] = String(caller());
+        return '';
+      },
+      mirror: ({caller}) => `${caller()}<g transform="scale(-1 1)">${caller()}</g>`,
+    };
+  }
+}
