@@ -1,7 +1,7 @@
 // The layers of every hero, the figures of every cast, and their previews.
-import {faceVariants, Figures, hairVariants, outfitsOf} from './art/Figures.mjs';
+import {faceVariants, hairVariants, outfitsOf} from './art/Figures.mjs';
 import {FORMATS} from './art/Formats.mjs';
-import {Studio} from './art/Studio.mjs';
+import {openWorkshop} from './art/Workshop.mjs';
 
 function drawFaces(hero, figures, save) {
   const [atRest, ...emotions] = hero.emotions;
@@ -54,12 +54,11 @@ function drawCharacter({id, art, looks, emotions: [atRest, ...emotions]}, figure
   save(`art/cast/${id}/portrait`, figures.whole(art, looks[0].art, atRest), FORMATS.headPreview);
 }
 
-export default function generate({stories, source, emit}) {
-  const studio = new Studio(source);
-  const figures = new Figures(studio, source);
-  for (const story of stories.filter(({hero}) => hero?.faces?.[0].art)) {
+export default function generate(context) {
+  const {figures, save: saveAt} = openWorkshop(context);
+  for (const story of context.stories) {
     const save = (path, drawing, format = FORMATS.figure) =>
-      emit.text(`stories/${story.id}/${path}.svg`, studio.document(drawing, format));
+      saveAt(`stories/${story.id}/${path}`, drawing, format);
     drawFaces(story.hero, figures, save);
     drawWardrobe(story.hero, figures, save);
     story.cast.forEach((character) => drawCharacter(character, figures, save));

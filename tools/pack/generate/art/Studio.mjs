@@ -19,6 +19,7 @@ function stopsOf(colours) {
 export class Studio {
   #environment;
   #definitions = new Map();
+  #drawings = new Map();
   #layers;
 
   constructor(source) {
@@ -35,6 +36,12 @@ export class Studio {
 
   /** Returns a template's `layer` blocks by name, and whatever stands outside them as `main`. */
   draw(template, parameters = {}) {
+    const key = template + JSON.stringify(parameters);
+    if (!this.#drawings.has(key)) this.#drawings.set(key, this.#render(template, parameters));
+    return this.#drawings.get(key);
+  }
+
+  #render(template, parameters) {
     const file = `${template}.svg.njk`;
     const layers = (this.#layers = {});
     try {

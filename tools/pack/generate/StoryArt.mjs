@@ -1,0 +1,66 @@
+// Every story's places, covers, cut-scenes, gifts and stat icons.
+import {saveCover} from './art/Covers.mjs';
+import {FORMATS} from './art/Formats.mjs';
+import {PICTURES} from './art/Scenes.mjs';
+import {openWorkshop} from './art/Workshop.mjs';
+
+const UPCOMING_STORIES = 'stories/_upcoming.yaml';
+
+function drawPlaces(story, {scenes, save}) {
+  for (const {id} of story.places) {
+    for (const [name, drawing] of Object.entries(scenes.layers(story, id))) {
+      const format = name === 'mid' ? FORMATS.sharpLayer : FORMATS.softLayer;
+      save(`stories/${story.id}/art/places/${id}/${name}`, drawing, format);
+    }
+  }
+}
+
+function drawCovers(story, workshop) {
+  const {scenes, save} = workshop;
+  story.books.forEach(({cover}, i) =>
+    saveCover(workshop, {
+      story: story.id,
+      book: i + 1,
+      title: story.title,
+      cover: scenes.staged(story, cover, 'cover'),
+      screenFormat: FORMATS.sharpScreen,
+    }),
+  );
+  const banner = scenes.staged(story, story.books[0].cover, 'banner');
+  save(`stories/${story.id}/menu/covers/banner`, banner, FORMATS.storyBanner);
+}
+
+function drawCutscenes(story, {scenes, save}) {
+  for (const {id, art} of story.cutscenes ?? []) {
+    const drawing = scenes.staged(story, art, 'cutscene');
+    save(`stories/${story.id}/art/cutscenes/${id}`, drawing, FORMATS.sharpScreen);
+    save(`stories/${story.id}/menu/gallery/${id}`, drawing, FORMATS.galleryCard);
+  }
+}
+
+function drawIcons(story, {studio, save}) {
+  const drawAll = (entries, kind, folder) =>
+    entries?.forEach(({id, art}) =>
+      save(`stories/${story.id}/${folder}/${id}`, studio.draw(`${PICTURES}/${kind}`, art).main, FORMATS[kind]),
+    );
+  drawAll(story.gifts, 'gift', 'art/gifts');
+  drawAll(story.stats, 'stat', 'menu/stats');
+}
+
+function drawAnnouncement({number, title, cover: {motif, land, palette}}, workshop) {
+  const parameters = {number, emblemName: motif, landscape: land, palette};
+  const cover = workshop.studio.draw(`${PICTURES}/announced`, parameters).main;
+  saveCover(workshop, {story: number, book: 1, title, cover, screenFormat: FORMATS.softScreen});
+}
+
+export default function generate(context) {
+  const {stories, source} = context;
+  const workshop = openWorkshop(context);
+  for (const story of stories) {
+    [drawPlaces, drawCovers, drawCutscenes, drawIcons].forEach((draw) => draw(story, workshop));
+  }
+  source
+    .yaml(UPCOMING_STORIES)
+    .stories.filter(({number}) => !stories.some(({id}) => id === number))
+    .forEach((announcement) => drawAnnouncement(announcement, workshop));
+}

@@ -1,0 +1,85 @@
+import {ContentError} from '../../frame/ContentError.mjs';
+import {SHARED_ART} from './Studio.mjs';
+
+export const PICTURES = `${SHARED_ART}/pictures`;
+export const PLACE_CENTRE = 864;
+
+const at = (x, y, scale) => ({x, y, scale});
+
+// Where one, two or three figures stand, back to front, and where they fade into the dark.
+const STAGINGS = {
+  cover: {
+    size: [1080, 2400],
+    dusk: [1250, 1800],
+    spots: [
+      [at(540, 300, 0.95)],
+      [at(740, 270, 0.86), at(380, 400, 0.88)],
+      [at(225, 290, 0.76), at(855, 290, 0.76), at(540, 420, 0.88)],
+    ],
+  },
+  cutscene: {
+    size: [1080, 2400],
+    dusk: [1900, 2400],
+    spots: [
+      [at(540, 560, 1.05)],
+      [at(290, 760, 0.92), at(790, 800, 0.9)],
+      [at(220, 860, 0.86), at(860, 860, 0.86), at(540, 1060, 0.86)],
+    ],
+  },
+  banner: {
+    size: [1000, 560],
+    view: {y: 560, scale: 0.6},
+    calmLeft: true,
+    spots: [
+      [at(760, -20, 0.48)],
+      [at(860, -30, 0.46), at(670, 0, 0.47)],
+      [at(600, -10, 0.4), at(900, -10, 0.4), at(750, 20, 0.45)],
+    ],
+  },
+};
+
+/** Draws places, and pictures that are composed of a place and figures. */
+export class Scenes {
+  #studio;
+  #figures;
+
+  constructor(studio, figures) {
+    this.#studio = studio;
+    this.#figures = figures;
+  }
+
+  /** A place's layers by name, back to front. */
+  layers(story, id, switchable = undefined) {
+    const place = story.places.find((candidate) => candidate.id === id);
+    if (!place) throw new ContentError(`there is no place "${id}"`, story.file);
+    const drawn = this.#studio.draw(`${story.folder}/_places/${place.art?.template ?? id}`, place.art);
+    const names = ['far', 'mid', 'moving', ...(switchable ?? place.layers ?? []), 'near'];
+    const missing = names.find((name) => !(name in drawn));
+    if (missing) throw new ContentError(`the place "${id}" draws no layer "${missing}"`, story.file);
+    return Object.fromEntries(names.map((name) => [name, drawn[name]]));
+  }
+
+  flat(story, id, switchedOn = []) {
+    return Object.values(this.layers(story, id, switchedOn)).join('');
+  }
+
+  /** `art` is a book's `cover` or a cut-scene's `art`. */
+  staged(story, art, stagingName) {
+    const {spots, view, ...framing} = STAGINGS[stagingName];
+    const names = art.figures ?? [];
+    const figures = names.map((name, i) => ({
+      ...spots[names.length - 1][i],
+      drawing: this.#figures.named(story, name, art),
+    }));
+    const place = this.flat(story, art.place, art.layers);
+    const picture = this.framed(place, {...framing, figures, view: {...view, x: art.focus ?? PLACE_CENTRE}});
+    if (!art.silhouette) return picture;
+    const silhouette = this.#studio.draw(`${PICTURES}/silhouette`, {name: art.silhouette}).main;
+    return picture + this.framed(silhouette, {size: framing.size});
+  }
+
+  framed(place, {size: [width, height], view, figures = [], ...shading}) {
+    const fullView = {x: PLACE_CENTRE, y: 0, scale: 1, ...view};
+    return this.#studio.draw(`${PICTURES}/scene`, {place, width, height, view: fullView, figures, ...shading}).main;
+  }
+}
