@@ -1,0 +1,324 @@
+#include "engine/render/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// Larger pictures are backdrops, which are never shown small enough to repay the extra memory.
+constexpr int kMostPixelsWithMipmaps = 1'500'000;
+/// At amount 1, the distance between the blur's taps as a share of the target's height.
+constexpr float kBlurStride = 1.f / 300;
+constexpr int kBlurRounds = 2;
+
+GLuint Compile(GLenum kind, const std::string& defines, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  const std::array parts = {"#version 300 es\n", defines.c_str(), source};
+  glShaderSource(shader, parts.size(), parts.data(), nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_FALSE) {
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
+  }
+  return shader;
+}
+
+std::string DefinesFor(const Paint& paint) {
+  std::string defines;
+  if (paint.texture) defines += "#define TEXTURED\n";
+  if (paint.shading == Shading::TwoPictures) defines += "#define TWO_PICTURES\n";
+  if (paint.shading == Shading::Shape) defines += "#define SHAPE\n";
+  if (paint.shading == Shading::Glyph) defines += "#define GLYPH\n";
+  if (paint.repeat) defines += "#define REPEAT\n";
+  if (paint.clip.radius > 0) defines += "#define ROUND_CLIP\n";
+  if (paint.stencil == Stencil::Write) defines += "#define CUT_OUT\n";
+  return defines;
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void FillBuffer(GLenum buffer, const std::vector<T>& items) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetBlend(const Paint& paint) {
+  if (paint.stencil == Stencil::Write) return glBlendFunc(GL_ZERO, GL_ONE);
+  switch (paint.blend) {
+    case Blend::Normal:
+      return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Add:
+      return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    case Blend::Multiply:
+      return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  }
+}
+
+void SetStencil(Stencil stencil) {
+  Switch(GL_STENCIL_TEST, stencil != Stencil::Ignore);
+  const GLenum test = stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL;
+  glStencilFunc(stencil == Stencil::Write ? GL_ALWAYS : test, 1, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Write ? GL_REPLACE : GL_KEEP);
+}
+
+void SetScissor(const std::optional<Rect>& box, Vec2 targetSize, Vec2 pixelsPerUnit) {
+  Switch(GL_SCISSOR_TEST, box.has_value());
+  if (!box) return;
+  const auto toPixels = [&](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(point, Vec2(0), targetSize) * pixelsPerUnit));
+  };
+  const glm::ivec2 corner = toPixels(box->min);
+  const glm::ivec2 size = glm::max(toPixels(box->max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void ResetState() {
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+}
+
+void ClearTo(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Stretches a whole framebuffer into part of the one that is bound for drawing.
+void Blit(GLuint source, glm::ivec2 sourceSize, glm::ivec2 corner, glm::ivec2 size) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBlitFramebuffer(0, 0, sourceSize.x, sourceSize.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+/// Scale and offset from a picture's UV to its stored part. Uploaded rows run top to bottom.
+Vec4 StoredPart(const Texture& texture) {
+  if (texture.IsDrawnInto()) return {1, 1, 0, 0};
+  const Rect part = texture.Content();
+  const Vec2 scale = Vec2(1, -1) / part.Size();
+  return {scale, -Vec2(part.min.x, part.max.y) * scale};
+}
+
+}  // namespace
+
+Gpu::Surface::~Surface() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &texture);
+}
+
+void Gpu::Surface::Bind() {
+  if (texture != 0) return glBindTexture(GL_TEXTURE_2D, texture);
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Gpu::Surface::Upload(const Bitmap& pixels, bool mipmaps) {
+  Bind();
+  size = pixels.size;
+  const bool rgba = pixels.channels == Bitmap::kRgba;
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+               pixels.bytes.data());
+  if (!mipmaps) return;
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Gpu::Surface::DrawInto(glm::ivec2 wantedSize) {
+  if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  wantedSize = glm::max(wantedSize, 1);
+  if (size != wantedSize) {
+    Upload(Bitmap(wantedSize), false);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glDeleteRenderbuffers(1, &stencil);
+    stencil = 0;
+  }
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Gpu::Surface::ClearStencil() {
+  if (stencil == 0) {
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+Gpu::Gpu() {
+  glGenVertexArrays(1, &_vertexArray);
+  glBindVertexArray(_vertexArray);
+  glGenBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  DescribeAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 4, GL_FLOAT, offsetof(Vertex, local));
+  DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, radius));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, borderColor));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Gpu::~Gpu() {
+  for (const auto& [defines, program] : _programs) glDeleteProgram(program.id);
+  glDeleteProgram(_blurProgram.id);
+  glDeleteBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
+  glDeleteVertexArrays(1, &_vertexArray);
+}
+
+Gpu::Program Gpu::Link(const std::string& defines, const char* vertex, const char* fragment) {
+  const GLuint id = glCreateProgram();
+  for (const GLuint shader :
+       {Compile(GL_VERTEX_SHADER, defines, vertex), Compile(GL_FRAGMENT_SHADER, defines, fragment)}) {
+    glAttachShader(id, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(id);
+  glUseProgram(id);
+  glUniform1i(glGetUniformLocation(id, "pictures[1]"), 1);
+  return {.id = id,
+          .targetSize = glGetUniformLocation(id, "targetSize"),
+          .stored = glGetUniformLocation(id, "stored"),
+          .clipBox = glGetUniformLocation(id, "clipBox"),
+          .clipRadius = glGetUniformLocation(id, "clipRadius"),
+          .stride = glGetUniformLocation(id, "stride")};
+}
+
+const Gpu::Program& Gpu::ProgramFor(const Paint& paint) {
+  const auto [entry, isNew] = _programs.try_emplace(DefinesFor(paint));
+  if (isNew) entry->second = Link(entry->first, shaders::kVertex, shaders::kFragment);
+  return entry->second;
+}
+
+Gpu::Surface& Gpu::SurfaceOf(const std::shared_ptr<Texture>& texture) {
+  const auto [entry, isNew] = _residents.try_emplace(texture.get());
+  Resident& resident = entry->second;
+  resident.owner = texture;
+  if (texture->IsDrawnInto()) {
+    if (isNew) resident.surface.Upload(Bitmap({1, 1}), false);
+  } else if (isNew || resident.revision != texture->Revision()) {
+    const glm::ivec2 size = texture->Pixels().size;
+    resident.surface.Upload(texture->Pixels(), !texture->IsEditable() && size.x * size.y <= kMostPixelsWithMipmaps);
+    resident.revision = texture->Revision();
+    texture->OnUploaded();
+  }
+  return resident.surface;
+}
+
+void Gpu::CollectGarbage() {
+  std::erase_if(_residents, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
+  CollectGarbage();  // A new texture may live at the address of a dead one.
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  for (const DrawList::Pass& pass : list.Passes()) DrawPass(pass, pixelsPerUnit);
+}
+
+void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
+  Surface& target = pass.target ? SurfaceOf(pass.target) : _frame;
+  target.DrawInto(glm::round(pass.size * pixelsPerUnit));
+  if (pass.clear) ClearTo(*pass.clear);
+  glEnable(GL_BLEND);
+  for (const DrawList::Batch& batch : pass.batches) {
+    if (batch.paint.stencil == Stencil::Clear) {
+      target.ClearStencil();
+    } else if (!pass.target || batch.paint.texture != pass.target) {
+      DrawBatch(batch, pass.size, pixelsPerUnit);
+    }
+  }
+  ResetState();
+  if (pass.blur > 0) Blur(target, pass.blur);
+}
+
+void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit) {
+  const Paint& paint = batch.paint;
+  std::array<Vec4, 2> stored{};
+  for (const int unit : {1, 0}) {
+    const std::shared_ptr<Texture>& texture = unit == 0 ? paint.texture : paint.secondTexture;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture) continue;
+    SurfaceOf(texture).Bind();
+    stored[unit] = StoredPart(*texture);
+  }
+  const Program& program = ProgramFor(paint);
+  const Vec4 clipBox(paint.clip.rounded.Center(), paint.clip.rounded.Size() / 2.f);
+  glUseProgram(program.id);
+  glUniform2f(program.targetSize, targetSize.x, targetSize.y);
+  glUniform4fv(program.stored, stored.size(), &stored[0].x);
+  glUniform4fv(program.clipBox, 1, &clipBox.x);
+  glUniform1f(program.clipRadius, paint.clip.radius);
+  SetBlend(paint);
+  SetStencil(paint.stencil);
+  SetScissor(paint.clip.box, targetSize, pixelsPerUnit);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void Gpu::Blur(Surface& target, float amount) {
+  if (_blurProgram.id == 0) _blurProgram = Link("", shaders::kBlurVertex, shaders::kBlurFragment);
+  const auto stretch = [](const Surface& from, Surface& to, glm::ivec2 size) {
+    to.DrawInto(size);
+    Blit(from.framebuffer, from.size, {0, 0}, to.size);
+  };
+  const auto smear = [&](Surface& from, Surface& to, Vec2 stride) {
+    to.DrawInto(from.size);
+    from.Bind();
+    glUniform2f(_blurProgram.stride, stride.x, stride.y);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  };
+  auto& [half, quarter, spare] = _blurSurfaces;
+  stretch(target, half, target.size / 2);
+  stretch(half, quarter, target.size / 4);
+  glUseProgram(_blurProgram.id);
+  glBindVertexArray(0);
+  const float aspect = static_cast<float>(target.size.x) / static_cast<float>(target.size.y);
+  for (int round = 1; round <= kBlurRounds; ++round) {
+    const float stride = amount * kBlurStride / static_cast<float>(round);
+    smear(quarter, spare, {stride / aspect, 0});
+    smear(spare, quarter, {0, stride});
+  }
+  glBindVertexArray(_vertexArray);
+  stretch(quarter, target, target.size);
+}
+
+void Gpu::ShowFrame(const Window::Viewport& viewport) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ClearTo({0, 0, 0, 1});
+  Blit(_frame.framebuffer, _frame.size, viewport.origin, viewport.size);
+}
+
+Bitmap Gpu::ReadFrame() {
+  Bitmap frame(_frame.size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _frame.framebuffer);
+  glReadPixels(0, 0, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.bytes.data());
+  for (int top = 0, bottom = frame.size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(frame.At(0, top), frame.At(0, top + 1), frame.At(0, bottom));
+  }
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Carries out draw lists with OpenGL ES. It owns every GL object, so textures may be made and
+/// dropped on any thread and may outlive the window. Needs the window's context to be current.
+class Gpu {
+ public:
+  Gpu();
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  /// Draws into the kept frame and into render textures, at `pixelsPerUnit` of their sizes.
+  void Execute(const DrawList& list, Vec2 pixelsPerUnit);
+  /// Copies the kept frame into the window, with black bars around it.
+  void ShowFrame(const Window::Viewport& viewport);
+  Bitmap ReadFrame();
+  /// Frees the memory of textures that no longer exist.
+  void CollectGarbage();
+
+ private:
+  /// A GL texture, with a framebuffer once it has been drawn into.
+  struct Surface {
+    Surface() = default;
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void Upload(const Bitmap& pixels, bool mipmaps);
+    /// Makes it the target of drawing; a new size discards what it held.
+    void DrawInto(glm::ivec2 wantedSize);
+    void ClearStencil();
+    void Bind();
+
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+    glm::ivec2 size{0, 0};
+  };
+
+  struct Resident {
+    std::weak_ptr<Texture> owner;
+    uint32_t revision = 0;
+    Surface surface;
+  };
+
+  struct Program {
+    unsigned id = 0;
+    int targetSize = -1;
+    int stored = -1;
+    int clipBox = -1;
+    int clipRadius = -1;
+    int stride = -1;
+  };
+
+  static Program Link(const std::string& defines, const char* vertex, const char* fragment);
+  const Program& ProgramFor(const Paint& paint);
+  Surface& SurfaceOf(const std::shared_ptr<Texture>& texture);
+  void DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit);
+  void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit);
+  void Blur(Surface& target, float amount);
+
+  unsigned _vertexArray = 0;
+  std::array<unsigned, 2> _buffers{};
+  std::map<std::string, Program> _programs;
+  Program _blurProgram;
+  std::map<const Texture*, Resident> _residents;
+  Surface _frame;
+  std::array<Surface, 3> _blurSurfaces;
+};
+
+}  // namespace engine

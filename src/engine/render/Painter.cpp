@@ -1,0 +1,119 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// Enough for a full turn around a rectangle, in eighths.
+constexpr size_t kMostFanPoints = 10;
+
+bool LeavesPicture(Vec2 uv) {
+  constexpr float kRounding = 1e-4f;
+  return std::min(uv.x, uv.y) < -kRounding || std::max(uv.x, uv.y) > 1 + kRounding;
+}
+
+bool LeavesPicture(const Rect& uv) { return LeavesPicture(uv.min) || LeavesPicture(uv.max); }
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+}  // namespace
+
+Painter Painter::Within(const Affine& toObject) const {
+  Painter part = *this;
+  part._toTarget = _toTarget * toObject;
+  return part;
+}
+
+float Painter::UnitsPerPixel() const {
+  constexpr float kSmallestScale = 1e-3f;
+  return 1 / std::max({glm::length(_toTarget.xAxis), glm::length(_toTarget.yAxis), kSmallestScale});
+}
+
+void Painter::Fill(const Brush& brush, const Rect& area, const Rect& uv) const { FillPart(brush, area, uv, area); }
+
+void Painter::FillPart(const Brush& brush, const Rect& area, const Rect& uv, const Rect& part) const {
+  Rect drawn = part;
+  if (brush.texture && brush.shading != Shading::Glyph && brush.border <= 0 && HasArea(uv) && !LeavesPicture(uv)) {
+    const Rect content = brush.texture->Content();
+    if (content != kWholePicture)
+      drawn = Intersection(part, {MapPoint(content.min, uv, area), MapPoint(content.max, uv, area)});
+  }
+  if (HasArea(drawn)) FillFan(brush, area, uv, CornersOf(drawn));
+}
+
+void Painter::FillFan(const Brush& brush, const Rect& area, const Rect& uv, std::span<const Vec2> points) const {
+  if (!HasArea(area)) return;
+  std::array<Vertex, kMostFanPoints> vertices;
+  size_t count = 0;
+  for (const Vec2 point : points) {
+    vertices.at(count++) = VertexFor(brush, {point, MapPoint(point, area, uv), MapPoint(point, area, kWholePicture)});
+  }
+  _list.AddFan(PaintFor(brush, LeavesPicture(uv)), std::span(vertices).first(count));
+}
+
+void Painter::FillSliced(const Brush& brush, const Rect& area, Vec4 border, float borderScale,
+                         const Rect& shown) const {
+  if (!HasArea(area)) return;
+  const Vec2 low(border.x, border.y);
+  const Vec2 high(border.z, border.w);
+  const Vec2 room = area.Size() / glm::max(low + high, 1e-6f);
+  const float scale = std::min({borderScale, room.x, room.y});
+  const Vec2 size = brush.texture->Size();
+  const std::array points = {area.min, area.min + low * scale, area.max - high * scale, area.max};
+  const std::array uvs = {Vec2(0), low / size, 1.f - high / size, Vec2(1)};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect cell{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
+      const Rect uv{{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}};
+      FillPart(brush, cell, uv, Intersection(cell, shown));
+    }
+  }
+}
+
+void Painter::FillTriangles(const Brush& brush, std::span<const Corner> corners, std::span<const int> indices) const {
+  std::vector<Vertex> vertices;
+  bool repeat = false;
+  for (const Corner& corner : corners) {
+    vertices.push_back(VertexFor(brush, corner));
+    repeat |= LeavesPicture(corner.uv) || LeavesPicture(corner.secondUv);
+  }
+  _list.AddTriangles(PaintFor(brush, repeat), vertices, indices);
+}
+
+Paint Painter::PaintFor(const Brush& brush, bool repeat) const {
+  return {.shading = brush.shading,
+          .texture = brush.texture,
+          .secondTexture = brush.secondTexture,
+          .repeat = repeat,
+          .blend = brush.blend,
+          .stencil = stencil,
+          .clip = clip};
+}
+
+Vertex Painter::VertexFor(const Brush& brush, const Corner& corner) const {
+  Color color = brush.color;
+  if (brush.bottomColor) {
+    const float height = MapPoint(corner.position, brush.box, kWholePicture).y;
+    color = Lerp(*brush.bottomColor, brush.color, std::clamp(height, 0.f, 1.f));
+  }
+  const Vec2 halfSize = brush.box.Size() / 2.f;
+  const bool isShape = brush.shading == Shading::Shape;
+  return {.position = _toTarget * corner.position,
+          .uv = corner.uv,
+          .local = isShape ? corner.position - brush.box.Center() : corner.secondUv,
+          .halfSize = halfSize,
+          .radius = std::min({brush.radius, halfSize.x, halfSize.y}),
+          .border = brush.border,
+          .softness = brush.softness,
+          .color = PackColor(color * tint),
+          .borderColor = brush.border > 0 ? PackColor(brush.borderColor * tint) : 0};
+}
+
+}  // namespace engine

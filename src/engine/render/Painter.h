@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+/// The point that lies in `to` as `point` lies in `from`.
+inline Vec2 MapPoint(Vec2 point, const Rect& from, const Rect& to) {
+  return to.min + (point - from.min) / from.Size() * to.Size();
+}
+
+/// A rectangle of that size around the origin.
+inline Rect Centered(Vec2 size) { return {-size / 2.f, size / 2.f}; }
+
+/// What an area is filled with. Lengths are in the drawn object's own units.
+struct Brush {
+  Shading shading = Shading::Picture;
+  std::shared_ptr<Texture> texture;
+  std::shared_ptr<Texture> secondTexture;
+  Blend blend = Blend::Normal;
+  Color color{1, 1, 1, 1};
+  /// Makes a gradient from `color` at the top of `box`.
+  std::optional<Color> bottomColor;
+  /// The rectangle of a shape.
+  Rect box;
+  float radius = 0;
+  float border = 0;
+  Color borderColor{0, 0, 0, 0};
+  float softness = 0;
+};
+
+/// Turns one object's areas into triangles of a draw list.
+class Painter {
+ public:
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Vec2 secondUv{0, 0};
+  };
+
+  /// `toTarget` leads from the object's space to the target's.
+  Painter(DrawList& list, const Affine& toTarget) : _list(list), _toTarget(toTarget) {}
+
+  /// The same painter for a part that has a placement of its own.
+  Painter Within(const Affine& toObject) const;
+  /// How many of the object's units make one of the target's.
+  float UnitsPerPixel() const;
+
+  /// UV outside 0..1 repeats the picture.
+  void Fill(const Brush& brush, const Rect& area, const Rect& uv = kWholePicture) const;
+  /// Fills only `part`, which may reach a little beyond the area, as if the whole were filled.
+  void FillPart(const Brush& brush, const Rect& area, const Rect& uv, const Rect& part) const;
+  /// Fills only a fan of points within the area.
+  void FillFan(const Brush& brush, const Rect& area, const Rect& uv, std::span<const Vec2> points) const;
+  /// Stretches the picture over the area, all but its `border` (left, bottom, right, top in the
+  /// picture's pixels, each `borderScale` units large). Draws only what lies in `shown`.
+  void FillSliced(const Brush& brush, const Rect& area, Vec4 border, float borderScale, const Rect& shown) const;
+  void FillTriangles(const Brush& brush, std::span<const Corner> corners, std::span<const int> indices) const;
+
+  ClipRegion clip;
+  Stencil stencil = Stencil::Ignore;
+  /// Multiplies every colour.
+  Color tint{1, 1, 1, 1};
+
+ private:
+  Paint PaintFor(const Brush& brush, bool repeat) const;
+  Vertex VertexFor(const Brush& brush, const Corner& corner) const;
+
+  DrawList& _list;
+  Affine _toTarget;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Window;
+
+/// Replaces the list with the present frame. It needs no window.
+void WriteFrame(DrawList& list);
+
+/// Draws the scenes; the run's own is `Get<Renderer>()`. Nothing but the picture depends on its being called.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Also gives the game its screen size. The window must outlive the world.
+  void Attach(Window& window);
+
+  /// Draws and shows a frame, unless it would equal the last one. True when it drew.
+  bool Draw();
+  /// Makes the next `Draw` show a frame in any case: for when the window was uncovered.
+  void Invalidate();
+
+  /// The screen as it is now, or a part of it, at the window's resolution. Throws without a window.
+  Bitmap Capture(std::optional<Rect> part = {});
+
+  /// Draws one camera into its target. Does nothing without a window.
+  void Render(Camera& camera);
+
+ private:
+  struct Output;
+  /// Brings the kept frame up to date.
+  void Refresh();
+
+  std::unique_ptr<Output> _output;
+};
+
+}  // namespace engine

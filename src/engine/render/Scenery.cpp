@@ -1,0 +1,190 @@
+#include "engine/render/Scenery.h"
+
+#include <algorithm>
+#include <list>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+enum class Role { None, Camera, Canvas, Group, Mask, Drawable, Graphic, GraphicGroup, Clipper };
+
+Role FindRole(Component* component) {
+  if (dynamic_cast<Graphic*>(component)) return Role::Graphic;
+  if (dynamic_cast<Drawable*>(component)) return Role::Drawable;
+  if (dynamic_cast<Canvas*>(component)) return Role::Canvas;
+  if (dynamic_cast<GraphicGroup*>(component)) return Role::GraphicGroup;
+  if (dynamic_cast<Clipper*>(component)) return Role::Clipper;
+  if (dynamic_cast<DrawGroup*>(component)) return Role::Group;
+  if (dynamic_cast<PictureMask*>(component)) return Role::Mask;
+  return dynamic_cast<Camera*>(component) ? Role::Camera : Role::None;
+}
+
+/// Remembers each class's role, since a frame asks for that of every component.
+class Roles {
+ public:
+  Role Of(Component& component) {
+    const auto [entry, isNew] = _byType.try_emplace(&component.Type());
+    if (isNew) entry->second = FindRole(&component);
+    return entry->second;
+  }
+
+ private:
+  std::unordered_map<const TypeInfo*, Role> _byType;
+};
+
+/// Something that sorts: a piece, or a draw group with its members.
+struct Item {
+  explicit Item(const Sorted& sorted)
+      : order(sorted.sortingLayer, sorted.sortingOrder, -sorted.GetNode().WorldPosition().z) {}
+  Item() = default;
+
+  std::tuple<SortingLayer, int, float> order;
+  Scenery::Piece piece;
+  std::list<Item> members;
+  std::vector<const PictureMask*> masks;
+};
+
+/// Lists a group's pieces in drawing order, each with the masks that reach it.
+void Flatten(Item& group, const std::vector<const PictureMask*>& outerMasks, std::vector<Scenery::Piece>& pieces) {
+  group.members.sort([](const Item& a, const Item& b) { return a.order < b.order; });
+  for (Item& item : group.members) {
+    const int order = std::get<int>(item.order);
+    item.piece.masks = outerMasks;
+    for (const PictureMask* mask : group.masks) {
+      if (order > mask->backOrder && order <= mask->frontOrder) item.piece.masks.push_back(mask);
+    }
+    Flatten(item, item.piece.masks, pieces);
+    if (item.piece.drawable || !item.piece.graphics.empty()) pieces.push_back(std::move(item.piece));
+  }
+}
+
+}  // namespace
+
+class Scenery::Walk {
+ public:
+  explicit Walk(Scenery& scenery) : _scenery(scenery) {
+    for (const auto& scene : Get<Scenes>().All()) VisitChildren(scene->Top(), {.group = &_world});
+    Flatten(_world, {}, scenery._pieces);
+    Flatten(_overlays, {}, scenery._pieces);
+  }
+
+ private:
+  /// What a node takes over from its ancestors.
+  struct Context {
+    Item* group = nullptr;
+    Canvas* rootCanvas = nullptr;
+    /// Takes the graphics; null where they are not shown.
+    Piece* canvasPiece = nullptr;
+    Entry entry{};
+  };
+
+  void VisitChildren(const Node& node, const Context& context) {
+    for (const auto& child : node.ChildList()) {
+      if (child->IsActive()) Visit(*child, context);
+    }
+  }
+
+  void Visit(const Node& node, Context context) {
+    for (const auto& component : node.Components()) Enter(*component, context);
+    const int outerClip = context.entry.clip;
+    int innerClip = outerClip;
+    for (const auto& component : node.Components()) {
+      if (!component->IsRunning()) continue;
+      if (_roles.Of(*component) == Role::Clipper) {
+        innerClip = static_cast<int>(_scenery._clips.size());
+        _scenery._clips.push_back({static_cast<const Clipper*>(component.get()), outerClip});
+      }
+      Collect(*component, context);
+    }
+    context.entry.clip = innerClip;
+    VisitChildren(node, context);
+  }
+
+  /// Takes in the components that govern their own node too, whatever their place on it.
+  void Enter(Component& component, Context& context) {
+    const Role role = _roles.Of(component);
+    if (role == Role::Canvas) EnterCanvas(static_cast<Canvas&>(component), context);
+    if (!component.IsRunning()) return;
+    if (role == Role::Group) context.group = &context.group->members.emplace_back(static_cast<DrawGroup&>(component));
+    if (role == Role::GraphicGroup) {
+      const auto& group = static_cast<GraphicGroup&>(component);
+      context.entry.alpha *= Clamp01(group.alpha);
+      context.entry.blocksTaps &= group.blocksTaps;
+    }
+  }
+
+  void EnterCanvas(Canvas& canvas, Context& context) {
+    const bool isRoot = !context.rootCanvas;
+    if (isRoot) context.rootCanvas = &canvas;
+    if (!canvas.IsRunning() || (!isRoot && !context.canvasPiece)) {
+      context.canvasPiece = nullptr;
+    } else if (isRoot || canvas.overrideSorting) {
+      canvas.Fit();
+      Item& item = (context.rootCanvas->IsOverlay() ? _overlays : *context.group).members.emplace_back(canvas);
+      item.piece.canvas = context.rootCanvas;
+      item.piece.layer = canvas.GetNode().GetLayer();
+      context.canvasPiece = &item.piece;
+      context.entry.clip = kUnclipped;
+    }
+  }
+
+  void Collect(Component& component, Context& context) {
+    const Role role = _roles.Of(component);
+    if (role == Role::Camera) {
+      const auto& camera = static_cast<Camera&>(component);
+      std::vector<const Camera*>& cameras = _scenery._cameras;
+      cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
+    }
+    if (role == Role::Mask) context.group->masks.push_back(&static_cast<PictureMask&>(component));
+    if (role == Role::Drawable) {
+      const auto& drawable = static_cast<Drawable&>(component);
+      context.group->members.emplace_back(drawable).piece = {.drawable = &drawable,
+                                                             .layer = drawable.GetNode().GetLayer()};
+    }
+    if (role == Role::Graphic && context.canvasPiece) {
+      context.canvasPiece->graphics.emplace_back(context.entry).graphic = &static_cast<Graphic&>(component);
+    }
+  }
+
+  Scenery& _scenery;
+  Roles& _roles = Get<Roles>();
+  Item _world;
+  Item _overlays;
+};
+
+Scenery::Scenery() { const Walk walk(*this); }
+
+bool Scenery::Piece::IsSeenBy(const Camera* camera) const {
+  if (canvas && canvas->IsOverlay()) return !camera;
+  if (!camera || !camera->cullingMask.Contains(layer)) return false;
+  return !canvas || canvas->Mode() == CanvasMode::World || canvas->GetCamera().Get() == camera;
+}
+
+std::vector<const Camera*> Scenery::ScreenCameras() const {
+  std::vector<const Camera*> cameras;
+  for (const Camera* camera : _cameras) {
+    if (!camera->DrawsToScreen()) continue;
+    if (camera->clears) cameras.clear();
+    cameras.push_back(camera);
+  }
+  return cameras;
+}
+
+ClipRegion Scenery::ClipOf(int index, const Affine& worldToTarget) const {
+  if (index == kUnclipped) return {};
+  const auto& [clipper, outer] = _clips[index];
+  const Node& node = clipper->GetNode();
+  const Affine toTarget = worldToTarget * node.ToWorld();
+  return ClipOf(outer, worldToTarget)
+      .Narrowed(toTarget.Bounds(node.LocalRect()), clipper->radius * glm::length(toTarget.xAxis));
+}
+
+}  // namespace engine

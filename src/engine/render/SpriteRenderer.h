@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+/// Shows a picture in the world, with its pivot on the node.
+class SpriteRenderer : public Drawable {
+ public:
+  static void Describe(Schema<SpriteRenderer>& schema);
+
+  /// The picture's rectangle in the node's own space; empty without a picture.
+  Rect Bounds() const;
+  void Draw(const Painter& painter) const override;
+
+  std::shared_ptr<Sprite> sprite;
+  /// When not zero, the picture is stretched (or nine-sliced) to this size in world units.
+  Vec2 size{0};
+  bool flipX = false;
+  bool flipY = false;
+};
+
+}  // namespace engine

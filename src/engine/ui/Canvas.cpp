@@ -1,0 +1,91 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Schema.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallestScale = 1e-6f;
+
+/// Writing an equal value would make the whole tree below work out its placement again.
+template <class Vector>
+bool Differs(Vector a, Vector b) {
+  return glm::length(a - b) > kSmallestScale * std::max(glm::length(b), 1.f);
+}
+
+void Place(Node& node, Vec2 size, Vec3 position, float unit) {
+  const Vec2 outerScale = node.Parent() ? Vec2(node.Parent()->WorldScale()) : Vec2(1);
+  if (std::abs(outerScale.x * outerScale.y) < kSmallestScale * kSmallestScale) return;
+  const Vec3 scale(unit / outerScale, 1);
+  if (node.Pivot() != Vec2(0.5f)) node.SetPivot(Vec2(0.5f));
+  if (Differs(node.Size(), size)) node.SetSize(size);
+  if (node.Scale() != scale) node.SetScale(scale);
+  if (Differs(Vec2(node.WorldPosition()), Vec2(position)) || Differs(node.WorldPosition(), position)) {
+    node.SetWorldPosition(position);
+  }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Canvas);
+
+void Canvas::Describe(Schema<Canvas>& schema) {
+  schema.Extends<Sorted>();
+  schema.Field("mode", &Canvas::_mode);
+  schema.Field("camera", &Canvas::_camera);
+  schema.Field("scaleFactor", &Canvas::_scaleFactor);
+  schema.Field("referenceHeight", &Canvas::_referenceHeight);
+  schema.Field("planeDistance", &Canvas::planeDistance);
+  schema.Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+Canvas* Canvas::RootOf(const Node& node) {
+  Canvas* root = node.As<Canvas>();
+  for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (auto* canvas = above->As<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+  _mode = mode;
+  Fit();
+}
+
+void Canvas::SetCamera(Ref<Camera> camera) {
+  _camera = std::move(camera);
+  Fit();
+}
+
+bool Canvas::IsOverlay() const { return _mode == CanvasMode::Overlay || (_mode == CanvasMode::Camera && !_camera); }
+
+Vec2 Canvas::PixelSize() const { return _mode == CanvasMode::Camera && _camera ? _camera->PixelSize() : ScreenSize(); }
+
+float Canvas::ScaleFactor() const {
+  return std::max(_referenceHeight > 0 ? PixelSize().y / _referenceHeight : _scaleFactor, kSmallestScale);
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  _scaleFactor = factor;
+  _referenceHeight = 0;
+  Fit();
+}
+
+void Canvas::Fit() {
+  Node& node = GetNode();
+  if (_mode == CanvasMode::World || !node.IsActive() || RootOf(node) != this) return;
+  const Vec2 size = PixelSize() / ScaleFactor();
+  if (IsOverlay()) return Place(node, size, Vec3(PixelSize() / 2.f, 0), ScaleFactor());
+
+  const Node& eye = _camera->GetNode();
+  if (eye.IsWithin(node)) return;  // It would chase its own camera.
+  if (!node.IsWithin(eye) && node.Rotation() != eye.Rotation()) node.SetRotation(eye.Rotation());
+  Place(node, size, eye.WorldPosition() + Vec3(0, 0, planeDistance), _camera->ViewSize().y / size.y);
+}
+
+}  // namespace engine

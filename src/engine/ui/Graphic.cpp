@@ -1,0 +1,29 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Schema.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(GraphicGroup);
+REGISTER_COMPONENT(Clipper);
+
+void Graphic::Describe(Schema<Graphic>& schema) {
+  schema.Field("color", &Graphic::color);
+  schema.Field("takesTaps", &Graphic::takesTaps);
+}
+
+void GraphicGroup::Describe(Schema<GraphicGroup>& schema) {
+  schema.Field("alpha", &GraphicGroup::alpha);
+  schema.Field("interactable", &GraphicGroup::interactable);
+  schema.Field("blocksTaps", &GraphicGroup::blocksTaps);
+}
+
+bool GraphicGroup::AllowsInteraction(const Node& node) {
+  const auto* group = node.As<GraphicGroup>();
+  if (group && group->IsRunning() && !group->interactable) return false;
+  return !node.Parent() || AllowsInteraction(*node.Parent());
+}
+
+void Clipper::Describe(Schema<Clipper>& schema) { schema.Field("radius", &Clipper::radius); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Painter;
+
+/// Something that fills its node's rectangle on a canvas.
+class Graphic : public Component {
+ public:
+  static void Describe(Schema<Graphic>& schema);
+
+  /// The size that its content asks for, in canvas units.
+  virtual float PreferredWidth() const { return 0; }
+  virtual float PreferredHeight(float /*width*/) const { return 0; }
+
+  virtual void Draw(const Painter& painter) const = 0;
+
+  Color color;
+  /// Multiplies all that it draws. For run-time effects such as a button's press; it is not authored or copied.
+  Color tint;
+  /// Whether a tap in its rectangle stops here, however transparent it is. Only an `Image` starts with it on.
+  bool takesTaps = false;
+};
+
+/// Fades or locks all graphics on and below its node.
+class GraphicGroup : public Component {
+ public:
+  static void Describe(Schema<GraphicGroup>& schema);
+
+  /// False when a running group on or above the node is not interactable.
+  static bool AllowsInteraction(const Node& node);
+
+  float alpha = 1;
+  /// Off, the controls below still stop taps but do not react.
+  bool interactable = true;
+  /// Off, taps pass through everything below.
+  bool blocksTaps = true;
+};
+
+/// Hides, and keeps taps from, whatever its node's descendants show outside its upright rectangle.
+class Clipper : public Component {
+ public:
+  static void Describe(Schema<Clipper>& schema);
+
+  float radius = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Blend.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Camera;
+class Sprite;
+class Texture;
+struct Brush;
+
+/// How a picture meets a rectangle of other proportions.
+enum class ImageFit {
+  Stretch,  ///< Fills it; a picture with a border is nine-sliced.
+  Contain,  ///< Shows all of the picture, centred.
+  Cover,    ///< Fills it and crops the picture.
+  Tile,     ///< Repeats the picture.
+};
+constexpr auto EnumNames(ImageFit) { return std::array{"stretch", "contain", "cover", "tile"}; }
+
+/// Which way `fillAmount` grows: from the left, from the bottom, or clockwise from the top.
+enum class FillDirection { Horizontal, Vertical, Radial };
+constexpr auto EnumNames(FillDirection) { return std::array{"horizontal", "vertical", "radial"}; }
+
+/// A picture, or without one a rectangle of colour. Either can have round corners, a gradient, a border and a shadow.
+class Image : public Graphic {
+ public:
+  static void Describe(Schema<Image>& schema);
+
+  Image() { takesTaps = true; }
+
+  /// Gives the node the picture's own size.
+  void SizeToSprite();
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+  void Draw(const Painter& painter) const override;
+
+  std::shared_ptr<Sprite> sprite;
+  /// For a slot whose picture comes later: draws nothing until then, in place of a rectangle.
+  bool needsSprite = false;
+  ImageFit fit = ImageFit::Stretch;
+  /// The point of the picture that `Contain` and `Cover` align with the same point of the rectangle.
+  Vec2 focus{0.5f};
+  /// Canvas units for one pixel of the picture, in borders, tiles and the preferred size.
+  float pixelSize = 1;
+  Blend blend = Blend::Normal;
+
+  /// Anything above half the shorter side gives a pill or a circle.
+  float radius = 0;
+  /// Makes a gradient from `color` at the top.
+  std::optional<Color> bottomColor;
+  /// Lies inside the edge.
+  float borderWidth = 0;
+  Color borderColor;
+  /// The width over which the edge fades: for glows.
+  float softness = 0;
+  /// The shadow is that of the rounded rectangle, and fades with `color`.
+  Color shadowColor{0, 0, 0, 0};
+  Vec2 shadowOffset{0, -6};
+  float shadowBlur = 24;
+
+  float fillAmount = 1;
+  FillDirection fill = FillDirection::Horizontal;
+  /// From the right, from the top, or anticlockwise.
+  bool fillReversed = false;
+
+ private:
+  Rect ShownArea() const;
+  Rect ShownUv(const Rect& area) const;
+  Rect FilledPart(const Rect& area) const;
+  Brush MakeBrush(const Rect& area) const;
+  void DrawShadow(const Painter& painter, const Rect& area) const;
+};
+
+/// Shows any texture, or what a camera draws into its target; nothing when it has neither.
+class RawImage : public Graphic {
+ public:
+  static void Describe(Schema<RawImage>& schema);
+
+  void Draw(const Painter& painter) const override;
+
+  std::shared_ptr<Texture> texture;
+  /// Used when there is no texture.
+  Ref<Camera> camera;
+  /// The part of the picture that shows; outside 0..1 it repeats.
+  Vec2 offset{0};
+  Vec2 tiling{1};
+  float radius = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/Renderer.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/render/Stage.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() { renderer.Attach(window); }
+
+  std::string ColorAt(int x, int y) {
+    const Bitmap pixel = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
+    return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+  }
+
+  Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {100, 200}}};
+  Stage stage;
+  Renderer& renderer = Get<Renderer>();
+};
+
+TEST_F(RendererTest, DrawsAFrameOnlyWhenItDiffers) {
+  stage.Open("- {name: Panel, Canvas: {}, Image: {color: [2, 0, 0, 1]}, Text: {text: Да, verticalAlign: top}}");
+  EXPECT_TRUE(renderer.Draw());
+  stage.world.Step();
+  EXPECT_FALSE(renderer.Draw());
+  EXPECT_EQ(ColorAt(5, 5), "ff0000");
+
+  FindNode("Panel")->Get<Image>()->color.b = 1;
+  EXPECT_EQ(ColorAt(5, 5), "ff00ff");
+  EXPECT_TRUE(renderer.Draw());
+}
+
+TEST_F(RendererTest, ATrimmedPictureKeepsItsPlace) {
+  Bitmap pixels({100, 200});
+  for (int y = 20; y < 30; ++y) std::fill(pixels.At(70, y), pixels.At(80, y), 255);
+  const auto sprite = std::make_shared<Sprite>(pixels);
+  EXPECT_LT(sprite->Pixels().bytes.size(), pixels.bytes.size() / 20);
+
+  stage.assets["dot"] = sprite;
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 1}}
+- {name: Plain, SpriteRenderer: {sprite: dot}}
+- {name: Mirrored, rotation: [0, 180, 0], scale: [1, 1, 0], SpriteRenderer: {sprite: dot, color: "#0f0"}}
+- {name: Scrolled, SpriteRenderer: {sprite: dot, color: "#00f", material: {offset: [0, 3.5]}}}
+)");
+  EXPECT_EQ(ColorAt(75, 175), "ffffff");
+  EXPECT_EQ(ColorAt(25, 175), "00ff00");
+  EXPECT_EQ(ColorAt(75, 75), "0000ff");
+  EXPECT_EQ(ColorAt(75, 25), "000000");
+}
+
+TEST_F(RendererTest, GroupsSortAsOneAndKeepTheirMasksToThemselves) {
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 100}}
+- {name: Over, position: [0, 20, 0], Mesh: {size: [100, 10], color: "#00f", sortingOrder: 2, masking: outside}}
+- name: Card
+  DrawGroup: {sortingOrder: 1}
+  PictureMask: {size: [60, 60]}
+  children:
+    - {name: Cover, Mesh: {size: [100, 200], color: "#0f0", sortingOrder: 50, masking: inside}}
+- {name: Backdrop, Canvas: {mode: camera, camera: Eye}, Image: {color: "#f00"}}
+)");
+  EXPECT_EQ(ColorAt(50, 100), "00ff00");
+  EXPECT_EQ(ColorAt(50, 120), "0000ff");
+  EXPECT_EQ(ColorAt(10, 100), "ff0000");
+}
+
+TEST_F(RendererTest, ShowsACamerasTargetUprightAndBlursOnRequest) {
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 100, target: {size: [100, 200]}}}
+- {name: UpperHalf, position: [0, 50, 0], Mesh: {size: [100, 100]}}
+- {name: View, Canvas: {}, RawImage: {camera: Eye}}
+)");
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_EQ(ColorAt(50, 99), "000000");
+
+  FindNode("Eye")->Get<Camera>()->rendererIndex = Camera::kBlurring;
+  EXPECT_NE(ColorAt(50, 99), "000000");
+  ScreenBlurPass::First().BlurAmount = 0;
+  ScreenBlurPass::First().Create();
+  EXPECT_EQ(ColorAt(50, 99), "000000");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/ui/ScreenQueries.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/Stage.h"
+
+namespace engine {
+namespace {
+
+std::string NamesAt(Vec2 point) {
+  std::string names;
+  for (const Ref<Graphic>& graphic : GraphicsAt(point)) names += graphic->GetNode().Name();
+  return names;
+}
+
+TEST(ScreenQueries, FindsWhatTakesTapsTopmostFirst) {
+  Stage stage;
+  stage.Open(R"(
+- name: Front
+  Canvas: {sortingOrder: 2, scaleFactor: 2}
+  children:
+    - {name: A, rect: fill, scale: [1, 1, 0], Image: {color: "#00000000"}}
+    - {name: Off, rect: fill, active: false, Image: {}}
+    - {name: Through, rect: fill, GraphicGroup: {blocksTaps: false}, children: [{name: X, rect: fill, Image: {}}]}
+    - {name: B, rect: fill, Canvas: {overrideSorting: true, sortingOrder: -1}, Image: {}}
+    - {name: Window, rect: {width: 20, height: 20}, Clipper: {radius: 10},
+       children: [{name: C, rect: {width: 50, height: 100}, Image: {}}]}
+- {name: D, Canvas: {sortingOrder: 1}, Image: {}}
+- {name: E, Canvas: {mode: camera, camera: Eye, sortingOrder: 9}, Image: {}}
+- {name: Unseen, layer: Far, Canvas: {mode: camera, camera: Eye}, Image: {}}
+- {name: Eye, position: [30, 4, -10], Camera: {cullingMask: [Default]}}
+)");
+  EXPECT_EQ(NamesAt({50, 100}), "CADBE");
+  EXPECT_EQ(NamesAt({68, 118}), "ADBE");
+  EXPECT_EQ(NamesAt({-1, 100}), "");
+
+  FindNode("E")->Get<Canvas>()->SetMode(CanvasMode::Overlay);
+  EXPECT_EQ(NamesAt({1, 1}), "EADB");
+  EXPECT_EQ(ScreenRect(*FindNode("Window")), (Rect{{30, 80}, {70, 120}}));
+}
+
+TEST(Text, FollowsItsKeyUntilItIsGivenAText) {
+  struct Strings : IStringSource {
+    std::string TextForKey(const std::string& key) override { return key + language; }
+    std::string language = "-en";
+  } strings;
+  Stage stage;
+  stage.Open("- {name: Label, Canvas: {}, Text: {key: Hello, fontSize: 20}}");
+  const Ref<Text> label = FindNode("Label")->Get<Text>();
+  Get<LabelStrings>().SetSource(&strings);
+  EXPECT_EQ(label->GetText(), "Hello-en");
+  strings.language = "-ru";
+  Get<LabelStrings>().Refresh();
+  EXPECT_EQ(label->GetText(), "Hello-ru");
+
+  label->SetText("<link=terms>Terms</link><br>apply");
+  EXPECT_EQ(label->LineCount(), 2);
+  EXPECT_EQ(label->LinkAt({50, 110}), "terms");
+  EXPECT_EQ(label->LinkAt({50, 90}), std::nullopt);
+  label->visibleCharacters = 3;
+  EXPECT_EQ(label->PlainText(), "Ter");
+}
+
+}  // namespace
+}  // namespace engine
