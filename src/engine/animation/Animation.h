@@ -18,7 +18,7 @@ struct Track {
   /// "active", "position", "offset", "size", "scale", "rotation", or "Component.field"; each may end in a channel,
   /// such as "offset.y" or "Image.color.a".
   std::string field;
-  /// One curve for each channel, or a single one for all.
+  /// One curve for each channel, from the first.
   std::vector<Curve> curves;
   /// Adds to the value the field had when the animator first moved it.
   bool relative = false;

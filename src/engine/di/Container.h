@@ -29,7 +29,7 @@ class Container {
  public:
   explicit Container(Container* parent = nullptr) : _parent(parent) {}
   Container(const Container&) = delete;
-  ~Container();
+  ~Container() { Clear(); }
 
   /// The container of the active scene, which falls back on the project's.
   static Container& Current();
@@ -69,6 +69,8 @@ class Container {
   void Tick();
   /// Disposes in reverse order, once. The services stay resolvable until the container goes.
   void Dispose();
+  /// Drops the services, newest first.
+  void Clear();
 
  private:
   using Cast = void* (*)(void*);

@@ -8,6 +8,9 @@
 /// From authored YAML to assets. docs/architecture.md describes the format.
 namespace engine {
 
+/// The keys that describe a document itself. They are not passed on to one that uses it.
+inline constexpr const char* kDocumentKeys[] = {"type", "address", "labels", "bundle"};
+
 /// Gives the unexpanded document at an address, or null when there is none.
 using DocumentLookup = std::function<const Data*(const std::string& address)>;
 

@@ -22,6 +22,8 @@ enum class Search { Active, All };
 /// everyone else holds a `Ref<Node>`.
 class Node final : public Object {
  public:
+  ~Node() override;
+
   /// A new active node, last under `parent`, or at the top of the active scene.
   static Ref<Node> Create(std::string name, Ref<Node> parent = {});
 
@@ -165,11 +167,27 @@ class Node final : public Object {
   friend class Lifecycle;
   friend class TreeBuilder;
 
+  /// What follows from the ancestors, worked out when asked for.
+  struct Placement {
+    Affine toWorld;
+    Vec2 size{0};
+    Vec3 scale{1};
+    Vec3 rotation{0};
+    float depth = 0;
+  };
+
   std::vector<Component*> ComponentsInTree(Search search) const;
   Vec2 AnchorPoint() const;
   void Moved();
-  void Reshaped();
+  Vec2 AnchorSpan() const;
+  void PlaceAt(const Placement& placement);
   void UpdatePlacement() const;
+  template <class Value>
+  void Change(Value& member, const Value& value) {
+    if (member == value) return;
+    member = value;
+    Moved();
+  }
 
   std::string _name;
   std::string _tag;
@@ -194,13 +212,6 @@ class Node final : public Object {
   Vec2 _pivot{0.5f};
   Vec2 _extraSize{0};
 
-  /// What follows from the ancestors, worked out when asked for.
-  struct Placement {
-    Affine toWorld;
-    Vec2 size{0};
-    Vec3 scale{1};
-    float depth = 0;
-  };
   mutable Placement _placement;
   mutable bool _placementStale = true;
 };

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Component;
+
 /// One run of the game: its scenes, services, waits and singletons. It neither draws nor reads devices; whoever owns
 /// it feeds it time and input. A unit test needs nothing but a `World` on its stack.
 class World {
@@ -62,6 +64,7 @@ class World {
   void RunPhase(Phase phase);
   void PumpSystems();
   void RunFixedSteps();
+  void TellComponents(const std::function<void(Component&)>& tell);
   void FinishDelayedWork();
 
   Singletons _singletons;

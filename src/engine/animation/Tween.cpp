@@ -1,0 +1,42 @@
+#include "engine/animation/Tween.h"
+
+namespace engine {
+namespace {
+
+/// One function for each setter, so that `Restart` tells the kinds of tween apart.
+template <auto Setter, class Value>
+Routine Glide(Ref<Node> node, Value from, Value to, Seconds duration, Ease ease) {
+  for (double elapsed = 0; elapsed < duration.count(); elapsed += DeltaTime()) {
+    (*node.*Setter)(from + (to - from) * Eased(ease, static_cast<float>(elapsed / duration.count())));
+    co_await NextFrame();
+  }
+  (*node.*Setter)(to);
+}
+
+}  // namespace
+
+Routine Tween([[maybe_unused]] Ref<Node> node, Seconds duration, Ease ease, std::function<void(float)> apply) {
+  for (double elapsed = 0; elapsed < duration.count(); elapsed += DeltaTime()) {
+    apply(Eased(ease, static_cast<float>(elapsed / duration.count())));
+    co_await NextFrame();
+  }
+  apply(1);
+}
+
+Routine MoveTo(Ref<Node> node, Vec3 position, Seconds duration, Ease ease) {
+  return Restart(Glide<&Node::SetLocalPosition>(node, node->LocalPosition(), position, duration, ease));
+}
+
+Routine SlideTo(Ref<Node> node, Vec2 offset, Seconds duration, Ease ease) {
+  return Restart(Glide<&Node::SetOffset>(node, node->Offset(), offset, duration, ease));
+}
+
+Routine ScaleTo(Ref<Node> node, Vec3 scale, Seconds duration, Ease ease) {
+  return Restart(Glide<&Node::SetScale>(node, node->Scale(), scale, duration, ease));
+}
+
+Routine RotateTo(Ref<Node> node, Vec3 degrees, Seconds duration, Ease ease) {
+  return Restart(Glide<&Node::SetRotation>(node, node->Rotation(), degrees, duration, ease));
+}
+
+}  // namespace engine
