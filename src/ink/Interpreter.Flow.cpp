@@ -82,13 +82,13 @@ void Interpreter::MoveTo(Position target) {
 }
 
 void Interpreter::CountVisit(const Container& container, bool atStart) {
+  ++_work;  // Not `Spend`: choosing and jumping count visits too, and must not throw half-way.
   if (!container.countsVisits && !container.countsTurns) return;
   if (container.countsOnlyAtStart && !atStart) return;
   Memory::Visits visits = _memory.visits[container.id];
   if (container.countsVisits) ++visits.count;
   if (container.countsTurns) visits.lastTurn = _flow.turn;
   _memory.visits.Set(container.id, visits);
-  ++_work;
 }
 
 void Interpreter::Divert(const Instruction& instruction) {

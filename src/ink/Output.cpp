@@ -1,6 +1,7 @@
 #include "ink/Output.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ink/Error.h"
 

@@ -126,11 +126,11 @@ struct Container {
 };
 
 inline const Instruction* Position::Get() const {
-  return index >= 0 && index < container->Size() ? &container->content[index] : nullptr;
+  return container != nullptr && index >= 0 && index < container->Size() ? &container->content[index] : nullptr;
 }
 
 inline const Container* Position::AsContainer() const {
-  if (index == kWhole || container->content.empty()) return container;
+  if (container == nullptr || index == kWhole || container->content.empty()) return container;
   const Instruction* instruction = Get();
   return instruction != nullptr && instruction->op == Op::kEnter ? instruction->target.container : nullptr;
 }
