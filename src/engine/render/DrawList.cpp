@@ -59,12 +59,16 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
 
 void DrawList::ClearStencil() { BatchFor({.stencil = Stencil::Clear}); }
 
+void DrawList::Finish() {
+  for (Pass& pass : _passes) {
+    for (Batch& batch : pass.batches) batch.textureRevision = batch.paint.texture ? batch.paint.texture->Revision() : 0;
+  }
+}
+
 DrawList::Batch& DrawList::BatchFor(const Paint& paint) {
   std::vector<Batch>& batches = _passes.back().batches;
   if (batches.empty() || batches.back().paint != paint) {
-    batches.push_back({.paint = paint,
-                       .textureRevision = paint.texture ? paint.texture->Revision() : 0,
-                       .firstIndex = static_cast<uint32_t>(_indices.size())});
+    batches.push_back({.paint = paint, .firstIndex = static_cast<uint32_t>(_indices.size())});
   }
   return batches.back();
 }

@@ -102,6 +102,8 @@ class DrawList {
   void AddFan(const Paint& paint, std::span<const Vertex> corners);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
   void ClearStencil();
+  /// Notes the state of the textures, which writing the list may itself have changed by adding glyphs.
+  void Finish();
 
   const std::vector<Pass>& Passes() const { return _passes; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }

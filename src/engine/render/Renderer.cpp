@@ -122,6 +122,7 @@ void WriteFrame(DrawList& list) {
     PassWriter(list, scenery, camera).Write(std::exchange(clear, std::nullopt));
   }
   PassWriter(list, scenery, nullptr).Write(clear);
+  list.Finish();
 }
 
 struct Renderer::Output {

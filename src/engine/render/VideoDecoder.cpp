@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kReadBufferSize = 32 * 1024;
 constexpr float kUsualFrameRate = 30;
-/// The colour conversion writes whole vectors, which may reach past the last row.
-constexpr size_t kConversionPadding = 64;
+/// The colour conversion works in whole vectors, and skips or overruns the end of a row that has no room for one.
+constexpr int kPixelsPerVector = 32;
 
 int Check(int result) {
   if (result >= 0) return result;
@@ -98,12 +98,12 @@ struct VideoDecoder::State {
         sws_getCachedContext(converter, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
                              frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!converter) Check(AVERROR_INVALIDDATA);
-    Bitmap pixels({frame->width, frame->height});
-    pixels.bytes.resize(pixels.bytes.size() + kConversionPadding);
+    const int width = (frame->width / kPixelsPerVector + 2) * kPixelsPerVector;
+    Bitmap pixels({width, frame->height});
     const std::array<uint8_t*, 4> planes = {pixels.bytes.data()};
-    const std::array<int, 4> strides = {frame->width * Bitmap::kRgba};
+    const std::array<int, 4> strides = {width * Bitmap::kRgba};
     sws_scale(converter, frame->data, frame->linesize, 0, frame->height, planes.data(), strides.data());
-    return pixels;
+    return pixels.Crop({0, 0}, {frame->width, frame->height});
   }
 
   MemoryFile file;

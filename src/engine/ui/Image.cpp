@@ -83,13 +83,14 @@ void Image::Draw(const Painter& painter) const {
   } else if (sprite && fit == ImageFit::Stretch && sprite->border != Vec4(0)) {
     painter.FillSliced(brush, area, sprite->border, pixelSize, FilledPart(area));
   } else {
-    painter.FillPart(brush, area, uv, fillAmount < 1 ? FilledPart(area) : drawn);
+    painter.FillPart(brush, area, uv, sprite && fillAmount < 1 ? FilledPart(area) : drawn);
   }
 }
 
 Rect Image::ShownArea() const {
   const Rect rect = GetNode().LocalRect();
-  if (!sprite || fit != ImageFit::Contain) return rect;
+  if (!sprite) return fill == FillDirection::Radial ? rect : FilledPart(rect);  // A bar keeps both its round ends.
+  if (fit != ImageFit::Contain) return rect;
   const Vec2 scales = rect.Size() / sprite->Size();
   const Vec2 size = sprite->Size() * std::min(scales.x, scales.y);
   const Vec2 corner = rect.min + (rect.Size() - size) * focus;
