@@ -1,0 +1,68 @@
+#include "engine/assets/BundleStore.h"
+
+#include <algorithm>
+
+#include "engine/async/Background.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
+
+namespace engine {
+
+BundleCache BundleStore::Cache() { return BundleCache(Get<AppInfo>().RequireDataFolder() / "bundles"); }
+
+bool BundleStore::IsLocal(const AssetLocation& location) { return location.isBuiltIn || Cache().Holds(location.bundle); }
+
+Task<std::shared_ptr<Bundle>> BundleStore::Open(std::shared_ptr<const AssetLocation> location) {
+  if (location->isBuiltIn) co_return OpenLocal(*location);
+  // A download under way is joined even if its file has just appeared, so that loads end in a repeatable order.
+  if (!_downloads.IsRunning(location->bundle.hash) && IsLocal(*location)) {
+    try {
+      co_return OpenLocal(*location);
+    } catch (const std::runtime_error& error) {
+      LogWarning("Downloading again, because {}", error.what());
+      Evict(*location);
+    }
+  }
+  co_return co_await _downloads.JoinOrStart(location->bundle.hash, [this, location] { return Download(location); });
+}
+
+std::shared_ptr<Bundle> BundleStore::OpenLocal(const AssetLocation& location) {
+  std::shared_ptr<Bundle> bundle = _open[location.bundle.hash].lock();
+  if (bundle) return bundle;
+  bundle = std::make_shared<Bundle>(location.isBuiltIn ? std::filesystem::path(location.source)
+                                                       : Cache().PathOf(location.bundle));
+  _open[location.bundle.hash] = bundle;
+  return bundle;
+}
+
+Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetLocation> location) {
+  const HttpTransfer transfer = Get<HttpClient>().Start(HttpRequest::Get(location->source));
+  _transfers.insert_or_assign(location->bundle.hash, transfer);
+  HttpResponse response = co_await transfer.Response();
+  _transfers.erase(location->bundle.hash);
+  if (!response.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
+
+  co_return co_await ComputeInBackground([cache = Cache(), location, bytes = std::move(response.body)] {
+    return cache.Store(location->bundle, bytes);
+  });
+}
+
+std::int64_t BundleStore::RemainingBytes(const AssetLocation& location) const {
+  if (IsLocal(location)) return 0;
+  const auto transfer = _transfers.find(location.bundle.hash);
+  const std::int64_t received = transfer == _transfers.end() ? 0 : transfer->second.ReceivedBytes();
+  return std::max<std::int64_t>(location.bundle.size - received, 0);
+}
+
+void BundleStore::Evict(const AssetLocation& location) {
+  if (location.isBuiltIn) return;
+  _open.erase(location.bundle.hash);
+  Cache().Remove(location.bundle);
+}
+
+void BundleStore::EvictAll() {
+  _open.clear();
+  Cache().Clear();
+}
+
+}  // namespace engine

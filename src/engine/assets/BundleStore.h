@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/assets/CatalogueSet.h"
+#include "engine/assets/SharedTasks.h"
+#include "engine/net/HttpClient.h"
+
+namespace engine {
+
+/// Gives bundles from wherever they are: inside the application, in the cache, or on the content host.
+class BundleStore {
+ public:
+  /// Throws when the download fails or brings the wrong bytes.
+  Task<std::shared_ptr<Bundle>> Open(std::shared_ptr<const AssetLocation> location);
+  /// Throws unless the bundle is on this device.
+  std::shared_ptr<Bundle> OpenLocal(const AssetLocation& location);
+
+  /// The bytes of its bundle that have yet to arrive.
+  std::int64_t RemainingBytes(const AssetLocation& location) const;
+
+  void Evict(const AssetLocation& location);
+  void EvictAll();
+
+ private:
+  static BundleCache Cache();
+  static bool IsLocal(const AssetLocation& location);
+  Task<std::shared_ptr<Bundle>> Download(std::shared_ptr<const AssetLocation> location);
+
+  // All by the bundle's hash.
+  SharedTasks<std::shared_ptr<Bundle>> _downloads;
+  std::map<std::string, HttpTransfer> _transfers;
+  std::map<std::string, std::weak_ptr<Bundle>> _open;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+/// The run's sound output: `Get<AudioMixer>()`. Until a device is open, everything plays silently.
+class AudioMixer {
+ public:
+  AudioMixer() = default;
+  AudioMixer(const AudioMixer&) = delete;
+  ~AudioMixer();
+
+  /// Call it before any sound is loaded. Without a device it warns, and the game goes on in silence.
+  void OpenDevice();
+
+  /// Scales all sound; clamped to 0..1.
+  void SetMasterVolume(float volume);
+  float MasterVolume() const { return _masterVolume; }
+
+ private:
+  friend class Voice;
+  static constexpr int kNoChannel = -1;
+
+  int TakeChannel();
+
+  std::vector<int> _freeChannels;
+  float _masterVolume = 1;
+  bool _isOpen = false;
+};
+
+/// One playing of a clip, which stops when the voice goes. It keeps time by the frame clock, so that the game behaves
+/// the same with a device and without one.
+class Voice {
+ public:
+  Voice(std::shared_ptr<AudioClip> clip, bool loop, float volume);
+  Voice(const Voice&) = delete;
+  ~Voice();
+
+  void SetVolume(float volume);
+  void SetLoop(bool loop);
+  void SetPaused(bool isPaused);
+
+  bool IsPaused() const { return _isPaused; }
+  bool HasEnded() const;
+
+ private:
+  double SecondsPlayed() const;
+  void StartChannel();
+
+  std::shared_ptr<AudioClip> _clip;
+  int _channel;
+  bool _loop;
+  bool _isPaused = false;
+  double _secondsBeforeResuming = 0;
+  double _resumedAt;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <memory>
+
+namespace engine {
+
+HttpRequest HttpRequest::Get(std::string url) { return {.url = std::move(url)}; }
+
+HttpRequest HttpRequest::Post(std::string url, std::string contentType, std::string body) {
+  return {.url = std::move(url),
+          .isPost = true,
+          .headers = {{"Content-Type", std::move(contentType)}},
+          .body = std::move(body)};
+}
+
+HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
+  std::string form;
+  for (const auto& [name, value] : fields) {
+    if (!form.empty()) form += '&';
+    form += EscapeForUrl(name) + '=' + EscapeForUrl(value);
+  }
+  return Post(std::move(url), "application/x-www-form-urlencoded; charset=UTF-8", std::move(form));
+}
+
+std::string_view NameOf(TransferOutcome outcome) {
+  switch (outcome) {
+    case TransferOutcome::kSuccess:
+      return "Success";
+    case TransferOutcome::kConnectionError:
+      return "ConnectionError";
+    case TransferOutcome::kProtocolError:
+      return "ProtocolError";
+    case TransferOutcome::kDataProcessingError:
+      return "DataProcessingError";
+  }
+  return {};
+}
+
+std::string EscapeForUrl(std::string_view text) {
+  if (text.empty()) return {};  // To libcurl, length 0 means "up to the terminator".
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+  if (!escaped) throw std::length_error("the text is too long to escape");
+  return escaped.get();
+}
+
+std::string BasicAuthorization(std::string_view user, std::string_view password) {
+  const std::string login = fmt::format("{}:{}", user, password);
+  std::string encoded(sodium_base64_encoded_len(login.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(login.data()), login.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  return fmt::format("Basic {}", encoded.c_str());
+}
+
+}  // namespace engine

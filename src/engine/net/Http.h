@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// Names and values, in the order they are sent.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  static HttpRequest Get(std::string url);
+  static HttpRequest Post(std::string url, std::string contentType, std::string body);
+  static HttpRequest PostForm(std::string url, const HttpFields& fields);
+
+  /// "http:" or "https:"; one that begins with "//" goes over HTTPS.
+  std::string url;
+  bool isPost = false;
+  HttpFields headers;
+  std::string body;
+};
+
+enum class TransferOutcome {
+  kSuccess,              ///< A reply with a status below 400.
+  kConnectionError,      ///< No reply: the connection failed or broke, or the transfer was aborted.
+  kProtocolError,        ///< A reply with a status of 400 or more.
+  kDataProcessingError,  ///< A reply whose body could not be received.
+};
+
+/// "Success", "ConnectionError", "ProtocolError" or "DataProcessingError".
+std::string_view NameOf(TransferOutcome outcome);
+
+struct HttpResponse {
+  bool Succeeded() const { return outcome == TransferOutcome::kSuccess; }
+
+  TransferOutcome outcome = TransferOutcome::kConnectionError;
+  /// 0 without a reply.
+  int status = 0;
+  std::string contentType;
+  std::string body;
+  /// What went wrong, for the log.
+  std::string error;
+};
+
+/// Percent-encodes everything but letters, digits and "-._~".
+std::string EscapeForUrl(std::string_view text);
+
+/// The value of an "Authorization" header.
+std::string BasicAuthorization(std::string_view user, std::string_view password);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/System.h"
+#include "engine/net/Http.h"
+
+namespace engine {
+
+class TransferThread;
+struct TransferState;
+
+/// A request under way. Copies share it.
+class HttpTransfer {
+ public:
+  /// Never throws: a failure is an outcome.
+  Task<HttpResponse> Response() const { return _response.AsTask(); }
+  bool IsDone() const { return _response.IsDone(); }
+  std::int64_t ReceivedBytes() const;
+
+  /// Ends it at once with a connection error. Harmless when it is done.
+  void Abort() const;
+
+ private:
+  friend class HttpClient;
+  explicit HttpTransfer(HttpRequest request);
+
+  std::shared_ptr<TransferState> _state;
+  Completion<HttpResponse> _response;
+};
+
+/// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive at the start of a later frame, and
+/// those of one frame in the order of their requests.
+class HttpClient : public System {
+ public:
+  HttpClient();
+  ~HttpClient() override;
+
+  HttpTransfer Start(HttpRequest request);
+  Task<HttpResponse> Send(HttpRequest request) { return Start(std::move(request)).Response(); }
+
+  /// Whether the device has a network at all; it says nothing of any server.
+  bool IsNetworkReachable() const { return _isNetworkReachable; }
+  /// Without a network every request fails.
+  void SetNetworkReachable(bool isReachable) { _isNetworkReachable = isReachable; }
+
+  void OnPhase(Phase phase) override;
+  bool IsBusy() const override;
+
+ private:
+  friend class HttpTransfer;
+
+  std::unique_ptr<TransferThread> _thread;
+  std::vector<HttpTransfer> _transfers;
+  bool _isNetworkReachable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/net/TransferThread.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr int kFirstErrorStatus = 400;
+constexpr int kIdlePollMilliseconds = 1000;
+constexpr long kMaxRedirects = 5;
+/// A transfer that moves nothing for this long has lost its connection.
+constexpr long kStallSeconds = 60;
+
+std::string HostsWithoutProxy() {
+  const char* configured = std::getenv("no_proxy");
+  return fmt::format("localhost,127.0.0.1,::1,{}", configured ? configured : "");
+}
+
+TransferOutcome OutcomeOf(CURLcode result, long status) {
+  if (result == CURLE_OK) return status < kFirstErrorStatus ? TransferOutcome::kSuccess : TransferOutcome::kProtocolError;
+  const bool bodyFailed = result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR;
+  return bodyFailed ? TransferOutcome::kDataProcessingError : TransferOutcome::kConnectionError;
+}
+
+std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* state) {
+  auto& transfer = *static_cast<TransferState*>(state);
+  transfer.response.body.append(bytes, count);
+  transfer.receivedBytes += static_cast<std::int64_t>(count);
+  return count;
+}
+
+}  // namespace
+
+/// A transfer for as long as libcurl works on it.
+class TransferThread::Running {
+ public:
+  Running(CURLM* multi, std::shared_ptr<TransferState> state) : _multi(multi), _state(std::move(state)) {
+    SetConnectionOptions();
+    SetRequest(_state->request);
+    curl_multi_add_handle(_multi, _easy);
+  }
+
+  ~Running() {
+    curl_multi_remove_handle(_multi, _easy);
+    curl_easy_cleanup(_easy);
+    curl_slist_free_all(_headers);
+    _state->ended = true;
+  }
+
+  CURL* Handle() const { return _easy; }
+  bool IsAborted() const { return _state->aborted; }
+
+  void Record(CURLcode result) {
+    long status = 0;
+    const char* contentType = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+
+    HttpResponse& response = _state->response;
+    response.outcome = OutcomeOf(result, status);
+    response.status = static_cast<int>(status);
+    response.contentType = contentType ? contentType : "";
+    if (response.Succeeded()) return;
+    response.error = result == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(result);
+  }
+
+ private:
+  /// Certificates and host names are verified: that is libcurl's default.
+  void SetConnectionOptions() {
+    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _state.get());
+  }
+
+  void SetRequest(const HttpRequest& request) {
+    const std::string url = request.url.starts_with("//") ? "https:" + request.url : request.url;
+    curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
+    if (request.isPost) {
+      curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body.data());
+    } else {
+      curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+      curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+      curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+    }
+    _headers = curl_slist_append(_headers, "Expect:");  // Saves a round trip before large posts.
+    for (const auto& [name, value] : request.headers) {
+      const std::string firstLine = value.substr(0, value.find_first_of("\r\n"));
+      _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, firstLine).c_str());
+    }
+    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+  }
+
+  CURLM* _multi;
+  std::shared_ptr<TransferState> _state;
+  CURL* _easy = curl_easy_init();
+  curl_slist* _headers = nullptr;
+};
+
+TransferThread::TransferThread() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  _multi = curl_multi_init();
+  _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+TransferThread::~TransferThread() {
+  _thread.request_stop();
+  curl_multi_wakeup(_multi);
+  _thread.join();
+  curl_multi_cleanup(_multi);
+}
+
+void TransferThread::Add(std::shared_ptr<TransferState> transfer) {
+  const std::scoped_lock lock(_mutex);
+  _added.push_back(std::move(transfer));
+  curl_multi_wakeup(_multi);
+}
+
+void TransferThread::Abort(TransferState& transfer) {
+  transfer.aborted = true;
+  curl_multi_wakeup(_multi);
+}
+
+std::vector<std::shared_ptr<TransferState>> TransferThread::TakeAdded() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_added, {});
+}
+
+void TransferThread::Run(const std::stop_token& stop) {
+  std::map<CURL*, std::unique_ptr<Running>> running;
+  while (!stop.stop_requested()) {
+    for (auto& state : TakeAdded()) {
+      auto transfer = std::make_unique<Running>(_multi, std::move(state));
+      CURL* handle = transfer->Handle();
+      running[handle] = std::move(transfer);
+    }
+    std::erase_if(running, [](const auto& entry) { return entry.second->IsAborted(); });
+
+    int unused = 0;
+    curl_multi_perform(_multi, &unused);
+    while (const CURLMsg* ended = curl_multi_info_read(_multi, &unused)) {
+      running.extract(ended->easy_handle).mapped()->Record(ended->data.result);
+    }
+    curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+  }
+}
+
+}  // namespace engine

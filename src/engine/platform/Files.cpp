@@ -1,0 +1,65 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr mode_t kReadableByAll = 0644;
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::string unfinished = path.string() + ".XXXXXX";
+  const int file = mkostemp(unfinished.data(), O_CLOEXEC);  // Creates it for the owner only.
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+
+  const bool done = WriteAll(file, bytes) &&
+                    (use == FileUse::kPrivate ? fsync(file) : fchmod(file, kReadableByAll)) == 0 &&
+                    rename(unfinished.c_str(), path.c_str()) == 0;
+  const int error = errno;
+  close(file);
+  if (done) return;
+  unlink(unfinished.c_str());
+  throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+}
+
+void SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason) {
+  const std::string aside = path.string() + ".damaged";
+  std::error_code ignored;
+  std::filesystem::rename(path, aside, ignored);
+  LogError("{} is damaged and was set aside as {}: {}", path.string(), aside, reason);
+}
+
+bool IsPlainFileName(std::string_view name) {
+  using namespace std::string_view_literals;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Problems.h"
+
+namespace pack {
+
+struct SourceFile {
+  /// Throws when it cannot be read.
+  std::string Read() const;
+
+  /// Its path under content/.
+  std::string path;
+  /// Where it really lies.
+  std::filesystem::path location;
+  /// How messages name it.
+  std::string shownName;
+};
+
+/// The authored files and the generated ones, as one tree.
+class ContentTree {
+ public:
+  ContentTree(const std::filesystem::path& authored, const std::filesystem::path& generated, Problems& problems);
+
+  /// By path.
+  const std::map<std::string, SourceFile>& Files() const { return _files; }
+  const SourceFile* Find(const std::string& path) const;
+
+  /// Changes whenever a file is added, removed or touched.
+  std::string Fingerprint() const;
+
+ private:
+  void AddFolder(const std::filesystem::path& root, Problems& problems);
+
+  std::map<std::string, SourceFile> _files;
+};
+
+/// A file's time and size, as text.
+std::string VersionOf(const std::filesystem::path& file);
+
+}  // namespace pack

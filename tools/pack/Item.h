@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ContentTree.h"
+#include "engine/assets/Catalogue.h"
+
+namespace pack {
+
+/// Which catalogue lists an asset.
+struct Shelf {
+  /// From the one that is there at once to the one that arrives last.
+  enum Stage { kBuiltIn, kMenu, kStory };
+
+  auto operator<=>(const Shelf&) const = default;
+
+  Stage stage = kMenu;
+  int story = 0;
+};
+
+/// One asset on its way into a bundle.
+struct Item {
+  /// What goes into the bundle.
+  std::string Payload() const;
+
+  const SourceFile* source = nullptr;
+  /// Its `keys` are filled from the two lists below once it is placed.
+  engine::CatalogueEntry entry;
+  std::vector<std::string> furtherAddresses;
+  std::vector<std::string> labels;
+  Shelf shelf;
+
+  /// A large payload stays on disk, in `payloadFile`, until a bundle is rewritten.
+  std::string payload;
+  std::optional<std::filesystem::path> payloadFile;
+  /// Changes whenever the payload does.
+  std::string version;
+
+  /// A fault has been reported for it, so it is left out.
+  bool isBroken = false;
+};
+
+}  // namespace pack

@@ -1,0 +1,127 @@
+#include "Output.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "Parallel.h"
+#include "engine/assets/Bundle.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Files.h"
+#include "game/core/assets/ContentPaths.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHashesFile = "bundle-hashes.txt";
+constexpr std::string_view kOwnedFolders[] = {"builtin", "host"};
+
+std::string CataloguePathOf(Shelf shelf) {
+  if (shelf.stage == Shelf::kBuiltIn) return std::string(engine::kBuiltInCatalogue);
+  return "host" + (shelf.stage == Shelf::kMenu ? game::MenuCataloguePath() : game::StoryCataloguePath(shelf.story));
+}
+
+}  // namespace
+
+struct Output::BundleJob {
+  Shelf shelf;
+  fs::path folder;
+  std::vector<const Item*> items;
+  engine::BundleInfo info;
+  std::string inputsHash;
+  bool wasWritten = false;
+};
+
+Output::Output(fs::path folder) : _folder(std::move(folder)) {
+  std::istringstream lines(engine::ReadFile(_folder / kHashesFile).value_or(""));
+  for (std::string inputs, made; lines >> inputs >> made;) _formerHashes[inputs] = made;
+}
+
+void Output::WriteCatalogues(const std::vector<Item>& items, const std::set<int>& stories, Problems& problems) {
+  std::map<Shelf, engine::Catalogue> catalogues = {{{Shelf::kBuiltIn}, {}}, {{Shelf::kMenu}, {}}};
+  for (const int story : stories) catalogues[{Shelf::kStory, story}] = {};
+  for (const Item& item : items) {
+    if (!item.isBroken) catalogues[item.shelf].assets.push_back(item.entry);
+  }
+
+  std::vector<BundleJob> jobs = PlanBundles(items);
+  ForEachInParallel(jobs, [&](BundleJob& job) {
+    try {
+      MakeBundle(job);
+    } catch (const std::exception& error) {
+      problems.Add(job.info.name, 1, error.what());
+    }
+  });
+  for (const BundleJob& job : jobs) {
+    catalogues[job.shelf].bundles.push_back(job.info);
+    _hashes[job.inputsHash] = job.info.hash;
+    _wanted.insert(job.folder / job.info.FileName());
+    _bundlesWritten += job.wasWritten;
+  }
+  for (const auto& [shelf, catalogue] : catalogues) WriteCatalogue(shelf, catalogue);
+}
+
+std::vector<Output::BundleJob> Output::PlanBundles(const std::vector<Item>& items) const {
+  std::map<std::string, std::vector<const Item*>> byBundle;
+  for (const Item& item : items) {
+    if (!item.isBroken) byBundle[item.entry.bundle].push_back(&item);
+  }
+  std::vector<BundleJob> jobs;
+  for (const auto& [name, members] : byBundle) {
+    const Shelf shelf = members.front()->shelf;
+    jobs.push_back({shelf, (_folder / CataloguePathOf(shelf)).parent_path(), members, {.name = name}});
+  }
+  return jobs;
+}
+
+void Output::MakeBundle(BundleJob& job) const {
+  std::string inputs;
+  for (const Item* item : job.items) inputs += fmt::format("{} {}\n", item->entry.address, item->version);
+  job.inputsHash = engine::HashOf(inputs);
+
+  if (const auto former = _formerHashes.find(job.inputsHash); former != _formerHashes.end()) {
+    job.info.hash = former->second;
+  }
+  if (!fs::exists(job.folder / job.info.FileName())) {
+    std::map<std::string, std::string> entries;
+    for (const Item* item : job.items) entries[item->entry.address] = item->Payload();
+    const std::string bytes = engine::Bundle::Compose(entries);
+    job.info.hash = engine::HashOf(bytes);
+    engine::WriteFileAtomically(job.folder / job.info.FileName(), bytes, engine::FileUse::kCache);
+    job.wasWritten = true;
+  }
+  job.info.size = static_cast<std::int64_t>(fs::file_size(job.folder / job.info.FileName()));
+}
+
+void Output::WriteCatalogue(Shelf shelf, const engine::Catalogue& catalogue) {
+  const std::string path = CataloguePathOf(shelf);
+  const std::string json = catalogue.ToJson();
+  WriteIfChanged(_folder / path, json);
+  if (shelf.stage == Shelf::kBuiltIn) return;
+  WriteIfChanged(_folder / engine::Catalogue::HashLocation(path), engine::HashOf(json));
+}
+
+void Output::CopyHostedFile(const SourceFile& file) { WriteIfChanged(_folder / file.path, file.Read()); }
+
+void Output::WriteIfChanged(const fs::path& file, const std::string& bytes) {
+  _wanted.insert(file);
+  if (engine::ReadFile(file) != bytes) engine::WriteFileAtomically(file, bytes, engine::FileUse::kCache);
+}
+
+void Output::Finish() {
+  std::string lines;
+  for (const auto& [inputs, made] : _hashes) lines += fmt::format("{} {}\n", inputs, made);
+  WriteIfChanged(_folder / kHashesFile, lines);
+
+  std::vector<fs::path> stale;
+  for (const std::string_view folder : kOwnedFolders) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder / folder)) {
+      if (entry.is_regular_file() && !_wanted.contains(entry.path())) stale.push_back(entry.path());
+    }
+  }
+  for (const fs::path& file : stale) fs::remove(file);
+}
+
+}  // namespace pack

@@ -1,0 +1,85 @@
+#include "Placement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "engine/base/Strings.h"
+#include "game/core/assets/ContentPaths.h"
+
+namespace pack {
+namespace {
+
+constexpr std::string_view kBuiltInFolders[] = {"boot", "ui", "strings"};
+constexpr std::string_view kStoriesFolder = "stories";
+constexpr std::string_view kMenuFolderOfStory = "menu";
+/// "stories" and the story's own folder.
+constexpr int kStoryFolderDepth = 2;
+
+using ItemsByAddress = std::map<std::string_view, Item*>;
+
+/// The latest catalogue that is sure to be loaded together with either of the two.
+Shelf SharedShelf(Shelf one, Shelf other) {
+  if (one == other) return one;
+  return {.stage = std::min({one.stage, other.stage, Shelf::kMenu})};
+}
+
+void PullNeedsAlong(const Item& item, const ItemsByAddress& items) {
+  for (const std::string& address : item.entry.needs) {
+    Item& needed = *items.at(address);
+    const Shelf shared = SharedShelf(item.shelf, needed.shelf);
+    if (shared == needed.shelf) continue;
+    needed.shelf = shared;
+    PullNeedsAlong(needed, items);
+  }
+}
+
+std::string BundleNameOf(const Item& item) {
+  std::vector<std::string> parts = engine::Split(item.entry.address, "/");
+  parts.pop_back();
+  if (item.shelf.stage == Shelf::kStory) {
+    parts.erase(parts.begin(), parts.begin() + kStoryFolderDepth);
+    parts.insert(parts.begin(), fmt::format("Story{}", item.shelf.story));
+  } else {
+    parts.insert(parts.begin(), item.shelf.stage == Shelf::kMenu ? "Menu" : "BuiltIn");
+  }
+  if (parts.size() == 1) parts.emplace_back("main");
+
+  std::string name = engine::Join(parts, "-");
+  std::ranges::replace_if(name, std::not_fn(engine::IsBundleNameCharacter), '_');
+  return name;
+}
+
+void NameBundleAndKeys(Item& item) {
+  item.entry.bundle = BundleNameOf(item);
+  std::vector<std::string>& keys = item.entry.keys;
+  keys = item.furtherAddresses;
+  keys.insert(keys.end(), item.labels.begin(), item.labels.end());
+  keys.push_back(item.entry.bundle);
+  if (item.shelf.stage == Shelf::kStory) keys.push_back(game::WholeStoryLabel(item.shelf.story));
+}
+
+}  // namespace
+
+Shelf DefaultShelfOf(std::string_view path) {
+  const std::vector<std::string> parts = engine::Split(path, "/");
+  if (std::ranges::count(kBuiltInFolders, parts.front()) > 0) return {.stage = Shelf::kBuiltIn};
+  if (parts.front() != kStoriesFolder || std::ssize(parts) <= kStoryFolderDepth) return {};
+  if (parts[kStoryFolderDepth] == kMenuFolderOfStory) return {};
+
+  Shelf shelf{.stage = Shelf::kStory};
+  const std::string& folder = parts[1];
+  const bool isNumbered = std::from_chars(folder.data(), folder.data() + folder.size(), shelf.story).ec == std::errc();
+  return isNumbered ? shelf : Shelf{};
+}
+
+void Place(std::vector<Item>& items) {
+  ItemsByAddress byAddress;
+  for (Item& item : items) byAddress.emplace(item.entry.address, &item);
+  for (const Item& item : items) PullNeedsAlong(item, byAddress);
+  for (Item& item : items) NameBundleAndKeys(item);
+}
+
+}  // namespace pack

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Item.h"
+
+namespace pack {
+
+/// The catalogue that a path under content/ belongs to, unless its asset says otherwise.
+Shelf DefaultShelfOf(std::string_view path);
+
+/// Moves each asset to a catalogue that is loaded whenever one that refers to it is, then names its bundle and keys.
+void Place(std::vector<Item>& items);
+
+}  // namespace pack
