@@ -2,12 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 
 namespace pack {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+namespace {
+
+Purpose PurposeOf(const std::string& path) {
+  if (path.starts_with('_') || engine::Contains(path, "/_")) return Purpose::Other;
+  if (path.starts_with("host/")) return Purpose::Hosted;
+  for (const std::string_view ending : {"/story.yaml"sv, ".ink"sv, ".md"sv, kSettingsEnding}) {
+    if (path.ends_with(ending)) return Purpose::Other;
+  }
+  return path.starts_with("strings/") ? Purpose::Strings : Purpose::Asset;
+}
+
+}  // namespace
+
+std::string SourceFile::Address() const { return path.substr(0, path.find('.', path.rfind('/') + 1)); }
 
 std::string SourceFile::Read() const {
   auto bytes = engine::ReadFile(location);
@@ -28,8 +45,16 @@ void ContentTree::AddFolder(const fs::path& root, Problems& problems) {
     const std::string path = entry.path().lexically_relative(root).string();
     const SourceFile file{path, entry.path(), (shownRoot / path).string()};
     const auto [stored, isNew] = _files.try_emplace(path, file);
-    if (!isNew) problems.Add(stored->second.shownName, 1, "a generator makes a file of the same path");
+    if (!isNew) problems.Add(stored->second.shownName, "a generator makes a file of the same path");
   }
+}
+
+std::vector<const SourceFile*> ContentTree::FilesFor(Purpose purpose) const {
+  std::vector<const SourceFile*> files;
+  for (const auto& [path, file] : _files) {
+    if (PurposeOf(path) == purpose) files.push_back(&file);
+  }
+  return files;
 }
 
 const SourceFile* ContentTree::Find(const std::string& path) const {

@@ -3,12 +3,21 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Problems.h"
 
 namespace pack {
 
+/// Added to a file's name, it names the YAML file that holds that file's settings.
+inline constexpr std::string_view kSettingsEnding = ".about";
+
+enum class Purpose { Asset, Strings, Hosted, Other };
+
 struct SourceFile {
+  /// Its path up to the first dot of its name.
+  std::string Address() const;
   /// Throws when it cannot be read.
   std::string Read() const;
 
@@ -27,6 +36,7 @@ class ContentTree {
 
   /// By path.
   const std::map<std::string, SourceFile>& Files() const { return _files; }
+  std::vector<const SourceFile*> FilesFor(Purpose purpose) const;
   const SourceFile* Find(const std::string& path) const;
 
   /// Changes whenever a file is added, removed or touched.

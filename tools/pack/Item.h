@@ -12,11 +12,11 @@ namespace pack {
 /// Which catalogue lists an asset.
 struct Shelf {
   /// From the one that is there at once to the one that arrives last.
-  enum Stage { kBuiltIn, kMenu, kStory };
+  enum Stage { BuiltIn, Menu, Story };
 
   auto operator<=>(const Shelf&) const = default;
 
-  Stage stage = kMenu;
+  Stage stage = Menu;
   int story = 0;
 };
 
@@ -24,7 +24,11 @@ struct Shelf {
 struct Item {
   /// What goes into the bundle.
   std::string Payload() const;
+  void SetPayload(std::string bytes);
+  /// How messages name it.
+  const std::string& ShownName() const { return source ? source->shownName : entry.address; }
 
+  /// Null for a string table, which has many.
   const SourceFile* source = nullptr;
   /// Its `keys` are filled from the two lists below once it is placed.
   engine::CatalogueEntry entry;
@@ -32,7 +36,7 @@ struct Item {
   std::vector<std::string> labels;
   Shelf shelf;
 
-  /// A large payload stays on disk, in `payloadFile`, until a bundle is rewritten.
+  /// A rendered picture stays on disk, in `payloadFile`, until a bundle is rewritten.
   std::string payload;
   std::optional<std::filesystem::path> payloadFile;
   /// Changes whenever the payload does.

@@ -19,8 +19,8 @@ constexpr std::string_view kHashesFile = "bundle-hashes.txt";
 constexpr std::string_view kOwnedFolders[] = {"builtin", "host"};
 
 std::string CataloguePathOf(Shelf shelf) {
-  if (shelf.stage == Shelf::kBuiltIn) return std::string(engine::kBuiltInCatalogue);
-  return "host" + (shelf.stage == Shelf::kMenu ? game::MenuCataloguePath() : game::StoryCataloguePath(shelf.story));
+  if (shelf.stage == Shelf::BuiltIn) return std::string(engine::kBuiltInCatalogue);
+  return "host" + (shelf.stage == Shelf::Menu ? game::MenuCataloguePath() : game::StoryCataloguePath(shelf.story));
 }
 
 }  // namespace
@@ -40,20 +40,12 @@ Output::Output(fs::path folder) : _folder(std::move(folder)) {
 }
 
 void Output::WriteCatalogues(const std::vector<Item>& items, const std::set<int>& stories, Problems& problems) {
-  std::map<Shelf, engine::Catalogue> catalogues = {{{Shelf::kBuiltIn}, {}}, {{Shelf::kMenu}, {}}};
-  for (const int story : stories) catalogues[{Shelf::kStory, story}] = {};
-  for (const Item& item : items) {
-    if (!item.isBroken) catalogues[item.shelf].assets.push_back(item.entry);
-  }
+  std::map<Shelf, engine::Catalogue> catalogues = {{{Shelf::BuiltIn}, {}}, {{Shelf::Menu}, {}}};
+  for (const int story : stories) catalogues[{Shelf::Story, story}] = {};
+  for (const Item& item : items) catalogues[item.shelf].assets.push_back(item.entry);
 
   std::vector<BundleJob> jobs = PlanBundles(items);
-  ForEachInParallel(jobs, [&](BundleJob& job) {
-    try {
-      MakeBundle(job);
-    } catch (const std::exception& error) {
-      problems.Add(job.info.name, 1, error.what());
-    }
-  });
+  ForEachInParallel(jobs, [&](BundleJob& job) { problems.Try(job.info.name, [&] { MakeBundle(job); }); });
   for (const BundleJob& job : jobs) {
     catalogues[job.shelf].bundles.push_back(job.info);
     _hashes[job.inputsHash] = job.info.hash;
@@ -65,9 +57,7 @@ void Output::WriteCatalogues(const std::vector<Item>& items, const std::set<int>
 
 std::vector<Output::BundleJob> Output::PlanBundles(const std::vector<Item>& items) const {
   std::map<std::string, std::vector<const Item*>> byBundle;
-  for (const Item& item : items) {
-    if (!item.isBroken) byBundle[item.entry.bundle].push_back(&item);
-  }
+  for (const Item& item : items) byBundle[item.entry.bundle].push_back(&item);
   std::vector<BundleJob> jobs;
   for (const auto& [name, members] : byBundle) {
     const Shelf shelf = members.front()->shelf;
@@ -89,7 +79,7 @@ void Output::MakeBundle(BundleJob& job) const {
     for (const Item* item : job.items) entries[item->entry.address] = item->Payload();
     const std::string bytes = engine::Bundle::Compose(entries);
     job.info.hash = engine::HashOf(bytes);
-    engine::WriteFileAtomically(job.folder / job.info.FileName(), bytes, engine::FileUse::kCache);
+    engine::WriteFileAtomically(job.folder / job.info.FileName(), bytes, engine::FileUse::Cache);
     job.wasWritten = true;
   }
   job.info.size = static_cast<std::int64_t>(fs::file_size(job.folder / job.info.FileName()));
@@ -99,7 +89,7 @@ void Output::WriteCatalogue(Shelf shelf, const engine::Catalogue& catalogue) {
   const std::string path = CataloguePathOf(shelf);
   const std::string json = catalogue.ToJson();
   WriteIfChanged(_folder / path, json);
-  if (shelf.stage == Shelf::kBuiltIn) return;
+  if (shelf.stage == Shelf::BuiltIn) return;
   WriteIfChanged(_folder / engine::Catalogue::HashLocation(path), engine::HashOf(json));
 }
 
@@ -107,7 +97,7 @@ void Output::CopyHostedFile(const SourceFile& file) { WriteIfChanged(_folder / f
 
 void Output::WriteIfChanged(const fs::path& file, const std::string& bytes) {
   _wanted.insert(file);
-  if (engine::ReadFile(file) != bytes) engine::WriteFileAtomically(file, bytes, engine::FileUse::kCache);
+  if (engine::ReadFile(file) != bytes) engine::WriteFileAtomically(file, bytes, engine::FileUse::Cache);
 }
 
 void Output::Finish() {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "engine/base/Strings.h"
@@ -23,7 +22,7 @@ using ItemsByAddress = std::map<std::string_view, Item*>;
 /// The latest catalogue that is sure to be loaded together with either of the two.
 Shelf SharedShelf(Shelf one, Shelf other) {
   if (one == other) return one;
-  return {.stage = std::min({one.stage, other.stage, Shelf::kMenu})};
+  return {.stage = std::min({one.stage, other.stage, Shelf::Menu})};
 }
 
 void PullNeedsAlong(const Item& item, const ItemsByAddress& items) {
@@ -39,11 +38,11 @@ void PullNeedsAlong(const Item& item, const ItemsByAddress& items) {
 std::string BundleNameOf(const Item& item) {
   std::vector<std::string> parts = engine::Split(item.entry.address, "/");
   parts.pop_back();
-  if (item.shelf.stage == Shelf::kStory) {
+  if (item.shelf.stage == Shelf::Story) {
     parts.erase(parts.begin(), parts.begin() + kStoryFolderDepth);
     parts.insert(parts.begin(), fmt::format("Story{}", item.shelf.story));
   } else {
-    parts.insert(parts.begin(), item.shelf.stage == Shelf::kMenu ? "Menu" : "BuiltIn");
+    parts.insert(parts.begin(), item.shelf.stage == Shelf::Menu ? "Menu" : "BuiltIn");
   }
   if (parts.size() == 1) parts.emplace_back("main");
 
@@ -58,21 +57,23 @@ void NameBundleAndKeys(Item& item) {
   keys = item.furtherAddresses;
   keys.insert(keys.end(), item.labels.begin(), item.labels.end());
   keys.push_back(item.entry.bundle);
-  if (item.shelf.stage == Shelf::kStory) keys.push_back(game::WholeStoryLabel(item.shelf.story));
+  if (item.shelf.stage == Shelf::Story) keys.push_back(game::WholeStoryLabel(item.shelf.story));
 }
 
 }  // namespace
 
+std::optional<int> StoryOf(std::string_view path) {
+  const std::vector<std::string> parts = engine::Split(path, "/");
+  if (parts.front() != kStoriesFolder || std::ssize(parts) <= kStoryFolderDepth) return std::nullopt;
+  return engine::TryParseInt(engine::Split(parts[1], "-").front());
+}
+
 Shelf DefaultShelfOf(std::string_view path) {
   const std::vector<std::string> parts = engine::Split(path, "/");
-  if (std::ranges::count(kBuiltInFolders, parts.front()) > 0) return {.stage = Shelf::kBuiltIn};
-  if (parts.front() != kStoriesFolder || std::ssize(parts) <= kStoryFolderDepth) return {};
-  if (parts[kStoryFolderDepth] == kMenuFolderOfStory) return {};
-
-  Shelf shelf{.stage = Shelf::kStory};
-  const std::string& folder = parts[1];
-  const bool isNumbered = std::from_chars(folder.data(), folder.data() + folder.size(), shelf.story).ec == std::errc();
-  return isNumbered ? shelf : Shelf{};
+  if (std::ranges::count(kBuiltInFolders, parts.front()) > 0) return {.stage = Shelf::BuiltIn};
+  const std::optional<int> story = StoryOf(path);
+  if (!story || parts[kStoryFolderDepth] == kMenuFolderOfStory) return {.stage = Shelf::Menu};
+  return {.stage = Shelf::Story, .story = *story};
 }
 
 void Place(std::vector<Item>& items) {

@@ -25,7 +25,7 @@ std::shared_ptr<Bundle> BundleCache::Store(const BundleInfo& bundle, std::string
     throw std::runtime_error(fmt::format("the bundle {} arrived damaged: its hash differs", bundle.name));
   }
   Remove(bundle);
-  WriteFileAtomically(PathOf(bundle), bytes, FileUse::kCache);
+  WriteFileAtomically(PathOf(bundle), bytes, FileUse::Cache);
   try {
     return std::make_shared<Bundle>(PathOf(bundle));
   } catch (const std::runtime_error&) {

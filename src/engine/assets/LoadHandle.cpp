@@ -11,7 +11,7 @@ struct LoadHandle::Operation {
   std::shared_ptr<Assets> hold = std::make_shared<Assets>();
   std::weak_ptr<Assets> result = hold;
 
-  LoadStatus status = LoadStatus::kPending;
+  LoadStatus status = LoadStatus::Pending;
   std::string error;
   std::function<float()> measureProgress;
   float progress = 0;
@@ -28,10 +28,10 @@ Task<> LoadHandle::Run(std::shared_ptr<Operation> operation, Task<Assets> work) 
   try {
     Assets assets = co_await std::exchange(work, {});
     if (const auto result = operation->result.lock()) *result = std::move(assets);
-    operation->status = LoadStatus::kSucceeded;
+    operation->status = LoadStatus::Succeeded;
   } catch (const std::exception& error) {
     operation->error = error.what();
-    operation->status = LoadStatus::kFailed;
+    operation->status = LoadStatus::Failed;
     LogWarning("A load failed: {}", operation->error);
   }
   operation->measureProgress = nullptr;
@@ -40,7 +40,7 @@ Task<> LoadHandle::Run(std::shared_ptr<Operation> operation, Task<Assets> work) 
 
 bool LoadHandle::IsValid() const { return _operation && _operation->hold; }
 
-LoadStatus LoadHandle::Status() const { return _operation ? _operation->status : LoadStatus::kNone; }
+LoadStatus LoadHandle::Status() const { return _operation ? _operation->status : LoadStatus::None; }
 
 float LoadHandle::Progress() const {
   if (IsDone()) return _operation ? 1 : 0;

@@ -12,7 +12,7 @@ namespace engine {
 
 using Assets = std::vector<std::shared_ptr<Asset>>;
 
-enum class LoadStatus { kNone, kPending, kSucceeded, kFailed };
+enum class LoadStatus { None, Pending, Succeeded, Failed };
 
 /// One load, whatever it yields. Copies share it. An asset stays in memory for as long as an unreleased handle, a
 /// copy made from it or any other pointer holds it.
@@ -26,8 +26,8 @@ class LoadHandle {
   /// Neither empty nor released.
   bool IsValid() const;
   LoadStatus Status() const;
-  bool IsDone() const { return Status() != LoadStatus::kPending; }
-  bool Succeeded() const { return Status() == LoadStatus::kSucceeded; }
+  bool IsDone() const { return Status() != LoadStatus::Pending; }
+  bool Succeeded() const { return Status() == LoadStatus::Succeeded; }
   /// From 0 to 1, and never falling.
   float Progress() const;
   std::string Error() const;

@@ -28,13 +28,13 @@ HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
 
 std::string_view NameOf(TransferOutcome outcome) {
   switch (outcome) {
-    case TransferOutcome::kSuccess:
+    case TransferOutcome::Success:
       return "Success";
-    case TransferOutcome::kConnectionError:
+    case TransferOutcome::ConnectionError:
       return "ConnectionError";
-    case TransferOutcome::kProtocolError:
+    case TransferOutcome::ProtocolError:
       return "ProtocolError";
-    case TransferOutcome::kDataProcessingError:
+    case TransferOutcome::DataProcessingError:
       return "DataProcessingError";
   }
   return {};

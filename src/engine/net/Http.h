@@ -23,19 +23,19 @@ struct HttpRequest {
 };
 
 enum class TransferOutcome {
-  kSuccess,              ///< A reply with a status below 400.
-  kConnectionError,      ///< No reply: the connection failed or broke, or the transfer was aborted.
-  kProtocolError,        ///< A reply with a status of 400 or more.
-  kDataProcessingError,  ///< A reply whose body could not be received.
+  Success,              ///< A reply with a status below 400.
+  ConnectionError,      ///< No reply: the connection failed or broke, or the transfer was aborted.
+  ProtocolError,        ///< A reply with a status of 400 or more.
+  DataProcessingError,  ///< A reply whose body could not be received.
 };
 
 /// "Success", "ConnectionError", "ProtocolError" or "DataProcessingError".
 std::string_view NameOf(TransferOutcome outcome);
 
 struct HttpResponse {
-  bool Succeeded() const { return outcome == TransferOutcome::kSuccess; }
+  bool Succeeded() const { return outcome == TransferOutcome::Success; }
 
-  TransferOutcome outcome = TransferOutcome::kConnectionError;
+  TransferOutcome outcome = TransferOutcome::ConnectionError;
   /// 0 without a reply.
   int status = 0;
   std::string contentType;

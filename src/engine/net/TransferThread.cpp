@@ -21,9 +21,9 @@ std::string HostsWithoutProxy() {
 }
 
 TransferOutcome OutcomeOf(CURLcode result, long status) {
-  if (result == CURLE_OK) return status < kFirstErrorStatus ? TransferOutcome::kSuccess : TransferOutcome::kProtocolError;
+  if (result == CURLE_OK) return status < kFirstErrorStatus ? TransferOutcome::Success : TransferOutcome::ProtocolError;
   const bool bodyFailed = result == CURLE_BAD_CONTENT_ENCODING || result == CURLE_WRITE_ERROR;
-  return bodyFailed ? TransferOutcome::kDataProcessingError : TransferOutcome::kConnectionError;
+  return bodyFailed ? TransferOutcome::DataProcessingError : TransferOutcome::ConnectionError;
 }
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* state) {

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class Platform { kAndroid, kIos, kDesktop };
+enum class Platform { Android, Ios, Desktop };
 
 /// Facts about this installation. The application fills in `Get<AppInfo>()` before anything else runs.
 struct AppInfo {
@@ -19,7 +19,7 @@ struct AppInfo {
   std::filesystem::path contentFolder = DefaultContentFolder();
   /// The user's language as two lower-case letters: "en", "uk".
   std::string systemLanguage = DefaultLanguage();
-  Platform platform = Platform::kDesktop;
+  Platform platform = Platform::Desktop;
   /// Counted as Android counts; a desktop can do what a recent phone can.
   int systemApiLevel = 33;
 

@@ -27,7 +27,7 @@ class IShell {
   virtual void KeepScreenAwake() = 0;
 };
 
-enum class UpdateCheck { kUpToDate, kUpdateAvailable, kFailed };
+enum class UpdateCheck { UpToDate, UpdateAvailable, Failed };
 
 class IAppStore {
  public:

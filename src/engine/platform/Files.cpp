@@ -41,7 +41,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
 
   const bool done = WriteAll(file, bytes) &&
-                    (use == FileUse::kPrivate ? fsync(file) : fchmod(file, kReadableByAll)) == 0 &&
+                    (use == FileUse::Private ? fsync(file) : fchmod(file, kReadableByAll)) == 0 &&
                     rename(unfinished.c_str(), path.c_str()) == 0;
   const int error = errno;
   close(file);

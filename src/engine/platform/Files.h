@@ -8,8 +8,8 @@
 namespace engine {
 
 enum class FileUse {
-  kCache,    ///< Can be made again, so a power cut may lose it.
-  kPrivate,  ///< Readable by its owner only, and on the disk when the call returns.
+  Cache,    ///< Can be made again, so a power cut may lose it.
+  Private,  ///< Readable by its owner only, and on the disk when the call returns.
 };
 
 /// None when the file is missing or unreadable.
@@ -17,7 +17,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Creates missing folders. Whenever the process dies, the file is whole: the old one or the new one.
 /// Throws `std::system_error`.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use = FileUse::kPrivate);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use = FileUse::Private);
 
 /// Renames a damaged file to "<name>.damaged", so that it is neither used nor overwritten, and logs why.
 void SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason);

@@ -9,20 +9,20 @@
 
 namespace engine {
 
-enum class AdKind { kInterstitial, kRewarded };
+enum class AdKind { Interstitial, Rewarded };
 
 enum class AdEvent {
-  kLoaded,
-  kFailedToLoad,
-  kShown,
-  kShowFailed,
-  kFinished,  ///< A rewarded advert was watched to its end; `kClosed` follows.
-  kClosed,
-  kExpired,
-  kClicked,
+  Loaded,
+  FailedToLoad,
+  Shown,
+  ShowFailed,
+  Finished,  ///< A rewarded advert was watched to its end; `Closed` follows.
+  Closed,
+  Expired,
+  Clicked,
 };
 
-enum class TrackingConsent { kNotDetermined, kRestricted, kDenied, kAuthorized };
+enum class TrackingConsent { NotDetermined, Restricted, Denied, Authorized };
 
 class IAdNetwork {
  public:

@@ -14,9 +14,9 @@ struct SignInOptions {
 };
 
 struct SignInResult {
-  enum class Outcome { kSignedIn, kCancelled, kFailed };
+  enum class Outcome { SignedIn, Cancelled, Failed };
 
-  Outcome outcome = Outcome::kFailed;
+  Outcome outcome = Outcome::Failed;
 
   // When signed in.
   std::string userId;

@@ -92,7 +92,7 @@ std::string ResourceLoader::GetStoryCatalogUrl(int storyId) const {
 }
 
 std::string ResourceLoader::GetConfigPath() const {
-  const bool isAndroid = engine::Get<engine::AppInfo>().platform == engine::Platform::kAndroid;
+  const bool isAndroid = engine::Get<engine::AppInfo>().platform == engine::Platform::Android;
   return _settings->configUrl + (isAndroid ? GLOBAL_CONFIG_PATH_ANDROID : GLOBAL_CONFIG_PATH_IOS);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace app {
+
+/// Whether a run may use the user's sound device, clipboard and browser. A playtest may not.
+enum class DesktopAccess { Real, Simulated };
+
+/// Gives the current world a stand-in for each of the phone's services. Call it once `AppInfo` is filled in.
+void InstallDesktopServices(DesktopAccess access);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/IGoogleSignIn.h"
+
+namespace app {
+
+/// Signs in to a made-up account.
+class DesktopSignIn : public engine::IGoogleSignIn {
+ public:
+  void Configure(engine::SignInOptions options) override { _options = std::move(options); }
+  bool IsConfigured() const override { return _options.has_value(); }
+  int AvailabilityCode() const override { return 0; }
+
+  engine::Task<engine::SignInResult> SignIn() override;
+  engine::Task<engine::SignInResult> SignInSilently() override;
+  void SignOut() override { _signedIn.reset(); }
+  void Disconnect() override { SignOut(); }
+
+ private:
+  /// The address of the account that the player picks; nothing when they back out.
+  engine::Task<std::optional<std::string>> ChooseAccount();
+
+  std::optional<engine::SignInOptions> _options;
+  std::optional<engine::SignInResult> _signedIn;
+};
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "ItemReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "Placement.h"
+#include "ToolCache.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Document.h"
+
+namespace pack {
+namespace {
+
+using engine::Data;
+
+struct FileKind {
+  std::string_view ending;
+  std::string_view kind;
+  std::string_view type;
+};
+
+/// The first row that fits counts.
+constexpr FileKind kFileKinds[] = {
+    {".yaml", "document", ""},     {".svg", "picture", "Sprite"},  {".png", "picture", "Sprite"},
+    {".jpg", "picture", "Sprite"}, {".ogg", "sound", "AudioClip"}, {".skeleton.json", "skeleton", "SkeletonData"},
+    {".wav", "sound", "AudioClip"}, {".json", "text", "TextAsset"}, {".txt", "text", "TextAsset"},
+};
+
+constexpr std::string_view kPictureSettings[] = {"border", "pivot", "pixels-per-unit", "wrap", "resolution"};
+constexpr std::string_view kSvgSettingPrefix = "data-";
+
+const FileKind& KindOf(const SourceFile& file) {
+  for (const FileKind& row : kFileKinds) {
+    if (file.path.ends_with(row.ending)) return row;
+  }
+  throw std::runtime_error("no asset is made from such a file; start its name with \"_\" to have it ignored");
+}
+
+Shelf ShelfNamed(const std::string& name) {
+  if (name == "builtin") return {.stage = Shelf::BuiltIn};
+  if (name == "menu") return {.stage = Shelf::Menu};
+  throw std::runtime_error(fmt::format("the catalogue is \"builtin\" or \"menu\", not \"{}\"", name));
+}
+
+void ApplySetting(Item& item, const std::string& name, const std::vector<std::string>& values) {
+  if (name == "address") {
+    item.furtherAddresses.insert(item.furtherAddresses.end(), values.begin(), values.end());
+  } else if (name == "labels") {
+    item.labels.insert(item.labels.end(), values.begin(), values.end());
+  } else if (name == "catalogue") {
+    item.shelf = ShelfNamed(engine::Join(values, " "));
+  } else if (std::ranges::count(kPictureSettings, name) > 0) {
+    item.entry.settings[name] = engine::Join(values, " ");
+  } else {
+    throw std::runtime_error(fmt::format("there is no setting \"{}\"", name));
+  }
+}
+
+void ApplySettings(Item& item, const Data& settings) {
+  for (const std::string& name : settings.Keys()) {
+    std::vector<std::string> values;
+    for (const Data& value : settings[name].AsList()) values.push_back(value.Text());
+    try {
+      ApplySetting(item, name, values);
+    } catch (const std::runtime_error& error) {
+      settings[name].Fail(error.what());
+    }
+  }
+}
+
+void ApplySvgSettings(Item& item) {
+  const std::string svg = item.source->Read();
+  pugi::xml_document document;
+  if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
+    const auto line = 1 + std::ranges::count(std::string_view(svg).substr(0, parsed.offset), '\n');
+    throw engine::ContentError(fmt::format("{}:{}: {}", item.source->shownName, line, parsed.description()));
+  }
+  for (const pugi::xml_attribute& attribute : document.document_element().attributes()) {
+    const std::string name = attribute.name();
+    if (!name.starts_with(kSvgSettingPrefix)) continue;
+    std::vector<std::string> words = engine::Split(attribute.value(), " ");
+    std::erase(words, "");
+    ApplySetting(item, name.substr(kSvgSettingPrefix.size()), words);
+  }
+}
+
+void RenderSvg(Item& item) {
+  ApplySvgSettings(item);
+  const auto resolution = item.entry.settings.find("resolution");
+  const std::string zoom = resolution == item.entry.settings.end() ? "1" : resolution->second;
+  item.payloadFile = CachedOutputOf({"rsvg-convert", "--zoom=" + zoom}, item.source->location);
+  item.version = item.payloadFile->filename().string();
+}
+
+void MeasureSound(Item& item) {
+  const auto seconds = engine::ReadFile(CachedOutputOf({"sox", "--info", "-D"}, item.source->location));
+  item.entry.settings["seconds"] = engine::Trim(seconds.value());
+}
+
+}  // namespace
+
+void ItemReader::Read(Item& item) {
+  const SourceFile& file = *item.source;
+  item.entry.address = file.Address();
+  item.shelf = DefaultShelfOf(file.path);
+  const FileKind& kind = KindOf(file);
+  item.entry.kind = kind.kind;
+  item.entry.type = kind.type;
+  ApplyFolderSettings(item);
+  ApplySettingsFile(item, file.path + std::string(kSettingsEnding));
+
+  if (kind.ending == ".svg") return RenderSvg(item);
+  if (kind.kind == "document") return ReadDocument(item);
+  if (kind.kind == "sound") MeasureSound(item);
+  item.SetPayload(file.Read());
+}
+
+void ItemReader::ApplyFolderSettings(Item& item) const {
+  const std::string& path = item.source->path;
+  for (auto slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    ApplySettingsFile(item, path.substr(0, slash) + "/_folder.yaml");
+  }
+}
+
+void ItemReader::ApplySettingsFile(Item& item, const std::string& path) const {
+  if (const SourceFile* file = _tree.Find(path)) ApplySettings(item, Data::FromYaml(file->Read(), file->shownName));
+}
+
+void ItemReader::ReadDocument(Item& item) {
+  const Documents::Parsed& parsed = _documents.Of(*item.source);
+  ApplySettings(item, parsed.settings);
+  item.entry.type = engine::DocumentKind(parsed.body);
+  if (item.entry.type == kFragmentType) return;
+
+  const Data expanded = _documents.Expanded(*item.source);
+  item.entry.type = engine::DocumentKind(expanded);
+  item.SetPayload(expanded.ToBytes());
+  if (item.entry.type == "Scene" && item.furtherAddresses.empty()) {
+    item.furtherAddresses.push_back(std::filesystem::path(item.entry.address).filename().string());
+  }
+}
+
+}  // namespace pack
