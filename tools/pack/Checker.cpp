@@ -97,7 +97,8 @@ std::shared_ptr<engine::Asset> Checker::Build(Item& item, bool checkNames) {
   if (entry.kind == "document") return engine::BuildAsset(engine::Data::FromBytes(item.payload), answers);
 
   const std::string bytes = entry.kind == "picture" ? std::string(kOnePixelPng) : item.payload;
-  const engine::AssetBuilder build = engine::AssetKind::Named(entry.kind).Decode({entry.address, bytes, entry.settings});
+  const engine::AssetBuilder build =
+      engine::AssetKind::Named(entry.kind).Decode({entry.address, bytes, entry.settings});
   return build([&](const std::string& address) { return answers.Require(address, {}); });
 }
 

@@ -24,8 +24,8 @@ struct FileKind {
 
 /// The first row that fits counts.
 constexpr FileKind kFileKinds[] = {
-    {".yaml", "document", ""},     {".svg", "picture", "Sprite"},  {".png", "picture", "Sprite"},
-    {".jpg", "picture", "Sprite"}, {".ogg", "sound", "AudioClip"}, {".skeleton.json", "skeleton", "SkeletonData"},
+    {".yaml", "document", ""},      {".svg", "picture", "Sprite"},  {".png", "picture", "Sprite"},
+    {".jpg", "picture", "Sprite"},  {".ogg", "sound", "AudioClip"}, {".skeleton.json", "skeleton", "SkeletonData"},
     {".wav", "sound", "AudioClip"}, {".json", "text", "TextAsset"}, {".txt", "text", "TextAsset"},
 };
 

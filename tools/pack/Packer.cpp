@@ -16,9 +16,8 @@ std::vector<Item> ReadItems(const ContentTree& tree, Problems& problems) {
   for (const SourceFile* file : tree.FilesFor(Purpose::Asset)) items.push_back({.source = file});
 
   ItemReader reader(tree);
-  ForEachInParallel(items, [&](Item& item) {
-    item.isBroken = !problems.Try(item.source->shownName, [&] { reader.Read(item); });
-  });
+  ForEachInParallel(
+      items, [&](Item& item) { item.isBroken = !problems.Try(item.source->shownName, [&] { reader.Read(item); }); });
   std::erase_if(items, [](const Item& item) { return item.entry.type == kFragmentType; });
   return items;
 }
@@ -44,7 +43,8 @@ Report PackAll(const ContentTree& tree, const std::filesystem::path& folder, Pro
   output.WriteCatalogues(items, StoriesIn(tree), problems);
   for (const SourceFile* file : tree.FilesFor(Purpose::Hosted)) output.CopyHostedFile(*file);
   output.Finish();
-  return {.assets = static_cast<int>(items.size()), .bundlesWritten = output.BundlesWritten(), .problems = problems.All()};
+  return {
+      .assets = static_cast<int>(items.size()), .bundlesWritten = output.BundlesWritten(), .problems = problems.All()};
 }
 
 }  // namespace

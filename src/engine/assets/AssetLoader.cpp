@@ -39,7 +39,8 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(std::shared_ptr<const AssetLocation>
     std::shared_ptr<Asset> asset = FindLoaded(*location);
     if (!asset) {
       Assets needs;
-      for (const std::string& address : location->entry.needs) needs.push_back(FindLoaded(*catalogues.Require(address)));
+      for (const std::string& address : location->entry.needs)
+        needs.push_back(FindLoaded(*catalogues.Require(address)));
       asset = Build(*location, DecodeFrom(*bundles.OpenLocal(*location), location->entry), needs);
     }
     held.push_back(std::move(asset));

@@ -17,7 +17,8 @@ class BundleCache {
   std::filesystem::path PathOf(const BundleInfo& bundle) const { return _folder / bundle.name / bundle.hash; }
   bool Holds(const BundleInfo& bundle) const;
 
-  /// Replaces older versions and opens the new one. Throws, storing nothing, when `bytes` are not what the catalogue promised.
+  /// Replaces older versions and opens the new one. Throws, storing nothing, when `bytes` are not what the catalogue
+  /// promised.
   std::shared_ptr<Bundle> Store(const BundleInfo& bundle, std::string_view bytes) const;
 
   void Remove(const BundleInfo& bundle) const;

@@ -10,7 +10,9 @@ namespace engine {
 
 BundleCache BundleStore::Cache() { return BundleCache(Get<AppInfo>().RequireDataFolder() / "bundles"); }
 
-bool BundleStore::IsLocal(const AssetLocation& location) { return location.isBuiltIn || Cache().Holds(location.bundle); }
+bool BundleStore::IsLocal(const AssetLocation& location) {
+  return location.isBuiltIn || Cache().Holds(location.bundle);
+}
 
 Task<std::shared_ptr<Bundle>> BundleStore::Open(std::shared_ptr<const AssetLocation> location) {
   if (location->isBuiltIn) co_return OpenLocal(*location);
@@ -42,9 +44,8 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
   _transfers.erase(location->bundle.hash);
   if (!response.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
 
-  co_return co_await ComputeInBackground([cache = Cache(), location, bytes = std::move(response.body)] {
-    return cache.Store(location->bundle, bytes);
-  });
+  co_return co_await ComputeInBackground(
+      [cache = Cache(), location, bytes = std::move(response.body)] { return cache.Store(location->bundle, bytes); });
 }
 
 std::int64_t BundleStore::RemainingBytes(const AssetLocation& location) const {

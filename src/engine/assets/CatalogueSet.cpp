@@ -23,8 +23,8 @@ AssetLocations LocationsIn(Catalogue catalogue, const std::string& source, bool 
   AssetLocations locations;
   for (CatalogueEntry& entry : catalogue.assets) {
     const BundleInfo& bundle = bundles.at(entry.bundle);
-    locations.push_back(
-        std::make_shared<AssetLocation>(AssetLocation{std::move(entry), bundle, folder + bundle.FileName(), isBuiltIn}));
+    locations.push_back(std::make_shared<AssetLocation>(
+        AssetLocation{std::move(entry), bundle, folder + bundle.FileName(), isBuiltIn}));
   }
   return locations;
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<TransferState>(std::move(request))) {}
+HttpTransfer::HttpTransfer(HttpRequest request, std::int64_t number)
+    : _state(std::make_shared<TransferState>(std::move(request))), _number(number) {}
 
 std::int64_t HttpTransfer::ReceivedBytes() const { return _state->receivedBytes; }
 
@@ -21,7 +22,7 @@ HttpClient::HttpClient() : _thread(std::make_unique<TransferThread>()) {}
 HttpClient::~HttpClient() = default;
 
 HttpTransfer HttpClient::Start(HttpRequest request) {
-  const HttpTransfer transfer(std::move(request));
+  const HttpTransfer transfer(std::move(request), ++_startedCount);
   if (_isNetworkReachable) {
     _thread->Add(transfer._state);
   } else {
@@ -32,17 +33,24 @@ HttpTransfer HttpClient::Start(HttpRequest request) {
   return transfer;
 }
 
-void HttpClient::OnPhase(Phase phase) {
-  if (phase != Phase::Input) return;
-  std::vector<HttpTransfer> ended;
+// Ends are noted before the frame, so that a quick reply cannot arrive in the very frame of its request.
+void HttpClient::Pump() {
   for (const HttpTransfer& transfer : std::exchange(_transfers, {})) {
-    (transfer._state->ended ? ended : _transfers).push_back(transfer);
+    (transfer._state->ended ? _ended : _transfers).push_back(transfer);
   }
-  for (const HttpTransfer& transfer : ended) transfer._response.Resolve(std::move(transfer._state->response));
+}
+
+void HttpClient::OnPhase(Phase phase) {
+  if (phase != Phase::Update) return;
+  std::ranges::sort(_ended, {}, &HttpTransfer::_number);
+  for (const HttpTransfer& transfer : std::exchange(_ended, {})) {
+    transfer._response.Resolve(std::move(transfer._state->response));
+  }
 }
 
 bool HttpClient::IsBusy() const {
-  return std::ranges::any_of(_transfers, [](const HttpTransfer& transfer) { return !transfer._state->ended; });
+  const auto inFlight = std::ranges::count_if(_transfers, [](const auto& transfer) { return !transfer._state->ended; });
+  return inFlight > 0 && (!countStalled || inFlight > countStalled());
 }
 
 }  // namespace engine

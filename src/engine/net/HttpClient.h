@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,13 +27,14 @@ class HttpTransfer {
 
  private:
   friend class HttpClient;
-  explicit HttpTransfer(HttpRequest request);
+  HttpTransfer(HttpRequest request, std::int64_t number);
 
   std::shared_ptr<TransferState> _state;
   Completion<HttpResponse> _response;
+  std::int64_t _number;
 };
 
-/// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive at the start of a later frame, and
+/// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive in a later frame, and
 /// those of one frame in the order of their requests.
 class HttpClient : public System {
  public:
@@ -47,6 +49,10 @@ class HttpClient : public System {
   /// Without a network every request fails.
   void SetNetworkReachable(bool isReachable) { _isNetworkReachable = isReachable; }
 
+  /// For tests: how many requests the server is leaving unanswered on purpose. The clock is not held for those.
+  std::function<int()> countStalled;
+
+  void Pump() override;
   void OnPhase(Phase phase) override;
   bool IsBusy() const override;
 
@@ -55,6 +61,8 @@ class HttpClient : public System {
 
   std::unique_ptr<TransferThread> _thread;
   std::vector<HttpTransfer> _transfers;
+  std::vector<HttpTransfer> _ended;
+  std::int64_t _startedCount = 0;
   bool _isNetworkReachable = true;
 };
 

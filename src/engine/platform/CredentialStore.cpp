@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/System.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
-#include "engine/base/System.h"
 
 namespace engine {
 

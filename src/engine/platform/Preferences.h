@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/platform/Crypto.h"
 #include "engine/base/System.h"
+#include "engine/platform/Crypto.h"
 
 namespace engine {
 

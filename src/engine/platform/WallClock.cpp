@@ -5,11 +5,15 @@
 namespace engine {
 namespace {
 
-WallClock::Moment::duration SinceStart() { return std::chrono::round<WallClock::Moment::duration>(Seconds(RealTime())); }
+WallClock::Moment::duration SinceStart() {
+  return std::chrono::round<WallClock::Moment::duration>(Seconds(RealTime()));
+}
 
 }  // namespace
 
-WallClock::Moment WallClock::Now() const { return _origin ? *_origin + SinceStart() : std::chrono::system_clock::now(); }
+WallClock::Moment WallClock::Now() const {
+  return _origin ? *_origin + SinceStart() : std::chrono::system_clock::now();
+}
 
 void WallClock::Set(Moment now) { _origin = now - SinceStart(); }
 
