@@ -1,0 +1,53 @@
+#pragma once
+
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/JsonUtils.h"
+
+namespace game {
+
+/// A named value that travels with a log line to the log service: `{"storyId", 24}`.
+struct LogField {
+  template <class T>
+  LogField(std::string name, const T& value) : name(std::move(name)), json(JsonUtils::ToJson(value)) {}
+
+  std::string name;
+  std::string json;
+};
+
+using LogFields = std::vector<LogField>;
+
+/// Diagnostics that go to the console and, where a log service is set up, to that as well.
+/// Never pass a password, a token or the device id.
+class IGameLogger {
+ public:
+  using CallSite = std::source_location;
+
+  virtual ~IGameLogger() = default;
+
+  void Info(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
+    Write(Level::kInfo, message, std::move(extra), site);
+  }
+  void Warning(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
+    Write(Level::kWarning, message, std::move(extra), site);
+  }
+  void Error(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
+    Write(Level::kError, message, std::move(extra), site);
+  }
+  void Debug(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
+    Write(Level::kDebug, message, std::move(extra), site);
+  }
+
+  virtual void MarkSessionStart() {}
+  virtual void MarkSessionEnd() {}
+
+ protected:
+  enum class Level { kInfo, kWarning, kError, kDebug };
+
+  virtual void Write(Level level, std::string_view message, LogFields extra, CallSite site) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// An anchor that lives across scenes, on a node tagged "MyJsonFileNew".
+class MyJson : public engine::Component {
+ public:
+  static void Describe(engine::Schema<MyJson>& schema);
+
+ protected:
+  void OnStart() override;
+
+ private:
+  engine::Ref<engine::Node> _myJsonObject;
+};
+
+}  // namespace game

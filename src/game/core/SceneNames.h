@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+/// Scenes that code in more than one feature loads or asks about.
+namespace game::scenes {
+
+inline constexpr const char* kBoot = "Boot";
+inline constexpr const char* kLoading = "FirstLoad";
+inline constexpr const char* kHome = "NewHomeScene";
+inline constexpr const char* kProfile = "NewProfil";
+
+/// Whether the active scene has exactly this name.
+bool IsActive(std::string_view name);
+
+}  // namespace game::scenes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/server/ApiEndpoint.h"
+
+namespace game {
+
+/// An account's standing, and its recovery by e-mail. `emaiID` is the device id.
+class AccountEndpoint : public ApiEndpoint {
+ public:
+  using ApiEndpoint::ApiEndpoint;
+
+  /// "3" for a blocked account.
+  engine::Task<std::string> CheckAccountBlock(int id, const std::string& emaiID) const {
+    return Post("0211Php/LoadBlockAccount.php", {{"id", id}, {"OurId", emaiID}});
+  }
+
+  /// A `DeviceState` as a number, or "null", or nothing.
+  engine::Task<std::string> CheckHowSigin(int id) const {
+    return Post("0211Php/LoadProverkatelefona.php", {{"id", id}});
+  }
+
+  /// Has a one-time token mailed to the address: "true", or a word that says why not.
+  engine::Task<std::string> SendToAccountRecovery(int id, const std::string& email) const {
+    return Post("0211Php/accountRecovery/GetSetAccountRecovery.php", {{"id", id}, {"email", email}});
+  }
+
+  /// Trades the token for the account's record, or a word that says why not.
+  engine::Task<std::string> SendTokenToAccountRecovery(int id, const std::string& token, const std::string& emaiID,
+                                                       const std::string& email) const {
+    return Post("0211Php/accountRecovery/CheckToken.php",
+                {{"id", id}, {"token", token}, {"OurId", emaiID}, {"email", email}});
+  }
+};
+
+}  // namespace game
