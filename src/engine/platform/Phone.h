@@ -17,11 +17,17 @@ class Phone {
     _services[typeid(Service)] = std::move(service);
   }
 
+  /// Null when the device has no such service.
+  template <class Service>
+  Service* Find() const {
+    const auto found = _services.find(typeid(Service));
+    return found == _services.end() ? nullptr : static_cast<Service*>(found->second.get());
+  }
+
   template <class Service>
   Service& Use() const {
-    const auto found = _services.find(typeid(Service));
-    if (found == _services.end()) throw std::logic_error(std::string("no phone service ") + typeid(Service).name());
-    return *static_cast<Service*>(found->second.get());
+    if (Service* service = Find<Service>()) return *service;
+    throw std::logic_error(std::string("no phone service ") + typeid(Service).name());
   }
 
  private:

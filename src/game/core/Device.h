@@ -20,10 +20,10 @@ std::string PlayerIdLabel();
 void StorePlayerId(int playerId);
 
 /// Where the server says an account stands; stored under `pref::kDeviceState`.
-enum class DeviceState { kGuest = 0, kLinked = 1, kOnOtherDevice = 2, kBlocked = 3 };
+enum class DeviceState { Guest = 0, Linked = 1, OnOtherDevice = 2, Blocked = 3 };
 
 /// How the player last chose to enter on this device; stored under `pref::kSignInMark`.
-enum class SignInMark { kNotChosen = 0, kSocialAccount = 1, kGuest = 2, kEmail = 3 };
+enum class SignInMark { NotChosen = 0, SocialAccount = 1, Guest = 2, Email = 3 };
 
 DeviceState StoredDeviceState();
 SignInMark StoredSignInMark();

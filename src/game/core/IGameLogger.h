@@ -29,23 +29,23 @@ class IGameLogger {
   virtual ~IGameLogger() = default;
 
   void Info(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
-    Write(Level::kInfo, message, std::move(extra), site);
+    Write(Level::Info, message, std::move(extra), site);
   }
   void Warning(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
-    Write(Level::kWarning, message, std::move(extra), site);
+    Write(Level::Warning, message, std::move(extra), site);
   }
   void Error(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
-    Write(Level::kError, message, std::move(extra), site);
+    Write(Level::Error, message, std::move(extra), site);
   }
   void Debug(std::string_view message, LogFields extra = {}, CallSite site = CallSite::current()) {
-    Write(Level::kDebug, message, std::move(extra), site);
+    Write(Level::Debug, message, std::move(extra), site);
   }
 
   virtual void MarkSessionStart() {}
   virtual void MarkSessionEnd() {}
 
  protected:
-  enum class Level { kInfo, kWarning, kError, kDebug };
+  enum class Level { Info, Warning, Error, Debug };
 
   virtual void Write(Level level, std::string_view message, LogFields extra, CallSite site) = 0;
 };

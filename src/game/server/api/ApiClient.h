@@ -27,7 +27,7 @@ class ApiClient : public IApiClient {
   engine::Task<> RefreshToken() override;
 
  private:
-  enum class Family { kRawText, kJson };
+  enum class Family { RawText, Json };
   /// The reply text, or why this one send gave none.
   using SendResult = std::variant<std::string, ApiException>;
 

@@ -1,0 +1,29 @@
+// The one place that knows every endpoint class. A feature adds an include and a line.
+
+#include "game/server/IGameApiClient.h"
+#include "game/server/auth/AuthEndpoint.h"
+#include "game/server/endpoints/AccountEndpoint.h"
+#include "game/server/endpoints/EmailEndpoint.h"
+#include "game/server/endpoints/LoadingScreenEndpoint.h"
+#include "game/server/endpoints/LogInfoEndpoint.h"
+#include "game/server/endpoints/NetworkEndpoint.h"
+#include "game/server/endpoints/PlayerEndpoint.h"
+
+namespace game {
+
+template <class T>
+T& IGameApiClient::Endpoint() {
+  std::shared_ptr<void>& endpoint = _endpoints[typeid(T)];
+  if (!endpoint) endpoint = std::make_shared<T>(*this);
+  return *static_cast<T*>(endpoint.get());
+}
+
+AccountEndpoint& IGameApiClient::Account() { return Endpoint<AccountEndpoint>(); }
+AuthEndpoint& IGameApiClient::Auth() { return Endpoint<AuthEndpoint>(); }
+EmailEndpoint& IGameApiClient::Email() { return Endpoint<EmailEndpoint>(); }
+LoadingScreenEndpoint& IGameApiClient::LoadingScreen() { return Endpoint<LoadingScreenEndpoint>(); }
+LogInfoEndpoint& IGameApiClient::LogInfo() { return Endpoint<LogInfoEndpoint>(); }
+NetworkEndpoint& IGameApiClient::Network() { return Endpoint<NetworkEndpoint>(); }
+PlayerEndpoint& IGameApiClient::Player() { return Endpoint<PlayerEndpoint>(); }
+
+}  // namespace game

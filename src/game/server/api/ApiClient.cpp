@@ -1,0 +1,141 @@
+#include "game/server/api/ApiClient.h"
+
+#include "engine/async/Wait.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/AppInfo.h"
+#include "game/core/TimeUtils.h"
+
+namespace game {
+
+namespace {
+
+using engine::HttpResponse;
+using engine::TransferOutcome;
+
+// Ends a request that has no retry count of its own.
+constexpr int kMostUncountedSends = 32;
+
+/// Aborts the transfer when its time, which passes only while frames run, is up.
+engine::Task<> AbortWhenLate(engine::HttpTransfer transfer, double deadline) {
+  co_await engine::WaitUntil([&] { return transfer.IsDone() || engine::GameTime() >= deadline; });
+  transfer.Abort();
+}
+
+/// Nothing when the time limit ran out first.
+engine::Task<std::optional<HttpResponse>> Transfer(engine::HttpRequest request, engine::Seconds limit) {
+  const engine::HttpTransfer transfer = engine::Get<engine::HttpClient>().Start(std::move(request));
+  const double deadline = engine::GameTime() + limit.count();
+  AbortWhenLate(transfer, deadline);
+  HttpResponse response = co_await transfer.Response();
+  const bool wasAborted = response.outcome == TransferOutcome::ConnectionError && engine::GameTime() >= deadline;
+  if (wasAborted) co_return std::nullopt;
+  co_return response;
+}
+
+ApiErrorResponse ParseError(const HttpResponse& response) {
+  if (engine::Contains(response.contentType, "application/json")) {
+    if (auto error = JsonUtils::FromJson<ApiErrorResponse>(response.body)) return *error;
+  }
+  return {.Message = response.body};
+}
+
+ApiException FailureOf(const ApiRequest& request, const HttpResponse& response) {
+  if (response.outcome == TransferOutcome::ConnectionError) {
+    engine::LogWarning("Connection error: {}", response.error);
+    return {response.error, true};
+  }
+  ApiException failure(ParseError(response), response.status);
+  engine::LogError("Api Request error {} ApiException: {}", request.DumpString(), failure.what());
+  return failure;
+}
+
+bool MayRepeat(const ApiRequest& request, const ApiException& failure, int sends) {
+  if (failure.FromApi() && !request.RetryOnApiError) return false;
+  if (request.RetryCount == ApiRequest::kUncounted) return sends < kMostUncountedSends;
+  return request.CanRetry();
+}
+
+}  // namespace
+
+void ApiClient::Init(std::string baseUrl, std::string appVersion) {
+  _url = std::move(baseUrl);
+  _version = std::move(appVersion);
+}
+
+int ApiClient::AndroidSdkVersion() const { return engine::Get<engine::AppInfo>().systemApiLevel; }
+
+engine::Task<std::string> ApiClient::Request(std::shared_ptr<ApiRequest> request) {
+  return Send(std::move(request), Family::RawText);
+}
+
+engine::Task<std::string> ApiClient::RestRequest(std::shared_ptr<ApiRequest> request) {
+  return Send(std::move(request), Family::Json);
+}
+
+engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, Family family) {
+  request->Id = _nextRequestId++;
+  if (!request->IgnoreAuth) co_await PassTokenGate();
+
+  for (int sends = 1;; ++sends) {
+    SendResult result = co_await SendOnce(request, family);
+    if (auto* body = std::get_if<std::string>(&result)) co_return std::move(*body);
+
+    const auto& failure = std::get<ApiException>(result);
+    if (!MayRepeat(*request, failure, sends)) {
+      if (request->FireEventOnError) OnError.Emit(*request, failure);
+      throw failure;
+    }
+    UpdateRetrying(*request);
+  }
+}
+
+engine::Task<ApiClient::SendResult> ApiClient::SendOnce(std::shared_ptr<ApiRequest> request, Family family) {
+  const std::int64_t startedMs = TimeUtils::NowMs();
+  const std::optional<HttpResponse> answer =
+      co_await Transfer(MakeHttpRequest(*request), engine::Seconds(request->TimeoutSec));
+  if (!answer) {
+    const std::string message = fmt::format("Request timeout, sec={}", request->TimeoutSec);
+    engine::LogWarning("{}", message);
+    co_return ApiException(message, true);
+  }
+
+  const HttpResponse& response = *answer;
+  if (response.Succeeded()) {
+    ResetRetrying(*request);
+  } else {
+    engine::LogWarning("Unknown ApiClient Exception: {}: {}", NameOf(response.outcome), response.error);
+  }
+  if (family == Family::Json) {
+    engine::LogInfo("Api request done, status={}, request={}, time: {}", NameOf(response.outcome),
+                    request->DumpString(), TimeUtils::NowMs() - startedMs);
+  }
+  if (!response.Succeeded()) co_return FailureOf(*request, response);
+  co_return response.body;
+}
+
+engine::HttpRequest ApiClient::MakeHttpRequest(const ApiRequest& request) const {
+  auto post = engine::HttpRequest::PostForm(_url + request.Path, request.PrepareParameters());
+  post.headers.emplace_back("Version", _version);
+  if (_tokenPair && !request.IgnoreAuth) {
+    post.headers.emplace_back("Authorization", "Bearer " + _tokenPair->AccessToken);
+  }
+  return post;
+}
+
+void ApiClient::UpdateRetrying(ApiRequest& request) {
+  if (!request.Retrying) ++_retryingCount;
+  request.Retrying = true;
+  if (request.RetryCount > 0) --request.RetryCount;
+  OnRetry.Emit(request, true);
+}
+
+void ApiClient::ResetRetrying(ApiRequest& request) {
+  if (_retryingCount == 0) return;
+  _retryingCount = 0;
+  request.Retrying = false;
+  OnRetry.Emit(request, false);
+}
+
+}  // namespace game
