@@ -2,13 +2,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/render/Texture.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -16,13 +16,20 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kPixelsPerEm = 64;
-constexpr FT_Int kReachInPixels = static_cast<FT_Int>(GlyphAtlas::kReach * kPixelsPerEm);
+constexpr int kReachInPixels = static_cast<int>(GlyphAtlas::kReach * kPixelsPerEm);
+constexpr int kOversampling = 5;
+
+Bitmap ToBitmap(const FT_Bitmap& rendered) {
+  Bitmap bitmap(glm::ivec2(rendered.width, rendered.rows), 1);
+  const uint8_t* row = rendered.buffer;
+  for (int y = 0; y < bitmap.size.y; ++y, row += rendered.pitch) std::memcpy(bitmap.At(0, y), row, rendered.width);
+  return bitmap;
+}
 
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
   if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("cannot start FreeType");
-  FT_Property_Set(_library, "bsdf", "spread", &kReachInPixels);
 }
 
 GlyphAtlas::~GlyphAtlas() { FT_Done_FreeType(_library); }
@@ -34,31 +41,28 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t glyph) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Rasterise(const Font& font, uint32_t glyph) {
-  // A field made from the rendered bitmap is many times quicker than one made from the outline.
   FT_Face face = FaceOf(font);
-  if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || face->glyph->bitmap.rows == 0 ||
-      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
+  if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || face->glyph->bitmap.rows == 0) {
     return {};
   }
-  const FT_Bitmap& field = face->glyph->bitmap;
-  const glm::ivec2 size(field.width, field.rows);
-  const glm::ivec2 corner = Reserve(size);
-  Bitmap& pixels = _page->EditPixels();
-  const uint8_t* row = field.buffer;
-  for (int y = 0; y < size.y; ++y, row += field.pitch) {
-    std::memcpy(pixels.At(corner.x, corner.y + y), row, field.width);
-  }
-  const Vec2 uv = Vec2(corner.x, kPageSize - corner.y - size.y) / float{kPageSize};
-  const Vec2 area = Vec2(face->glyph->bitmap_left, face->glyph->bitmap_top - size.y);
+  const Bitmap field = MakeDistanceField(ToBitmap(face->glyph->bitmap), kOversampling, kReachInPixels);
+  const glm::ivec2 corner = Reserve(field.size);
+  Bitmap& page = _page->EditPixels();
+  for (int y = 0; y < field.size.y; ++y) std::memcpy(page.At(corner.x, corner.y + y), field.At(0, y), field.size.x);
+
+  const Vec2 size = field.size;
+  const Vec2 uv = Vec2(corner.x, kPageSize - corner.y - field.size.y) / float{kPageSize};
+  const Vec2 bearing = Vec2(face->glyph->bitmap_left, face->glyph->bitmap_top) / float{kOversampling};
+  const Vec2 lowerLeft = bearing + Vec2(-kReachInPixels, kReachInPixels - field.size.y);
   return {.page = _page,
-          .uv = {uv, uv + Vec2(size) / float{kPageSize}},
-          .area = {area / float{kPixelsPerEm}, (area + Vec2(size)) / float{kPixelsPerEm}}};
+          .uv = {uv, uv + size / float{kPageSize}},
+          .area = {lowerLeft / float{kPixelsPerEm}, (lowerLeft + size) / float{kPixelsPerEm}}};
 }
 
 FT_Face GlyphAtlas::FaceOf(const Font& font) {
   FT_Face& face = _faces[&font];
   if (!face && FT_New_Face(_library, font.File().c_str(), 0, &face) == 0) {
-    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm * kOversampling);
   }
   return face;
 }

@@ -14,7 +14,6 @@ namespace engine {
 
 class Font;
 class Texture;
-struct Bitmap;
 
 /// Keeps each glyph that has been drawn as a distance field, which stays crisp at any size and
 /// gives outlines and soft shadows for free.
