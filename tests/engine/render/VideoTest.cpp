@@ -1,8 +1,11 @@
-#include "engine/render/VideoDecoder.h"
+#include "engine/render/Video.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+#include "engine/render/VideoDecoder.h"
+#include "tests/engine/render/Stage.h"
 
 namespace engine {
 namespace {
@@ -30,6 +33,22 @@ TEST(VideoDecoder, RefusesWhatIsNoVideo) {
   for (const char* bytes : {"", "<html>404</html>", "ffconcat version 1.0\nfile other.mp4\n"}) {
     EXPECT_THROW(VideoDecoder{bytes}, std::runtime_error) << bytes;
   }
+}
+
+TEST(Video, ReportsAFailedFetchUnlessItWasStoppedMeanwhile) {
+  Stage stage;
+  stage.Open("- {name: Film, Video: {url: /missing.mp4}}");
+  Get<VideoHost>().url = "http://127.0.0.1:1";
+  const Ref<Video> video = FindNode("Film")->Get<Video>();
+  int failures = 0;
+  video->failed.Add([&](const std::string&) { ++failures; });
+
+  video->Play();
+  video->Stop();
+  video->Play();
+  stage.world.RunFor(0.1s);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(video->IsPlaying());
 }
 
 }  // namespace
