@@ -41,7 +41,11 @@ function drawCutscenes(story, {scenes, save}) {
 function drawIcons(story, {studio, save}) {
   const drawAll = (entries, kind, folder) =>
     entries?.forEach(({id, art}) =>
-      save(`stories/${story.id}/${folder}/${id}`, studio.draw(`${PICTURES}/${kind}`, art).main, FORMATS[kind]),
+      save(
+        `stories/${story.id}/${folder}/${id}`,
+        studio.draw(`${PICTURES}/${kind}`, art).main,
+        FORMATS[kind],
+      ),
     );
   drawAll(story.gifts, 'gift', 'art/gifts');
   drawAll(story.stats, 'stat', 'menu/stats');

@@ -3,16 +3,26 @@ const SHADOW = '#1d1033';
 const LAMPLIGHT = '#fff3dc';
 
 const channels = (colour) => [1, 3, 5].map((at) => Number.parseInt(colour.slice(at, at + 2), 16));
-const hex = (value) => Math.round(Math.min(255, Math.max(0, value))).toString(16).padStart(2, '0');
+const hex = (value) =>
+  Math.round(Math.min(255, Math.max(0, value)))
+    .toString(16)
+    .padStart(2, '0');
 
 export function mix(from, to, amount) {
   const target = channels(to);
-  return `#${channels(from).map((value, i) => hex(value + (target[i] - value) * amount)).join('')}`;
+  return `#${channels(from)
+    .map((value, i) => hex(value + (target[i] - value) * amount))
+    .join('')}`;
 }
 
 export const shade = (colour, amount) => mix(colour, SHADOW, amount);
 export const tint = (colour, amount) => mix(colour, LAMPLIGHT, amount);
 export const fade = (colour, opacity = 0) => colour.slice(0, 7) + hex(opacity * 255);
 
-/** Brightens or darkens without greying, which suits hair and silk. */
-export const expose = (colour, gain) => `#${channels(colour).map((v) => hex(v * gain)).join('')}`;
+/** Brightens or darkens without greying; shadows keep their red, so that gold does not turn olive. */
+export function expose(colour, gain) {
+  const gains = gain < 1 ? [gain ** 0.8, gain ** 1.15, gain] : [gain, gain, gain];
+  return `#${channels(colour)
+    .map((value, i) => hex(value * gains[i]))
+    .join('')}`;
+}

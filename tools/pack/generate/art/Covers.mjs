@@ -1,9 +1,9 @@
 import {FORMATS} from './Formats.mjs';
 import {PICTURES} from './Scenes.mjs';
 
-const ONE_LINE_LETTERS = 13;
+const ONE_LINE_LETTERS = 12;
 const LARGEST_TITLE = 132;
-const TITLE_WIDTH = 1560; // Font size times the letters of the longest line.
+const TITLE_WIDTH = 1440; // Font size times the letters of the longest line.
 
 /** Breaks a long title at the blank that makes its two lines most even. */
 function titleLines(title) {
@@ -24,6 +24,6 @@ export function saveCover({studio, save}, {story, book, title, cover, screenForm
     const lines = titleLines(text);
     const size = Math.min(LARGEST_TITLE, TITLE_WIDTH / longest(lines));
     const card = studio.draw(`${PICTURES}/titled`, {cover, lines, size}).main;
-    save(`${folder}/card_${book}_${language}`, card, FORMATS.card);
+    save(`${folder}/card_${book}_${language}`, card, FORMATS.titledCard);
   }
 }

@@ -3,6 +3,7 @@ import {SHARED_ART} from './Studio.mjs';
 
 const PARTS = `${SHARED_ART}/figure`;
 const RIG_FILE = `${PARTS}/rig.yaml`;
+const FACE_AREA = 'M-150 345H150V632H-150Z';
 
 const byId = (list, id) => list.find((entry) => entry.id === id);
 
@@ -17,7 +18,7 @@ export class Figures {
   }
 
   body(person) {
-    return this.#part('body', person).main;
+    return this.#part('body', {build: person.build, skin: person.skin}).main;
   }
 
   head(person, emotion) {
@@ -26,14 +27,14 @@ export class Figures {
   }
 
   hair(person, {style, colour}) {
-    const {back = '', front} = this.#part(`hair/${style}`, person, {colour});
+    const {back = '', front} = this.#part(`hair/${style}`, {}, {colour});
     return {back: this.#tilted(back, person), front: this.#tilted(front, person)};
   }
 
   /** An outfit, jewellery or accessory; its layer `head` leans with the head. */
   item(kind, person, art) {
     if (!art) return '';
-    const {main, head = ''} = this.#part(`${kind}/${art.template}`, person, art);
+    const {main, head = ''} = this.#part(`${kind}/${art.template}`, {build: person.build}, art);
     return main + this.#tilted(head, person);
   }
 
@@ -52,7 +53,7 @@ export class Figures {
 
   /** The part of a drawing in which emotions differ. */
   facePatch(drawing) {
-    return this.#studio.draw(`${PARTS}/patch`, {drawing}).main;
+    return `<g clip-path="${this.#studio.clip(FACE_AREA)}">${drawing}</g>`;
   }
 
   /** A member of the cast in their first look, or the hero as `pose` dresses them. */
@@ -69,7 +70,11 @@ export class Figures {
   }
 
   #part(name, person, parameters = {}) {
-    return this.#studio.draw(`${PARTS}/${name}`, {...person, build: this.#build(person), ...parameters});
+    return this.#studio.draw(`${PARTS}/${name}`, {
+      ...person,
+      build: this.#build(person),
+      ...parameters,
+    });
   }
 
   #build(person) {

@@ -1,10 +1,15 @@
 // Geometry helpers for art templates. A guide is a list of points, "x,y x,y ...", through which a
 // smooth curve runs.
-const STEPS_PER_SPAN = 10;
+const STEPS_PER_SPAN = 7;
 
 const lerp = (a, b, t) => a + (b - a) * t;
-const pointsOf = (guide) => String(guide).trim().split(/\s+/).map((p) => p.split(',').map(Number));
-const polygon = (points) => `M${points.map((point) => point.join(' ')).join('L')}Z`;
+const pointsOf = (guide) =>
+  String(guide)
+    .trim()
+    .split(/\s+/)
+    .map((p) => p.split(',').map(Number));
+const round = (value) => Math.round(value * 10) / 10;
+const polygon = (points) => `M${points.map(([x, y]) => `${round(x)} ${round(y)}`).join('L')}Z`;
 
 function spline(points, t) {
   const position = Math.min(Math.max(t, 0), 1) * (points.length - 1);
@@ -26,7 +31,8 @@ export function along(guide, count, from = 0, to = 1) {
   return Array.from({length: count}, (_, i) => {
     const t = i / Math.max(count - 1, 1);
     const at = lerp(from, to, t);
-    const [[x, y], before, after] = [0, -0.005, 0.005].map((step) => spline(points, at + step));
+    const [x, y] = spline(points, at);
+    const [before, after] = [spline(points, at - 0.005), spline(points, at + 0.005)];
     const radians = Math.atan2(after[1] - before[1], after[0] - before[0]);
     return {x, y, t, radians, angle: (radians * 180) / Math.PI};
   });
@@ -43,7 +49,9 @@ export const band = (a, b) => polygon([...trace(a), ...trace(b).reverse()].map((
 /** The guide that lies `t` of the way from `a` to `b`, which must have equally many points. */
 export function between(a, b, t) {
   const ends = pointsOf(b);
-  return pointsOf(a).map((point, i) => point.map((v, k) => lerp(v, ends[i][k], t))).join(' ');
+  return pointsOf(a)
+    .map((point, i) => point.map((v, k) => lerp(v, ends[i][k], t)))
+    .join(' ');
 }
 
 /** Path data of a stroke that swells to `width` and is pointed at both ends. */
@@ -60,7 +68,10 @@ export function taper(guide, width, from = 0, to = 1) {
 /** Completes the right half of an outline (absolute M, L, Q and C) with its mirror in x = 0. */
 export function symmetric(half) {
   const segments = [...String(half).matchAll(/([MLQC])([^MLQC]*)/g)].map(([, command, text]) => {
-    const numbers = text.trim().split(/[\s,]+/).map(Number);
+    const numbers = text
+      .trim()
+      .split(/[\s,]+/)
+      .map(Number);
     const mirrored = numbers.flatMap((x, i) => (i % 2 ? [] : [`${-x} ${numbers[i + 1]}`]));
     return {command, mirrored};
   });

@@ -10,11 +10,11 @@ const at = (x, y, scale) => ({x, y, scale});
 const STAGINGS = {
   cover: {
     size: [1080, 2400],
-    dusk: [1250, 1800],
+    dusk: [1450, 2000],
     spots: [
-      [at(540, 300, 0.95)],
-      [at(740, 270, 0.86), at(380, 400, 0.88)],
-      [at(225, 290, 0.76), at(855, 290, 0.76), at(540, 420, 0.88)],
+      [at(540, 400, 1)],
+      [at(750, 390, 0.95), at(370, 500, 0.96)],
+      [at(205, 400, 0.86), at(875, 400, 0.86), at(540, 540, 0.95)],
     ],
   },
   cutscene: {
@@ -52,10 +52,14 @@ export class Scenes {
   layers(story, id, switchable = undefined) {
     const place = story.places.find((candidate) => candidate.id === id);
     if (!place) throw new ContentError(`there is no place "${id}"`, story.file);
-    const drawn = this.#studio.draw(`${story.folder}/_places/${place.art?.template ?? id}`, place.art);
+    const drawn = this.#studio.draw(
+      `${story.folder}/_places/${place.art?.template ?? id}`,
+      place.art,
+    );
     const names = ['far', 'mid', 'moving', ...(switchable ?? place.layers ?? []), 'near'];
     const missing = names.find((name) => !(name in drawn));
-    if (missing) throw new ContentError(`the place "${id}" draws no layer "${missing}"`, story.file);
+    if (missing)
+      throw new ContentError(`the place "${id}" draws no layer "${missing}"`, story.file);
     return Object.fromEntries(names.map((name) => [name, drawn[name]]));
   }
 
@@ -72,7 +76,11 @@ export class Scenes {
       drawing: this.#figures.named(story, name, art),
     }));
     const place = this.flat(story, art.place, art.layers);
-    const picture = this.framed(place, {...framing, figures, view: {...view, x: art.focus ?? PLACE_CENTRE}});
+    const picture = this.framed(place, {
+      ...framing,
+      figures,
+      view: {...view, x: art.focus ?? PLACE_CENTRE},
+    });
     if (!art.silhouette) return picture;
     const silhouette = this.#studio.draw(`${PICTURES}/silhouette`, {name: art.silhouette}).main;
     return picture + this.framed(silhouette, {size: framing.size});
@@ -80,6 +88,13 @@ export class Scenes {
 
   framed(place, {size: [width, height], view, figures = [], ...shading}) {
     const fullView = {x: PLACE_CENTRE, y: 0, scale: 1, ...view};
-    return this.#studio.draw(`${PICTURES}/scene`, {place, width, height, view: fullView, figures, ...shading}).main;
+    return this.#studio.draw(`${PICTURES}/scene`, {
+      place,
+      width,
+      height,
+      view: fullView,
+      figures,
+      ...shading,
+    }).main;
   }
 }

@@ -7,24 +7,32 @@ import * as geometry from './Geometry.mjs';
 
 export const SHARED_ART = 'art/_source';
 
-const shortenNumbers = (svg) => svg.replace(/-?\d+\.\d{3,}(e-\d+)?/g, (n) => String(+(+n).toFixed(2)));
+const compact = (svg) => svg.replace(/(\.\d{3})\d+/g, '$1').replace(/\s{2,}/g, ' ');
 
 /** Gradient stops, evenly spaced unless written as `[offset, colour]`. */
 function stopsOf(colours) {
-  const stops = colours.map((stop, i) => (Array.isArray(stop) ? stop : [i / (colours.length - 1), stop]));
-  return stops.map(([offset, paint]) => `<stop offset="${offset}" stop-color="${paint}"/>`).join('');
+  const stops = colours.map((stop, i) =>
+    Array.isArray(stop) ? stop : [i / (colours.length - 1), stop],
+  );
+  return stops
+    .map(([offset, paint]) => `<stop offset="${offset}" stop-color="${paint}"/>`)
+    .join('');
 }
 
 /** Draws the art templates (Nunjucks over SVG) and wraps drawings into SVG files. */
 export class Studio {
   #environment;
   #definitions = new Map();
+  #ids = new Map();
   #drawings = new Map();
   #layers;
 
   constructor(source) {
     const loader = {getSource: (file) => ({src: source.text(file), path: file})};
-    this.#environment = new nunjucks.Environment(loader, {autoescape: false, throwOnUndefined: true});
+    this.#environment = new nunjucks.Environment(loader, {
+      autoescape: false,
+      throwOnUndefined: true,
+    });
     this.#addGlobals({...colour, ...geometry, ...this.#paints(), ...this.#blocks()});
     for (const file of source.list(`${SHARED_ART}/kit`, '.njk')) {
       this.#environment.getTemplate(file).getExported((error, macros) => {
@@ -45,7 +53,7 @@ export class Studio {
     const file = `${template}.svg.njk`;
     const layers = (this.#layers = {});
     try {
-      layers.main = this.#environment.render(file, parameters);
+      layers.main = compact(this.#environment.render(file, parameters));
     } catch (failure) {
       throw failure instanceof ContentError ? failure : new ContentError(failure.message, file);
     }
@@ -55,11 +63,16 @@ export class Studio {
   /** A whole SVG file, with just those gradients, clips and patterns that the drawing uses. */
   document(drawing, {size: [width, height], view = [0, 0, width, height], resolution = 1, wrap}) {
     const settings = `data-resolution="${resolution}"${wrap ? ` data-wrap="${wrap}"` : ''}`;
-    return shortenNumbers(
+    return (
       `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
-        `viewBox="${view.join(' ')}" ${settings}><defs>${this.#definitionsFor(drawing)}</defs>` +
-        `${drawing.replace(/\s+/g, ' ')}</svg>\n`,
+      `viewBox="${view.join(' ')}" ${settings}><defs>${this.#definitionsFor(drawing)}</defs>` +
+      `${drawing}</svg>\n`
     );
+  }
+
+  /** A value for `clip-path` that keeps what lies inside the path data `d`. */
+  clip(d) {
+    return this.#define('clipPath', '', `<path d="${d}"/>`);
   }
 
   #addGlobals(globals) {
@@ -67,7 +80,10 @@ export class Studio {
   }
 
   #define(element, attributes, body) {
-    const id = `d${createHash('sha1').update(element + attributes + body).digest('hex').slice(0, 10)}`;
+    const text = element + attributes + body;
+    if (!this.#ids.has(text))
+      this.#ids.set(text, `d${createHash('sha1').update(text).digest('hex').slice(0, 10)}`);
+    const id = this.#ids.get(text);
     this.#definitions.set(id, `<${element} id="${id}" ${attributes}>${body}</${element}>`);
     return `url(#${id})`;
   }
@@ -88,9 +104,13 @@ export class Studio {
       sweep: (x1, y1, x2, y2, ...colours) =>
         linear(`${inPicture} x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}"`, colours),
       radial: (...colours) => this.#define('radialGradient', '', stopsOf(colours)),
-      clip: (...paths) => this.#define('clipPath', '', paths.map((d) => `<path d="${d}"/>`).join('')),
+      clip: (d) => this.clip(d),
       tile: (width, height, body) =>
-        this.#define('pattern', `patternUnits="userSpaceOnUse" width="${width}" height="${height}"`, body),
+        this.#define(
+          'pattern',
+          `patternUnits="userSpaceOnUse" width="${width}" height="${height}"`,
+          body,
+        ),
     };
   }
 
@@ -98,7 +118,7 @@ export class Studio {
   #blocks() {
     return {
       layer: (name, {caller}) => {
-        this.#layers[name] = String(caller());
+        this.#layers[name] = compact(String(caller()));
         return '';
       },
       mirror: ({caller}) => `${caller()}<g transform="scale(-1 1)">${caller()}</g>`,

@@ -6,6 +6,7 @@ import {Studio} from './Studio.mjs';
 export function openWorkshop({source, emit}) {
   const studio = new Studio(source);
   const figures = new Figures(studio, source);
-  const save = (address, drawing, format) => emit.text(`${address}.svg`, studio.document(drawing, format));
+  const save = (address, drawing, format) =>
+    emit.text(`${address}.svg`, studio.document(drawing, format));
   return {studio, figures, scenes: new Scenes(studio, figures), save};
 }
