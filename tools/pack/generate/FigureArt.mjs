@@ -34,7 +34,7 @@ function drawWardrobe(hero, figures, save) {
   }
   for (const {id, art} of hero.jewellery) {
     save(`art/hero/jewellery/${id}`, figures.item('jewellery', model, art));
-    preview(`jewellery/${id}`, {jewellery: art}, null, FORMATS.neckPreview);
+    preview(`jewellery/${id}`, {jewellery: art}, outfits[0].art, FORMATS.neckPreview);
   }
   for (const {id, art} of hero.accessories) {
     save(`art/hero/accessories/${id}`, figures.item('accessories', model, art));
