@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+
+#include "game/core/Device.h"
+#include "game/core/IGameLogger.h"
+#include "game/progress/ProgressEndpoint.h"
+#include "game/progress/ProgressService.h"
+#include "game/progress/ReplyChecks.h"
+
+namespace game {
+namespace {
+
+using engine::Task;
+
+constexpr int kFirstChapter = 1;
+
+Slot SlotOf(const LoadSlotDto& reply) {
+  Slot slot = Required(reply.Slot);
+  ReportIfUnreadable(slot);
+  return slot;
+}
+
+/// A replay changes where the slot is, but not whether its story counts as started or completed.
+Slot* ReturnToCheckpoint(Slot& held, Slot checkpoint) {
+  checkpoint.StoryStatus = held.StoryStatus;
+  held.CopyFrom(checkpoint);
+  return &held;
+}
+
+bool HasSameNavigation(const Slot& a, const Slot& b) {
+  return a.Name == b.Name && a.Book == b.Book && a.Chapter == b.Chapter && a.StoryStatus == b.StoryStatus;
+}
+
+/// For the uploads whose callers go on even when the reply is unreadable.
+Task<bool> IsAccepted(ProgressEndpoint::Reply<StatusDto> request) {
+  const std::optional<StatusDto> reply = co_await request;
+  co_return reply.has_value() && reply->Status == ResponseStatus::SUCCESS;
+}
+
+}  // namespace
+
+Task<Slot*> ProgressService::LoadSlot(int storyId, int slotId) {
+  const LoadSlotDto reply = Required(co_await Endpoint().LoadSlot(PlayerId(), storyId, slotId));
+  if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
+  const Slot stored = SlotOf(reply);
+  Slot& held = GetSlot(storyId, slotId);
+  held.CopyFrom(stored);
+  co_return &held;
+}
+
+Task<Slot*> ProgressService::ReplayBook(int storyId, int slotId, int bookId) {
+  const LoadSlotDto reply = Required(co_await Endpoint().ReplayBook(PlayerId(), storyId, slotId, bookId, kFirstChapter));
+  if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
+  const Slot checkpoint = SlotOf(reply);
+  co_return ReturnToCheckpoint(GetSlot(storyId, slotId), checkpoint);
+}
+
+Task<Slot*> ProgressService::ReplayChapter(int storyId, int slotId) {
+  Slot& held = GetSlot(storyId, slotId);
+  const LoadSlotDto reply = Required(co_await Endpoint().ReplayChapter(PlayerId(), held));
+  if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
+  co_return ReturnToCheckpoint(held, SlotOf(reply));
+}
+
+Task<Slot*> ProgressService::ResetSlot(int storyId, int slotId) {
+  const LoadSlotDto reply = Required(co_await Endpoint().ResetSlot(PlayerId(), storyId, slotId));
+  if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
+
+  Slot& held = GetSlot(storyId, slotId);
+  Slot fresh(storyId, slotId);
+  fresh.Name = reply.Slot ? reply.Slot->Name : held.Name;
+  held.CopyFrom(fresh);
+  co_await UpdateSlot(held);
+  co_return &held;
+}
+
+Task<bool> ProgressService::ChangeActiveSlot(int storyId, int newActiveSlot) {
+  const ChangeActiveSlotDto reply = Required(co_await Endpoint().ChangeActiveSlot(PlayerId(), storyId, newActiveSlot));
+  if (reply.Status != ResponseStatus::SUCCESS) co_return false;
+  const Slot active = SlotOf(reply);
+  GetStoryDataInfo(storyId).ActiveSlot = reply.ActiveSlot;
+  GetSlot(active.StoryId, active.SlotId).CopyFrom(active);
+  co_return true;
+}
+
+Task<bool> ProgressService::ChangeSlotName(int storyId, int slotId, const std::string& name) {
+  return IsAccepted(Endpoint().ChangeSlotName(PlayerId(), storyId, slotId, name));
+}
+
+Task<bool> ProgressService::LoadStoryProgress(int storyId, int slotId) {
+  const StoryProgressDto reply = Required(co_await Endpoint().LoadStoryProgress(PlayerId(), storyId, slotId));
+  if (reply.Status != ResponseStatus::SUCCESS) co_return false;
+  const StoryDataInfo story = Required(reply.StoryData);
+  ReportIfUnreadable(story);
+  ReplaceSlot(storyId, slotId, SlotOf(reply));
+  Stories[story.StoryId] = story;
+  co_return true;
+}
+
+Task<bool> ProgressService::SaveStartBook(const Slot& slot) {
+  return IsAccepted(Endpoint().SaveStartBook(PlayerId(), slot));
+}
+
+Task<bool> ProgressService::SaveStartChapter(const Slot& slot) {
+  return IsAccepted(Endpoint().SaveStartChapter(PlayerId(), slot));
+}
+
+Task<bool> ProgressService::UpdateSlot(const Slot& slot) { return IsAccepted(Endpoint().UpdateSlot(PlayerId(), slot)); }
+
+Task<bool> ProgressService::UpdateStory(StoryDataInfo story) {
+  co_return Required(co_await Endpoint().UpdateStory(PlayerId(), story)).Status == ResponseStatus::SUCCESS;
+}
+
+Task<bool> ProgressService::UpdateStoryProgress(StoryDataInfo story, Slot slot) {
+  const StoryProgressDto reply = Required(co_await Endpoint().UpdateStoryProgress(PlayerId(), story, slot));
+  if (reply.Status != ResponseStatus::SUCCESS) co_return false;
+
+  // A slot that has moved on since it was sent is newer than the reply.
+  const Slot stored = Required(reply.Slot);
+  Slot& held = GetSlot(slot.StoryId, slot.SlotId);
+  if (HasSameNavigation(held, slot)) held.CopyNavigationFrom(stored);
+
+  _logger->Info(fmt::format("[Прогресс] Сохранено на сервер | история={} слот={}", story.StoryId, slot.SlotId),
+                {{"storyId", story.StoryId}, {"slotId", slot.SlotId}});
+  co_return true;
+}
+
+Task<bool> ProgressService::UpdateStoryProgress(int storyId, int slotId) {
+  const StoryDataInfo& story = GetStoryDataInfo(storyId);
+  return UpdateStoryProgress(story, GetSlot(storyId, slotId));
+}
+
+Task<bool> ProgressService::UpdateCurrentStoryProgress(int storyId) {
+  const StoryDataInfo& story = GetStoryDataInfo(storyId);
+  return UpdateStoryProgress(story, GetCurrentSlot(storyId));
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/progress/SaveLoadServiceHost.h"
+
+#include "game/progress/SaveLoadService.h"
+
+namespace game {
+
+void SaveLoadServiceHost::OnPause(bool paused) {
+  if (paused) _saveLoadService->Save();
+}
+
+void SaveLoadServiceHost::OnQuit() { _saveLoadService->OnApplicationQuitHandler(); }
+
+}  // namespace game

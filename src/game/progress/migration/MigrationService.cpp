@@ -1,0 +1,160 @@
+#include "game/progress/migration/MigrationService.h"
+
+#include <array>
+
+#include "engine/base/Log.h"
+#include "game/core/Device.h"
+#include "game/progress/ProgressEndpoint.h"
+#include "game/progress/ProgressService.h"
+#include "game/progress/SaveLoadService.h"
+#include "game/progress/migration/OldSaveConverter.h"
+#include "game/progress/migration/OldSaveText.h"
+#include "game/server/IGameApiClient.h"
+
+namespace game {
+namespace {
+
+using engine::Task;
+
+// What marks a document of the older layout; either is enough.
+constexpr std::array<std::string_view, 5> kVeryOldMarks = {"Fiveteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+constexpr int kLastVeryOldVersion = 5;
+
+/// The body of both migration uploads.
+struct MigrateProgressInfo {
+  const OrderedMap<int, StoryDataInfo>& Stories;
+  const std::list<Slot>& Slots;
+  const std::list<Slot>& SlotsOnStartChapter;
+  const std::list<Slot>& SlotsOnStartBook;
+
+  void JsonMembers(auto& json) {
+    json("Stories", Stories);
+    json("Slots", Slots);
+    json("SlotsOnStartChapter", SlotsOnStartChapter);
+    json("SlotsOnStartBook", SlotsOnStartBook);
+  }
+};
+
+/// A slot whose stored text is unreadable cannot be judged, and is left alone.
+bool ContradictsItsInkState(const Slot& slot) {
+  if (!slot.Progress) return false;
+  const InkPosition position = GetBookAndChapterFromInkProgress(slot.Progress->ChapterProgress);
+  return slot.Book != position.BookOrFirst() || slot.Chapter != position.ChapterOrFirst();
+}
+
+void NamingTheStory(int storyId, const std::function<void()>& convert) {
+  try {
+    convert();
+  } catch (const DamagedOldSaveError& error) {
+    throw DamagedOldSaveError(fmt::format("the old save is damaged at story {}: {}", storyId, error.what()));
+  }
+}
+
+}  // namespace
+
+MigrationService::MigrationService() : _oldProgress(std::make_shared<MenuFileJsonTwo>()) {}
+
+Task<> MigrationService::LoadAndMigrate() {
+  try {
+    const MigrationData migration = co_await _progressService->InitProgress();
+    if (co_await TryMigrate(migration)) {
+      co_await _progressService->LoadProgress(PlayerId(), DeviceId());
+    } else if (migration.ShouldCheckMigrationFix) {
+      co_await FixMigrationBug(migration.OldProgress);
+    }
+  } catch (...) {
+    // Memory may hold half a conversion, or the former player's progress.
+    _progressService->Initialized = false;
+    _saveLoadService->DropMarks();
+    throw;
+  }
+}
+
+bool MigrationService::CanMigrate(const MigrationData& migrationData) const {
+  if (!migrationData.ShouldMigrate) return false;
+  if (migrationData.OldProgress.empty()) engine::LogError("MigrationService.CanMigrate: OldProgress is empty");
+  return !migrationData.OldProgress.empty();
+}
+
+Task<bool> MigrationService::TryMigrate(MigrationData migrationData) {
+  if (!CanMigrate(migrationData)) co_return false;
+  InitOldProgress(migrationData.OldProgress);
+  co_await Migrate();
+  co_return true;
+}
+
+void MigrationService::InitOldProgress(const std::string& oldProgress) {
+  if (oldProgress.empty()) return;
+  try {
+    _oldProgress = std::make_shared<MenuFileJsonTwo>(ParseOldSave(oldProgress));
+  } catch (const JsonError& error) {
+    throw DamagedOldSaveError(fmt::format("the old save is damaged: {}", error.what()));
+  }
+}
+
+bool MigrationService::MustMigrateVeryOldProgress() const {
+  const int version = _oldProgress->NumVersiyaDlyaIzmeneniya;
+  return (version >= 1 && version <= kLastVeryOldVersion) ||
+         std::ranges::find(kVeryOldMarks, _oldProgress->inkSaveState.value_or("")) != kVeryOldMarks.end();
+}
+
+std::unique_ptr<OldSaveConverter> MigrationService::ConverterFor(int storyId) const {
+  if (MustMigrateVeryOldProgress()) return std::make_unique<MigrateVeryOldProgress>(*_oldProgress, storyId);
+  return std::make_unique<MigrateOldProgress>(*_oldProgress, storyId);
+}
+
+Task<> MigrationService::Migrate() {
+  if (!_oldProgress->prohozhdenie.has_value()) throw DamagedOldSaveError("the old save is damaged: it lists no stories");
+  _progressService->SlotsOnStartChapter.clear();
+  _progressService->SlotsOnStartBook.clear();
+  for (int storyId = 1; storyId < _oldProgress->prohozhdenie.Count(); ++storyId) {
+    NamingTheStory(storyId, [&] { ConverterFor(storyId)->Convert(*_progressService); });
+  }
+  co_await SaveMigrationData(PlayerId());
+}
+
+Task<> MigrationService::SaveMigrationData(int playerId) {
+  const ProgressService& progress = *_progressService;
+  const MigrateProgressInfo info{progress.Stories, progress.Slots, progress.SlotsOnStartChapter,
+                                 progress.SlotsOnStartBook};
+  return _apiClient->Progress().Migrate(playerId, JsonUtils::ToJson(info));
+}
+
+Task<> MigrationService::FixMigrationBug(std::string oldProgress) {
+  std::vector<int> storyIds;
+  for (const Slot& slot : _progressService->Slots) storyIds.push_back(slot.StoryId);
+  for (const int storyId : storyIds) co_await _progressService->LoadSlot(storyId, 0);
+
+  MigrationFix fix = ApplyMigrationFix(oldProgress);
+  for (const auto& [storyId, slotId] : fix.modifiedSlots) {
+    _saveLoadService->MarkSlotDirty(storyId, slotId);
+    // Wheel prizes have moved from the slot into the story.
+    _saveLoadService->MarkStoryDirty(storyId);
+  }
+  _saveLoadService->EnableSave();
+  co_await _saveLoadService->Save();
+  co_await SendStartProgressMigration(std::move(fix.slotsOnStartChapter), std::move(fix.slotsOnStartBook));
+}
+
+MigrationFix MigrationService::ApplyMigrationFix(const std::string& oldProgress) {
+  InitOldProgress(oldProgress);
+  MigrationFix fix;
+  if (!_oldProgress->prohozhdenie.has_value()) return fix;
+
+  for (Slot& slot : _progressService->Slots) {
+    const int storyId = slot.StoryId;
+    if (slot.SlotId != 0 || storyId >= _oldProgress->prohozhdenie.Count() || !ContradictsItsInkState(slot)) continue;
+    StoryData& data = *_progressService->GetStoryDataInfo(storyId).Data;
+    NamingTheStory(storyId, [&] { ConverterFor(storyId)->Repair(slot, data, fix); });
+  }
+  return fix;
+}
+
+Task<> MigrationService::SendStartProgressMigration(std::list<Slot> slotsOnStartChapter,
+                                                    std::list<Slot> slotsOnStartBook) {
+  if (slotsOnStartChapter.empty() && slotsOnStartBook.empty()) return {};
+  const MigrateProgressInfo info{{}, {}, slotsOnStartChapter, slotsOnStartBook};
+  return _apiClient->Progress().MigrateStartProgress(PlayerId(), JsonUtils::ToJson(info));
+}
+
+}  // namespace game

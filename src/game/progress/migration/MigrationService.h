@@ -1,0 +1,64 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/di/Container.h"
+#include "game/progress/Slot.h"
+#include "game/progress/migration/MigrationData.h"
+
+namespace game {
+
+class IGameApiClient;
+class OldSaveConverter;
+class ProgressService;
+class SaveLoadService;
+struct MenuFileJsonTwo;
+
+/// What the repair pass has rebuilt, for its caller to upload.
+struct MigrationFix {
+  /// Story id and slot id.
+  std::vector<std::pair<int, int>> modifiedSlots;
+  std::list<Slot> slotsOnStartChapter;
+  std::list<Slot> slotsOnStartBook;
+};
+
+/// Turns the old single-document save into stories and slots, and repairs slots that an earlier migration got wrong.
+class MigrationService {
+ public:
+  MigrationService();
+
+  /// Loads the stored player's progress and migrates or repairs it as the server asks. Call it with saving disabled;
+  /// a repair enables saving for its own upload. After a failure nothing is uploaded until a load succeeds.
+  engine::Task<> LoadAndMigrate();
+
+  bool CanMigrate(const MigrationData& migrationData) const;
+  /// False when there is nothing to migrate. Throws when the document is damaged or the upload fails.
+  engine::Task<bool> TryMigrate(MigrationData migrationData);
+  /// Empty text keeps the document parsed before.
+  void InitOldProgress(const std::string& oldProgress);
+  bool MustMigrateVeryOldProgress() const;
+  /// Converts every story of the parsed document and uploads the result.
+  engine::Task<> Migrate();
+  engine::Task<> SaveMigrationData(int playerId);
+
+  /// Refreshes the first slots, repairs the broken ones and uploads them with their checkpoints.
+  engine::Task<> FixMigrationBug(std::string oldProgress);
+  /// Rebuilds, in memory, every slot 0 whose book or chapter contradicts its own Ink state.
+  MigrationFix ApplyMigrationFix(const std::string& oldProgress);
+  engine::Task<> SendStartProgressMigration(std::list<Slot> slotsOnStartChapter, std::list<Slot> slotsOnStartBook);
+
+ private:
+  std::unique_ptr<OldSaveConverter> ConverterFor(int storyId) const;
+
+  engine::Inject<IGameApiClient> _apiClient;
+  engine::Inject<ProgressService> _progressService;
+  engine::Inject<SaveLoadService> _saveLoadService;
+  std::shared_ptr<const MenuFileJsonTwo> _oldProgress;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The tables that tell the game how long each story is, what its hero starts with, and whom the player names.
+import {LANGUAGES} from './story/Tables.mjs';
+
+const UPCOMING = 'stories/_upcoming.yaml';
+
+/** The first item of each kind. With at most one of each, a story with several wardrobes counts as indexed. */
+const startWardrobe = (index) => ({Id: index, Faces: [0], Hairs: [0], Clothes: [0], Jewelry: [0], Accessories: [0]});
+
+function storyDescriptor(story) {
+  const books = (story.books ?? []).map((book, index) => ({BookId: index + 1, Chapters: book.chapters.length}));
+  const released = story.released ? books : [{BookId: 1, Chapters: 0}];
+  return {
+    Id: story.number,
+    Title: story.title.en,
+    MaxChapterBooks: books,
+    Books: LANGUAGES.map((language, index) => ({Lang: index, AvailableBooks: released})),
+    StartWardrobes: (story.hero?.wardrobes ?? [{}]).map((wardrobe, index) => startWardrobe(index)),
+  };
+}
+
+/** Actor 0 is the hero, who has no place in the character lists but still needs an index. */
+const inputNameDescriptor = (story) => ({StoryId: story.number, Actors: [{Id: 0, ActorIndexes: [0]}]});
+
+export default function generate({stories, source, emit}) {
+  const all = [...stories, ...source.yaml(UPCOMING).stories].sort((a, b) => a.number - b.number);
+  emit.yaml('progress/Stories.yaml', {
+    type: 'StoryDescriptorRepository',
+    address: 'StoryDescriptorRepository',
+    Descriptors: all.map(storyDescriptor),
+  });
+  emit.yaml('progress/InputNames.yaml', {
+    type: 'InputNameRepository',
+    address: 'InputNameDescriptorRepository',
+    Descriptors: stories.map(inputNameDescriptor),
+  });
+}
