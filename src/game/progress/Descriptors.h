@@ -46,9 +46,9 @@ struct StoryDescriptor {
   static void Describe(engine::Schema<StoryDescriptor>& schema);
 
   int Id = 0;
-  std::string Title;  ///< A label for the authors.
+  std::string Title;                            ///< A label for the authors.
   std::vector<BookDescriptor> MaxChapterBooks;  ///< The books of the finished story.
-  std::vector<LocalizedBook> Books;  ///< By `LangIndex`.
+  std::vector<LocalizedBook> Books;             ///< By `LangIndex`.
   std::vector<WardrobeDescriptor> StartWardrobes;
 };
 
@@ -56,7 +56,7 @@ struct StoryDescriptor {
 struct InputNameActor {
   static void Describe(engine::Schema<InputNameActor>& schema);
 
-  int Id = 0;  ///< A label for the authors.
+  int Id = 0;                     ///< A label for the authors.
   std::vector<int> ActorIndexes;  ///< The positions in the character lists that get the name; at least one.
 };
 

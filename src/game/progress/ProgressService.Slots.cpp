@@ -48,7 +48,8 @@ Task<Slot*> ProgressService::LoadSlot(int storyId, int slotId) {
 }
 
 Task<Slot*> ProgressService::ReplayBook(int storyId, int slotId, int bookId) {
-  const LoadSlotDto reply = Required(co_await Endpoint().ReplayBook(PlayerId(), storyId, slotId, bookId, kFirstChapter));
+  const LoadSlotDto reply =
+      Required(co_await Endpoint().ReplayBook(PlayerId(), storyId, slotId, bookId, kFirstChapter));
   if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
   const Slot checkpoint = SlotOf(reply);
   co_return ReturnToCheckpoint(GetSlot(storyId, slotId), checkpoint);

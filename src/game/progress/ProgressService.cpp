@@ -17,7 +17,8 @@ using engine::Task;
 template <class Table, class Record>
 void AddByStory(Table& table, const std::vector<Record>& records, int Record::* storyId) {
   for (const Record& record : records) {
-    if (table.contains(record.*storyId)) throw std::runtime_error(fmt::format("story {} occurs twice", record.*storyId));
+    if (table.contains(record.*storyId))
+      throw std::runtime_error(fmt::format("story {} occurs twice", record.*storyId));
     table[record.*storyId] = record;
   }
 }
@@ -114,7 +115,8 @@ StoryDataInfo& ProgressService::StoryWithoutNotice(int storyId) {
 }
 
 std::list<Slot>::iterator ProgressService::FindSlot(int storyId, int slotId) {
-  return std::ranges::find_if(Slots, [&](const Slot& slot) { return slot.StoryId == storyId && slot.SlotId == slotId; });
+  return std::ranges::find_if(Slots,
+                              [&](const Slot& slot) { return slot.StoryId == storyId && slot.SlotId == slotId; });
 }
 
 StoryDataInfo& ProgressService::GetStoryDataInfo(int storyId) {

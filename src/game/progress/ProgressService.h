@@ -104,7 +104,9 @@ class ProgressService {
   void RemoveAvailableHair(int story, int wardrobe, int item) { Available(story, wardrobe).RemoveHair(item); }
   void RemoveAvailableClothes(int story, int wardrobe, int item) { Available(story, wardrobe).RemoveClothes(item); }
   void RemoveAvailableJewelry(int story, int wardrobe, int item) { Available(story, wardrobe).RemoveJewelry(item); }
-  void RemoveAvailableAccessories(int story, int wardrobe, int item) { Available(story, wardrobe).RemoveAccessory(item); }
+  void RemoveAvailableAccessories(int story, int wardrobe, int item) {
+    Available(story, wardrobe).RemoveAccessory(item);
+  }
 
   /// Grows the current slot's list of given names to one entry for each of the story's actors.
   void ResizeInputName(int storyId);

@@ -1,5 +1,7 @@
 // The one place that knows every endpoint class. A feature adds an include and a line.
 
+#include "game/progress/ChapterEndpoint.h"
+#include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"
 #include "game/server/auth/AuthEndpoint.h"
 #include "game/server/endpoints/AccountEndpoint.h"
@@ -20,10 +22,12 @@ T& IGameApiClient::Endpoint() {
 
 AccountEndpoint& IGameApiClient::Account() { return Endpoint<AccountEndpoint>(); }
 AuthEndpoint& IGameApiClient::Auth() { return Endpoint<AuthEndpoint>(); }
+ChapterEndpoint& IGameApiClient::Chapter() { return Endpoint<ChapterEndpoint>(); }
 EmailEndpoint& IGameApiClient::Email() { return Endpoint<EmailEndpoint>(); }
 LoadingScreenEndpoint& IGameApiClient::LoadingScreen() { return Endpoint<LoadingScreenEndpoint>(); }
 LogInfoEndpoint& IGameApiClient::LogInfo() { return Endpoint<LogInfoEndpoint>(); }
 NetworkEndpoint& IGameApiClient::Network() { return Endpoint<NetworkEndpoint>(); }
 PlayerEndpoint& IGameApiClient::Player() { return Endpoint<PlayerEndpoint>(); }
+ProgressEndpoint& IGameApiClient::Progress() { return Endpoint<ProgressEndpoint>(); }
 
 }  // namespace game

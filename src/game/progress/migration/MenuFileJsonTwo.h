@@ -15,13 +15,13 @@ using MenuBookOpenseriya = NamedList<"Openseriya", int>;
 
 /// The playthrough of one story.
 struct MenuProhozhdenieIgri {
-  OldText seriya;  ///< The Ink state now.
+  OldText seriya;                              ///< The Ink state now.
   OldList<MenuBookOpenseriya> BookOpenseriya;  ///< By book.
-  int HistoriSeriyaOne = 0;  ///< 0 when the story was never started.
-  int EndHistory = 0;  ///< 1 when this playthrough is finished.
-  int HistoryWasEnd = 0;  ///< 1 when any was.
-  OldText NachaloGlavi;  ///< The Ink state at the start of the chapter.
-  OldList<OldText> NachaloKnigi;  ///< The Ink state at the start of each book.
+  int HistoriSeriyaOne = 0;                    ///< 0 when the story was never started.
+  int EndHistory = 0;                          ///< 1 when this playthrough is finished.
+  int HistoryWasEnd = 0;                       ///< 1 when any was.
+  OldText NachaloGlavi;                        ///< The Ink state at the start of the chapter.
+  OldList<OldText> NachaloKnigi;               ///< The Ink state at the start of each book.
   OldList<int> Achievement;
   OldText saveSomethingElse;  ///< The state of the fragments mini-game.
 
@@ -100,13 +100,13 @@ struct MenuFileJsonTwo {
   OldList<MenuProhozhdenieIgri> prohozhdenie;  ///< Its length says which stories exist.
   OldList<MenuMagazini> magazini;
   OldList<GetNpsFromRoulette> getNpsFromRoulettes;
-  OldList<OldText> proverkaPlatnoiKnopki;  ///< The paid choices taken, joined by "-".
-  OldList<int> numberGardeob;  ///< The wardrobe in use.
+  OldList<OldText> proverkaPlatnoiKnopki;            ///< The paid choices taken, joined by "-".
+  OldList<int> numberGardeob;                        ///< The wardrobe in use.
   OldList<MenuNumfaceNachaloKnigi> AllNachaloKnigi;  ///< By book.
-  OldList<OldText> DressVostanavlivaymaya;  ///< The clothes to put back on.
-  OldList<OldText> Dressnesm;  ///< The clothes worn on leaving the wardrobe.
-  OldText KatSceni;  ///< The cut-scenes seen in any story, joined by "-".
-  std::map<std::string, int> stats;  ///< Each is a member of its own in the text.
+  OldList<OldText> DressVostanavlivaymaya;           ///< The clothes to put back on.
+  OldList<OldText> Dressnesm;                        ///< The clothes worn on leaving the wardrobe.
+  OldText KatSceni;                                  ///< The cut-scenes seen in any story, joined by "-".
+  std::map<std::string, int> stats;                  ///< Each is a member of its own in the text.
 
   // The older layout: one wardrobe.
   OldList<MenuVesInventar> vesInventar;

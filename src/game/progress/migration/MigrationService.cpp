@@ -104,7 +104,8 @@ std::unique_ptr<OldSaveConverter> MigrationService::ConverterFor(int storyId) co
 }
 
 Task<> MigrationService::Migrate() {
-  if (!_oldProgress->prohozhdenie.has_value()) throw DamagedOldSaveError("the old save is damaged: it lists no stories");
+  if (!_oldProgress->prohozhdenie.has_value())
+    throw DamagedOldSaveError("the old save is damaged: it lists no stories");
   _progressService->SlotsOnStartChapter.clear();
   _progressService->SlotsOnStartBook.clear();
   for (int storyId = 1; storyId < _oldProgress->prohozhdenie.Count(); ++storyId) {

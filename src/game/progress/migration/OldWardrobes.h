@@ -15,13 +15,17 @@ using MenuAllAccessories = NamedItemFlags<"BuyedAccessories", "AvailableAccessor
 using MenuGargerobFaceNachaloGlavi = NamedItemFlags<"KuplenoFaceNachaloGlavi", "DostupnoFaceNachaloGlavi">;
 using MenuGargerobDressNachaloGlavi = NamedItemFlags<"KuplenoDressNachaloGlavi", "DostupnoDressNachaloGlavi">;
 using MenuGargerobHairNachaloGlavi = NamedItemFlags<"KuplenoHairNachaloGlavi", "DostupnoHairNachaloGlavi">;
-using MenuGargerobUkrasheniayNachaloGlavi = NamedItemFlags<"KuplenoUkrasheniayNachaloGlavi", "DostupnoUkrasheniayNachaloGlavi">;
-using MenuWardrobeAccessoriesBeginnigOfTheChapter = NamedItemFlags<"BuyedAccessoriesBeginnigOfTheChapter", "AvailableAccessoriesBeginnigOfTheChapter">;
+using MenuGargerobUkrasheniayNachaloGlavi =
+    NamedItemFlags<"KuplenoUkrasheniayNachaloGlavi", "DostupnoUkrasheniayNachaloGlavi">;
+using MenuWardrobeAccessoriesBeginnigOfTheChapter =
+    NamedItemFlags<"BuyedAccessoriesBeginnigOfTheChapter", "AvailableAccessoriesBeginnigOfTheChapter">;
 using MenuGargerobFaceNachaloKnigi = NamedItemFlags<"KuplenoFaceNachaloGlavi", "DostupnoFaceNachaloGlavi">;
 using MenuGargerobDressNachaloKnigi = NamedItemFlags<"KuplenoDressNachaloGlavi", "DostupnoDressNachaloGlavi">;
 using MenuGargerobHairNachaloKnigi = NamedItemFlags<"KuplenoHairNachaloGlavi", "DostupnoHairNachaloGlavi">;
-using MenuGargerobUkrasheniayNachaloKnigi = NamedItemFlags<"KuplenoUkrasheniayNachaloGlavi", "DostupnoUkrasheniayNachaloGlavi">;
-using MenuWardrobeAccessoriesBeginnigOfTheBook = NamedItemFlags<"BuyedAccessoriesBeginnigOfTheBook", "AvailableAccessoriesBeginnigOfTheBook">;
+using MenuGargerobUkrasheniayNachaloKnigi =
+    NamedItemFlags<"KuplenoUkrasheniayNachaloGlavi", "DostupnoUkrasheniayNachaloGlavi">;
+using MenuWardrobeAccessoriesBeginnigOfTheBook =
+    NamedItemFlags<"BuyedAccessoriesBeginnigOfTheBook", "AvailableAccessoriesBeginnigOfTheBook">;
 
 /// The items of one wardrobe at one moment. The three records below store it under different names.
 struct OldInventory {
@@ -59,7 +63,10 @@ struct MenuGarderobNachaloglavi {
   MenuGargerobUkrasheniayNachaloGlavi vseUkrasheniayNachaloGlavi;
   MenuWardrobeAccessoriesBeginnigOfTheChapter allAccessoriesBeginnigOfTheChapter;
 
-  OldInventory Items() const { return {vseFaceNachaloGlavi, vseDressNachaloGlavi, vseHairNachaloGlavi, vseUkrasheniayNachaloGlavi, allAccessoriesBeginnigOfTheChapter}; }
+  OldInventory Items() const {
+    return {vseFaceNachaloGlavi, vseDressNachaloGlavi, vseHairNachaloGlavi, vseUkrasheniayNachaloGlavi,
+            allAccessoriesBeginnigOfTheChapter};
+  }
 
   void JsonMembers(auto& json) {
     json("vseFaceNachaloGlavi", vseFaceNachaloGlavi);
@@ -78,7 +85,10 @@ struct MenuGarderobNachaloKnigi {
   MenuGargerobUkrasheniayNachaloKnigi vseUkrasheniayNachaloKnigi;
   MenuWardrobeAccessoriesBeginnigOfTheBook allAccessoriesBeginnigOfTheBook;
 
-  OldInventory Items() const { return {vseFaceNachaloKnigi, vseDressNachaloKnigi, vseHairNachaloKnigi, vseUkrasheniayNachaloKnigi, allAccessoriesBeginnigOfTheBook}; }
+  OldInventory Items() const {
+    return {vseFaceNachaloKnigi, vseDressNachaloKnigi, vseHairNachaloKnigi, vseUkrasheniayNachaloKnigi,
+            allAccessoriesBeginnigOfTheBook};
+  }
 
   void JsonMembers(auto& json) {
     json("vseFaceNachaloKnigi", vseFaceNachaloKnigi);
