@@ -5,16 +5,29 @@
 #include "engine/net/TransferThread.h"
 
 namespace engine {
+namespace {
+
+constexpr double kLongestSilenceSeconds = 60;
+
+}  // namespace
 
 HttpTransfer::HttpTransfer(HttpRequest request, std::int64_t number)
     : _state(std::make_shared<TransferState>(std::move(request))), _number(number) {}
 
 std::int64_t HttpTransfer::ReceivedBytes() const { return _state->receivedBytes; }
 
-void HttpTransfer::Abort() const {
+double HttpTransfer::MeasureSilence() {
+  if (ReceivedBytes() != _bytesHeard) {
+    _bytesHeard = ReceivedBytes();
+    _lastHeardAt = RealTime();
+  }
+  return RealTime() - _lastHeardAt;
+}
+
+void HttpTransfer::Abort(std::string reason) const {
   if (IsDone()) return;
   Get<HttpClient>()._thread->Abort(*_state);
-  _response.Resolve(HttpResponse{.error = "Request aborted"});
+  _response.Resolve(HttpResponse{.error = std::move(reason)});
 }
 
 HttpClient::HttpClient() : _thread(std::make_unique<TransferThread>()) {}
@@ -45,6 +58,15 @@ void HttpClient::OnPhase(Phase phase) {
   std::ranges::sort(_ended, {}, &HttpTransfer::_number);
   for (const HttpTransfer& transfer : std::exchange(_ended, {})) {
     transfer._response.Resolve(std::move(transfer._state->response));
+  }
+  AbortSilentTransfers();
+}
+
+void HttpClient::AbortSilentTransfers() {
+  // By index: whoever hears of a failure may start another request.
+  for (std::size_t index = 0; index < _transfers.size(); ++index) {
+    if (_transfers[index].MeasureSilence() < kLongestSilenceSeconds) continue;
+    HttpTransfer(_transfers[index]).Abort("The server did not answer in time");
   }
 }
 

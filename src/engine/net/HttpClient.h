@@ -23,19 +23,24 @@ class HttpTransfer {
   std::int64_t ReceivedBytes() const;
 
   /// Ends it at once with a connection error. Harmless when it is done.
-  void Abort() const;
+  void Abort(std::string reason = "Request aborted") const;
 
  private:
   friend class HttpClient;
   HttpTransfer(HttpRequest request, std::int64_t number);
 
+  /// Seconds of the frame clock since it began or last received something.
+  double MeasureSilence();
+
   std::shared_ptr<TransferState> _state;
   Completion<HttpResponse> _response;
   std::int64_t _number;
+  std::int64_t _bytesHeard = 0;
+  double _lastHeardAt = RealTime();
 };
 
 /// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive in a later frame, and
-/// those of one frame in the order of their requests.
+/// those of one frame in the order of their requests. A request that hears nothing for a minute fails.
 class HttpClient : public System {
  public:
   HttpClient();
@@ -58,6 +63,7 @@ class HttpClient : public System {
 
  private:
   friend class HttpTransfer;
+  void AbortSilentTransfers();
 
   std::unique_ptr<TransferThread> _thread;
   std::vector<HttpTransfer> _transfers;

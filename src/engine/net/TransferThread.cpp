@@ -12,8 +12,6 @@ namespace {
 constexpr int kFirstErrorStatus = 400;
 constexpr int kIdlePollMilliseconds = 1000;
 constexpr long kMaxRedirects = 5;
-/// A transfer that moves nothing for this long has lost its connection.
-constexpr long kStallSeconds = 60;
 
 std::string HostsWithoutProxy() {
   const char* configured = std::getenv("no_proxy");
@@ -74,9 +72,6 @@ class TransferThread::Running {
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, kStallSeconds);
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _state.get());
   }

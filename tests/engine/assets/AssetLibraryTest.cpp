@@ -1,0 +1,163 @@
+#include "engine/scene/Lifecycle.h"
+#include "tests/engine/assets/HostedContentTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Note : public Component {
+ public:
+  static void Describe(Schema<Note>& schema) { schema.Field("page", &Note::page); }
+  std::shared_ptr<TextAsset> page;
+};
+REGISTER_COMPONENT(Note);
+
+class AssetLibraryTest : public HostedContentTest {
+ protected:
+  void PublishBook() {
+    PublishAndLoad({{"page", "Once upon a time", {"all"}},
+                    {"book", "{name: Book, Note: {page: page}}", {"all", "pfBook"}, {"page"}},
+                    {"room", "{type: Scene, children: [{name: Desk}]}"}});
+  }
+  std::filesystem::path CachedFile(const std::string& bundle) {
+    return std::filesystem::directory_iterator(path / "data/bundles" / bundle)->path();
+  }
+};
+
+TEST_F(AssetLibraryTest, LoadsWhatAnAssetRefersToAndSharesItWhileItIsHeld) {
+  PublishBook();
+  const auto book = Library().Load<Template>("pfBook");
+  const auto page = Library().Load<TextAsset>("page");
+  EXPECT_FALSE(book.IsDone());
+  EXPECT_EQ(book.Progress(), 0);
+
+  const Ref<Node> copy = Instantiate(Finished(book).Result());
+  EXPECT_EQ(copy->As<Note>()->page, Finished(page).Result());
+  EXPECT_EQ(server.RequestCount(".bundle"), 2);
+  EXPECT_EQ(Finished(Library().LoadAll<TextAsset>("all")).Result(), std::vector{page.Result()});
+
+  const std::weak_ptr original = book.Result();
+  book.Release();
+  page.Release();
+  EXPECT_TRUE(original.expired());
+  EXPECT_EQ(copy->As<Note>()->page->text, "Once upon a time");
+}
+
+TEST_F(AssetLibraryTest, EveryCallbackFiresOnceWithItsResultWhateverIsReleased) {
+  PublishBook();
+  std::vector<std::string> calls;
+  const auto note = [&](std::string who) {
+    return [&calls, who](const AssetHandle<TextAsset>& handle) {
+      calls.push_back(handle.Result() ? who : who + " got nothing");
+      handle.Release();
+    };
+  };
+  const auto released = Library().Load<TextAsset>("page");
+  released.OnDone(note("first"));
+  released.OnDone(note("second"));
+  released.Release();
+  const auto finished = Finished(Library().Load<TextAsset>("page"));
+  finished.OnDone(note("late"));
+  const Ref<Node> owner = Place("name: Owner");
+  const auto again = Library().Load<TextAsset>("page");
+  again.OnDone(owner, note("orphan"));
+  EXPECT_FALSE(again.IsDone());
+  Destroy(owner);
+  Get<Lifecycle>().FinishFrame();
+  AssetHandle<TextAsset>().Release();
+
+  world.RunFor(1s);
+  EXPECT_THAT(calls, ElementsAre("first", "second", "late"));
+  EXPECT_FALSE(finished.IsValid());
+}
+
+TEST_F(AssetLibraryTest, BadKeysGiveFailedHandles) {
+  PublishAndLoad({{"page", "text"},
+                  {"widow", "name: Widow", {}, {"gone"}},
+                  {"hen", "name: Hen", {}, {"egg"}},
+                  {"egg", "name: Egg", {}, {"hen"}}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"nothing", "no loaded catalogue"}, {"page", "is no Template"}, {"widow", "gone"}, {"hen", "itself"}};
+  for (const auto& [key, error] : cases) {
+    const auto handle = Finished(Library().Load<Template>(key));
+    EXPECT_EQ(handle.Status(), LoadStatus::Failed);
+    EXPECT_THAT(handle.Error(), HasSubstr(error));
+    EXPECT_EQ(handle.Result(), nullptr);
+  }
+}
+
+TEST_F(AssetLibraryTest, NothingDamagedStaysCached) {
+  PublishBook();
+  const std::string whole = *ReadFile(bundleFiles["page"]);
+  const std::string altered = ReplaceAll(whole, "Once", "Oops");
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), altered}) {
+    WriteFileAtomically(bundleFiles["page"], damaged);
+    EXPECT_THAT(Finished(Library().Load<Template>("book")).Error(), HasSubstr("damaged"));
+    EXPECT_EQ(Library().RemainingDownloadSize("page"), std::ssize(whole));
+  }
+
+  WriteFileAtomically(bundleFiles["page"], whole);
+  EXPECT_TRUE(Finished(Library().Download("page")).Succeeded());
+  WriteFileAtomically(CachedFile("page"), altered);
+  EXPECT_FALSE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+  EXPECT_EQ(Finished(Library().Load<TextAsset>("page")).Result()->text, "Once upon a time");
+}
+
+TEST_F(AssetLibraryTest, CachedBundlesNeedNoHostUntilTheyAreCleared) {
+  PublishBook();
+  EXPECT_TRUE(Finished(Library().Download("all")).Succeeded());
+  server.Stop();
+  EXPECT_EQ(Library().RemainingDownloadSize("all"), 0);
+
+  const auto underWay = Library().Load<Template>("book");
+  Library().ClearCache();
+  EXPECT_TRUE(Finished(underWay).Succeeded());
+  EXPECT_GT(Library().RemainingDownloadSize("book"), Library().RemainingDownloadSize("page"));
+
+  underWay.Release();
+  EXPECT_FALSE(Finished(Library().Load<Template>("book")).Succeeded());
+}
+
+TEST_F(AssetLibraryTest, CataloguesAccumulateAndUpdate) {
+  PublishBook();
+  Publish("/more/more.json", {{"ending", "The end"}});
+  Finished(Library().LoadCatalogue(server.BaseUrl() + "more/more.json"));
+  const auto oldPage = Finished(Library().Load<TextAsset>("page"));
+  EXPECT_THAT(world.Await(Library().ChangedCatalogues()), testing::IsEmpty());
+
+  Publish("/main.json", {{"page", "Long ago"}});
+  const auto changed = world.Await(Library().ChangedCatalogues());
+  EXPECT_THAT(changed, ElementsAre(server.BaseUrl() + "main.json"));
+  EXPECT_TRUE(Finished(Library().UpdateCatalogues(changed)).Succeeded());
+
+  EXPECT_THAT(Library().Keys(), ElementsAre("ending", "page"));
+  EXPECT_EQ(Finished(Library().Load<TextAsset>("page")).Result()->text, "Long ago");
+  EXPECT_EQ(oldPage.Result()->text, "Once upon a time");
+}
+
+TEST_F(AssetLibraryTest, ACatalogueCannotReachOutsideTheCache) {
+  PublishBook();
+  for (const BundleInfo& bundle : {BundleInfo{"..", "00"}, BundleInfo{"a", "../../b"}, BundleInfo{"", "00"}}) {
+    WriteFileAtomically(host / "main.json", Catalogue{.bundles = {bundle}}.ToJson());
+    EXPECT_FALSE(Finished(Library().LoadCatalogue(server.BaseUrl() + "main.json")).Succeeded());
+  }
+  EXPECT_TRUE(Library().Knows("book"));
+}
+
+TEST_F(AssetLibraryTest, OpensAScene) {
+  PublishBook();
+  const Ref<Node> former = Place("name: Former");
+  EXPECT_FALSE(Finished(Library().LoadScene("nowhere")).Succeeded());
+  const LoadHandle scene = Library().LoadScene("room");
+  EXPECT_TRUE(former);
+
+  EXPECT_TRUE(Finished(scene).Succeeded());
+  EXPECT_EQ(Get<Scenes>().Active().Name(), "room");
+  EXPECT_TRUE(FindNode("Desk"));
+  EXPECT_FALSE(former);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "tests/engine/assets/HostedContentTest.h"
+
+namespace engine {
+namespace {
+
+class HttpClientTest : public HostedContentTest {
+ protected:
+  HttpResponse Fetch(const std::string& url) { return world.Await(Get<HttpClient>().Send(HttpRequest::Get(url))); }
+};
+
+TEST_F(HttpClientTest, TellsOutcomesApart) {
+  WriteFileAtomically(host / "hello.txt", "Привет");
+  EXPECT_EQ(Fetch(server.BaseUrl() + "hello.txt").body, "Привет");
+
+  const HttpResponse missing = Fetch(server.BaseUrl() + "missing.txt");
+  EXPECT_EQ(missing.outcome, TransferOutcome::ProtocolError);
+  EXPECT_EQ(missing.status, 404);
+
+  const HttpResponse localFile = Fetch("file://" + (host / "hello.txt").string());
+  EXPECT_EQ(localFile.outcome, TransferOutcome::ConnectionError);
+  EXPECT_EQ(localFile.body, "");
+
+  server.Stop();
+  EXPECT_EQ(Fetch(server.BaseUrl() + "hello.txt").outcome, TransferOutcome::ConnectionError);
+}
+
+TEST_F(HttpClientTest, AFormArrivesAsItWasGiven) {
+  const HttpFields fields = {{"name", "Ёж & a+b=100%"}, {"empty", ""}};
+  world.Await(Get<HttpClient>().Send(HttpRequest::PostForm(server.BaseUrl() + "0211Php/LoadVersion.php", fields)));
+  EXPECT_EQ(server.Requests().at(0).fields, std::map(fields.begin(), fields.end()));
+}
+
+TEST_F(HttpClientTest, AnUnansweredRequestCanBeAbortedOrElseTimesOut) {
+  server.InjectFault({.kind = localserver::Fault::Kind::kTimeOut});
+  Get<HttpClient>().countStalled = [this] { return server.StalledRequests(); };
+  const HttpTransfer transfer = Get<HttpClient>().Start(HttpRequest::Get(server.BaseUrl() + "slow.txt"));
+  world.RunFor(1s);
+  EXPECT_FALSE(transfer.IsDone());
+
+  transfer.Abort();
+  EXPECT_EQ(transfer.Response().Value().outcome, TransferOutcome::ConnectionError);
+
+  EXPECT_THAT(Fetch(server.BaseUrl() + "slow.txt").error, testing::HasSubstr("in time"));
+  EXPECT_NEAR(RealTime(), 61, 0.1);
+  server.ClearFaults();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "Packer.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Sprite.h"
+#include "game/core/assets/ContentPaths.h"
+#include "tests/engine/TempFolder.h"
+#include "tests/engine/WorldTest.h"
+
+namespace pack {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string Svg(std::string_view attributes = "") {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" {}>
+    <rect width="40" height="20"/></svg>)",
+                     attributes);
+}
+
+class PackerTest : protected engine::TempFolder, public engine::WorldTest {
+ protected:
+  PackerTest() { setenv("XDG_CACHE_HOME", path.c_str(), 1); }
+
+  void Write(const std::string& file, std::string_view text) {
+    engine::WriteFileAtomically(path / "content" / file, text, engine::FileUse::Cache);
+  }
+  Report Run() { return Pack(path / "content", out); }
+
+  std::vector<std::string> AddressesIn(const std::string& catalogue) {
+    std::vector<std::string> addresses;
+    for (const auto& entry : engine::Catalogue::Parse(engine::ReadFile(out / catalogue).value()).assets) {
+      addresses.push_back(entry.address);
+    }
+    return addresses;
+  }
+
+  std::filesystem::path out = path / "out";
+};
+
+TEST_F(PackerTest, TheGameLoadsWhatWasPacked) {
+  Write("ui/frame.svg", Svg(R"(data-border="4" data-resolution="0.5" data-address="Frame")"));
+  Write("ui/_base.yaml", "{address: NotInherited, params: {title: x}, name: $title, Image: {sprite: ui/frame}}");
+  Write("ui/panel.yaml", "{address: pfPanel, use: ui/_base, with: {title: Panel}}");
+  Write("strings/a.yaml", "Yes: {en: 'Yes', ru: Да}");
+  Write("strings/Other/b.yaml", "No: {en: 'No', ru: Нет}");
+  EXPECT_THAT(Run().problems, IsEmpty());
+
+  engine::Get<engine::AppInfo>().contentFolder = out;
+  EXPECT_EQ(engine::Library().BuiltIn<engine::Template>("pfPanel")->Root().Name(), "Panel");
+  EXPECT_FALSE(engine::Library().Knows("NotInherited"));
+  const auto frame = engine::Library().BuiltIn<engine::Sprite>("Frame");
+  EXPECT_EQ(frame->Size(), engine::Vec2(40, 20));
+  EXPECT_EQ(frame->border, engine::Vec4(4));
+  EXPECT_EQ(engine::StringTable::Find("ZagruzkaFirst", "ru")->entries.at("Yes"), "Да");
+  EXPECT_EQ(engine::StringTable::Find("Other", "en")->entries.size(), 1u);
+}
+
+TEST_F(PackerTest, AnAssetLiesInACatalogueThatAllItsUsersHave) {
+  for (const char* name : {"boot", "menu", "shared", "own", "menu/cover"}) {
+    Write(fmt::format("stories/1/{}.svg", name), Svg());
+  }
+  Write("boot/a.yaml", "Image: {sprite: stories/1/boot}");
+  Write("home/a.yaml", "Image: {sprite: stories/1/menu}");
+  Write("stories/2/a.yaml", "Image: {sprite: stories/1/shared}");
+  Write("stories/3/story.yaml", "title: Announced");
+  EXPECT_THAT(Run().problems, IsEmpty());
+
+  EXPECT_THAT(AddressesIn("builtin/catalogue.json"), ElementsAre("boot/a", "stories/1/boot"));
+  EXPECT_THAT(AddressesIn("host" + game::MenuCataloguePath()),
+              ElementsAre("home/a", "stories/1/menu", "stories/1/menu/cover", "stories/1/shared"));
+  EXPECT_THAT(AddressesIn("host" + game::StoryCataloguePath(1)), ElementsAre("stories/1/own"));
+  EXPECT_THAT(AddressesIn("host" + game::StoryCataloguePath(3)), IsEmpty());
+}
+
+TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
+  struct Case {
+    std::string file, text, place, message;
+  };
+  const Case cases[] = {
+      {"a.yaml", "name: Hero\nImgae: {}", "a.yaml:2", "Imgae"},
+      {"a.yaml", "name: Hero\nImage: {sprite: nowhere}", "a.yaml:2", "nowhere"},
+      {"a.yaml", "name: Hero\nImage: {sprite: sound}", "a.yaml:2", "Sprite"},
+      {"a.yaml", "name: Hero\nText: {key: Unwritten}", "a.yaml:2", "Unwritten"},
+      {"a.yaml", "name: Hero\ncatalogue: attic", "a.yaml:2", "attic"},
+      {"a.yaml", "address: sound", "sound.txt", "too"},
+      {"a.svg", "<svg>\n<g></svg>", "a.svg:2", "mismatch"},
+      {"a.svg", Svg(R"(data-pivot="1 2 3")"), "a.svg:1", "pivot"},
+      {"a.psd", "", "a.psd:1", "no asset"},
+      {"strings/a.yaml", "\nHello: {en: Hello}", "a.yaml:2", "\"ru\""},
+      {"strings/a.yaml", "Hello: {ru: Привет, en: Hello, you}", "a.yaml:1", "quotes"},
+  };
+  Write("ok.yaml", "name: Fine");
+  Write("sound.txt", "");
+  for (const auto& [file, text, place, message] : cases) {
+    Write(file, text);
+    EXPECT_THAT(Run().problems, ElementsAre(AllOf(HasSubstr(place), HasSubstr(message)))) << text;
+    EXPECT_THAT(AddressesIn("host" + game::MenuCataloguePath()), testing::Contains("ok"));
+    std::filesystem::remove(path / "content" / file);
+  }
+}
+
+TEST_F(PackerTest, RewritesOnlyWhatChanged) {
+  Write("pieces/_piece.yaml", "name: Old");
+  Write("home/user.yaml", "use: pieces/_piece");
+  Write("shop/other.yaml", "name: Other");
+  Write("host/config.xml", "<config/>");
+  EXPECT_EQ(Run().bundlesWritten, 2);
+  EXPECT_TRUE(std::filesystem::exists(out / "host/config.xml"));
+  EXPECT_TRUE(Run().wasUpToDate);
+
+  Write("pieces/_piece.yaml", "name: Newer");
+  std::filesystem::remove(path / "content/host/config.xml");
+  EXPECT_EQ(Run().bundlesWritten, 1);
+  EXPECT_FALSE(std::filesystem::exists(out / "host/config.xml"));
+}
+
+}  // namespace
+}  // namespace pack
