@@ -59,8 +59,10 @@ export default function generate(context) {
   for (const story of context.stories) {
     const save = (path, drawing, format = FORMATS.figure) =>
       saveAt(`stories/${story.id}/${path}`, drawing, format);
-    drawFaces(story.hero, figures, save);
-    drawWardrobe(story.hero, figures, save);
-    story.cast.forEach((character) => drawCharacter(character, figures, save));
+    if (story.hero) {
+      drawFaces(story.hero, figures, save);
+      drawWardrobe(story.hero, figures, save);
+    }
+    story.cast?.forEach((character) => drawCharacter(character, figures, save));
   }
 }

@@ -7,7 +7,7 @@ import {openWorkshop} from './art/Workshop.mjs';
 const UPCOMING_STORIES = 'stories/_upcoming.yaml';
 
 function drawPlaces(story, {scenes, save}) {
-  for (const {id} of story.places) {
+  for (const {id} of story.places ?? []) {
     for (const [name, drawing] of Object.entries(scenes.layers(story, id))) {
       const format = name === 'mid' ? FORMATS.sharpLayer : FORMATS.softLayer;
       save(`stories/${story.id}/art/places/${id}/${name}`, drawing, format);
