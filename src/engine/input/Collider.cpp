@@ -115,7 +115,7 @@ std::vector<Ref<Collider>> Colliders::AllAt(Vec2 worldPoint, LayerMask layers) c
   for (Collider* collider : _running) {
     if (layers.Contains(collider->GetNode().GetLayer()) && collider->Contains(worldPoint)) found.emplace_back(collider);
   }
-  std::ranges::stable_sort(found, {}, [](const Ref<Collider>& each) { return each->GetNode().WorldPosition().z; });
+  std::ranges::sort(found, {}, [](const Ref<Collider>& each) { return each->GetNode().WorldPosition().z; });
   return found;
 }
 
