@@ -10,8 +10,8 @@ GetLocalizationId& MessagePlace::Show(const Message& message, MessageActions mai
   shown.idFortext = playerIdText;
   shown.supportEmail = supportEmail;
   if (message.secondButton) {
-    shown.InitTechWork(message.title, message.description, message.button, message.secondButton,
-                       std::move(mainActions), std::move(otherActions));
+    shown.InitTechWork(message.title, message.description, message.button, message.secondButton, std::move(mainActions),
+                       std::move(otherActions));
   } else {
     shown.Init(message.title, message.description, message.button, std::move(mainActions), std::move(otherActions),
                message.cross);

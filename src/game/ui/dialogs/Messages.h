@@ -33,17 +33,23 @@ struct MessagePlace {
 namespace messages {
 
 // In a story.
-inline constexpr Message kNotEnoughEmeralds{"PanelNehvatkaKlucheiNuzhnoBolshe", "NotEnoughEmeralds", "NewToTheShop", Message::kCross};
-inline constexpr Message kNotEnoughKeys{"PanelNehvatkaKlucheiNuzhnoBolshe", "PanelNehvatkaKlucheiOpisanie", "NewToTheShop", Message::kCross};
+inline constexpr Message kNotEnoughEmeralds{"PanelNehvatkaKlucheiNuzhnoBolshe", "NotEnoughEmeralds", "NewToTheShop",
+                                            Message::kCross};
+inline constexpr Message kNotEnoughKeys{"PanelNehvatkaKlucheiNuzhnoBolshe", "PanelNehvatkaKlucheiOpisanie",
+                                        "NewToTheShop", Message::kCross};
 inline constexpr Message kNotEnoughStats{"Hm", "PanelNehvatkaStatovOpisanie", "Ponyatno"};
-inline constexpr Message kNetworkError{"PanelOshibkaSetiOshibkaseti", "PanelOshibkaSetiOpisanie", "NewRepeat", Message::kCross};
+inline constexpr Message kNetworkError{"PanelOshibkaSetiOshibkaseti", "PanelOshibkaSetiOpisanie", "NewRepeat",
+                                       Message::kCross};
 inline constexpr Message kErrorInLoadInk{"ErrorInInkHeader", "ErrorInInkBodyText", "ErrorInInkTextOnBtn"};
-inline constexpr Message kChapterNotAvailable{"PanelGlavaVRazrabotkeVrazrabotke", "PanelGlavaVRazrabotkeOpisanie", "NewPonyatno"};
+inline constexpr Message kChapterNotAvailable{"PanelGlavaVRazrabotkeVrazrabotke", "PanelGlavaVRazrabotkeOpisanie",
+                                              "NewPonyatno"};
 inline constexpr Message kShowAds{"BolsheIZumrudov", "AddTwoFreeIzumrudaZareklamu", "NewProsmotr", Message::kCross};
-inline constexpr Message kRewardForAds{"PanelNagradaZaReklamuNagradaZaProsmotr", "PanelNagradaZaReklamuOPisanie", "NewRecieve"};
+inline constexpr Message kRewardForAds{"PanelNagradaZaReklamuNagradaZaProsmotr", "PanelNagradaZaReklamuOPisanie",
+                                       "NewRecieve"};
 inline constexpr Message kAdsError{"Hm", "ReklamaNeDostupna", "NewPonyatno"};
 inline constexpr Message kExitStory{"Vihod?", "PanelVihodVMenuOpisanie", "SettingsVihod", Message::kCross};
-inline constexpr Message kMaintenanceComing{"PanelObnulenieNazvanie", "TechnicalWork", "NewOk", Message::kNoCross, "NewExit"};
+inline constexpr Message kMaintenanceComing{"PanelObnulenieNazvanie", "TechnicalWork", "NewOk", Message::kNoCross,
+                                            "NewExit"};
 inline constexpr Message kMaintenanceBegun{"PanelObnulenieNazvanie", "TechnicalWork", "NewOk"};
 
 // On the story page.
@@ -52,7 +58,8 @@ inline constexpr Message kChapterNotOpened{"GuardKeys", "NotOpenningChapter", "N
 
 // While an account is recovered by e-mail.
 inline constexpr Message kRecoveryError{"Oops", "ErrorUps", "Good", Message::kCross};
-inline constexpr Message kEmailNotFound{"inMainDBIsNotFoundEmailZagolovok", "inMainDBIsNotFoundEmailOpisanie", "Good", Message::kCross};
+inline constexpr Message kEmailNotFound{"inMainDBIsNotFoundEmailZagolovok", "inMainDBIsNotFoundEmailOpisanie", "Good",
+                                        Message::kCross};
 inline constexpr Message kTimeIsNotUp{"timeIsNotUpZagolovok", "timeIsNotUpOpisanie", "Good", Message::kCross};
 inline constexpr Message kTokenIsInput{"Vihod?", "TokenIsInput", "Good", Message::kCross};
 inline constexpr Message kTokenIsObsolete{"tokenIsObsoleteTitle", "tokenIsObsolete", "Good", Message::kCross};
