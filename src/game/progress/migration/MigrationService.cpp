@@ -127,13 +127,15 @@ Task<> MigrationService::FixMigrationBug(std::string oldProgress) {
   for (const int storyId : storyIds) co_await _progressService->LoadSlot(storyId, 0);
 
   MigrationFix fix = ApplyMigrationFix(oldProgress);
-  for (const auto& [storyId, slotId] : fix.modifiedSlots) {
-    _saveLoadService->MarkSlotDirty(storyId, slotId);
-    // Wheel prizes have moved from the slot into the story.
-    _saveLoadService->MarkStoryDirty(storyId);
-  }
+  // Wheel prizes have moved from the slot into its story, so the two must arrive together.
+  for (const auto& [storyId, slotId] : fix.modifiedSlots) _saveLoadService->MarkStoryProgressDirty(storyId, slotId);
   _saveLoadService->EnableSave();
-  co_await _saveLoadService->Save();
+  // The checkpoints end the repair on the server, so they go only once the slots are there.
+  for (const auto& [storyId, slotId] : fix.modifiedSlots) {
+    if (!co_await _saveLoadService->SaveAndConfirm(storyId, slotId)) {
+      throw std::runtime_error(fmt::format("the repaired slot of story {} could not be uploaded", storyId));
+    }
+  }
   co_await SendStartProgressMigration(std::move(fix.slotsOnStartChapter), std::move(fix.slotsOnStartBook));
 }
 

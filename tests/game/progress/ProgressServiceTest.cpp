@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/DebugConsole.h"
+#include "game/core/Device.h"
+#include "game/progress/AdminService.h"
+#include "game/progress/ChapterEndpoint.h"
+#include "game/server/IGameApiClient.h"
+#include "tests/game/progress/ProgressFixture.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LoadedProgress : public ProgressFixture {
+ protected:
+  LoadedProgress() {
+    Await(Service().InitProgress());
+    TakeRequests();
+  }
+
+  void ReadTo(const std::string& line) {
+    Service().GetCurrentSlot(24).Progress->ChapterProgress = line;
+    Saver().MarkCurrentStoryProgressDirty(24);
+  }
+  std::string StoredLine() { return Stored("SELECT progress ->> 'ChapterProgress' FROM slots"); }
+  void RefuseNext(const std::string& script) {
+    server->InjectFault({.kind = Fault::Kind::kGarbage, .path = script, .times = 1, .reply = R"({"Status":0})"});
+  }
+};
+
+using ProgressServiceTest = LoadedProgress;
+using SaveLoadServiceTest = LoadedProgress;
+
+TEST_F(ProgressServiceTest, OnlyTheAnnouncingGettersQueueWhatTheyCreate) {
+  Service().GetCurrentSlot(1);
+  Service().GetCutScenes(2).insert(5);
+  Service().GetStoryDataInfo(1);
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+
+  Service().GetStoryDataInfo(3);
+  Service().GetSlot(3, 1);
+  Service().GetSlot(3, 1);
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot", "updateStory"));
+}
+
+TEST_F(ProgressServiceTest, AResetKeepsTheNameAndWhatWasBought) {
+  Slot& slot = Service().GetCurrentSlot(24);
+  slot.Name = "Second try";
+  slot.Book = 3;
+  Service().SetBuyedHair(24, 0, 15);
+  Service().SetAvailableHair(24, 0, 15);
+  Await(Service().UpdateCurrentStoryProgress(24));
+
+  EXPECT_EQ(Await(Service().ResetSlot(24, 0)), &slot);
+  Relaunch();
+  Await(Service().InitProgress());
+
+  EXPECT_EQ(Service().GetCurrentSlot(24).Name, "Second try");
+  EXPECT_EQ(Service().GetCurrentSlot(24).Book, 1);
+  EXPECT_TRUE(Service().Purchased(24, 0).HasHair(15));
+  EXPECT_FALSE(Service().Available(24, 0).HasHair(15));
+}
+
+TEST_F(ProgressServiceTest, ReplaysReturnToTheirCheckpointsAndKeepTheStatus) {
+  Slot& slot = Service().GetCurrentSlot(24);
+  EXPECT_EQ(Await(Service().ReplayChapter(24, 0)), nullptr);
+  ReadTo("book start");
+  Await(Service().SaveStartBook(slot));
+  slot.Chapter = 3;
+  ReadTo("chapter start");
+  Await(Service().SaveStartChapter(slot));
+  ReadTo("the end");
+  slot.StoryStatus = StoryStatus::COMPLETED;
+
+  EXPECT_EQ(Await(Service().ReplayChapter(24, 0))->Progress->ChapterProgress, "chapter start");
+  EXPECT_EQ(Await(Service().ReplayBook(24, 0, 1))->Progress->ChapterProgress, "book start");
+  EXPECT_EQ(slot.Chapter, 1);
+  EXPECT_EQ(slot.StoryStatus, StoryStatus::COMPLETED);
+}
+
+TEST_F(ProgressServiceTest, TheActiveSlotChangesOnlyWhenTheServerAgrees) {
+  Await(Service().ChangeSlotName(24, 2, "Ночь"));
+  EXPECT_TRUE(Await(Service().ChangeActiveSlot(24, 2)));
+  EXPECT_FALSE(Await(Service().ChangeActiveSlot(24, 9)));
+  EXPECT_EQ(Service().GetCurrentSlot(24).Name, "Ночь");
+}
+
+TEST_F(ProgressServiceTest, ALateReplyDoesNotMoveASlotBack) {
+  Slot& slot = Service().GetCurrentSlot(24);
+  const engine::Task<bool> upload = Service().UpdateCurrentStoryProgress(24);
+  slot.Chapter = 2;
+  EXPECT_TRUE(Await(upload));
+  EXPECT_EQ(slot.Chapter, 2);
+}
+
+TEST_F(ProgressServiceTest, ABadLoadReplyChangesNothingAndAGoodOneLeavesOldReferencesAlive) {
+  ReadTo("in memory");
+  const Slot& before = Service().GetCurrentSlot(24);
+  for (const char* reply : {"<html>", R"({"StoryInfos":[]})", R"({"StoryInfos":[{},{}],"Slots":[]})"}) {
+    server->InjectFault({.kind = Fault::Kind::kGarbage, .times = 1, .reply = reply});
+    EXPECT_THROW(Await(Service().LoadProgress(PlayerId(), DeviceId())), std::runtime_error) << reply;
+    EXPECT_EQ(&Service().GetCurrentSlot(24), &before);
+  }
+
+  Await(Service().LoadProgress(PlayerId(), DeviceId()));
+  Await(Service().LoadStoryProgress(24, 0));
+  EXPECT_TRUE(Service().GetCurrentSlot(24).IsProgressEmpty());
+  EXPECT_EQ(before.Progress->ChapterProgress, "in memory");
+}
+
+TEST_F(ProgressServiceTest, UnreadableStoredTextIsReportedAndUploadedUnchanged) {
+  server->Sql("INSERT INTO slots (player_id, story_id, slot_id, progress) VALUES (7, 24, 0, '{broken')");
+  Await(Service().InitProgress());
+  EXPECT_THAT(complaints, HasSubstr("story 24, slot 0 is unreadable"));
+
+  EXPECT_THROW(Service().SetAvailableHair(24, 0, 1), UnreadableProgressError);
+  EXPECT_TRUE(Await(Service().UpdateCurrentSlot(24)));
+  EXPECT_EQ(Stored("SELECT progress FROM slots"), "{broken");
+}
+
+TEST_F(ProgressServiceTest, GivenNamesGrowToTheDescriptor) {
+  EXPECT_THROW(Service().ResizeInputName(24), std::out_of_range);
+  Service().InputNameDescriptors[24] = {24, {{0, {5}}, {1, {2, 3}}, {2, {8}}}};
+  std::vector<ActorInputName>& names = Service().GetCurrentSlot(24).Progress->InputName;
+  names.emplace_back();
+
+  Service().ResizeInputName(24);
+
+  ASSERT_EQ(names.size(), 3U);
+  EXPECT_EQ(names[0].NewElement, 0);
+  EXPECT_THAT(names[1].InputManyNPC.WhatElement, ElementsAre(2, 3));
+  EXPECT_EQ(names[2].NewElement, 8);
+}
+
+TEST_F(ProgressServiceTest, TheConsoleCommandAndTheStatisticEachPostOnce) {
+  world->Services().Resolve<AdminService>().Init();
+  engine::Get<engine::DebugConsole>().Run("rstmigr");
+  world->RunFor(1s);
+  Await(world->Services().Resolve<IGameApiClient>().Chapter().SendEndChapterStatistic(19, 2, 5));
+
+  EXPECT_THAT(TakeRequests(), ElementsAre("resetMigrationFlag", "SendEndChapterStatistic"));
+  EXPECT_EQ(Stored("SELECT times FROM finished_chapters WHERE story_id = 19 AND book = 2 AND chapter = 5"), "1");
+}
+
+TEST_F(SaveLoadServiceTest, TheAutosaveOutlivesAKill) {
+  ReadTo("saved");
+  world->RunFor(5.1s);
+  ReadTo("too late");
+  Relaunch();
+  Await(Service().InitProgress());
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "saved");
+}
+
+TEST_F(SaveLoadServiceTest, FailedAndRefusedUploadsGoOutWithTheNextPass) {
+  ReadTo("offline");
+  Saver().MarkCurrentSlotDirty(24);
+  Saver().MarkStoryDirty(24);
+  server->Stop();
+  Await(Saver().Save());
+  server->Start();
+
+  for (const char* script : {"updateSlot.php", "updateStory.php", "updateStoryProgress.php"}) RefuseNext(script);
+  for (int pass = 0; pass < 2; ++pass) {
+    Await(Saver().Save());
+    EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot", "updateStory", "updateStoryProgress"));
+  }
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_EQ(StoredLine(), "offline");
+}
+
+TEST_F(SaveLoadServiceTest, NothingIsUploadedBeforeTheLoadOrWhileDisabled) {
+  Relaunch();
+  ReadTo("before the load");
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+
+  Await(Service().InitProgress());
+  Saver().DisableSave();
+  ReadTo("held back");
+  EXPECT_FALSE(Await(Saver().SaveAndConfirm(24, 0)));
+  EXPECT_EQ(StoredLine(), "none");
+
+  Saver().EnableSave();
+  world->SetPaused(true);
+  world->Settle();
+  EXPECT_EQ(StoredLine(), "held back");
+}
+
+TEST_F(SaveLoadServiceTest, ARunningPassCarriesNothingOverToAnotherPlayer) {
+  RefuseNext("updateSlot.php");
+  Saver().MarkCurrentSlotDirty(1);
+  ReadTo("the former player's");
+  const engine::Task<> pass = Saver().Save();
+  Saver().DisableSave();
+  Saver().DropMarks();
+  Await(pass);
+
+  Saver().EnableSave();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot"));
+}
+
+TEST_F(SaveLoadServiceTest, ConfirmingWaitsForTheRunningPassAndReportsFailure) {
+  ReadTo("first");
+  Saver().Save();
+  Service().GetCurrentSlot(24).Progress->ChapterProgress = "second";
+  Saver().MarkCurrentSlotDirty(24);
+  EXPECT_TRUE(Await(Saver().SaveAndConfirm(24, 0)));
+  EXPECT_EQ(StoredLine(), "second");
+
+  ReadTo("third");
+  RefuseNext("updateStoryProgress.php");
+  EXPECT_FALSE(Await(Saver().SaveAndConfirm(24, 0)));
+}
+
+TEST_F(SaveLoadServiceTest, QuittingJoinsARunningPassAndSavesTheRest) {
+  ReadTo("first");
+  Saver().Save();
+  Service().GetCurrentSlot(24).Progress->ChapterProgress = "last";
+  Saver().MarkCurrentSlotDirty(24);
+  world->Quit();
+  EXPECT_EQ(StoredLine(), "last");
+  EXPECT_EQ(complaints, "");
+}
+
+TEST_F(SaveLoadServiceTest, QuittingGivesUpOnASilentServer) {
+  engine::Get<engine::AppInfo>().platform = engine::Platform::Android;
+  server->InjectFault({.kind = Fault::Kind::kTimeOut});
+  ReadTo("lost");
+  world->Quit();
+  EXPECT_EQ(complaints, "[SaveLoad] Save on quit timed out.\n");
+}
+
+}  // namespace
+}  // namespace game
