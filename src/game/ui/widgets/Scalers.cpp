@@ -1,0 +1,90 @@
+#include "game/ui/widgets/Scalers.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace game {
+namespace {
+
+constexpr float kReferenceWidth = 1080;
+constexpr float kReferenceHeight = 2400;
+constexpr float kReferenceFactor = 1.35f;
+constexpr float kStoryCameraSize = 4.95f;
+constexpr auto kStep = 1ms;
+
+constexpr struct {
+  int width;
+  int height;
+  float size;
+} kMenuCameraSizes[] = {{480, 800, 5.95f},  {720, 1280, 5.5f},  {1080, 1920, 5.5f},
+                        {1080, 2160, 5.5f}, {1440, 2560, 5.5f}, {1440, 2960, 5.5f},
+                        {1440, 3040, 5.5f}, {1080, 2400, 5.56f}, {750, 1334, 5.56f}};
+
+}  // namespace
+
+REGISTER_COMPONENT(IzmenitScaleCanvas);
+REGISTER_COMPONENT(IzmenitScaleWidthCanvas);
+REGISTER_COMPONENT(IzmenenieEkrana);
+REGISTER_COMPONENT(IzmenenieEkranaInGame);
+REGISTER_COMPONENT(IzmenenieMateriala);
+
+float CanvasFactorForHeight(int screenHeight) {
+  return static_cast<float>(screenHeight) / kReferenceHeight * kReferenceFactor;
+}
+
+float CanvasFactorForWidth(int screenWidth) {
+  return static_cast<float>(screenWidth) / kReferenceWidth * kReferenceFactor;
+}
+
+std::optional<float> MenuCameraSize(int screenWidth, int screenHeight) {
+  for (const auto& [width, height, size] : kMenuCameraSizes) {
+    if (width == screenWidth && height == screenHeight) return size;
+  }
+  return std::nullopt;
+}
+
+void IzmenitScaleCanvas::Describe(engine::Schema<IzmenitScaleCanvas>& schema) {
+  schema.Field("isCanvasToCamera", &IzmenitScaleCanvas::isCanvasToCamera);
+}
+
+engine::Routine IzmenitScaleCanvas::Zaderzkha() {
+  const auto canvas = GetNode().Get<engine::Canvas>();
+  co_await engine::Wait(kStep);
+  const int screenHeight = engine::ScreenHeight();
+  co_await engine::Wait(kStep);
+  canvas->SetScaleFactor(CanvasFactorForHeight(screenHeight));
+  if (!isCanvasToCamera) co_return;
+
+  co_await engine::Wait(kStep);
+  canvas->SetMode(engine::CanvasMode::Camera);
+}
+
+engine::Routine IzmenitScaleWidthCanvas::Scale() {
+  co_await engine::Wait(kStep);
+  GetNode().Get<engine::Canvas>()->SetScaleFactor(CanvasFactorForWidth(engine::ScreenWidth()));
+}
+
+void SceneScaler::Describe(engine::Schema<SceneScaler>& schema) { schema.Field("canvass", &SceneScaler::canvass); }
+
+void SceneScaler::OnStart() {
+  scaleFloat = CanvasFactorForHeight(engine::ScreenHeight());
+  for (const auto& canvas : canvass) canvas->SetScaleFactor(scaleFloat);
+  if (const auto size = CameraSize()) GetNode().Get<engine::Camera>()->orthographicSize = *size;
+}
+
+std::optional<float> IzmenenieEkrana::CameraSize() const {
+  return MenuCameraSize(engine::ScreenWidth(), engine::ScreenHeight());
+}
+
+std::optional<float> IzmenenieEkranaInGame::CameraSize() const { return kStoryCameraSize; }
+
+void IzmenenieMateriala::Describe(engine::Schema<IzmenenieMateriala>& schema) {
+  schema.Field("material", &IzmenenieMateriala::material);
+  schema.Field("spriteRenderer", &IzmenenieMateriala::spriteRenderer);
+  schema.Field("ProzrachnostMateriala", &IzmenenieMateriala::ProzrachnostMateriala);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Canvas;
+class SpriteRenderer;
+}  // namespace engine
+
+/// Fitting canvases and cameras to the screen.
+namespace game {
+
+/// The scale factor of a canvas on a screen of this height, or of this width: 1.35 for 1080 x 2400.
+float CanvasFactorForHeight(int screenHeight);
+float CanvasFactorForWidth(int screenWidth);
+/// The size of a menu's camera on one of the screens that have their own.
+std::optional<float> MenuCameraSize(int screenWidth, int screenHeight);
+
+/// Scales its own canvas by the screen's height, a few frames after each activation.
+class IzmenitScaleCanvas : public engine::Component {
+ public:
+  static void Describe(engine::Schema<IzmenitScaleCanvas>& schema);
+
+  /// "Delay": the scaling itself. Wait for it before measuring the canvas.
+  engine::Routine Zaderzkha();
+
+ private:
+  void OnEnable() override { Zaderzkha(); }
+
+  /// Afterwards the canvas is drawn by its camera.
+  bool isCanvasToCamera = false;
+};
+
+/// Scales its own canvas by the screen's width, a frame after each activation.
+class IzmenitScaleWidthCanvas : public engine::Component {
+ private:
+  void OnEnable() override { Scale(); }
+  engine::Routine Scale();
+};
+
+/// At its start, scales some canvases by the screen's height and sizes the camera on its own node.
+class SceneScaler : public engine::Component {
+ public:
+  static void Describe(engine::Schema<SceneScaler>& schema);
+
+  float scaleFloat = 0;  ///< The factor that was applied.
+
+ private:
+  /// Nothing keeps the authored size.
+  virtual std::optional<float> CameraSize() const = 0;
+  void OnStart() override;
+
+  std::vector<engine::Ref<engine::Canvas>> canvass;
+};
+
+/// "Screen change", for the menus.
+class IzmenenieEkrana : public SceneScaler {
+  std::optional<float> CameraSize() const override;
+};
+
+/// The same for the stories.
+class IzmenenieEkranaInGame : public SceneScaler {
+  std::optional<float> CameraSize() const override;
+};
+
+/// "Material change": a material, a sprite and a transparency, authored together. It has no behaviour.
+class IzmenenieMateriala : public engine::Component {
+ public:
+  static void Describe(engine::Schema<IzmenenieMateriala>& schema);
+
+  engine::Material material;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  float ProzrachnostMateriala = 0;  ///< The transparency.
+};
+
+}  // namespace game
