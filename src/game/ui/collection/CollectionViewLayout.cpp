@@ -44,7 +44,8 @@ std::vector<int> CollectionViewLayout::WantedItems(int itemCount) const {
   }
 
   std::vector<int> items;
-  for (int position = first; position <= last; ++position) items.push_back((position % itemCount + itemCount) % itemCount);
+  for (int position = first; position <= last; ++position)
+    items.push_back((position % itemCount + itemCount) % itemCount);
   return items;
 }
 

@@ -15,7 +15,8 @@ namespace game {
 enum class DragState { None = 0, Starting = 1, Dragging = 2 };
 
 /// What all collection views share: a list of items, their cells and a layout, whose current index follows
-/// one-finger drags that begin on a collider, and taps on cells. A drag has no momentum: it settles on the nearest item.
+/// one-finger drags that begin on a collider, and taps on cells. A drag has no momentum: it settles on the nearest
+/// item.
 class SwipedCollection : public engine::Component {
  public:
   static void Describe(engine::Schema<SwipedCollection>& schema);

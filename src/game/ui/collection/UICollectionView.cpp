@@ -52,7 +52,8 @@ void UICollectionView::StopDrag() {
 void UICollectionView::SetUpCaptions() const {
   textMeshGlava->letterSpacing = textMeshGlavaInPlayMenu->letterSpacing = kCaptionTracking / 1000;
   textMeshGlavaInPlayMenu->SetText(textMeshGlava->GetText());
-  const auto& captions = _l10nService->CurrentLang() == Lang::RU ? TextInPlayMenuKnigaGlavi : TextInPlayMenuKnigaGlaviEng;
+  const auto& captions =
+      _l10nService->CurrentLang() == Lang::RU ? TextInPlayMenuKnigaGlavi : TextInPlayMenuKnigaGlaviEng;
   textMeshInPlayKnigaGlava->SetText(captions.at(static_cast<int>(numLVL)));
 }
 

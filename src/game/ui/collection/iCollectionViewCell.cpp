@@ -74,7 +74,8 @@ void iCollectionViewCell::Follow(const CellPose& pose, float seconds) {
     motion.tween.Stop();
     const Vec3 current = (GetNode().*get)();
     if (!Differ(current, pose.*wanted)) continue;
-    (GetNode().*set)(engine::Damp(current, pose.*wanted, motion.velocity, seconds * kSmoothingShare, engine::DeltaTime()));
+    (GetNode().*
+     set)(engine::Damp(current, pose.*wanted, motion.velocity, seconds * kSmoothingShare, engine::DeltaTime()));
   }
 }
 
@@ -88,7 +89,9 @@ void iCollectionViewCell::TweenTo(const CellPose& pose, float seconds) {
     if (!Differ(motion.tween.IsRunning() ? motion.tweenTarget : from, to)) continue;
 
     motion.tween.Stop();
-    const auto apply = [this, property, from, to](float share) { (GetNode().*property.set)(glm::mix(from, to, share)); };
+    const auto apply = [this, property, from, to](float share) {
+      (GetNode().*property.set)(glm::mix(from, to, share));
+    };
     motion = {engine::Tween(GetNode(), engine::Seconds(seconds), engine::Ease::OutExpo, apply), to};
   }
 }

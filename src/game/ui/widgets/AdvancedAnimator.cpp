@@ -45,7 +45,8 @@ void AdvancedAnimator::ResetVars() {
   _params.clear();
 }
 
-AdvancedAnimator::HandlerId AdvancedAnimator::RegisterStateStartHandler(const std::string& stateName, Callback callback) {
+AdvancedAnimator::HandlerId AdvancedAnimator::RegisterStateStartHandler(const std::string& stateName,
+                                                                        Callback callback) {
   _stateStartHandlers[stateName][++_lastHandlerId] = std::move(callback);
   return _lastHandlerId;
 }
@@ -54,7 +55,8 @@ void AdvancedAnimator::UnregisterStateStartHandler(const std::string& stateName,
   _stateStartHandlers[stateName].erase(handler);
 }
 
-AdvancedAnimator::HandlerId AdvancedAnimator::RegisterStateCompleteHandler(const std::string& stateName, Callback callback) {
+AdvancedAnimator::HandlerId AdvancedAnimator::RegisterStateCompleteHandler(const std::string& stateName,
+                                                                           Callback callback) {
   _stateCompleteHandlers[stateName][++_lastHandlerId] = std::move(callback);
   return _lastHandlerId;
 }

@@ -7,7 +7,8 @@ namespace game {
 
 REGISTER_COMPONENT(ParentScrollRouter);
 
-void ParentScrollRouter::Forward(void (DragListener::*notice)(engine::PointerEvent&), engine::PointerEvent& event) const {
+void ParentScrollRouter::Forward(void (DragListener::*notice)(engine::PointerEvent&),
+                                 engine::PointerEvent& event) const {
   for (auto ancestor = GetNode().Parent(); ancestor; ancestor = ancestor->Parent()) {
     engine::Notify(ancestor, notice, event);
     // Another router has just served everyone above it.
