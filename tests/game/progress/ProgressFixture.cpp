@@ -14,6 +14,7 @@ ProgressFixture::ProgressFixture()
     : listener([this](engine::LogLevel level, const std::string& message) {
         if (level >= engine::LogLevel::Warning) complaints += message + '\n';
       }) {
+  engine::SetConsoleLevel(engine::LogLevel::Warning);
   std::string name = testing::TempDir() + "fablewick-progress-XXXXXX";
   folder = mkdtemp(name.data());
   server.emplace(localserver::Options{.dataFolder = folder / "server", .seedFolder = "content/_server"});
