@@ -18,10 +18,12 @@ VAR Sohranenie = 0
 // Shows the next line, written "Quotation = source", on the epigraph panel.
 === function epigraph() ===
 ~ vkluchitOpisanieGlavi = 2
+~ narrate()
 
 // Ends the chapter and names the one that follows.
 === end_chapter(nextBook, nextChapter) ===
 ~ Exit = 1
+~ narrate()
 ~ book = nextBook
 ~ seria = nextChapter
 (end of chapter)
@@ -29,6 +31,7 @@ VAR Sohranenie = 0
 
 === end_story ===
 ~ Exit = 2
+~ narrate()
 (end of story)
 -> END
 

@@ -74,6 +74,7 @@ VAR CarJAckEst = 0
 // Shows one place for a few wordless seconds on the way to another.
 === interlude(first, seconds, then) ===
 ~ LocAfterLoc = 1
+~ narrate()
 ~ LocBefore = placeNumber(first)
 ~ LocAfter = placeNumber(then)
 ~ TimeStartLocAfter = seconds

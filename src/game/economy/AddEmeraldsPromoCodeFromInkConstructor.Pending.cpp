@@ -1,0 +1,7 @@
+#include "game/economy/AddEmeraldsPromoCodeFromInkConstructor.h"
+
+namespace game {
+
+void AddEmeraldsPromoCodeFromInkConstructor::Run() {}
+
+}  // namespace game

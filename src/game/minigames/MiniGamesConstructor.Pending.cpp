@@ -1,0 +1,7 @@
+#include "game/minigames/MiniGamesConstructor.h"
+
+namespace game {
+
+void MiniGamesConstructor::ExitMiniGames() {}
+
+}  // namespace game

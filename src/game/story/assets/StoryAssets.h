@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/base/Log.h"
+
+namespace game {
+
+class RemoteAssetHolder;
+
+inline constexpr const char* kLoadFailed = "AssetReference failed to load.";
+
+/// Loads an asset into a slot of the `RemoteAssetHolder`, releasing what the slot held.
+/// Null after a failure, which is logged, and when a later load has taken the slot meanwhile.
+template <class T>
+engine::Task<std::shared_ptr<T>> LoadInto(engine::LoadHandle& slot, std::string address) {
+  const auto handle = engine::Library().Load<T>(address);
+  slot.Release();
+  slot = handle;
+  const auto asset = co_await handle;
+  if (!handle.IsValid()) co_return nullptr;
+  if (!asset) engine::LogError("{} {}: {}", kLoadFailed, address, handle.Error());
+  co_return asset;
+}
+
+/// Releases every slot that a story scene fills.
+void ReleaseStoryAssets(RemoteAssetHolder& holder);
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/story/controller/LoadingWalkthroughDataConstructor.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/Engine.h"
+#include "game/story/assets/LoadAssetsOnStartStory.h"
+#include "game/story/controller/MyInk.h"
+#include "engine/platform/Preferences.h"
+#include "game/progress/ProgressService.h"
+#include "engine/base/Random.h"
+#include "ink/Story.h"
+#include "game/story/controller/StoryKeys.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/stats/StoryStatsStartInitializer.h"
+#include "game/wardrobe/data/WardrobeService.h"
+
+namespace game {
+namespace {
+
+constexpr int kCheckPointAfterLoadingState = 7;
+constexpr int kCheckPointAfterContinuing = 8;
+constexpr int kCheckPointAfterRestoring = 9;
+
+/// Saves made in this chapter hold choices that its script no longer has.
+constexpr ChapterPosition kChapterWithStaleChoices{.story = 7, .book = 3, .chapter = 6};
+
+void RequireSlot(const Slot* slot) {
+  if (!slot) throw std::runtime_error("the server refused to hand out the slot");
+}
+
+void ForgetExpectedPosition() { engine::Prefs().DeleteKey(pref::kExpectedPosition); }
+
+}  // namespace
+
+engine::Routine LoadingWalkthroughDataConstructor::LoadingWalkthroughData() {
+  try {
+    co_await Restore();
+  } catch (const ink::Error& error) {
+    _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);
+    _myInk.FailStartOnInk();
+    engine::LogError("Oshibka 44:{}", error.what());
+    co_return;
+  } catch (const std::exception& error) {
+    _myInk.FailStartOnNetwork();
+    engine::LogError("The story could not be restored: {}", error.what());
+    co_return;
+  }
+
+  _myInk.seria = _myInk.seriaNow = _myInk.SeriaNowForLvL = Vars().Int(InkVar::kChapter);
+  engine::Prefs().SetInt(pref::kChapter, _myInk.seria);
+  engine::Prefs().Save();
+  _myInk.CheckExpectedPosition(kCheckPointAfterRestoring);
+  if (!_myInk.zapuskSceni) RequestSceneAssets();
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
+  switch (static_cast<StartMode>(_myInk.nachaloContinius)) {
+    case StartMode::RestartStory:
+      co_await RestartStory();
+      break;
+    case StartMode::RestartChapter:
+      co_await RestartChapter();
+      break;
+    case StartMode::RestartBook:
+      co_await RestartBook();
+      break;
+    default:
+      co_await ContinueStory();
+  }
+  if (_wardrobeService->EnsureWardrobeProgressOnStoryStart(_myInk, _myInk.LVL)) {
+    co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
+  }
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
+  RequireSlot(co_await _progressService->LoadSlot(_myInk.LVL, _myInk.CurrentSlot().SlotId));
+  if (_myInk.CurrentSlot().IsProgressEmpty()) co_return co_await BeginFromEmptySlot();
+
+  RepairSavedChoices();
+  LoadStateOfSlot();
+  _myInk.CheckExpectedPosition(kCheckPointAfterLoadingState);
+  MarkOpened(Vars().Int(InkVar::kChapter));
+  _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);
+  co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::BeginFromEmptySlot() {
+  ForgetExpectedPosition();
+  BuildStory();
+  const std::string state = _myInk.story->SaveState();
+  if (_myInk.nachaloSerii == 0) _myInk.savedJsonStartSeria = _myInk.savedJson = state;
+  _myInk.nachaloSerii = 1;
+  engine::Prefs().SetInt(pref::kChapterBegun, 1);
+  MarkOpened(Vars().Int(InkVar::kChapter));
+  _myInk.CurrentSlot().Progress->ChapterProgress = state;
+
+  co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
+  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
+  co_await _progressService->SaveStartBook(_myInk.CurrentSlot());
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::FetchBookStart() {
+  ForgetExpectedPosition();
+  RequireSlot(co_await _progressService->ReplayBook(_myInk.LVL, _myInk.CurrentSlot().SlotId, _myInk.Book));
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::RestartStory() {
+  co_await FetchBookStart();
+  LoadStateOfSlot();
+  MarkOpened(1);
+  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::RestartChapter() {
+  ForgetExpectedPosition();
+  RequireSlot(co_await _progressService->ReplayChapter(_myInk.LVL, _myInk.CurrentSlot().SlotId));
+  RepairSavedChoices();
+  LoadStateOfSlot();
+  _myInk.savedJsonStartSeria = _myInk.savedJson;
+  _myInk.CurrentSlot().StoryStatus = StoryStatus::IN_PROGRESS;
+  _myInk.RefreshView();
+}
+
+engine::Task<> LoadingWalkthroughDataConstructor::RestartBook() {
+  co_await FetchBookStart();
+  LoadStateOfSlot();
+  _myInk.savedJsonStartSeria = _myInk.savedJson;
+  _myInk.CurrentSlot().StoryStatus = StoryStatus::IN_PROGRESS;
+  _myInk.RefreshView();
+  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
+  _myInk.CurrentSlot().Progress->ChapterStatus = ChapterStatus::OPENED;
+}
+
+void LoadingWalkthroughDataConstructor::BuildStory() {
+  _myInk.story = std::make_shared<ink::Story>(_myInk.inkJSONAsset);
+  _myInk.story->SetRandomSeed(engine::Get<engine::Random>().Int(0, std::numeric_limits<std::int16_t>::max()));
+}
+
+void LoadingWalkthroughDataConstructor::LoadStateOfSlot() {
+  const std::string state = _myInk.CurrentSlot().Progress->ChapterProgress.value_or("");
+  BuildStory();
+  _myInk.story->LoadState(state);
+  _myInk.savedJson = state;
+  _myInk.namewindow = Vars().Text(InkVar::kPopUpText);
+  _myInk.storyStatsStartInitializer->InitializeOnStart();
+}
+
+void LoadingWalkthroughDataConstructor::RepairSavedChoices() {
+  auto& state = _myInk.CurrentSlot().Progress->ChapterProgress;
+  if (state && _myInk.Position() == kChapterWithStaleChoices) state = WithoutSavedChoices(*state);
+}
+
+void LoadingWalkthroughDataConstructor::MarkOpened(int chapter) {
+  Slot& slot = _myInk.CurrentSlot();
+  slot.Book = _myInk.Book;
+  slot.Chapter = chapter;
+  slot.StoryStatus = StoryStatus::IN_PROGRESS;
+  slot.Progress->ChapterStatus = ChapterStatus::OPENED;
+}
+
+void LoadingWalkthroughDataConstructor::RequestSceneAssets() {
+  _myInk.SwitchGarderob = _myInk.KakoyGarderobSeychas = _wardrobeService->ReadWardrobeIndexFromInk(_myInk);
+  _myInk.PanelSohranenie->Get<engine::Canvas>()->sortingOrder = CanvasOrder::kSavingPanelAtStart;
+  _myInk.zapuskSceni = true;
+  _myInk.LoadAssetsOnStartStory->LoadLocation();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/story/controller/ScenePart.h"
+
+namespace game {
+
+class ProgressService;
+class WardrobeService;
+struct Slot;
+
+/// Builds the Ink story and restores its state from the server, as the start mode asks.
+class LoadingWalkthroughDataConstructor : public ScenePart {
+ public:
+  using ScenePart::ScenePart;
+
+  /// Ends by asking for the first location, or else with an error window.
+  engine::Routine LoadingWalkthroughData();
+
+ private:
+  // These throw when the server fails or refuses, and `ink::Error` for a script or state that cannot be read.
+  engine::Task<> Restore();
+  engine::Task<> ContinueStory();
+  engine::Task<> BeginFromEmptySlot();
+  engine::Task<> RestartStory();
+  engine::Task<> RestartChapter();
+  engine::Task<> RestartBook();
+  engine::Task<> FetchBookStart();
+
+  void BuildStory();
+  void LoadStateOfSlot();
+  void RepairSavedChoices();
+  void MarkOpened(int chapter);
+  void RequestSceneAssets();
+
+  engine::Inject<ProgressService> _progressService;
+  engine::Inject<WardrobeService> _wardrobeService;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/story/controller/MyInk.h"
+
+namespace game {
+
+void MyInk::PeredatZnacheniyaBriliantovAndKluchey() {}
+void MyInk::SaveBriliant() {}
+engine::Task<> MyInk::IzmenitDanniePlayer() { co_return; }
+engine::Routine MyInk::ZaitidVShopBriliant() { co_return; }
+engine::Routine MyInk::ZaitidVShopKeys() { co_return; }
+
+}  // namespace game

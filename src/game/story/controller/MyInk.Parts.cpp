@@ -1,0 +1,70 @@
+#include "game/story/view/BackCharacters.h"
+#include "game/story/view/CreateCharacterInitializer.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/view/HideCharacter.h"
+#include "game/story/view/HideText.h"
+#include "game/story/assets/LoadAssetsOnStartStory.h"
+#include "game/story/controller/LoadingWalkthroughDataConstructor.h"
+#include "game/story/controller/MessageContructor.h"
+#include "game/minigames/MiniGamesConstructor.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
+#include "game/story/controller/SaveJsonToServerConstructor.h"
+#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
+#include "game/story/scene/ShowHideLayersInOldStories.h"
+#include "game/stats/StoryStatsStartInitializer.h"
+#include "game/wardrobe/data/SwitchWardrobeConstructor.h"
+#include "engine/scene/Template.h"
+#include "game/story/view/TextAndImageinInkText.h"
+#include "game/story/controller/TextFromInkOnStartStorySceneConstructor.h"
+#include "game/story/tap/TurnOnOffBlur.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/tap/VariableTriggerFromInkConstructor.h"
+#include "game/story/controller/MyInk.h"
+
+namespace game {
+namespace {
+
+template <class T, class... Arguments>
+void Build(std::shared_ptr<T>& part, Arguments&&... arguments) {
+  part = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace
+
+// A part may use the ones built before it; the order is that of their fields.
+void MyInk::BuildParts() {
+  Build(messageContructor, *this);
+  Build(storyStatsStartInitializer, *this, LVL);
+
+  Build(hideText, *this);
+  Build(hideCharacter, *this);
+  Build(createCharacterInitializer, *this);
+
+  Build(saveJsonToServerConstructor, *this);
+  Build(EnableMouseTap, *this);
+  Build(LoadingWalkthroughData, *this);
+  Build(LoadFirstTextFromInk, *this);
+
+  Build(LoadAssetsOnStartStory, *this);
+  Build(ShowHideLayersInOldStories, *this);
+  Build(VariableTriggerFromInkConstructor, *this);
+  Build(ShopsInStoryInitializer, *this);
+
+  Build(SwitchWardrobeConstructor, *this);
+  Build(NonReplaceableThingsConstructor, *this);
+
+  Build(BackCharacters, *this);
+  Build(NextInkAfterTap, *this);
+  Build(CreateContentConstructor, *this, textTemplate);
+
+  Build(MiniGamesConstructor, *this);
+  Build(TurnOnOffBlur, *this);
+  if (LVL == VNSwitchWardrobeConstructor::kStory) Build(vNSwitchWardrobeConstructor, *this);
+  if (LVL == NnvnSwitchWardrobeConstructor::kStory) Build(nNVNSwitchWardrobeConstructor, *this);
+}
+
+// Every copy of a template carries what is set here.
+void MyInk::WireTemplates() { textTemplate->Root().Get<TextAndImageinInkText>()->WireTo(*this); }
+
+}  // namespace game

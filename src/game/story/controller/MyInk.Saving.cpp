@@ -1,0 +1,48 @@
+#include "engine/base/Log.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "game/core/PreferenceKeys.h"
+#include "engine/platform/Preferences.h"
+#include "game/progress/SaveLoadService.h"
+#include "game/progress/Slot.h"
+#include "ink/Story.h"
+#include "game/story/controller/StoryKeys.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/story/controller/MyInk.h"
+
+namespace game {
+
+// The state is taken before the story moves on, so a restored story shows again the line that was tapped.
+void MyInk::saveTextinJson() {
+  if (MaySaveOnTap(*story)) {
+    savedJson = story->SaveState();
+    engine::Prefs().SetInt(pref::kStateTaken, 1);
+    engine::Prefs().Save();
+    SaveFilejson();
+  }
+  NextInkAfterTap->NextInk();
+}
+
+/// False, with nothing copied, once maintenance has been announced.
+bool MyInk::CopyStateIntoSlot() {
+  if (engine::Prefs().HasKey(pref::kMaintenanceStart[0])) return false;
+  if (!savedJson.empty()) CurrentSlot().Progress->ChapterProgress = savedJson;
+  return true;
+}
+
+void MyInk::SaveFilejson() {
+  if (CopyStateIntoSlot()) _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
+}
+
+engine::Task<> MyInk::SendDataToServer() {
+  co_await engine::NextFrame();
+  if (!CopyStateIntoSlot()) co_return;
+  _saveLoadService->MarkCurrentSlotDirty(LVL);
+  _saveLoadService->Save();
+}
+
+engine::Task<> MyInk::GetproverkaTelefonaInGame() {
+  engine::LogInfo("Getproverka");
+  return SendDataToServer();
+}
+
+}  // namespace game

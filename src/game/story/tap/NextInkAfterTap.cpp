@@ -1,0 +1,108 @@
+#include "game/story/tap/NextInkAfterTap.h"
+
+#include "game/story/view/BackCharacters.h"
+#include "game/story/view/HideText.h"
+#include "engine/base/Log.h"
+#include "game/story/controller/MyInk.h"
+#include "ink/Story.h"
+#include "game/story/controller/StoryRules.h"
+
+namespace game {
+namespace {
+constexpr auto kTriggerCheckDelay = 0.02s;
+constexpr const char* kIntroClosingState = "Close";
+}  // namespace
+
+engine::Routine NextInkAfterTap::NextInk() {
+  if (Vars().Is(InkVar::kChapterOpening, ChapterOpening::Intro)) {
+    PrologueTrue();
+  } else {
+    PrologueFalse();
+  }
+  co_await engine::Wait(kTriggerCheckDelay);
+  CheckTriggers();
+}
+
+void NextInkAfterTap::AfterShops() {
+  if (_myInk.story->CanContinue()) {
+    _myInk.NewText = _myInk.story->Continue();
+    if (OverlayIsRequested(*_myInk.story)) {
+      _myInk.timerShowGarderoby = MyInk::kChainedOverlayDelay;
+    } else if (!IsEpigraphInPlace()) {
+      _myInk.CreateContentView(_myInk.NewText);
+    }
+  }
+  _myInk.RemoveChildren();
+  CheckTriggers();
+}
+
+void NextInkAfterTap::PrologueFalse() {
+  if (!_myInk.story->CanContinue()) return;
+  ReadLine();
+  if (LineIsHeldBack()) {
+    if (!Vars().IsZero(InkVar::kExit) || _myInk.IsNotShowDialog) _myInk.hideText->Hide();
+    return;
+  }
+  if (_myInk.FonKonecIstorii->IsActive() || _myInk.perehodNaSleduushuuGlavu) return;
+  if (IsEpigraphInPlace()) return _myInk.hideText->Hide();
+
+  if (Vars().Int(InkVar::kLocation) != _myInk.prevnumLocation) {
+    _myInk.smenaLocaciiForPlayer = true;
+    _myInk.SmenaLocacii = true;
+  }
+  if (_myInk.FindeText) {
+    _myInk.BackCharacters->BackCharacter();
+  } else {
+    _myInk.CreateContentView(_myInk.NewText);
+  }
+}
+
+engine::Routine NextInkAfterTap::PrologueTrue() {
+  if (!_myInk.story->CanContinue()) {
+    engine::LogInfo("NPT vkluchitOpisanieGlavi");
+    if (!FixStory19StartBook2Chap7()) co_return Vars().Set(InkVar::kChapterOpening, 0);
+  }
+  ReadLine();
+  const std::string line = _myInk.NewText;
+  const bool goesToOverlay = OverlayIsRequested(*_myInk.story) || IsEpigraphInPlace();
+
+  engine::Animator& intro = *_myInk.CanvasZapusknachalaGlavi->Get<engine::Animator>();
+  intro.Play(kIntroClosingState);
+  co_await engine::Wait(intro.StateLength());
+  _myInk.CanvasZapusknachalaGlavi->SetActive(false);
+  if (!goesToOverlay) _myInk.CreateContentView(line);
+  if (Vars().Is(InkVar::kChapterOpening, ChapterOpening::Intro)) Vars().Set(InkVar::kChapterOpening, 0);
+}
+
+/// Readers of story 19 who had reached the end of an earlier edition are put onto the chapter added since.
+bool NextInkAfterTap::FixStory19StartBook2Chap7() {
+  ink::Story& story = *_myInk.story;
+  if (story.VisitCount("JulyUpdateFix") == 0 || story.VisitCount("WHWBook2Chap7_") != 0) return false;
+  story.JumpTo("WHWBook2Chap7");
+  return true;
+}
+
+void NextInkAfterTap::ReadLine() {
+  _myInk.NewText = _myInk.story->Continue();
+  _myInk.ForPhoneCreateText();
+}
+
+bool NextInkAfterTap::LineIsHeldBack() const {
+  const InkVariables vars = Vars();
+  if (vars.Is(InkVar::kChapterOpening, ChapterOpening::Epigraph)) return false;
+  return OverlayIsRequested(*_myInk.story) || !vars.IsZero(InkVar::kInterlude) || _myInk.IsNotShowDialog ||
+         !vars.IsZero(InkVar::kChapterOpening);
+}
+
+/// The trigger check opens such an epigraph; one on a new location is opened by the change of location.
+bool NextInkAfterTap::IsEpigraphInPlace() const {
+  return Vars().Is(InkVar::kChapterOpening, ChapterOpening::Epigraph) &&
+         Vars().Int(InkVar::kLocation) == _myInk.prevnumLocation;
+}
+
+/// While the camera moves, the check is left to the end of the move.
+void NextInkAfterTap::CheckTriggers() {
+  if (!_myInk.perehodNaSleduushuuGlavu && Vars().CameraAtRest()) _myInk.RefreshView();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/story/view/CreateCharacterInitializer.h"
+
+namespace game {
+
+void CreateCharacterInitializer::CreateCharacter(int) {}
+void CreateCharacterInitializer::CharacterContinuesTalk(int) {}
+
+}  // namespace game

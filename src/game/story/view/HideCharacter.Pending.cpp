@@ -1,0 +1,7 @@
+#include "game/story/view/HideCharacter.h"
+
+namespace game {
+
+void HideCharacter::Hide() {}
+
+}  // namespace game

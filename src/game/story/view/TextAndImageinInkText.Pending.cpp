@@ -1,0 +1,22 @@
+#include "engine/Engine.h"
+#include "game/story/controller/MyInk.h"
+#include "ink/Story.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/view/TextAndImageinInkText.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TextAndImageinInkText);
+
+void TextAndImageinInkText::WireTo(MyInk&) {}
+
+void TextAndImageinInkText::OnStart() {
+  const auto myInk = MyInk::Find();
+  myInk->FindTextNew = GetNode();
+  myInk->Inknm = myInk->names;
+  myInk->ZapuskTextFind();
+  if (!myInk->story->CurrentChoices().empty()) myInk->story->Choose(0);
+  myInk->EnableMouseTap->TurnOnTap();
+}
+
+}  // namespace game

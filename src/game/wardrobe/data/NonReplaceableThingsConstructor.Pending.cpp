@@ -1,0 +1,7 @@
+#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
+
+namespace game {
+
+void NonReplaceableThingsConstructor::Check() {}
+
+}  // namespace game

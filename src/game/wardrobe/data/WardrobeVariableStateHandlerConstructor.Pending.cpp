@@ -1,0 +1,7 @@
+#include "game/wardrobe/data/WardrobeVariableStateHandlerConstructor.h"
+
+namespace game {
+
+void WardrobeVariableStateHandlerConstructor::Run() {}
+
+}  // namespace game

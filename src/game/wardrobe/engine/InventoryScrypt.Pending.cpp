@@ -1,0 +1,11 @@
+#include "engine/Engine.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
+
+namespace game {
+
+REGISTER_COMPONENT(InventoryScrypt);
+
+void InventoryScrypt::StartPromezhutochnayaScena() {}
+const InputName& InventoryScrypt::NameInput(int) const { throw std::out_of_range("the story has no name input"); }
+
+}  // namespace game

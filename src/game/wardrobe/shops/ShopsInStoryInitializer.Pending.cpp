@@ -1,0 +1,12 @@
+#include "game/story/controller/MyInk.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
+
+namespace game {
+
+void ShopsInStoryInitializer::ShowShopsInStory(int) {
+  for (const auto gate : {InkVar::kShop, InkVar::kRoomShop, InkVar::kNameInput}) Vars().Set(gate, 0);
+  _myInk.NextInkAfterTap->AfterShops();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// Makes each released story's scene, level table, locations and cut-scenes. See docs/story-scene.md.
+import {SILENT_MELODY, levelTable} from './story/LevelTable.mjs';
+import {locationParameters} from './story/Locations.mjs';
+import {addressesOf, releasedStories} from './story/Tables.mjs';
+
+function emitStory(story, emit) {
+  const addresses = addressesOf(story);
+  emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
+  emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {use: 'story/_Scene', with: {story}});
+
+  for (const place of story.places) {
+    emit.yaml(`${addresses.location(place.id)}.yaml`, {use: 'story/_Location', with: locationParameters(story, place)});
+  }
+  for (const {id} of story.cutscenes) {
+    const picture = `${addresses.root}/art/cutscenes/${id}`;
+    emit.yaml(`${addresses.cutscene(id)}.yaml`, {use: 'story/_CutScene', with: {picture}});
+  }
+}
+
+export default async function generate({stories, emit, cached, run}) {
+  const released = releasedStories(stories);
+  released.forEach((story) => emitStory(story, emit));
+  emit.yaml('strings/story-intros.yaml', Object.fromEntries(released.map(({id, title}) => [`StoryTitleOnIntro${id}`, title])));
+
+  // The game knows the melody that ends all melodies by this name.
+  const tenthOfSilence = ['-n', '-r', '44100', '-c', '1'];
+  const silence = await cached('ogg', tenthOfSilence, (out) => run('sox', [...tenthOfSilence, out, 'trim', 0, 0.1]));
+  emit.copy(`${SILENT_MELODY}.ogg`, silence);
+}
