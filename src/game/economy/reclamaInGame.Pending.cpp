@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "game/economy/reclamaInGame.h"
+#include "engine/Engine.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@ import {addressesOf, releasedStories} from './story/Tables.mjs';
 function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
-  emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {use: 'story/_Scene', with: {story}});
+  emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {type: 'Scene', use: 'story/_Scene', with: {story}});
 
   for (const place of story.places) {
     emit.yaml(`${addresses.location(place.id)}.yaml`, {use: 'story/_Location', with: locationParameters(story, place)});

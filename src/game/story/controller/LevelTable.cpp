@@ -1,7 +1,7 @@
 #include "game/story/controller/LevelTable.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 

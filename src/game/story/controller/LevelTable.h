@@ -71,11 +71,11 @@ struct NumLevel {
   std::vector<SpritesEmociiNpc> spritesNameEmociiNPC;
 
   // Items that the script locks onto the hero ("nesmenyamaya": not replaceable), by address.
-  std::vector<std::string> NameNesmenyamayaOdejda;            ///< Outfits.
-  std::vector<std::string> NameNesmenyamayaPricheska;         ///< Hairstyles.
-  std::vector<std::string> NameNesmenyamayaAccesuar;          ///< Accessories.
-  std::vector<std::string> NameNesmenyamayaThings{""};        ///< Things; the first is the hero's own accessory.
-  std::vector<std::string> NameNesmenyamayaUkrasheniya{""};   ///< Jewellery; the first is the hero's own.
+  std::vector<std::string> NameNesmenyamayaOdejda;           ///< Outfits.
+  std::vector<std::string> NameNesmenyamayaPricheska;        ///< Hairstyles.
+  std::vector<std::string> NameNesmenyamayaAccesuar;         ///< Accessories.
+  std::vector<std::string> NameNesmenyamayaThings{""};       ///< Things; the first is the hero's own accessory.
+  std::vector<std::string> NameNesmenyamayaUkrasheniya{""};  ///< Jewellery; the first is the hero's own.
   /// The hero's own outfit, the locked one of the early stories, and a copy of the first kept for later.
   std::array<std::shared_ptr<engine::Template>, 3> GOnesmenyamayaOdejda;
   /// The hero's own hairstyle.

@@ -1,17 +1,17 @@
 #include "game/story/controller/LoadingWalkthroughDataConstructor.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "game/progress/ProgressService.h"
+#include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/MyInk.h"
-#include "engine/platform/Preferences.h"
-#include "game/progress/ProgressService.h"
-#include "engine/base/Random.h"
-#include "ink/Story.h"
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/controller/StoryRules.h"
-#include "game/stats/StoryStatsStartInitializer.h"
 #include "game/wardrobe/data/WardrobeService.h"
+#include "ink/Story.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
-#include "game/story/controller/MyInk.h"
-#include "game/ui/dialogs/Messages.h"
 #include "game/economy/reclamaInGame.h"
+#include "game/story/controller/MyInk.h"
 #include "game/story/scene/HistoryScript.h"
+#include "game/ui/dialogs/Messages.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {

@@ -1,7 +1,7 @@
+#include "game/story/controller/MyInk.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/story/controller/MyInk.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/story/view/AllAnimationForHistory.h"
+#include "game/story/controller/MyInk.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/story/tap/CreateContentConstructor.h"
 #include "engine/ui/Image.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/story/controller/StoryKeys.h"
-#include "game/story/controller/MyInk.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/view/AllAnimationForHistory.h"
 
 namespace game {
 namespace {

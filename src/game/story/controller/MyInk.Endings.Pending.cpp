@@ -1,7 +1,7 @@
-#include "engine/Engine.h"
-#include "game/story/tap/NextInkAfterTap.h"
-#include "engine/ui/Text.h"
 #include "game/story/controller/MyInk.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/story/tap/NextInkAfterTap.h"
 
 namespace game {
 

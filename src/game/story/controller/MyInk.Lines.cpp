@@ -1,8 +1,8 @@
-#include "game/story/view/CreateCharacterInitializer.h"
-#include "game/story/tap/CreateContentConstructor.h"
-#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
-#include "game/story/controller/StoryRules.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/view/CreateCharacterInitializer.h"
+#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
 
 namespace game {
 namespace {

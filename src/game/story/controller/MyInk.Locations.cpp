@@ -1,13 +1,13 @@
-#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/controller/MyInk.h"
 #include "engine/Engine.h"
-#include "game/story/controller/LevelTable.h"
-#include "game/story/tap/NextInkAfterTap.h"
 #include "game/core/RemoteAssetHolder.h"
-#include "ink/Story.h"
 #include "game/story/assets/StoryAssets.h"
+#include "game/story/controller/LevelTable.h"
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/controller/StoryRules.h"
-#include "game/story/controller/MyInk.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "ink/Story.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/ui/Button.h"
+#include "game/story/controller/MyInk.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/story/controller/MyInk.h"
 
 namespace game {
 

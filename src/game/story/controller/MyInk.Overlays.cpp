@@ -1,15 +1,15 @@
+#include "game/story/controller/MyInk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/IL10nService.h"
-#include "game/wardrobe/engine/InventoryScrypt.h"
-#include "game/story/controller/LevelTable.h"
-#include "game/minigames/MiniGamesConstructor.h"
-#include "game/story/tap/NextInkAfterTap.h"
-#include "game/story/controller/StoryRules.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "game/core/IL10nService.h"
+#include "game/minigames/MiniGamesConstructor.h"
+#include "game/story/controller/LevelTable.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/story/tap/NextInkAfterTap.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
-#include "game/story/controller/MyInk.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
 namespace {

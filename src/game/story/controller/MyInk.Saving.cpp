@@ -1,13 +1,13 @@
+#include "game/story/controller/MyInk.h"
 #include "engine/base/Log.h"
-#include "game/story/tap/NextInkAfterTap.h"
-#include "game/core/PreferenceKeys.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/Slot.h"
-#include "ink/Story.h"
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/controller/StoryRules.h"
-#include "game/story/controller/MyInk.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "ink/Story.h"
 
 namespace game {
 

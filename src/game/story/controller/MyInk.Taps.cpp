@@ -1,5 +1,5 @@
-#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
+#include "game/story/controller/MyInk.h"
 #include "engine/Engine.h"
 #include "game/story/tap/NextInkAfterTap.h"
-#include "game/story/controller/MyInk.h"
 
 namespace game {
 

@@ -64,10 +64,10 @@ class MyInk : public engine::Component {
   void StartLastMethod();
 
   std::shared_ptr<ink::Story> story;
-  std::map<int, NumLevel> numberLevel;           ///< By story; a scene carries only its own.
-  std::vector<numKatForLoading> KatForLoading;   ///< By book.
-  std::vector<std::string> NamespisokKatScene;   ///< Cut-scene addresses.
-  int LVL = 0;                                   ///< The story's number.
+  std::map<int, NumLevel> numberLevel;          ///< By story; a scene carries only its own.
+  std::vector<numKatForLoading> KatForLoading;  ///< By book.
+  std::vector<std::string> NamespisokKatScene;  ///< Cut-scene addresses.
+  int LVL = 0;                                  ///< The story's number.
   int Book = 0;
   int seria = 0;           ///< The chapter; an ending moves it on to the next.
   int seriaNow = 0;        ///< The chapter being read.
@@ -93,8 +93,8 @@ class MyInk : public engine::Component {
   /// Story 10 once lost its place between books; reports when it is not where its last ending left it.
   void CheckExpectedPosition(int checkPoint);
 
-  std::array<std::string, 2> pathToInk;  ///< By language, below the content host.
-  std::string inkJSONAsset;              ///< The compiled story as downloaded.
+  std::array<std::string, 2> pathToInk;   ///< By language, below the content host.
+  std::string inkJSONAsset;               ///< The compiled story as downloaded.
   std::string namePromezhutochnayaScena;  ///< The loading scene.
   int nachaloContinius = 0;               ///< A `StartMode`.
   int nachaloSerii = 0;                   ///< 1 once the chapter has been begun.
@@ -112,10 +112,10 @@ class MyInk : public engine::Component {
   bool perviZapuskEmociiAddress = false;
   bool perviZapuskNPCAddress = false;
   bool perviZapuskEmociiNPCAddress = false;
-  bool perviZapuskKatAddress = false;         ///< A cut-scene.
-  bool perviZapuskZvuka = false;              ///< A melody.
-  bool perviZapuskPredmet = false;            ///< An item's picture.
-  bool perviZapuskVneshnostNPSShop = false;   ///< A character's look in its shop.
+  bool perviZapuskKatAddress = false;        ///< A cut-scene.
+  bool perviZapuskZvuka = false;             ///< A melody.
+  bool perviZapuskPredmet = false;           ///< An item's picture.
+  bool perviZapuskVneshnostNPSShop = false;  ///< A character's look in its shop.
 
   // ---- Saving (MyInk.Saving.cpp)
 
@@ -139,11 +139,11 @@ class MyInk : public engine::Component {
   void StopIdleHint();
   /// Closes the gate and keeps a closing menu from opening it.
   void HoldTaps();
-  Routine vkluchitRazreshenieNaTap();               ///< Ends the hold shortly.
-  Routine zaderzhakaZapuskRazreshenieNaTap();       ///< Ends it a little later.
-  Routine zapuskVklucheniyaPosleMotaniya();         ///< Ends it well after a camera move.
-  Routine EnableMousebtnCouratina();                ///< Opens the gate shortly, if the camera rests.
-  Routine VklenableMousebtn2();                     ///< Opens the gate after a while and ends the hold.
+  Routine vkluchitRazreshenieNaTap();          ///< Ends the hold shortly.
+  Routine zaderzhakaZapuskRazreshenieNaTap();  ///< Ends it a little later.
+  Routine zapuskVklucheniyaPosleMotaniya();    ///< Ends it well after a camera move.
+  Routine EnableMousebtnCouratina();           ///< Opens the gate shortly, if the camera rests.
+  Routine VklenableMousebtn2();                ///< Opens the gate after a while and ends the hold.
 
   bool RazreshenieNaTap = false;                  ///< An overlay holds the taps.
   bool nazhaliNaActivirovatBTNNastroiki = false;  ///< This frame's release belongs to the menu's corner button.
@@ -217,18 +217,18 @@ class MyInk : public engine::Component {
 
   engine::Ref<ArrayEmociiGG> arrayEmociiGG;
   engine::Ref<ArrayEmociiNPC> arrayEmociiNPC;
-  std::string spriteNameNpc;       ///< The address of the character on screen.
-  int emociya = 0;                 ///< The hero's emotion in this line.
-  int emociyaSecond = 0;           ///< The one it changes to.
-  int NumEmotionOfPlayerNow = 0;   ///< The emotion that needs no change of expression; constant.
-  int NumEmotionOfGGNow = 0;       ///< The hero's emotion on screen.
+  std::string spriteNameNpc;      ///< The address of the character on screen.
+  int emociya = 0;                ///< The hero's emotion in this line.
+  int emociyaSecond = 0;          ///< The one it changes to.
+  int NumEmotionOfPlayerNow = 0;  ///< The emotion that needs no change of expression; constant.
+  int NumEmotionOfGGNow = 0;      ///< The hero's emotion on screen.
   int NumEmotionOfNPCNow = 0;
-  int NumberEmocii = 0;            ///< The emotion set of the worn face.
-  int nomerEmocii = 0;             ///< The character's place in the level table.
-  int numberFace = 0;              ///< The worn face's place in the wardrobe's list.
-  int WhatLitleGven = 0;           ///< The hero's variant that was built last.
-  bool persBool = false;           ///< The hero's outfit layers are off.
-  bool npcBool = false;            ///< An overlay hid the character.
+  int NumberEmocii = 0;                ///< The emotion set of the worn face.
+  int nomerEmocii = 0;                 ///< The character's place in the level table.
+  int numberFace = 0;                  ///< The worn face's place in the wardrobe's list.
+  int WhatLitleGven = 0;               ///< The hero's variant that was built last.
+  bool persBool = false;               ///< The hero's outfit layers are off.
+  bool npcBool = false;                ///< An overlay hid the character.
   bool smenaLocaciiForPlayer = false;  ///< The hero must enter anew after a change of location.
 
   // ---- Locations (MyInk.Locations.cpp)
@@ -249,10 +249,10 @@ class MyInk : public engine::Component {
   void KatSceneButton();
 
   engine::Ref<engine::Camera> cam;
-  NodeRef raspolozhenieLocacii;  ///< The rig: moving and scaling it frames the location.
-  NodeRef location;              ///< Parent of the locations, within the rig.
-  TemplatePtr GoInst;            ///< The location template loaded last.
-  NodeRef udalitLocation;        ///< The location on screen.
+  NodeRef raspolozhenieLocacii;             ///< The rig: moving and scaling it frames the location.
+  NodeRef location;                         ///< Parent of the locations, within the rig.
+  TemplatePtr GoInst;                       ///< The location template loaded last.
+  NodeRef udalitLocation;                   ///< The location on screen.
   NodeRef udalitLocationMyagkoePoyavlenie;  ///< The one before it, during a cross-fade.
   int numLocation = 0;                      ///< The line's location.
   int prevnumLocation = 0;                  ///< The one on screen.
@@ -267,11 +267,11 @@ class MyInk : public engine::Component {
   engine::Ref<NewShowHideLayers> newShowHideLayers;
   engine::Ref<AnimationForLocation> animationForLocation;
   engine::Ref<AnimationForLocationSpine> animationForLocationSpine;
-  int numForAnimtionOnLocation = 0;  ///< 0 none, 1 `animationForLocation`, 2 `animationForLocationSpine`.
-  int numForLocLayer = 0;            ///< 1 when the line switches layers.
-  bool izmeniliLiSloi = false;       ///< The layers are changing, and will start the line themselves.
-  NodeRef objectFromLocation;        ///< The prop that appears and disappears.
-  NodeRef ActivAvtobus;              ///< Starts the vehicle.
+  int numForAnimtionOnLocation = 0;      ///< 0 none, 1 `animationForLocation`, 2 `animationForLocationSpine`.
+  int numForLocLayer = 0;                ///< 1 when the line switches layers.
+  bool izmeniliLiSloi = false;           ///< The layers are changing, and will start the line themselves.
+  NodeRef objectFromLocation;            ///< The prop that appears and disappears.
+  NodeRef ActivAvtobus;                  ///< Starts the vehicle.
   std::array<NodeRef, 10> VkluchitSloi;  ///< The switchable layers of an older location.
   std::array<NodeRef, 10> SloyLocation;  ///< The scene's own ten layers, for the older stories.
   engine::Controller poyavlenie;         ///< A prop's appearance.
@@ -297,9 +297,9 @@ class MyInk : public engine::Component {
 
   NodeRef ActivePanelZatemnenie;
   engine::Ref<engine::Canvas> canvasZatemnenie;
-  float ProverkaZatemneniya = 0;    ///< The opacity that the panel keeps between darkenings.
-  float speedZatemnenie = 1;        ///< The speed of the panel's animation.
-  float speedZatemnenieLocKat = 1;  ///< The line's transition speed.
+  float ProverkaZatemneniya = 0;                 ///< The opacity that the panel keeps between darkenings.
+  float speedZatemnenie = 1;                     ///< The speed of the panel's animation.
+  float speedZatemnenieLocKat = 1;               ///< The line's transition speed.
   engine::Color ColorZatemnenie{0, 0, 0, 0};     ///< The darkening's colour between locations.
   engine::Color ColorZatemnenieKat{0, 0, 0, 0};  ///< Its colour around cut-scenes.
   bool showNewColorKat = false;                  ///< The script has set the latter.
@@ -310,13 +310,13 @@ class MyInk : public engine::Component {
   void SetBlurredView(bool blurred);
   void SetScreenBlur(float amount);
 
-  NodeRef CanvasDeleteKatScene;           ///< Takes the tap that ends a cut-scene.
+  NodeRef CanvasDeleteKatScene;             ///< Takes the tap that ends a cut-scene.
   bool KatscenaperedSmenoiLocacii = false;  ///< A new location follows the cut-scene.
   std::array<NodeRef, 5> GoNewLayerEffect;  ///< Overlays by `SceneEffect`.
   std::array<bool, 5> WhatLayerEffectOnOff{};
-  NodeRef Vspishka;  ///< The flash.
-  int whatBlink = 0;  ///< The blurring effect that was switched last.
-  float blurAm = 0;   ///< From 0, sharp, to 1.
+  NodeRef Vspishka;                       ///< The flash.
+  int whatBlink = 0;                      ///< The blurring effect that was switched last.
+  float blurAm = 0;                       ///< From 0, sharp, to 1.
   bool boolHideLayerEffectBlink = false;  ///< That effect is being switched off.
   bool smenaLociPriObmoroke = false;      ///< The location changed while it was on.
   std::string nameLayer;                  ///< The render layer for `PostProcessingEffect`.

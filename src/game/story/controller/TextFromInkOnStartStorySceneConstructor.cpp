@@ -1,11 +1,11 @@
 #include "game/story/controller/TextFromInkOnStartStorySceneConstructor.h"
 
-#include "game/core/IL10nService.h"
 #include "engine/base/Log.h"
-#include "game/story/controller/MyInk.h"
+#include "game/core/IL10nService.h"
 #include "game/progress/Slot.h"
-#include "ink/Story.h"
+#include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryRules.h"
+#include "ink/Story.h"
 
 namespace game {
 

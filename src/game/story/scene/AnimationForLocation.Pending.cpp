@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "game/story/scene/AnimationForLocation.h"
+#include "engine/Engine.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/story/scene/HideBlurInNewLayerEffect.h"
 
-#include "game/story/tap/CreateContentConstructor.h"
 #include "engine/Engine.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/tap/CreateContentConstructor.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,9 @@ void PoyavlenieLocaciiCanvas::Describe(engine::Schema<PoyavlenieLocaciiCanvas>& 
   schema.Field("ObjectWithRectMask", &PoyavlenieLocaciiCanvas::ObjectWithRectMask);
 }
 
-float PoyavlenieLocaciiCanvas::RevealLength() const { return ObjectWithRectMask ? ObjectWithRectMask->StateLength() : 0; }
+float PoyavlenieLocaciiCanvas::RevealLength() const {
+  return ObjectWithRectMask ? ObjectWithRectMask->StateLength() : 0;
+}
 
 void PoyavlenieLocaciiCanvas::OnEnable() {
   if (!ObjectWithRectMask) return;

@@ -1,17 +1,17 @@
 #include "game/story/tap/ChangeLocationConstructor.h"
 
-#include "game/story/view/AllAnimationForHistory.h"
-#include "engine/ui/Canvas.h"
-#include "game/story/tap/CreateContentConstructor.h"
-#include "game/story/tap/DelayType.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
 #include "game/story/scene/NewShowHideLayers.h"
 #include "game/story/scene/PoyavlenieLocaciiCanvas.h"
-#include "game/story/assets/StoryAssets.h"
-#include "game/story/controller/StoryKeys.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/tap/DelayType.h"
+#include "game/story/view/AllAnimationForHistory.h"
 
 namespace game {
 namespace {

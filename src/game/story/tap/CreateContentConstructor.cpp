@@ -1,10 +1,10 @@
 #include "game/story/tap/CreateContentConstructor.h"
 
-#include "game/economy/AddEmeraldsPromoCodeFromInkConstructor.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/economy/AddEmeraldsPromoCodeFromInkConstructor.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/scene/ShowHideLayersInOldStories.h"
-#include "engine/ui/Text.h"
 #include "game/wardrobe/data/WardrobeVariableStateHandlerConstructor.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/story/controller/ScenePart.h"
 #include "game/story/tap/BlackoutColors.h"
 #include "game/story/tap/ChangeLocationConstructor.h"
 #include "game/story/tap/KatScenesConstructor.h"
@@ -10,7 +11,6 @@
 #include "game/story/tap/LocationNotChangesConstructor.h"
 #include "game/story/tap/MusicAndSoundConstructor.h"
 #include "game/story/tap/SceneEffectsConstructor.h"
-#include "game/story/controller/ScenePart.h"
 #include "game/story/tap/ShowHideLayerAndTapConstructor.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "game/story/tap/KatScenesConstructor.h"
 
-#include "game/story/tap/CreateContentConstructor.h"
-#include "game/story/tap/DelayType.h"
 #include "engine/Engine.h"
-#include "game/story/controller/MyInk.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/story/assets/StoryAssets.h"
+#include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryKeys.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/tap/DelayType.h"
 #include "game/story/tap/VariableTriggerFromInkConstructor.h"
 
 namespace game {
@@ -165,7 +165,8 @@ void KatScenesConstructor::SozdanieTextaPoslePoyavleniyaLocacii() {
   _myInk.prevnumLocation = _myInk.numLocation;
   // The cut-scene is what the new location fades in over.
   engine::Destroy(_myInk.udalitLocation);
-  _myInk.CreateContentConstructor->CreateTextWithCharacter(_heldText, kTextAfterCrossFade / _myInk.speedZatemnenieLocKat);
+  _myInk.CreateContentConstructor->CreateTextWithCharacter(_heldText,
+                                                           kTextAfterCrossFade / _myInk.speedZatemnenieLocKat);
   _myInk.CreateContentConstructor->MusicAndSoundConstructor.CreateMusic();
 }
 

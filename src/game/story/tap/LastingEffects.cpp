@@ -1,8 +1,8 @@
 #include "game/story/tap/LastingEffects.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "engine/base/Log.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryKeys.h"
 

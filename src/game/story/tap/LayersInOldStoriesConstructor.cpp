@@ -40,7 +40,8 @@ bool LayersInOldStoriesConstructor::FadeLayers() {
   for (size_t index = 0; index < InkVar::kOldLayerFade.size(); ++index) {
     const bool appears = Vars().Is(InkVar::kOldLayerFade[index], kShow);
     if (!appears && !Vars().Is(InkVar::kOldLayerFade[index], kHide)) continue;
-    _myInk.VkluchitSloi[index]->Get<engine::Animator>()->SetController(appears ? _myInk.poyavlenie : _myInk.Ischeznovenie);
+    _myInk.VkluchitSloi[index]->Get<engine::Animator>()->SetController(appears ? _myInk.poyavlenie
+                                                                               : _myInk.Ischeznovenie);
     anyFades = true;
   }
   return anyFades;

@@ -1,10 +1,10 @@
 #include "game/story/tap/LocationNotChangesConstructor.h"
 
-#include "game/story/view/AllAnimationForHistory.h"
 #include "engine/ui/Canvas.h"
-#include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/view/AllAnimationForHistory.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,8 @@ void LocationNotChangesConstructor::EnterAfterDarkening() {
 /// Returns whether anything moves; the line then follows it, once however many things do.
 bool LocationNotChangesConstructor::MoveProps() {
   const InkVariables vars = Vars();
-  const bool vehicleDrives = vars.Is(InkVar::kVehicle, 1) || vars.Is(InkVar::kVehicle, 2) || vars.Is(InkVar::kVehicle, 3);
+  const bool vehicleDrives =
+      vars.Is(InkVar::kVehicle, 1) || vars.Is(InkVar::kVehicle, 2) || vars.Is(InkVar::kVehicle, 3);
   if (vehicleDrives) _myInk.ActivAvtobus->SetActive(true);
   const bool propDisappears = vars.Is(InkVar::kPropAppearance, kPropDisappears);
   if (propDisappears) _myInk.objectFromLocation->Get<engine::Animator>()->SetController(_myInk.Ischeznovenie);

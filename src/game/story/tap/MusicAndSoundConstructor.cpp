@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "game/story/controller/LevelTable.h"
-#include "game/story/controller/MyInk.h"
+#include "engine/base/Strings.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/story/assets/StoryAssets.h"
-#include "engine/base/Strings.h"
+#include "game/story/controller/LevelTable.h"
+#include "game/story/controller/MyInk.h"
 
 namespace game {
 namespace {

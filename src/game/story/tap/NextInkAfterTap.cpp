@@ -1,11 +1,11 @@
 #include "game/story/tap/NextInkAfterTap.h"
 
-#include "game/story/view/BackCharacters.h"
-#include "game/story/view/HideText.h"
 #include "engine/base/Log.h"
 #include "game/story/controller/MyInk.h"
-#include "ink/Story.h"
 #include "game/story/controller/StoryRules.h"
+#include "game/story/view/BackCharacters.h"
+#include "game/story/view/HideText.h"
+#include "ink/Story.h"
 
 namespace game {
 namespace {

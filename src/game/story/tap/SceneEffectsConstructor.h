@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/story/controller/ScenePart.h"
 #include "game/story/tap/LastingEffects.h"
 #include "game/story/tap/PostProcessingEffectConstructor.h"
-#include "game/story/controller/ScenePart.h"
 
 namespace game {
 

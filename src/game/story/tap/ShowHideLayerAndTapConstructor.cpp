@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "game/story/controller/MyInk.h"
 #include "game/story/scene/AnimationForLocation.h"
+#include "game/story/scene/NewShowHideLayers.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/DelayType.h"
-#include "game/story/controller/MyInk.h"
-#include "game/story/scene/NewShowHideLayers.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/story/tap/TurnOnOffBlur.h"
 
-#include "engine/render/Camera.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "game/story/controller/MyInk.h"
 
 namespace game {

@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
-#include "game/story/tap/CreateContentConstructor.h"
-#include "game/story/view/HideText.h"
 #include "game/core/MissingFeature.h"
 #include "game/story/controller/MyInk.h"
-#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
+#include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/view/HideText.h"
 #include "game/wardrobe/data/WardrobeService.h"
+#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
 
 namespace game {
 namespace {
@@ -27,12 +27,12 @@ constexpr ShopTrigger kShopTriggers[] = {
     {InkVar::kShop, 1, kAppearanceWindow},
     {.variable = InkVar::kShop, .value = 2, .window = 2, .joinsChain = true},  // Hair
     {.variable = InkVar::kShop, .value = 3, .window = 3, .joinsChain = true},  // Outfit
-    {InkVar::kShop, 4, 7},   // Jewellery
-    {InkVar::kShop, 5, 8},   // Make-up
-    {InkVar::kShop, 6, 10},  // Item
-    {InkVar::kShop, 7, 11},  // A character's look
-    {InkVar::kShop, 8, 12},  // Face
-    {InkVar::kShop, 9, 9},   // Accessories
+    {InkVar::kShop, 4, 7},                                                     // Jewellery
+    {InkVar::kShop, 5, 8},                                                     // Make-up
+    {InkVar::kShop, 6, 10},                                                    // Item
+    {InkVar::kShop, 7, 11},                                                    // A character's look
+    {InkVar::kShop, 8, 12},                                                    // Face
+    {InkVar::kShop, 9, 9},                                                     // Accessories
     {.variable = InkVar::kNameInput, .value = 1, .window = 4, .holdsTaps = false},
     {InkVar::kRoomShop, 1, 13},
 };
@@ -51,7 +51,8 @@ void VariableTriggerFromInkConstructor::CheckVariables() {
 }
 
 void VariableTriggerFromInkConstructor::CheckShops() {
-  const auto shop = std::ranges::find_if(kShopTriggers, [&](auto& each) { return Vars().Is(each.variable, each.value); });
+  const auto shop =
+      std::ranges::find_if(kShopTriggers, [&](auto& each) { return Vars().Is(each.variable, each.value); });
   if (shop == std::end(kShopTriggers)) return;
 
   _myInk.HideBtnPhone();

@@ -19,7 +19,8 @@ class AllAnimationForHistory : public engine::Component {
   // Flipping through faces.
   engine::Controller pers_Hide_Right, pers1_Show_Right, pers_Hide_Left, pers1_Show_Left;
   // Flipping through hairstyles, characters' looks and items.
-  engine::Controller GarderobPers, GarderobPers1, SpritePokupkiNPC, SpritePokupkiNPCCopy, ImageBgPredmet, ImageBgPredmet1;
+  engine::Controller GarderobPers, GarderobPers1, SpritePokupkiNPC, SpritePokupkiNPCCopy, ImageBgPredmet,
+      ImageBgPredmet1;
   // Opening the right box, the author's plate and the left box.
   engine::Controller Image1, Image3, Image5;
   // Closing them for a new speaker, and the right and left box for the same one.

@@ -1,5 +1,5 @@
-#include "game/story/controller/MyInk.h"
 #include "game/story/view/HideText.h"
+#include "game/story/controller/MyInk.h"
 
 namespace game {
 

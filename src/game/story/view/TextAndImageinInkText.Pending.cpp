@@ -1,8 +1,8 @@
+#include "game/story/view/TextAndImageinInkText.h"
 #include "engine/Engine.h"
 #include "game/story/controller/MyInk.h"
-#include "ink/Story.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
-#include "game/story/view/TextAndImageinInkText.h"
+#include "ink/Story.h"
 
 namespace game {
 

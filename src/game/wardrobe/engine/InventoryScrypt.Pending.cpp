@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
+#include "engine/Engine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
+#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/NextInkAfterTap.h"
-#include "game/wardrobe/shops/ShopsInStoryInitializer.h"
 
 namespace game {
 
