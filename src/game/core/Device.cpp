@@ -32,6 +32,12 @@ DeviceState StoredDeviceState() { return static_cast<DeviceState>(Prefs().GetInt
 
 SignInMark StoredSignInMark() { return static_cast<SignInMark>(Prefs().GetInt(pref::kSignInMark)); }
 
+void StoreSignIn(SignInMark mark, const std::string& email) {
+  Prefs().SetInt(pref::kSignInMark, static_cast<int>(mark));
+  Prefs().SetString(pref::kEmail, email);
+  Prefs().Save();
+}
+
 std::string SupportEmail() { return Prefs().GetString(pref::kSupportEmail, engine::Inject<Settings>()->supportEmail); }
 
 void QuitApplication() { engine::World::Current().RequestQuit(); }

@@ -27,6 +27,8 @@ enum class SignInMark { NotChosen = 0, SocialAccount = 1, Guest = 2, Email = 3 }
 
 DeviceState StoredDeviceState();
 SignInMark StoredSignInMark();
+/// Saves how the player has entered, and with which address.
+void StoreSignIn(SignInMark mark, const std::string& email);
 
 /// The support address that the server last gave, or else the built-in one.
 std::string SupportEmail();

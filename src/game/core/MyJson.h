@@ -9,6 +9,9 @@ class MyJson : public engine::Component {
  public:
   static void Describe(engine::Schema<MyJson>& schema);
 
+  /// Keeps the template "NewSaveLoadJson" in memory, since every menu scene writes to it.
+  std::shared_ptr<engine::Template> loaderTemplate;
+
  protected:
   void OnStart() override;
 

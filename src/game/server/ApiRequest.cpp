@@ -5,6 +5,7 @@
 
 #include "engine/base/Strings.h"
 #include "game/core/utils/Collections.h"
+#include "game/core/utils/StringExtension.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ namespace {
 constexpr std::array kSecretFields{"password", "refreshToken", "token", "OurId", "emei", "accountId"};
 
 bool IsSecret(std::string_view name) { return std::ranges::find(kSecretFields, name) != kSecretFields.end(); }
+
+/// A saved story state runs to tens of kilobytes, and is sent every few seconds.
+std::string Shortened(const FormValue& value) {
+  constexpr int kLongestShown = 200;
+  if (value.json.size() <= kLongestShown) return value.json;
+  return JsonUtils::ToJson(StringExtension::Truncate(value.text.value_or(""), kLongestShown, "..."));
+}
 
 }  // namespace
 
@@ -30,7 +38,7 @@ ApiRequest::Form ApiRequest::PrepareParameters() const {
 std::string ApiRequest::DumpString() const {
   OrderedMap<std::string, RawJson> shown;
   for (const auto& [name, value] : Parameters) {
-    shown[name].text = IsSecret(name) ? "\"***\"" : value.json;
+    shown[name].text = IsSecret(name) ? "\"***\"" : Shortened(value);
   }
   return "[" + Path + "]" + JsonUtils::ToJson(shown);
 }

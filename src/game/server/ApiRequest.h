@@ -54,7 +54,8 @@ class ApiRequest {
   /// The fields to send, as valid UTF-8.
   Form PrepareParameters() const;
 
-  /// The request in one line for the log. Passwords, tokens and the device id are masked.
+  /// The request in one line for the log. Passwords, tokens and the device id are masked,
+  /// and long values are cut short.
   std::string DumpString() const;
 
   int Id = 0;        ///< Counts the requests of this run; the client numbers them as they arrive.

@@ -1,5 +1,7 @@
 // The one place that knows every endpoint class. A feature adds an include and a line.
 
+#include "game/economy/DailyRewardEndpoint.h"
+#include "game/fortune/FortuneWheelEndpoint.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"
@@ -23,6 +25,8 @@ T& IGameApiClient::Endpoint() {
 AccountEndpoint& IGameApiClient::Account() { return Endpoint<AccountEndpoint>(); }
 AuthEndpoint& IGameApiClient::Auth() { return Endpoint<AuthEndpoint>(); }
 ChapterEndpoint& IGameApiClient::Chapter() { return Endpoint<ChapterEndpoint>(); }
+DailyRewardEndpoint& IGameApiClient::DailyReward() { return Endpoint<DailyRewardEndpoint>(); }
+FortuneWheelEndpoint& IGameApiClient::FortuneWheel() { return Endpoint<FortuneWheelEndpoint>(); }
 EmailEndpoint& IGameApiClient::Email() { return Endpoint<EmailEndpoint>(); }
 LoadingScreenEndpoint& IGameApiClient::LoadingScreen() { return Endpoint<LoadingScreenEndpoint>(); }
 LogInfoEndpoint& IGameApiClient::LogInfo() { return Endpoint<LogInfoEndpoint>(); }

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class IGameApiClient;
+
 /// The stored login.
 class AuthUserService {
  public:
@@ -13,7 +15,12 @@ class AuthUserService {
   std::optional<AuthUser> GetAuthUser() const { return _authUserRepository->Get(); }
   bool IsLoggedIn() const { return _authUserRepository->Exists(); }
 
+  /// Makes the login that of this player on this device. A login of another player is replaced,
+  /// and that player's tokens are dropped.
+  void AdoptPlayer(int playerId);
+
  private:
+  engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<AuthUserRepository> _authUserRepository;
 };
 

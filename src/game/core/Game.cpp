@@ -1,0 +1,24 @@
+#include "game/core/Game.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/scene/World.h"
+#include "game/core/SceneNames.h"
+#include "game/core/boot/ProjectBootstrapInstaller.h"
+
+namespace game {
+
+void Start(engine::World& world, const Settings& settings) {
+  const auto boot = engine::Library().BuiltIn<engine::Template>(scenes::kBoot);
+  if (!boot) throw std::runtime_error("the built-in content is missing; build the target \"content\"");
+  engine::Get<engine::Scenes>().Open(scenes::kBoot, *boot);
+
+  engine::Container& services = world.Services();
+  services.BindInstance(std::make_shared<Settings>(settings));
+  const auto project = engine::Node::Create("Project");
+  project->KeepAcrossScenes();
+  project->Add<ProjectBootstrapInstaller>()->InstallBindings(services);
+  services.Start();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/core/boot/BootstrapInstaller.h"
+
+#include "engine/di/SignalBus.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/assets/AssetProvider.h"
+#include "game/core/assets/ResourceLoader.h"
+#include "game/core/boot/CheckerAppVersion.h"
+#include "game/core/boot/GameStates.h"
+#include "game/core/l10n/L10nService.h"
+#include "game/core/loading/ConfigService.h"
+#include "game/core/logging/LoggerInstaller.h"
+#include "game/progress/Installers.h"
+#include "game/server/GameApiClient.h"
+#include "game/server/auth/AuthInstaller.h"
+#include "game/ui/dialogs/DialogService.h"
+#include "game/ui/dialogs/WaitingDialog.h"
+
+namespace game {
+
+namespace {
+
+void BindStates(engine::Container& container) {
+  container.Bind<GameStateMachine, IGameStateMachine>();
+  container.Bind<StateFactory, IStateFactory>();
+  container.Bind<BootstrapState>();
+  container.Bind<LoadingStartScreenState>();
+  container.Bind<StartScreenState>();
+  container.Bind<HomeScreenState>();
+  container.Bind<LoadingHomeScreenState>();
+}
+
+}  // namespace
+
+void BootstrapInstaller::InstallBindings(engine::Container& container) {
+  engine::Prefs().Guard(pref::kEmeralds);
+  engine::Prefs().Guard(pref::kKeys);
+
+  container.Bind<AssetProvider, IAssetProvider>();
+  container.Bind<ResourceLoader, IResourceLoader>();
+  container.Bind<SceneLoader, ISceneLoader>();
+  container.Bind<CheckerAppVersion, ICheckerAppVersion>();
+  container.Bind<engine::SignalBus>();
+  BindStates(container);
+
+  // One line for each feature.
+  AuthInstaller::InstallBindings(container);
+  ConfigInstaller::InstallBindings(container);
+  GameApiInstaller::InstallBindings(container);
+  L10nInstaller::InstallBindings(container);
+  WaitingDialogInstaller::InstallBindings(container);
+  DialogServiceInstaller::InstallBindings(container);
+  LoggerInstaller::InstallBindings(container);
+  ProgressInstaller::InstallBindings(container);
+  AdminInstaller::InstallBindings(container);
+  SaveLoadInstaller::InstallBindings(container);
+
+  // Services start in the order of binding, and the first state needs all the others.
+  container.Bind<BootstrapInstaller>();
+}
+
+void BootstrapInstaller::Initialize() { engine::Inject<IGameStateMachine>()->Enter<BootstrapState>(); }
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/home/CoverCache.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Drawable.h"
+#include "game/home/NameSpaceMain.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Vec3 kCachedScale{0.5f, 0.5f, 0};
+}
+
+void CacheCover(int story, const std::shared_ptr<engine::Template>& cover) {
+  if (const auto group = cover->Root().Get<engine::DrawGroup>()) group->SetEnabled(true);
+  cover->Root().SetScale(kCachedScale);
+  auto& covers = engine::Get<NameSpaceMain>().AllCovers;
+  if (story >= std::ssize(covers)) covers.resize(story + 1);
+  covers.at(story) = cover;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class NewHomeSceneScript : public engine::Component {
+ public:
+  void ZapuskChooseHistory();
+  void getTextUnderCover();
+};
+
+}  // namespace game
