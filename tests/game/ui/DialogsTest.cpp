@@ -1,0 +1,125 @@
+#include "game/ui/dialogs/Dialogs.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/ui/Text.h"
+#include "game/core/l10n/L10nService.h"
+#include "game/ui/dialogs/DialogService.h"
+#include "game/ui/dialogs/Messages.h"
+#include "game/ui/dialogs/WaitingDialog.h"
+#include "tests/engine/input/TouchTest.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+using testing::HasSubstr;
+
+/// Uses the game's own templates and strings.
+class DialogsTest : public engine::TouchTest {
+ protected:
+  void SetUp() override {
+    L10nInstaller::InstallBindings(world.Services());
+    auto& l10n = world.Services().Resolve<IL10nService>();
+    world.Await(l10n.Init(AppType::CLIENT));
+    world.Await(l10n.SetLanguage(Lang::EN));
+  }
+
+  static Ref<Node> Newest() { return engine::FindComponents<Dialog>().back()->GetNode(); }
+  static size_t OpenCount() { return engine::FindComponents<Dialog>().size(); }
+  static MessagePlace Windows() { return {engine::Library().BuiltIn<engine::Template>("ui/dialogs/message"), {}}; }
+
+  void TapButton(const Ref<Node>& window, std::string_view name) {
+    world.RunFor(0.5s);
+    Tap(window->FindDescendant(name));
+  }
+  std::function<void()> Note(char mark) {
+    return [this, mark] { notes += mark; };
+  }
+
+  DialogService dialogs;
+  std::string notes;
+};
+
+TEST_F(DialogsTest, AlertsCloseNewestFirstAndOneOpenedByACallbackStays) {
+  dialogs.ShowAlert("Old", "", Note('a'));
+  dialogs.ShowAlert("New", "", [this] { dialogs.ShowAlert("Follow-up", "", Note('b')); });
+  for (const size_t left : {2, 1, 0}) {
+    TapButton(Newest(), "Ok");
+    EXPECT_EQ(OpenCount(), left);
+  }
+  EXPECT_EQ(notes, "ba");
+  dialogs.HideAlert();
+}
+
+TEST_F(DialogsTest, EachButtonRunsItsOwnCallbackAndAFailureKeepsTheDialog) {
+  for (const char* button : {"Confirm", "Reject", "Close"}) {
+    dialogs.ShowDialog("", "", "Yes", "No", Note('y'), Note('n'), true);
+    TapButton(Newest(), button);
+  }
+  dialogs.ShowConfirmAlert("", "", "Retry", [] { throw std::runtime_error("broken"); }, Note('x'));
+  TapButton(Newest(), "Confirm");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("broken")));
+  TapButton(Newest(), "Close");
+  EXPECT_EQ(notes, "ynx");
+  EXPECT_EQ(OpenCount(), 0u);
+}
+
+TEST_F(DialogsTest, HidingSkipsDialogsThatAreGoneAlready) {
+  for (int count = 0; count < 3; ++count) dialogs.ShowDialog("", "", "", "", {}, {}, false);
+  EXPECT_FALSE(Newest()->FindDescendant("Close")->IsActive());
+  TapButton(Newest(), "Confirm");
+  dialogs.HideConfirmDialog();
+  dialogs.HideConfirmDialog();
+  world.Step();
+  EXPECT_EQ(OpenCount(), 0u);
+}
+
+TEST_F(DialogsTest, ClosingTheAdvertDialogEndsTheWait) {
+  const engine::Completion<AdWaitingDialogStatus> wait;
+  dialogs.ShowAdWaitingDialog(wait)->UpdateDescription(2, 3);
+  EXPECT_THAT(Newest()->FindDescendant("Body")->Get<engine::Text>()->GetText(), HasSubstr("2 of 3"));
+  TapButton(Newest(), "Close");
+  EXPECT_EQ(wait.AsTask().Value(), AdWaitingDialogStatus::CLOSED);
+  EXPECT_EQ(OpenCount(), 0u);
+}
+
+TEST_F(DialogsTest, TheWaitingOverlayOutlivesScenesAndCountsNothing) {
+  WaitingDialogInstaller::InstallBindings(world.Services());
+  auto& waiting = world.Services().Resolve<WaitingDialog>();
+  EXPECT_FALSE(waiting.Overlay()->IsActive());
+  waiting.Show();
+  waiting.Show();
+  engine::Get<engine::Scenes>().Open("Next", *Build("type: Scene"));
+  EXPECT_TRUE(waiting.Overlay()->IsActive());
+  waiting.Hide();
+  EXPECT_FALSE(waiting.Overlay()->IsActive());
+}
+
+TEST_F(DialogsTest, AMessageWindowRunsItsActionsOnceAndLingersBeforeItGoes) {
+  const Ref<Node> window = Windows().Show(messages::kExitStory, {Note('1'), {}, Note('2')}, {Note('x')}).GetNode();
+  TapButton(window, "Main");
+  Tap(window->FindDescendant("Main"));
+  Tap(window->FindDescendant("Close"));
+  EXPECT_EQ(notes, "12");
+  world.RunFor(0.35s);
+  EXPECT_TRUE(window);
+  world.RunFor(0.15s);
+  EXPECT_FALSE(window);
+}
+
+TEST_F(DialogsTest, AMessageWindowFillsPlaceholdersAndCanHaveASecondButton) {
+  MessagePlace place = Windows();
+  place.playerIdText = "0000000042";
+  place.supportEmail = "help@example.org";
+  EXPECT_THAT(place.Show(messages::kNetworkError).localizationEventOpisanie->GetText(),
+              testing::AllOf(HasSubstr("0000000042"), HasSubstr("help@example.org")));
+
+  const Ref<Node> window = place.Show(messages::kMaintenanceComing, {Note('m')}, {Note('s')}).GetNode();
+  EXPECT_FALSE(window->FindDescendant("Close")->IsActive());
+  TapButton(window, "Second");
+  EXPECT_EQ(notes, "s");
+}
+
+}  // namespace
+}  // namespace game
