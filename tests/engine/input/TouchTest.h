@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/ui/ScreenQueries.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
 namespace engine {
 
 /// A world with a finger. On an overlay canvas of factor 1, the centre of the screen is `kCenter`.
-class TouchTest : public WorldTest {
+class TouchTest : protected TempFolder, public WorldTest {
  protected:
   static constexpr Vec2 kCenter{540, 1200};
+
+  TouchTest() { Get<AppInfo>().dataFolder = path; }
 
   void Press(Vec2 point, int finger = 0) {
     Get<Input>().PushPointerDown(finger, point);

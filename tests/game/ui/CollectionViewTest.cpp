@@ -53,8 +53,8 @@ TEST_F(CollectionViewTest, OnlyAWindowOfItemsHasCells) {
     int count;
     float index;
     int first, last;
-  } cases[] = {{"CoverFlowLayout: {}", 5, 4, 0, 4},       {"CoverFlowLayout: {}", 100, 95, 83, 99},
-               {"CoverFlowLayout: {}", 100, 3, 0, 16},    {"DepthFlowLayout: {}", 100, 50.5f, 42, 58},
+  } cases[] = {{"CoverFlowLayout: {}", 5, 4, 0, 4},        {"CoverFlowLayout: {}", 100, 95, 83, 99},
+               {"CoverFlowLayout: {}", 100, 3, 0, 16},     {"DepthFlowLayout: {}", 100, 50.5f, 42, 58},
                {"MessyPaperFlowLayout: {}", 30, 0, 0, 16}, {"CarouselFlowLayout: {}", 4, 0, 0, 3}};
   for (const auto& [layout, count, index, first, last] : cases) {
     Open(layout, count);
