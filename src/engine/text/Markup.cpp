@@ -22,6 +22,7 @@ struct Tag {
 
 /// `inside` is what stands between the angle brackets.
 Tag SplitTag(std::string_view inside) {
+  if (inside.starts_with('#')) return {.name = "color", .value = inside};
   Tag tag;
   tag.closing = inside.starts_with('/');
   if (tag.closing) inside.remove_prefix(1);

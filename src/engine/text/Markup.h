@@ -33,7 +33,7 @@ struct MarkedText {
   std::vector<std::string> links;
 };
 
-/// Reads `<b>`, `<i>`, `<u>`, `<color=#rrggbb>`, `<size=40>` (or `120%`, `+4`), `<br>`, `<sprite=0>`
+/// Reads `<b>`, `<i>`, `<u>`, `<color=#rrggbb>` (or `<#rrggbb>`), `<size=40>` (or `120%`, `+4`), `<br>`, `<sprite=0>`
 /// and `<link="id">`. An unclosed tag holds to the end, a tag cut off by the end of the text is
 /// dropped (the text may be half typed), and anything else in angle brackets is plain text.
 MarkedText ParseMarkup(std::string_view text, const CharacterStyle& base);

@@ -12,6 +12,7 @@ constexpr CharacterStyle kStyle{.size = 40};
 TEST(Markup, LeavesOnlyWhatThePlayerReads) {
   const std::pair<const char*, const char*> cases[] = {{"<b>Да</b><br>нет", "Да\nнет"},
                                                        {"half <color=#f2", "half "},
+                                                       {"<#7f7fe5>short</color> <#1 fan>", "short <#1 fan>"},
                                                        {"<i>open", "open"},
                                                        {"stray</b>", "stray"},
                                                        {"1 < 2 > 0", "1 < 2 > 0"},
