@@ -5,9 +5,10 @@ target_precompile_headers(precompiled PRIVATE
   <mutex> <optional> <set> <span> <sstream> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
   <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json_fwd.hpp>)
 
-# Gives `target` every source file below `folder`.
+# Gives `target` every source file below `folder`, except those named after it.
 function(fablewick_sources target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${ARGN})
   target_sources(${target} PRIVATE ${sources} ${CMAKE_SOURCE_DIR}/cmake/Precompiled.cpp)
   target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
@@ -15,7 +16,7 @@ endfunction()
 # A layer is a folder of src/. It sees its own headers and those of the layers it links, and no others.
 function(fablewick_layer name)
   add_library(${name} STATIC)
-  fablewick_sources(${name} ${CMAKE_SOURCE_DIR}/src/${name})
+  fablewick_sources(${name} ${CMAKE_SOURCE_DIR}/src/${name} ${CMAKE_SOURCE_DIR}/src/${name}/main/main.cpp)
   set(view ${CMAKE_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${view})
   file(CREATE_LINK ../../../../src/${name} ${view}/${name} SYMBOLIC)

@@ -128,6 +128,7 @@ bool World::RunUntil(const std::function<bool()>& condition, Seconds limit) {
 }
 
 void World::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) == isPaused) return;
   TellComponents([isPaused](Component& component) { component.OnPause(isPaused); });
   paused.Emit(isPaused);
 }

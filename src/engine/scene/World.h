@@ -40,6 +40,7 @@ class World {
   }
 
   void SetPaused(bool isPaused);
+  bool IsPaused() const { return _isPaused; }
   void SetFocused(bool isFocused);
 
   /// Asks the owner to quit after this frame.
@@ -70,6 +71,7 @@ class World {
   Singletons _singletons;
   std::vector<QuitDelay> _quitDelays;
   double _unsteppedTime = 0;
+  bool _isPaused = false;
   bool _quitRequested = false;
   bool _hasQuit = false;
 };

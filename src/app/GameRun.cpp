@@ -1,0 +1,22 @@
+#include "app/GameRun.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Video.h"
+#include "game/core/Game.h"
+
+namespace app {
+
+GameRun::GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access)
+    : _options(std::move(options)) {
+  engine::Get<engine::AppInfo>().dataFolder = _options.dataFolder;
+  engine::Get<engine::Renderer>().Attach(window);
+  engine::Get<engine::Input>();
+  engine::Get<engine::VideoHost>().url = _options.settings.contentUrl;
+  InstallDesktopServices(access);
+}
+
+void GameRun::Start() { game::Start(_world, _options.settings); }
+
+}  // namespace app

@@ -1,0 +1,193 @@
+#include "Player.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/render/Renderer.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Get;
+
+/// 2026-03-10 12:00:00 UTC: every playtest begins then.
+constexpr std::int64_t kFirstMoment = 1773144000;
+constexpr int kFinger = 0;
+
+std::map<std::string, StepAction>& Actions() {
+  static std::map<std::string, StepAction> actions;
+  return actions;
+}
+
+/// A failure that already says at which step it happened.
+struct StepFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Hard links, so that the server finds real files inside its folder; copies where the file system has none.
+void LinkTree(const fs::path& from, const fs::path& to) {
+  if (!fs::is_directory(from)) throw std::runtime_error("there is no content at " + from.string() + "; build it first");
+  std::error_code failure;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, failure);
+  if (failure) fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing);
+}
+
+int FramesIn(double seconds) { return engine::RoundToInt(seconds / engine::FrameClock::kFrameTime); }
+
+}  // namespace
+
+StepTable::StepTable(std::initializer_list<std::pair<const std::string, StepAction>> steps) { Actions().insert(steps); }
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = fs::temp_directory_path() / "fablewick-playtest-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  _path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+Player::Player(Options options)
+    : _options(std::move(options)),
+      _listener([this](engine::LogLevel level, const std::string& message) { Hear(level, message); }),
+      _now(kFirstMoment),
+      _window({.title = "playtest", .screenSize = _options.screenSize, .offscreen = true}) {
+  const fs::path content = engine::AppInfo::DefaultContentFolder();
+  LinkTree(content / "host", HostFolder());
+  _server = std::make_unique<localserver::Server>(localserver::Options{.dataFolder = _scratch.Path() / "server",
+                                                                       .contentFolder = HostFolder(),
+                                                                       .seedFolder = content / "server",
+                                                                       .clock = [this] { return ServerTime(); },
+                                                                       .randomSeed = _options.seed});
+}
+
+Player::~Player() {
+  _server->ClearFaults();
+  Kill();
+}
+
+void Player::Play(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (_options.isVerbose) fmt::print(stderr, "{}:{}: {}\n", step.file.filename().string(), step.line, step.source);
+    try {
+      const auto action = Actions().find(step.name);
+      if (action == Actions().end()) throw std::runtime_error("there is no such step");
+      action->second(*this, step);
+      ThrowOnLoggedError();
+    } catch (const StepFailure& failure) {
+      throw StepFailure(fmt::format("{}\n  from {}:{}", failure.what(), step.file.string(), step.line));
+    } catch (const std::exception& error) {
+      throw StepFailure(fmt::format("{}:{}: {}\n  {}", step.file.string(), step.line, step.source, error.what()));
+    }
+  }
+}
+
+engine::World& Player::Platform() {
+  if (_run) return _run->World();
+  app::LaunchOptions launch{.dataFolder = DataFolder(), .screenSize = _options.screenSize, .settings = settings};
+  launch.UseLocalServer(_server->BaseUrl());
+  fs::create_directories(launch.dataFolder);
+  _run = std::make_unique<app::GameRun>(_window, std::move(launch), app::DesktopAccess::Simulated);
+  Get<engine::AppInfo>().systemLanguage = _options.language;
+  Get<engine::Random>() = engine::Random(_options.seed + _runCount++);
+  Get<engine::HttpClient>().countStalled = [this] { return _server->StalledRequests(); };
+  Get<app::StandInOutcomes>() = _standInOutcomes;
+  PassTime(0);
+  return _run->World();
+}
+
+engine::World& Player::Game() {
+  engine::World& world = Platform();
+  if (!std::exchange(_hasStarted, true)) _run->Start();
+  return world;
+}
+
+void Player::Quit() {
+  if (_hasStarted) _run->World().Quit();
+  Kill();
+}
+
+void Player::Kill() {
+  if (_run) _standInOutcomes = Get<app::StandInOutcomes>();
+  _run.reset();
+  _hasStarted = false;
+}
+
+void Player::Frame() {
+  engine::World& world = Game();
+  world.Settle();
+  const auto start = std::chrono::steady_clock::now();
+  world.Step();
+  if (onFrame) onFrame(std::chrono::steady_clock::now() - start);
+  _now = std::chrono::system_clock::to_time_t(Get<engine::WallClock>().Now());
+  ThrowOnLoggedError();
+}
+
+void Player::Wait(double seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  Game();
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Player::Tap(engine::Vec2 point) { Drag(point, point, 0); }
+
+void Player::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, double holdSeconds) {
+  Game();
+  Get<engine::Input>().PushPointerDown(kFinger, from);
+  Frame();
+  const int frames = FramesIn(seconds);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Get<engine::Input>().PushPointerMove(kFinger, engine::Lerp(from, to, static_cast<float>(frame) / frames));
+    Frame();
+  }
+  Wait(holdSeconds);
+  Get<engine::Input>().PushPointerUp(kFinger, to);
+  Frame();
+}
+
+void Player::SaveShot(const fs::path& file) {
+  Game();
+  fs::create_directories(fs::absolute(file).parent_path());
+  Get<engine::Renderer>().Capture().SavePng(file);
+}
+
+void Player::PassTime(std::int64_t seconds) {
+  _now += seconds;
+  if (_run) Get<engine::WallClock>().Set(std::chrono::system_clock::from_time_t(_now));
+}
+
+std::vector<std::string> Player::LogLines() const {
+  const std::lock_guard lock(_logMutex);
+  return _logLines;
+}
+
+void Player::Hear(engine::LogLevel level, const std::string& message) {
+  const std::lock_guard lock(_logMutex);
+  _logLines.push_back(message);
+  if (level == engine::LogLevel::Error) _newErrors.push_back(message);
+}
+
+void Player::ThrowOnLoggedError() {
+  const std::lock_guard lock(_logMutex);
+  for (const std::string& error : std::exchange(_newErrors, {})) {
+    const auto allows = [&](const std::string& part) { return engine::Contains(error, part); };
+    if (std::ranges::none_of(_allowedErrors, allows)) throw std::runtime_error("an error was logged: " + error);
+  }
+}
+
+}  // namespace playtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "Script.h"
+#include "engine/scene/Node.h"
+
+/// What a player can see and reach on the screen of the running game.
+namespace playtest {
+
+struct SeenText {
+  engine::Ref<engine::Node> node;
+  std::string text;
+  engine::Rect area;
+  bool fits;
+};
+
+/// The labels that can be read, topmost first: not faded out, clipped away or under something opaque.
+std::vector<SeenText> VisibleTexts();
+
+/// What a word asks for: a text in the current language, or a node by "Name" or "Ancestor/Name".
+class Wanted {
+ public:
+  explicit Wanted(const Word& word) : _word(word) {}
+
+  bool IsVisible() const { return !Places().empty(); }
+  /// A point at which a tap reaches it.
+  std::optional<engine::Vec2> TapPoint() const;
+  /// Says why there is none.
+  std::string WhyNotTappable() const;
+  /// The active nodes that match, seen or not.
+  std::vector<engine::Ref<engine::Node>> Nodes() const;
+
+  /// The text in the current language.
+  std::string Text() const;
+
+ private:
+  struct Place {
+    engine::Ref<engine::Node> node;
+    engine::Rect area;
+  };
+
+  std::vector<Place> Places() const;
+
+  Word _word;
+};
+
+/// A point in the reading area at which a tap presses no control.
+std::optional<engine::Vec2> FreePoint();
+
+/// Scripts count y from the top, as a screenshot does; the game counts it from the bottom. This converts either way.
+engine::Vec2 FlipY(engine::Vec2 point);
+
+/// The visible texts on one line, for a failure's message.
+std::string DescribeScreen();
+/// The visible texts and controls, each with its path and rectangle.
+std::string DescribeTree();
+
+}  // namespace playtest

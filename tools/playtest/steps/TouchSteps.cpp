@@ -1,0 +1,119 @@
+#include "Player.h"
+#include "Sight.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenQueries.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+
+constexpr double kTapPatience = 20;
+constexpr double kDragTime = 0.3;
+constexpr double kReadingPace = 0.25;
+constexpr double kReadingPatience = 45;
+constexpr int kMostReadingTaps = 20000;
+/// A control that moves less than this many pixels a frame is at rest, though it may pulse.
+constexpr float kStillness = 1.5f;
+
+Vec2 PointAt(const Step& step, size_t index) { return FlipY(Vec2(step.Number(index), step.Number(index + 1))); }
+
+void Tap(Player& player, const Step& step) {
+  player.Game();
+  if (step.arguments.size() == 2) return player.Tap(PointAt(step, 0));
+
+  const Wanted wanted(step.At(0));
+  std::optional<Vec2> point;
+  const auto isAtRest = [&] {
+    const std::optional<Vec2> before = std::exchange(point, wanted.TapPoint());
+    return point && before && glm::distance(*point, *before) < kStillness;
+  };
+  if (!player.WaitUntil(isAtRest, kTapPatience) && !point) throw std::runtime_error(wanted.WhyNotTappable());
+  player.Tap(*point);
+}
+
+void Drag(Player& player, const Step& step) {
+  player.Game();
+  const double seconds = step.arguments.size() > 4 ? step.Number(4) : kDragTime;
+  player.Drag(PointAt(step, 0), PointAt(step, 2), seconds, step.arguments.size() > 5 ? step.Number(5) : 0);
+}
+
+/// Drags the list that holds something until that is in view.
+void Reveal(Player& player, const Step& step) {
+  constexpr int kMostDrags = 60;
+  constexpr float kReach = 0.3f;
+  const Wanted wanted(step.At(0));
+  if (!player.WaitUntil([&] { return !wanted.Nodes().empty(); }, kTapPatience)) {
+    throw std::runtime_error("there is no such thing");
+  }
+  for (int drags = 0; drags < kMostDrags; ++drags) {
+    const engine::Ref<engine::Node> node = wanted.Nodes().at(0);
+    const Vec2 place = engine::ScreenRect(*node).Center();
+    engine::Rect view{Vec2(0), engine::ScreenSize()};
+    for (auto clipper = node->GetInParents<engine::Clipper>(); clipper;) {
+      const engine::Rect area = engine::ScreenRect(clipper->GetNode());
+      if (area.Overlaps(view)) view = {glm::max(view.min, area.min), glm::min(view.max, area.max)};
+      const engine::Ref<engine::Node> above = clipper->GetNode().Parent();
+      clipper = above ? above->GetInParents<engine::Clipper>() : nullptr;
+    }
+    const Vec2 reach = view.Size() * kReach;
+    const Vec2 away = place - view.Center();
+    const Vec2 overshoot = glm::abs(away) - reach;
+    if (std::max(overshoot.x, overshoot.y) <= 0) return;
+
+    const Vec2 way = glm::clamp(away, -reach, reach) * (overshoot.x > overshoot.y ? Vec2(1, 0) : Vec2(0, 1));
+    player.Drag(view.Center(), view.Center() - way, kDragTime, kDragTime);
+    player.Wait(0.5);
+    const bool isAtEnd = node && glm::distance(engine::ScreenRect(*node).Center(), place) < 2 * kStillness;
+    if (isAtEnd && wanted.IsVisible()) return;
+  }
+  throw std::runtime_error("dragging does not bring it into view");
+}
+
+void Type(Player& player, const Step& step) {
+  player.Game();
+  engine::Get<engine::Input>().PushText(Wanted(step.At(0)).Text());
+  player.Frame();
+}
+
+StepAction Press(engine::Key key) {
+  return [key](Player& player, const Step& step) {
+    player.Game();
+    for (int count = step.arguments.empty() ? 1 : step.Int(0); count > 0; --count) {
+      engine::Get<engine::Input>().PushKey(key);
+      player.Frame();
+    }
+  };
+}
+
+/// `read until X [choosing Y]`: taps through lines, and through Y whenever it shows.
+void Read(Player& player, const Step& step) {
+  if (!step.Is(0, "until")) throw std::runtime_error("write: read until \"text\"");
+  const Wanted wanted(step.At(1));
+  std::string screen;
+  double idleTime = 0;
+  for (int taps = 0; !player.WaitUntil([&] { return wanted.IsVisible(); }, kReadingPace); ++taps) {
+    idleTime = std::exchange(screen, DescribeScreen()) == screen ? idleTime + kReadingPace : 0;
+    if (idleTime > kReadingPatience || taps > kMostReadingTaps) throw std::runtime_error("the story stands at " + screen);
+
+    std::optional<Vec2> point;
+    for (size_t index = 3; !point && index < step.arguments.size(); ++index) point = Wanted(step.At(index)).TapPoint();
+    if (!point) point = FreePoint();
+    if (point) player.Tap(*point);
+  }
+}
+
+const StepTable kSteps{{"tap", Tap},
+                       {"drag", Drag},
+                       {"reveal", Reveal},
+                       {"type", Type},
+                       {"back", Press(engine::Key::Back)},
+                       {"erase", Press(engine::Key::Backspace)},
+                       {"enter", Press(engine::Key::Enter)},
+                       {"read", Read}};
+
+}  // namespace
+}  // namespace playtest
