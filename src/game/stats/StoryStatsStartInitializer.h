@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/story/controller/ScenePart.h"
+#include "game/stats/DefiniteStats.h"
 
 namespace game {
 
-/// Seeds the slot's stats from the restored story.
-class StoryStatsStartInitializer : public ScenePart {
+/// Seeds the slot's stats from the restored story, so that only later changes raise a plaque.
+class StoryStatsStartInitializer : public DefiniteStats {
  public:
-  StoryStatsStartInitializer(MyInk& myInk, int storyId);
+  using DefiniteStats::DefiniteStats;
 
   void InitializeOnStart();
 };
