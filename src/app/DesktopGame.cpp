@@ -17,7 +17,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(engine::Seconds(engine::FrameClock::kFrameTime));
+constexpr auto kFrameTime =
+    std::chrono::duration_cast<Clock::duration>(engine::Seconds(engine::FrameClock::kFrameTime));
 /// After a longer stall the game goes on from where it was, rather than jumping ahead.
 constexpr auto kLongestFrame = 20 * kFrameTime;
 

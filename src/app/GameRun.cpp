@@ -8,8 +8,7 @@
 
 namespace app {
 
-GameRun::GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access)
-    : _options(std::move(options)) {
+GameRun::GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access) : _options(std::move(options)) {
   engine::Get<engine::AppInfo>().dataFolder = _options.dataFolder;
   engine::Get<engine::Renderer>().Attach(window);
   engine::Get<engine::Input>();

@@ -12,8 +12,8 @@ TEST(LaunchOptions, PlainHttpServesOnlyForThisMachine) {
   EXPECT_EQ(options.settings.serverUrl, "https://game.example/api/");
   EXPECT_EQ(options.settings.contentUrl, "http://127.0.0.1:8080");
 
-  for (const char* bad : {"http://game.example", "http://localhost.example", "http://127.0.0.1:80@game.example/",
-                          "file:///etc"}) {
+  for (const char* bad :
+       {"http://game.example", "http://localhost.example", "http://127.0.0.1:80@game.example/", "file:///etc"}) {
     EXPECT_THROW(options.SetServer(bad), std::invalid_argument) << bad;
   }
 }

@@ -79,7 +79,8 @@ std::vector<Step> ParseScript(const std::string& text, const std::filesystem::pa
     const std::string source = engine::Trim(rawLine);
     try {
       const std::vector<Word> words = TakeWords(source);
-      if (!words.empty()) steps.push_back({words.front().Value(), {words.begin() + 1, words.end()}, file, line, source});
+      if (!words.empty())
+        steps.push_back({words.front().Value(), {words.begin() + 1, words.end()}, file, line, source});
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, error.what()));
     }

@@ -40,7 +40,9 @@ std::vector<engine::ShownGraphic> VisibleGraphics() {
   std::vector<engine::ShownGraphic> visible;
   std::vector<Rect> covers;
   for (const engine::ShownGraphic& shown : engine::GraphicsOnScreen()) {
-    const auto covered = [&](const Rect& cover) { return cover.Contains(shown.area.min) && cover.Contains(shown.area.max); };
+    const auto covered = [&](const Rect& cover) {
+      return cover.Contains(shown.area.min) && cover.Contains(shown.area.max);
+    };
     if (shown.alpha >= kFaintest && std::ranges::none_of(covers, covered)) visible.push_back(shown);
     if (HidesWhatIsBehind(shown)) covers.push_back(shown.area);
   }

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},  {SDLK_AC_BACK, Key::Back},   {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
-    {SDLK_HOME, Key::Home},    {SDLK_END, Key::End}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},
+                                                 {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_HOME, Key::Home},           {SDLK_END, Key::End}};
 
 void OnKey(const SDL_KeyboardEvent& event) {
   if (event.keysym.scancode == SDL_SCANCODE_V && (event.keysym.mod & KMOD_CTRL)) {

@@ -29,7 +29,7 @@ class NachislenieVKonceSrii : public engine::Component {
 
   engine::Inject<IL10nService> _l10nService;
   engine::Ref<MyInk> inkScript;
-  engine::Seconds CherezSkolkoVkluchat{0.2};   ///< The time from one unit of the gain to the next.
+  engine::Seconds CherezSkolkoVkluchat{0.2};    ///< The time from one unit of the gain to the next.
   engine::Ref<engine::Text> textStatovZaSeriu;  ///< The gain. The ending writes it before the plate shows.
   engine::Ref<engine::Text> textVsegoStatov;    ///< The caption and the total.
   std::string NazvanieStataVsego;               ///< The Ink variable of the total.

@@ -23,7 +23,9 @@ void StoryStats::Describe(engine::Schema<StoryStats>& schema) {
   schema.Field("keepsEmptyPlates", &StoryStats::keepsEmptyPlates);
 }
 
-void StatTable::Describe(engine::Schema<StatTable>& schema) { schema.Field("stories", &StatTable::_stories).Required(); }
+void StatTable::Describe(engine::Schema<StatTable>& schema) {
+  schema.Field("stories", &StatTable::_stories).Required();
+}
 
 const StoryStats& StatTable::Of(int storyId) {
   const auto table = engine::Library().BuiltIn<StatTable>("stats/StatTable");

@@ -60,7 +60,8 @@ const StepTable kSteps{
     {"allow", [](Player& player, const Step& step) { player.AllowError(step.Text(0)); }},
     {"logged", CheckLog(true)},
     {"unlogged", CheckLog(false)},
-    {"include", [](Player& player, const Step& step) { player.Play(ReadScript(step.file.parent_path() / step.Text(0))); }},
+    {"include",
+     [](Player& player, const Step& step) { player.Play(ReadScript(step.file.parent_path() / step.Text(0))); }},
 };
 
 }  // namespace

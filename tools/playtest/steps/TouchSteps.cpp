@@ -97,7 +97,8 @@ void Read(Player& player, const Step& step) {
   double idleTime = 0;
   for (int taps = 0; !player.WaitUntil([&] { return wanted.IsVisible(); }, kReadingPace); ++taps) {
     idleTime = std::exchange(screen, DescribeScreen()) == screen ? idleTime + kReadingPace : 0;
-    if (idleTime > kReadingPatience || taps > kMostReadingTaps) throw std::runtime_error("the story stands at " + screen);
+    if (idleTime > kReadingPatience || taps > kMostReadingTaps)
+      throw std::runtime_error("the story stands at " + screen);
 
     std::optional<Vec2> point;
     for (size_t index = 3; !point && index < step.arguments.size(); ++index) point = Wanted(step.At(index)).TapPoint();

@@ -1,6 +1,7 @@
 #include "game/story/controller/MyInk.h"
 #include "engine/scene/Template.h"
 #include "game/minigames/MiniGamesConstructor.h"
+#include "game/stats/StoryStatsInitializer.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/LoadingWalkthroughDataConstructor.h"
@@ -35,6 +36,7 @@ void Build(std::shared_ptr<T>& part, Arguments&&... arguments) {
 // A part may use the ones built before it; the order is that of their fields.
 void MyInk::BuildParts() {
   Build(messageContructor, *this);
+  Build(storyStatsInitializer, *this, LVL);
   Build(storyStatsStartInitializer, *this, LVL);
 
   Build(hideText, *this);

@@ -44,7 +44,7 @@ class HistoryScript : public engine::Component {
 
   NodeRef imgPlashkaStat;  ///< The stat plaque.
   TextRef txtPlashkaStat;
-  TextRef txtPlashkaStatTMP;
+  TextRef txtPlashkaStatRichText;
   engine::Ref<engine::Image> icoPlashkaStat;
   NodeRef _messageForGlossary;
   TextRef _txtMessageForGlossary;
