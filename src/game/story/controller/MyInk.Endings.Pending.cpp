@@ -24,4 +24,6 @@ engine::Routine MyInk::StartShowGarderoby(int) {
   NextInkAfterTap->AfterShops();
 }
 
+void MyInk::startEndHistoryStats() {}
+
 }  // namespace game
