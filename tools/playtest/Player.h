@@ -57,6 +57,11 @@ class Player {
   engine::World& Game();
   /// The world with its platform in place, whether or not the game has started in it.
   engine::World& Platform();
+  /// The same, for a test that stages a scene of its own: the game will not start in this run.
+  engine::World& PlatformWithoutGame() {
+    _hasStarted = true;
+    return Platform();
+  }
   bool IsRunning() const { return _hasStarted; }
   /// End the run, as closing the window does or as a kill does. The next `Game` starts a new one.
   void Quit();
