@@ -2,6 +2,7 @@
 
 #include "Player.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
 
 namespace playtest {
 namespace {
@@ -34,6 +35,17 @@ std::string Query(Player& player, const std::string& statement) {
   return engine::Join(rows, ";");
 }
 
+/// `server sql "..." [FILE...]`: each file's text is the value of one `?`.
+void RunSql(Player& player, const Step& step) {
+  std::vector<std::string> values;
+  for (size_t at = 2; at < step.arguments.size(); ++at) {
+    const auto text = engine::ReadFile(step.file.parent_path() / step.Text(at));
+    if (!text) throw std::runtime_error("cannot read " + step.Text(at));
+    values.push_back(*text);
+  }
+  player.Server().Sql(step.Text(1), values);
+}
+
 void ExpectRows(Player& player, const Step& step) {
   AwaitValue(player, [&] { return Query(player, step.Text(1)); }, step.Text(2));
 }
@@ -60,7 +72,7 @@ void Server(Player& player, const Step& step) {
       {"answer", Inject(Fault::Kind::kGarbage, true)},
       {"heal", [](Player& player, const Step&) { player.Server().ClearFaults(); }},
       {"clock", [](Player& player, const Step& step) { player.ShiftServerClock(step.Int(1)); }},
-      {"sql", [](Player& player, const Step& step) { player.Server().Sql(step.Text(1)); }},
+      {"sql", RunSql},
       {"print", [](Player& player, const Step& step) { fmt::print("{}\n", Query(player, step.Text(1))); }},
       {"expect", ExpectRows},
       {"got", ExpectRequests},
