@@ -4,6 +4,8 @@
 
 namespace game {
 
+class BtnReklama;
+
 enum class AdType { DEFAULT, CHOICE_BUTTON };
 
 /// Rewarded adverts within a story.
@@ -12,6 +14,7 @@ class reclamaInGame : public engine::Component {
   void UserChoseToWatchBtnViborReklama();
 
   AdType adType = AdType::DEFAULT;
+  engine::Ref<BtnReklama> btnReklama;  ///< The choice that waits for the advert.
 };
 
 }  // namespace game

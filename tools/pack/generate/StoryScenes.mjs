@@ -1,12 +1,22 @@
 // Makes each released story's scene, level table, locations and cut-scenes. See docs/story-scene.md.
 import {SILENT_MELODY, levelTable} from './story/LevelTable.mjs';
 import {locationParameters} from './story/Locations.mjs';
-import {addressesOf, releasedStories} from './story/Tables.mjs';
+import {addressesOf, releasedStories, statNumber} from './story/Tables.mjs';
+
+/** The parameters of the choice button, which knows the story's stats by their numbers. */
+function statsByNumber(story) {
+  const byNumber = (valueOf) => Object.fromEntries(story.stats.map((stat, index) => [statNumber(stat, index), valueOf(stat)]));
+  return {
+    icons: byNumber((stat) => `${addressesOf(story).root}/menu/stats/${stat.id}`),
+    variables: byNumber((stat) => stat.variable),
+  };
+}
 
 function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
   emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {type: 'Scene', use: 'story/_Scene', with: {story}});
+  emit.yaml(`${addresses.root}/scene/Button.yaml`, {use: 'story/_ChoiceButton', with: statsByNumber(story)});
 
   for (const place of story.places) {
     emit.yaml(`${addresses.location(place.id)}.yaml`, {use: 'story/_Location', with: locationParameters(story, place)});

@@ -16,6 +16,7 @@
 #include "game/server/auth/AuthInstaller.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/dialogs/WaitingDialog.h"
+#include "game/wardrobe/data/WardrobeService.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   container.Bind<SceneLoader, ISceneLoader>();
   container.Bind<CheckerAppVersion, ICheckerAppVersion>();
   container.Bind<engine::SignalBus>();
+  container.Bind<WardrobeService>();
   BindStates(container);
 
   // One line for each feature.

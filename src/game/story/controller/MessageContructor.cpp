@@ -19,7 +19,11 @@ void MessageContructor::NotEnoughKeys() {
 }
 
 void MessageContructor::NotEnoughStats() {
-  Windows().Show(messages::kNotEnoughStats, {[this] { _myInk.ZakritPanelNehvatkaStatov(); }});
+  _statsWindow = Windows().Show(messages::kNotEnoughStats, {[this] { _myInk.ZakritPanelNehvatkaStatov(); }});
+}
+
+void MessageContructor::CloseNotEnoughStats() {
+  if (_statsWindow) _statsWindow->Close();
 }
 
 void MessageContructor::NetworkError() { Windows().Show(messages::kNetworkError, {_myInk.Lastmethods}); }

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class GetLocalizationId;
 struct MessagePlace;
 
 /// The message windows of the story scene. Each operation opens one.
@@ -14,6 +15,8 @@ class MessageContructor : public ScenePart {
   void NotEnoughEmeralds();
   void NotEnoughKeys();
   void NotEnoughStats();
+  /// Takes that window away, if it is open.
+  void CloseNotEnoughStats();
   /// Its button repeats what `MyInk::Lastmethods` is at this moment.
   void NetworkError();
   void ErrorInLoadInk();
@@ -30,6 +33,8 @@ class MessageContructor : public ScenePart {
 
  private:
   MessagePlace Windows() const;
+
+  engine::Ref<GetLocalizationId> _statsWindow;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/story/controller/SaveJsonToServerConstructor.h"
 #include "game/story/controller/TextFromInkOnStartStorySceneConstructor.h"
 #include "game/story/scene/ShowHideLayersInOldStories.h"
+#include "game/story/tap/BtnChoiseConstructor.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/NextInkAfterTap.h"
 #include "game/story/tap/TurnOnOffBlur.h"
@@ -59,6 +60,7 @@ void MyInk::BuildParts() {
   Build(BackCharacters, *this);
   Build(NextInkAfterTap, *this);
   Build(CreateContentConstructor, *this, textTemplate);
+  Build(BtnChoiseConstructor, *this, buttonTemplate);
 
   Build(MiniGamesConstructor, *this);
   Build(TurnOnOffBlur, *this);

@@ -1,6 +1,7 @@
 #include "game/story/view/TextAndImageinInkText.h"
 #include "engine/Engine.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/tap/BtnChoiseConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "ink/Story.h"
 
@@ -15,8 +16,8 @@ void TextAndImageinInkText::OnStart() {
   myInk->FindTextNew = GetNode();
   myInk->Inknm = myInk->names;
   myInk->ZapuskTextFind();
-  if (!myInk->story->CurrentChoices().empty()) myInk->story->Choose(0);
   myInk->EnableMouseTap->TurnOnTap();
+  if (!myInk->story->CurrentChoices().empty()) myInk->BtnChoiseConstructor->Run();
 }
 
 }  // namespace game

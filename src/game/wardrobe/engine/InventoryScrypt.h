@@ -17,7 +17,8 @@ class InventoryScrypt : public engine::Component {
   /// An entry of this story's name inputs.
   const InputName& NameInput(int number) const;
 
-  int vvelyImya = 0;  ///< 1 once a name has been entered.
+  bool isFreeChoise = false;  ///< The server has made this story's paid choices free.
+  int vvelyImya = 0;          ///< 1 once a name has been entered.
 };
 
 }  // namespace game
