@@ -1,0 +1,96 @@
+#include <cstdlib>
+
+#include "Player.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/SceneNames.h"
+#include "game/core/assets/IResourceLoader.h"
+#include "game/progress/ProgressService.h"
+#include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPatience = 60;
+constexpr const char* kCompiler = "tools/pack/compile-script.mjs";
+
+void Await(Player& player, const std::function<bool()>& condition, const std::string& failure) {
+  if (!player.WaitUntil(condition, kPatience)) throw std::runtime_error(failure);
+}
+
+/// The programs are built inside the checkout.
+fs::path FindCompiler() {
+  for (fs::path folder = fs::canonical("/proc/self/exe"); folder != folder.root_path(); folder = folder.parent_path()) {
+    if (fs::exists(folder / kCompiler)) return folder / kCompiler;
+  }
+  throw std::runtime_error(std::string("there is no ") + kCompiler + " above this program");
+}
+
+std::string ShellQuoted(const fs::path& path) { return "'" + engine::ReplaceAll(path.string(), "'", R"('\'')") + "'"; }
+
+void ServeScript(Player& player, const Step& step) {
+  const auto served = [&](const char* language) {
+    return player.HostFolder() / fmt::format("ink/{}/{}.json", step.Int(1), language);
+  };
+  for (const char* language : {"en", "ru"}) {
+    fs::remove(served(language));
+    const std::string command =
+        fmt::format("node {} {} {} {} > {}", ShellQuoted(FindCompiler()), step.Int(1), language,
+                    ShellQuoted(step.file.parent_path() / step.Text(2)), ShellQuoted(served(language)));
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("the script does not compile");
+  }
+}
+
+game::StartMode StartModeOf(const Step& step) {
+  if (step.Is(2, "story")) return game::StartMode::RestartStory;
+  if (step.Is(2, "chapter")) return game::StartMode::RestartChapter;
+  return step.Is(2, "book") ? game::StartMode::RestartBook : game::StartMode::Continue;
+}
+
+/// Does what the story page does, without its taps and without spending a key.
+engine::Task<> Launch(int story, game::StartMode mode) {
+  engine::Prefs().SetInt(game::pref::kStoryNumber, story);
+  engine::Prefs().SetInt(game::pref::kStartMode, static_cast<int>(mode));
+  engine::Prefs().SetInt(game::pref::kChapterBegun, 0);
+  co_await engine::Inject<game::IResourceLoader>()->LoadStoryResources(story);
+  co_await engine::Inject<game::ProgressService>()->UpdateCurrentSlot(story);
+
+  const std::string name = story == 1 ? "History" : fmt::format("History{}", story);
+  const bool hasLoadingScene = engine::Library().Knows(name + "Promezhutoc");
+  const engine::LoadHandle scene = engine::Library().LoadScene(name + (hasLoadingScene ? "Promezhutoc" : "Scene"));
+  if (!co_await scene) throw std::runtime_error(scene.Error());
+}
+
+void Open(Player& player, const Step& step) {
+  player.Game();
+  const auto hasStarted = [] { return !game::scenes::IsActive(game::scenes::kLoading) && engine::Inject<game::ProgressService>()->Initialized; };
+  Await(player, hasStarted, "the game has not finished starting");
+  const engine::Task<> launch = Launch(step.Int(1), StartModeOf(step));
+  Await(player, [&] { return launch.IsDone(); }, "the story's scene has not opened");
+  launch.Value();
+}
+
+void AwaitVariable(Player& player, const Step& step) {
+  player.Game();
+  const auto read = [&]() -> std::string {
+    const auto myInk = game::MyInk::Find();
+    return myInk && myInk->story ? myInk->Vars().Text(step.Text(1)) : "outside a story";
+  };
+  if (!player.WaitUntil([&] { return read() == step.Text(2); }, kPatience)) throw std::runtime_error("it is " + read());
+}
+
+void Story(Player& player, const Step& step) {
+  if (step.Is(0, "script")) return ServeScript(player, step);
+  if (step.Is(0, "open")) return Open(player, step);
+  if (step.Is(0, "var")) return AwaitVariable(player, step);
+  throw std::runtime_error("write: story script|open|var ...");
+}
+
+const StepTable kSteps{{"story", Story}};
+
+}  // namespace
+}  // namespace playtest
