@@ -53,7 +53,8 @@ void TreeBuilder::ReadNode(Node& node, const Data& data) {
     const std::string& key = data.Keys()[index];
     const Data& value = data.Items()[index];
     if (value.IsNull() || key == "position") continue;
-    const bool isComponent = TypeInfo::Named(key) || (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())));
+    const bool isComponent =
+        TypeInfo::Named(key) || (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())));
     Attempt(node, [&] { isComponent ? AddComponent(node, key, value) : ReadAttribute(node, key, value); });
   }
   if (data.Has("position"))
