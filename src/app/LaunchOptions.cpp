@@ -11,15 +11,6 @@ namespace {
 constexpr int kSmallestSide = 320;
 constexpr int kLargestSide = 8192;
 
-bool IsPlainLoopback(std::string_view address) {
-  for (const std::string_view start : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    if (!address.starts_with(start)) continue;
-    const std::string_view port = address.substr(start.size(), address.find('/', start.size()) - start.size());
-    return port.empty() || (port.starts_with(':') && engine::TryParseInt(port.substr(1)));
-  }
-  return false;
-}
-
 /// The address with a scheme and without a closing slash.
 std::string CheckedAddress(std::string address) {
   if (!engine::Contains(address, "://")) address.insert(0, address.starts_with("//") ? "https:" : "https://");
@@ -31,6 +22,15 @@ std::string CheckedAddress(std::string address) {
 }
 
 }  // namespace
+
+bool IsPlainLoopback(std::string_view address) {
+  for (const std::string_view start : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (!address.starts_with(start)) continue;
+    const std::string_view port = address.substr(start.size(), address.find('/', start.size()) - start.size());
+    return port.empty() || (port.starts_with(':') && engine::TryParseInt(port.substr(1)));
+  }
+  return false;
+}
 
 void LaunchOptions::SetServer(const std::string& address) { settings.serverUrl = CheckedAddress(address) + "/"; }
 

@@ -26,6 +26,9 @@ struct LaunchOptions {
   void UseLocalServer(const std::string& baseUrl);
 };
 
+/// Whether the address is plain HTTP to this machine, as the local server's is.
+bool IsPlainLoopback(std::string_view address);
+
 /// "1080x2400". Throws for anything else.
 glm::ivec2 ParseScreenSize(const std::string& text);
 

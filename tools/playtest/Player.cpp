@@ -62,7 +62,7 @@ Player::Player(Options options)
       _window({.title = "playtest", .screenSize = _options.screenSize, .offscreen = true}) {
   const fs::path content = engine::AppInfo::DefaultContentFolder();
   LinkTree(content / "host", HostFolder());
-  _server = std::make_unique<localserver::Server>(localserver::Options{.dataFolder = _scratch.Path() / "server",
+  _server = std::make_unique<localserver::Server>(localserver::Options{.dataFolder = ServerFolder(),
                                                                        .contentFolder = HostFolder(),
                                                                        .seedFolder = content / "server",
                                                                        .clock = [this] { return ServerTime(); },

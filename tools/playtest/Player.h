@@ -52,6 +52,7 @@ class Player {
   /// another in its place, but must not write into it.
   std::filesystem::path HostFolder() const { return _scratch.Path() / "host"; }
   std::filesystem::path DataFolder() const { return _scratch.Path() / "devices" / device; }
+  std::filesystem::path ServerFolder() const { return _scratch.Path() / "server"; }
 
   /// The running game's world. The game starts at the first call, so steps before it can prepare the ground.
   engine::World& Game();

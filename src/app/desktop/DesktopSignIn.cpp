@@ -1,14 +1,19 @@
 #include "app/desktop/DesktopSignIn.h"
 
+#include "app/LaunchOptions.h"
 #include "app/desktop/StandInOutcomes.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Crypto.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
 
 using engine::SignInResult;
 
-constexpr auto kAccount = "reader@fablewick.example";
+constexpr auto kPicker = "boot/desktop/account-picker";
 
 SignInResult Failure(std::string status, std::string message) {
   return {.errorStatus = std::move(status), .errorMessage = std::move(message)};
@@ -24,7 +29,13 @@ SignInResult AccountOf(const std::string& email) {
 
 }  // namespace
 
+int DesktopSignIn::AvailabilityCode() const {
+  constexpr int kServiceMissing = 1;
+  return IsPlainLoopback(engine::Inject<game::Settings>()->serverUrl) ? 0 : kServiceMissing;
+}
+
 engine::Task<SignInResult> DesktopSignIn::SignIn() {
+  if (AvailabilityCode() != 0) co_return Failure("ServiceMissing", "made-up accounts are for the local server only");
   const std::optional<std::string> email = co_await ChooseAccount();
   if (!IsConfigured()) co_return Failure("DeveloperError", "sign-in has not been configured");
   if (engine::Get<StandInOutcomes>().Is("sign-in", "failed")) co_return Failure("NetworkError", "nobody answered");
@@ -39,9 +50,18 @@ engine::Task<SignInResult> DesktopSignIn::SignInSilently() {
 }
 
 engine::Task<std::optional<std::string>> DesktopSignIn::ChooseAccount() {
-  co_await engine::NextFrame();
   if (engine::Get<StandInOutcomes>().Is("sign-in", "cancelled")) co_return std::nullopt;
-  co_return kAccount;
+
+  const engine::Completion<std::optional<std::string>> choice;
+  const auto picker = engine::Instantiate(engine::Library().BuiltIn<engine::Template>(kPicker));
+  for (const auto& account : picker->FindDescendant("Buttons")->Children()) {
+    const std::string email = account->GetInTree<engine::Text>()->GetText();
+    account->Get<engine::Button>()->onClick.Add([choice, email] { choice.Resolve(email); });
+  }
+  picker->FindDescendant("Close")->Get<engine::Button>()->onClick.Add([choice] { choice.Resolve(std::nullopt); });
+  const std::optional<std::string> email = co_await choice.AsTask();
+  engine::Destroy(picker);
+  co_return email;
 }
 
 }  // namespace app

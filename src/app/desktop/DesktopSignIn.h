@@ -6,12 +6,12 @@
 
 namespace app {
 
-/// Signs in to a made-up account.
+/// Lets the player pick a made-up account. Those prove nothing, so it is available only against the local server.
 class DesktopSignIn : public engine::IGoogleSignIn {
  public:
   void Configure(engine::SignInOptions options) override { _options = std::move(options); }
   bool IsConfigured() const override { return _options.has_value(); }
-  int AvailabilityCode() const override { return 0; }
+  int AvailabilityCode() const override;
 
   engine::Task<engine::SignInResult> SignIn() override;
   engine::Task<engine::SignInResult> SignInSilently() override;

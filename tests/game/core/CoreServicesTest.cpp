@@ -21,7 +21,7 @@ using engine::SignInResult;
 class CoreServicesTest : public engine::WorldTest {
  protected:
   CoreServicesTest() {
-    engine::Get<engine::AppInfo>().dataFolder = folder.Path();
+    engine::Get<engine::AppInfo>().dataFolder = folder.path;
     engine::Get<engine::AppInfo>().systemLanguage = "uk";
     SupplyStrings("en", "Hello {name}, {name}");
     SupplyStrings("ru", "Привет, {name}");
@@ -31,9 +31,8 @@ class CoreServicesTest : public engine::WorldTest {
 
   static void SupplyStrings(const char* locale, const char* greeting) {
     const auto table = std::make_shared<engine::StringTable>();
-    table->entries = {{"Greeting", greeting},
-                      {"EventKeyPushNotificationTitle", locale},
-                      {"EventKeyPushNotificationBody", locale}};
+    table->entries = {
+        {"Greeting", greeting}, {"EventKeyPushNotificationTitle", locale}, {"EventKeyPushNotificationBody", locale}};
     engine::Library().Supply(engine::StringTable::AddressOf(L10nService::kClientTable, locale), table);
   }
 
@@ -88,7 +87,8 @@ TEST_F(CoreServicesTest, SwitchingNotificationsOffCancelsThemAndLasts) {
   world.Step();
   manager->EventKeyPushNotification(3);
   ASSERT_EQ(scheduled.size(), 1u);
-  EXPECT_EQ(std::tie(scheduled[0].id, scheduled[0].channel, scheduled[0].title), std::tuple(1, "resources_channel1", "ru"));
+  EXPECT_EQ(std::tie(scheduled[0].id, scheduled[0].channel, scheduled[0].title),
+            std::tuple(1, "resources_channel1", "ru"));
 
   manager->NotificationOffOn();
   Place("NotificationManager: {}")->Get<NotificationManager>()->EventKeyPushNotification(3);

@@ -152,8 +152,10 @@ TEST_F(ApiClientTest, OnlyAWholeRegistrationReplacesTheLogin) {
 }
 
 TEST_F(ApiClientTest, LogLinesAreShippedOnceAndWithinTheBudget) {
-  GrafanaLogService logger(
-      {.LokiPushUrl = server->BaseUrl() + "loki/api/v1/push", .Username = "u", .ApiToken = "t", .MaxSendsPerSecond = 2});
+  GrafanaLogService logger({.LokiPushUrl = server->BaseUrl() + "loki/api/v1/push",
+                            .Username = "u",
+                            .ApiToken = "t",
+                            .MaxSendsPerSecond = 2});
   const auto shippedAfter = [&](engine::Seconds time) {
     world->RunFor(time);
     logger.Tick();
@@ -184,10 +186,10 @@ TEST(LokiPush, NamesTheInstanceAndCleansItsLabels) {
     EXPECT_EQ(InstanceName(url), name);
   }
   const QueuedLog log{.Level = "info", .Extra = {{"level", "own"}}, .TimestampUtc = engine::WallClock::Moment(1500ms)};
-  EXPECT_THAT(LokiPushBody(log, {.app = " my app "}),
-              testing::AllOf(HasSubstr(R"({"app":"my_app","env":"unknown","level":"info",)"),
-                             HasSubstr(R"([["1500000000","{\"level\":\"own\",)"),
-                             HasSubstr("1970-01-01T00:00:01.5000000Z")));
+  EXPECT_THAT(
+      LokiPushBody(log, {.app = " my app "}),
+      testing::AllOf(HasSubstr(R"({"app":"my_app","env":"unknown","level":"info",)"),
+                     HasSubstr(R"([["1500000000","{\"level\":\"own\",)"), HasSubstr("1970-01-01T00:00:01.5000000Z")));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void GoogleSignInAccount::Describe(engine::Schema<GoogleSignInAccount>& schema) 
 }
 
 void GoogleSignInAccount::OnCreate() {
-  _googleButton->SetActive(true);
+  _googleButton->SetActive(Google().AvailabilityCode() == 0);
   _appleButton->SetActive(false);
 }
 
