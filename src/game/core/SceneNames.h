@@ -9,6 +9,8 @@ inline constexpr const char* kBoot = "Boot";
 inline constexpr const char* kLoading = "FirstLoad";
 inline constexpr const char* kHome = "NewHomeScene";
 inline constexpr const char* kProfile = "NewProfil";
+inline constexpr const char* kCoverFlow = "NewMainMenu";
+inline constexpr const char* kStoryPage = "OpenHistoryScene";
 
 /// Whether the active scene has exactly this name.
 bool IsActive(std::string_view name);

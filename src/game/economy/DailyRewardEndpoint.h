@@ -4,14 +4,30 @@
 
 namespace game {
 
+/// The daily reward and the home screen's promo. A reply that contains "false" means that there is none.
 class DailyRewardEndpoint : public ApiEndpoint {
  public:
   using ApiEndpoint::ApiEndpoint;
+
+  /// "reward table-login day".
+  engine::Task<std::string> GetDailyRewardStatus(int playerId, const std::string& deviceId) const {
+    return Post("0211Php/GetDailyRewardStatus.php", {{"id", playerId}, {"OurId", deviceId}});
+  }
+
+  /// Claims it: "claimed flag-day-emeralds-keys", with the new totals.
+  engine::Task<std::string> GetDailyReward(int playerId, const std::string& emaiID) const {
+    return Post("0211Php/EveryDayAward.php", {{"id", playerId}, {"OurId", emaiID}});
+  }
 
   /// The player's daily-reward record, or "null".
   engine::Task<std::string> Load(int playerId) const {
     return Post("0211Php/LoadEverydaynagrada.php", {{"id", playerId}});
   }
+
+  engine::Task<std::string> LoadPromo() const { return Post("0211Php/LoadPromo.php", {}); }
+
+  /// "promo id+ended flag+hours:minutes:seconds left".
+  engine::Task<std::string> LoadPromoWithData() const { return Post("0211Php/LoadPromoWithData.php", {}); }
 };
 
 }  // namespace game

@@ -13,9 +13,7 @@ constexpr engine::Vec3 kCachedScale{0.5f, 0.5f, 0};
 void CacheCover(int story, const std::shared_ptr<engine::Template>& cover) {
   if (const auto group = cover->Root().Get<engine::DrawGroup>()) group->SetEnabled(true);
   cover->Root().SetScale(kCachedScale);
-  auto& covers = engine::Get<NameSpaceMain>().AllCovers;
-  if (story >= std::ssize(covers)) covers.resize(story + 1);
-  covers.at(story) = cover;
+  engine::Get<NameSpaceMain>().SetCachedCover(story, cover);
 }
 
 }  // namespace game

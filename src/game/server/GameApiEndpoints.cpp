@@ -1,5 +1,6 @@
 // The one place that knows every endpoint class. A feature adds an include and a line.
 
+#include "game/economy/CurrencyEndpoint.h"
 #include "game/economy/DailyRewardEndpoint.h"
 #include "game/fortune/FortuneWheelEndpoint.h"
 #include "game/progress/ChapterEndpoint.h"
@@ -25,6 +26,7 @@ T& IGameApiClient::Endpoint() {
 AccountEndpoint& IGameApiClient::Account() { return Endpoint<AccountEndpoint>(); }
 AuthEndpoint& IGameApiClient::Auth() { return Endpoint<AuthEndpoint>(); }
 ChapterEndpoint& IGameApiClient::Chapter() { return Endpoint<ChapterEndpoint>(); }
+CurrencyEndpoint& IGameApiClient::Currency() { return Endpoint<CurrencyEndpoint>(); }
 DailyRewardEndpoint& IGameApiClient::DailyReward() { return Endpoint<DailyRewardEndpoint>(); }
 FortuneWheelEndpoint& IGameApiClient::FortuneWheel() { return Endpoint<FortuneWheelEndpoint>(); }
 EmailEndpoint& IGameApiClient::Email() { return Endpoint<EmailEndpoint>(); }

@@ -10,7 +10,6 @@
 #include "game/economy/NewBuyInShopResources.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
-#include "game/home/ScriptForDownBar.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
 #include "game/home/account/GoogleSignInAccount.h"
 #include "game/home/profile/ShowHideCanvasprofilAvatar.h"
@@ -22,9 +21,6 @@ namespace game {
 namespace {
 
 constexpr const char* kMenuBarAddress = "GOForShopBarFortuneWell";
-constexpr const char* kCurrencyBarTag = "EmeraldsAndKeyTag";
-constexpr int kHomeButton = 2;
-constexpr int kProfileButton = 3;
 constexpr auto kMaintenanceCloseDelay = 0.4s;
 
 /// The stored state stands in for one that this check does not answer with.
@@ -85,13 +81,9 @@ engine::Task<> PhpOnStart::InstallMenuBar() {
 }
 
 void PhpOnStart::PlaceMenuBar(const std::shared_ptr<engine::Template>& bar) {
-  // These changes are made to the template, from which the other menu scenes copy their bars.
-  const auto script = bar->Root().Get<ScriptForShopBarFortuneWell>();
-  script->scriptForDownBar->startBtn = scenes::IsActive(scenes::kProfile) ? kProfileButton : kHomeButton;
-  script->CanvasForEmeraldsAndKeys->SetTag(kCurrencyBarTag);
-  script->showAll();
   engine::Get<NameSpaceMain>().goForShopBarFortuneWell = bar;
-  newBuyInShopResources = engine::Instantiate(bar)->GetInTree<NewBuyInShopResources>();
+  const MenuBarLayout layout = scenes::IsActive(scenes::kProfile) ? menubar::kProfile : menubar::kHome;
+  newBuyInShopResources = ScriptForShopBarFortuneWell::Place(layout)->newBuyInShopResources;
 }
 
 void PhpOnStart::StartAfterLoadEmeraldsAndKey() {

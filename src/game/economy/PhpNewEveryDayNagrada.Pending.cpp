@@ -1,0 +1,7 @@
+#include "game/economy/PhpNewEveryDayNagrada.h"
+
+namespace game {
+
+void PhpNewEveryDayNagrada::LoadEverydaynagrada() { isStart = true; }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/home/MenuScenes.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/platform/Preferences.h"
+
+namespace game {
+
+engine::Task<bool> OpenMenuScene(std::string name) {
+  const engine::LoadHandle load = engine::Library().LoadScene(name);
+  if (co_await load) co_return true;
+  engine::LogError("The scene {} could not be opened: {}", name, load.Error());
+  co_return false;
+}
+
+engine::Routine VisitScene(engine::Ref<engine::Component> /*owner*/, std::string name) {
+  co_await engine::Wait(kLeaveDelay);
+  engine::Prefs().SetString(pref::kReturnScene, engine::Get<engine::Scenes>().Active().Name());
+  engine::Prefs().Save();
+  OpenMenuScene(std::move(name));
+}
+
+}  // namespace game

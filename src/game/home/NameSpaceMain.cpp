@@ -1,0 +1,48 @@
+#include "game/home/NameSpaceMain.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kChoiceRecorded = "Set book Chapter";
+
+template <class Entry>
+Entry& EntryFor(std::vector<Entry>& byStory, int story) {
+  if (story >= std::ssize(byStory)) byStory.resize(story + 1);
+  return byStory.at(story);
+}
+
+}  // namespace
+
+std::string NameSpaceMain::SetChooseHistory(int numHistory, std::string cover, std::string zhanr, std::string opisanie,
+                                            std::string bookGlava, std::string nameHistory) {
+  numHistoryNow = numHistory;
+  coverNow = std::move(cover);
+  zhanrNow = std::move(zhanr);
+  opisanieNow = std::move(opisanie);
+  bookChapterNow = std::move(bookGlava);
+  nameHistoryNow = std::move(nameHistory);
+  return kChoiceRecorded;
+}
+
+std::string NameSpaceMain::SetMainScriptInKatsScene(std::string path) {
+  pathToPhpScripts = std::move(path);
+  return "set path";
+}
+
+std::string NameSpaceMain::SetMainScriptInKatsScene(engine::Ref<MainScriptInKatsScene> controller) {
+  mainScriptInKatsScene = std::move(controller);
+  return kChoiceRecorded;
+}
+
+void NameSpaceMain::SetAvailability(int story, Availability state) { EntryFor(historyAvailable, story) = state; }
+
+void NameSpaceMain::SetCachedCover(int story, std::shared_ptr<engine::Template> cover) {
+  EntryFor(AllCovers, story) = std::move(cover);
+}
+
+std::shared_ptr<engine::Template> NameSpaceMain::CachedCover(int story) const {
+  return story >= 0 && story < std::ssize(AllCovers) ? AllCovers[story] : nullptr;
+}
+
+}  // namespace game
