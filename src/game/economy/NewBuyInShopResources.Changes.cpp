@@ -1,3 +1,4 @@
+#include "game/economy/NewBuyInShopResources.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
@@ -5,7 +6,6 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ReplyText.h"
 #include "game/economy/CurrencyEndpoint.h"
-#include "game/economy/NewBuyInShopResources.h"
 #include "game/server/ApiException.h"
 
 namespace game {
@@ -133,7 +133,8 @@ engine::Task<> Bar::Push(const Currency* currency) {
   std::string reply;
   Verdict verdict = Verdict::NotBooked;
   try {
-    reply = CleanAsciiReply(co_await (_apiClient->Currency().*currency->script)(PlayerId(), balance, change, DeviceId()));
+    reply =
+        CleanAsciiReply(co_await (_apiClient->Currency().*currency->script)(PlayerId(), balance, change, DeviceId()));
     verdict = VerdictOf(reply);
   } catch (const ApiException& failure) {
     engine::LogWarning("A balance could not be sent: {}", failure.what());

@@ -1,6 +1,6 @@
+#include "game/economy/NewBuyInShopResources.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "game/economy/NewBuyInShopResources.h"
 
 namespace game {
 

@@ -73,10 +73,10 @@ class NewBuyInShopResources : public KeyRefillTimer {
   engine::Ref<engine::Text> valueEmeralds;
   engine::Ref<engine::Text> valueKeys;
 
-  bool isOnStart = false;                                 ///< A pull is armed.
+  bool isOnStart = false;                                ///< A pull is armed.
   bool isActiveZaciklivanieGetEmerraldsyAndKeys = true;  ///< Periodic pulls are on.
-  bool isAfterAvatarsCavers = false;                      ///< Set by the profile; an accepted emerald push clears it.
-  bool VhodGuest = false;                                 ///< The player is not signed in.
+  bool isAfterAvatarsCavers = false;                     ///< Set by the profile; an accepted emerald push clears it.
+  bool VhodGuest = false;                                ///< The player is not signed in.
   int IzGcontrol = 0;  ///< 1 once the story page has taken a key: deadlines then count from now.
 
   engine::Ref<game::ScriptForShopBarFortuneWell> ScriptForShopBarFortuneWell;

@@ -42,7 +42,8 @@ engine::Task<> ServerClock::PendingFetch() const {
 
 ServerTime ServerClock::Now() const {
   if (!_reading->takenAt) return _reading->time;
-  return _reading->time + std::chrono::floor<std::chrono::seconds>(engine::Seconds(engine::GameTime() - *_reading->takenAt));
+  return _reading->time +
+         std::chrono::floor<std::chrono::seconds>(engine::Seconds(engine::GameTime() - *_reading->takenAt));
 }
 
 bool StoredDate::Exists() const { return engine::Prefs().HasKey(keys.front()); }

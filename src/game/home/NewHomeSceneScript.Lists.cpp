@@ -1,3 +1,4 @@
+#include "game/home/NewHomeSceneScript.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -7,7 +8,6 @@
 #include "game/core/IL10nService.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/home/InstantiateCover.h"
-#include "game/home/NewHomeSceneScript.h"
 
 namespace game {
 

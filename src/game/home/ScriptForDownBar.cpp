@@ -1,6 +1,7 @@
 #include "game/home/ScriptForDownBar.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/home/MenuScenes.h"
 #include "game/home/SwipeDetector.h"
