@@ -8,5 +8,7 @@ void MyInk::SaveBriliant() { engine::Prefs().SetInt("Briliant", briliant); }
 engine::Task<> MyInk::IzmenitDanniePlayer() { co_return; }
 engine::Routine MyInk::ZaitidVShopBriliant() { co_return; }
 engine::Routine MyInk::ZaitidVShopKeys() { co_return; }
+engine::Routine MyInk::VihodIzShop() { co_return; }
+void MyInk::AddKeys(int amount) { keys += amount; }
 
 }  // namespace game
