@@ -3,7 +3,7 @@
 //
 // A function helper (`~ place("harbour")`) stands before the line that it applies to.
 // A tunnel helper (`-> interlude(...) ->`) hands the screen to the game and spends a line that the
-// player never sees; a line of text must follow it before any choice.
+// player never sees; follow it with a line of text, so that choices have a box to stand under.
 //
 // The lookups `placeNumber`, `trackNumber`, `speakerName` and so on come from the story's story.yaml.
 INCLUDE prelude/speech.ink

@@ -91,9 +91,10 @@ VAR emeraldsWasAdd = 0
 ~ vkluchitTimer = 1
 ~ kakyaKnopkaTaimer = button
 
-// Leaves the outcome in GameResult.
+// `number` is its place among the `minigames` of story.yaml, from 0. Leaves 1 (won) or 0 in GameResult.
 === minigame(number, attempts) ===
 ~ funcMiniGames(1, number, attempts)
+~ narrate()
 (mini-game)
 ->->
 

@@ -103,6 +103,7 @@ void Read(Player& player, const Step& step) {
     std::optional<Vec2> point;
     for (size_t index = 3; !point && index < step.arguments.size(); ++index) point = Wanted(step.At(index)).TapPoint();
     if (!point) point = FreePoint();
+    if (!point) point = Wanted(Word{.forms = {"CutSceneTap"}}).TapPoint();
     if (point) player.Tap(*point);
   }
 }

@@ -86,7 +86,8 @@ SeriiSprites& MyInk::ChapterEntry() { return Level().numBook.at(Book).seriiSprit
 Slot& MyInk::CurrentSlot() const { return _progressService->GetCurrentSlot(LVL); }
 
 void MyInk::RefreshView() {
-  if (!story->CurrentChoices().empty()) return;
+  // An overlay may stand between a line and its choices; they come up when it closes.
+  if (!story->CurrentChoices().empty() && !OverlayIsRequested(*story)) return;
   VariableTriggerFromInkConstructor->CheckVariables();
   hideCharacter->Hide();
 }

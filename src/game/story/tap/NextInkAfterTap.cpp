@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryRules.h"
+#include "game/story/tap/BtnChoiseConstructor.h"
 #include "game/story/view/BackCharacters.h"
 #include "game/story/view/HideText.h"
 #include "ink/Story.h"
@@ -31,6 +32,8 @@ void NextInkAfterTap::AfterShops() {
     } else if (!IsEpigraphInPlace()) {
       _myInk.CreateContentView(_myInk.NewText);
     }
+  } else if (!_myInk.story->CurrentChoices().empty()) {
+    _myInk.BtnChoiseConstructor->Run();
   }
   _myInk.RemoveChildren();
   CheckTriggers();

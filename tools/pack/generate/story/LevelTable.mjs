@@ -47,6 +47,7 @@ function levelEntry(story) {
   const bookEntry = (book) => ({seriiSprites: fromOne(book.chapters.map((chapter) => chapterEntry(story, chapter)))});
   return {
     numBook: fromOne(story.books.map(bookEntry)),
+    MiniGames: (story.minigames ?? []).map((game) => `minigames/${game}/Game`),
     audioClip: ['sound/music/wardrobe'],
     ...olderListsIfUsed(story),
     ...currentCastLists(story),

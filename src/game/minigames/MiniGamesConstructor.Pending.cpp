@@ -1,7 +1,0 @@
-#include "game/minigames/MiniGamesConstructor.h"
-
-namespace game {
-
-void MiniGamesConstructor::ExitMiniGames() {}
-
-}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/minigames/MiniGamesConstructor.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/Engine.h"
+#include "game/core/assets/IAssetProvider.h"
+#include "game/story/controller/LevelTable.h"
+#include "game/story/controller/MyInk.h"
+#include "game/story/tap/NextInkAfterTap.h"
+#include "game/story/assets/StoryAssets.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+
+namespace game {
+namespace {
+/// A change of location begins to darken the screen within this time.
+constexpr auto kLocationChangeLead = 0.6s;
+}  // namespace
+
+engine::Routine MiniGamesConstructor::StartMiniGames() {
+  _myInk.StopIdleHint();
+  _myInk.otkritiMenu = true;
+  if (_myInk.BtnGarderobActive) _myInk.BtnGarderobActive->SetInteractable(false);
+  _myInk.canvas->sortingOrder = CanvasOrder::kStory;
+  ShowFigureLayers(false);
+  _myInk.EnableMouseTap->TurnOffTap();
+  try {
+    co_await PlaceGame();
+  } catch (const std::exception& error) {
+    engine::LogError("The mini-game cannot be started: {}", error.what());
+    Vars().Call(InkFunction::kMiniGame, {0, 0, 0});
+    ExitMiniGames();
+  }
+}
+
+engine::Task<> MiniGamesConstructor::PlaceGame() {
+  const std::string address = _myInk.Level().MiniGames.at(Vars().Int(InkVar::kMiniGameNumber));
+  const auto game = co_await _assetProvider->Load<engine::Template>(address);
+  if (!game) throw std::runtime_error(kLoadFailed);
+  engine::Instantiate(game, _myInk.parentMiniGames);
+  _myInk.location->SetActive(false);
+}
+
+void MiniGamesConstructor::ExitMiniGames() {
+  const int nextLocation = Vars().PeekNextLocation().value_or(_myInk.numLocation);
+  engine::LogInfo("After the mini-game: location {}, now {}", nextLocation, _myInk.numLocation);
+  if (nextLocation == _myInk.numLocation) {
+    StartDestroyMiniGames();
+  } else {
+    NewLocationAfterMiniGames();
+  }
+}
+
+engine::Routine MiniGamesConstructor::StartDestroyMiniGames() {
+  _myInk.DarkenScreen();
+  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  RemoveGame();
+  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  RestoreScene();
+  _myInk.viborPoyavleniyaPersongei();
+  _myInk.NextInkAfterTap->AfterShops();
+}
+
+engine::Routine MiniGamesConstructor::NewLocationAfterMiniGames() {
+  _myInk.NextInkAfterTap->AfterShops();
+  co_await engine::Wait(kLocationChangeLead);
+  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  RemoveGame();
+  RestoreScene();
+}
+
+void MiniGamesConstructor::RemoveGame() {
+  engine::Destroy(_myInk.templateMiniGames);
+  _myInk.location->SetActive(true);
+}
+
+void MiniGamesConstructor::RestoreScene() {
+  _myInk.otkritiMenu = false;
+  _myInk.GOOpenSettings->SetActive(false);
+  _myInk.ButtonActivirovatBTNNastroiki->SetActive(true);
+  ShowFigureLayers(true);
+}
+
+void MiniGamesConstructor::ShowFigureLayers(bool shown) {
+  for (const auto& layer : {_myInk.parentEmocii, _myInk.parentEmociiNPC, _myInk.ParentTemplateNPC}) {
+    if (layer) layer->SetActive(shown);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+~ place("counting_house")
+~ say("tally", "sly")
+Three throws.
+-> minigame(0, 3) ->
+{ GameResult == 1: Three throws always win. }
+-> minigame(0, 1) ->
+~ place("shore")
+One throw, and away.
+-> minigame(0, 1) ->
+* [Choose at once]
+- Chosen.
+-> minigame(7, 1) ->
+There is no such game.
+The end.
+-> DONE
