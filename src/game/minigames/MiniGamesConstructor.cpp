@@ -1,13 +1,13 @@
 #include "game/minigames/MiniGamesConstructor.h"
 
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/Engine.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/NextInkAfterTap.h"
-#include "game/story/assets/StoryAssets.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 #include "game/minigames/Story22MiniGame1.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/Engine.h"
-#include "game/story/controller/MyInk.h"
-#include "engine/platform/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryKeys.h"
 
 namespace game {
