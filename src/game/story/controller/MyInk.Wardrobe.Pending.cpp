@@ -27,5 +27,6 @@ void MyInk::DescribeWardrobe(engine::Schema<MyInk>& schema) {
 
 engine::Routine MyInk::HideGarderobMain() { co_return; }
 engine::Routine MyInk::hideGven() { co_return; }
+engine::Routine MyInk::StartShowPersGarderob() { co_return; }
 
 }  // namespace game
