@@ -62,7 +62,7 @@ void NameCover::Describe(engine::Schema<NameCover>& schema) {
 }
 
 void InstantiateCover::Describe(engine::Schema<InstantiateCover>& schema) {
-  schema.Field("coverHistoryName", &InstantiateCover::coverHistoryName).Required();
+  schema.Field("coverHistoryName", &InstantiateCover::coverHistoryName);
   schema.Field("parentForCover", &InstantiateCover::parentForCover);
   schema.Field("camCameras", &InstantiateCover::camCameras);
 }
