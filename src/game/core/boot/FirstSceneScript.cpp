@@ -138,7 +138,7 @@ void FirstSceneScript::ReportNetworkError(const std::string& failure) {
     return;
   }
   const TextVariables support =
-      SupportVariables(engine::Inject<Settings>()->supportEmail, Prefs().GetString(pref::kPlayerIdText));
+      SupportVariables(engine::Inject<Settings>()->supportEmail, Prefs().GetString(pref::kPlayerIdText, "—"));
   const engine::Ref self(this);
   _dialogService->ShowConfirmAlert(
       _l10nService->Message("PanelOshibkaSetiOshibkaseti"), _l10nService->Message("PanelErrorNetworkZero", support),
