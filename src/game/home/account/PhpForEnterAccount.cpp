@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/ReplyText.h"
+#include "game/economy/NewBuyInShopResources.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/account/GoogleSignInAccount.h"
@@ -18,7 +19,7 @@ NewAllObjectInMainMenu& Panels() { return *Controller().allObjectInMainMenu; }
 
 void Enter(bool isSignedIn) {
   Controller().ShowSignedIn(isSignedIn);
-  Controller().RefreshBalances();
+  Controller().newBuyInShopResources->getBriliantfromDB();
   Controller().RefreshBalancesAfterBlockCheck();
 }
 

@@ -110,7 +110,7 @@ engine::Task<> PhpOnStart::LoadCovers() {
   const auto& shared = engine::Get<NameSpaceMain>();
   const auto registry = shared.newSaveLoadJson->instantiateCover;
   for (int story = 1; story < std::ssize(registry->coverHistoryName); ++story) {
-    if (story < std::ssize(shared.AllCovers) && shared.AllCovers[story]) continue;
+    if (shared.CachedCover(story)) continue;
     const std::optional<std::string> address = registry->GetCoverAddress(story);
     if (!address) {
       engine::LogError("[Cover] php load skipped i={} no cover names", story);
