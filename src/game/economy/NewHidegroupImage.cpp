@@ -26,7 +26,8 @@ void NewHidegroupImage::Describe(engine::Schema<NewHidegroupImage>& schema) {
 void NewHidegroupImage::Open() {
   _closing.Stop();
   _sheet->SetOffset({0, 0});
-  ShowPanel(GetNode(), _show);
+  Animate(_sheet, _show);
+  GetNode().SetActive(true);
 }
 
 void NewHidegroupImage::OnFrame() {
@@ -40,7 +41,7 @@ void NewHidegroupImage::Close() {
 }
 
 engine::Routine NewHidegroupImage::SlideAway() {
-  co_await engine::Wait(Animate(GetNode(), _hide));
+  co_await engine::Wait(Animate(_sheet, _hide));
   GetNode().SetActive(false);
   if (myInk) ReturnToStory();
 }

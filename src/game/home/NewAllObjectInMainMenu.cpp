@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/Panels.h"
+#include "game/home/NameSpaceMain.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ void NewAllObjectInMainMenu::Describe(engine::Schema<NewAllObjectInMainMenu>& sc
   schema.Handler("closePanelNehvataetResources", &Self::closePanelNehvataetResources);
   schema.Handler("HideDimming", &Self::startHideCanvasLekoeZatemnenie);
 }
+
+void NewAllObjectInMainMenu::OnCreate() { engine::Get<NameSpaceMain>().newAllObjectInMainMenu = this; }
 
 void NewAllObjectInMainMenu::ShowDimming() {
   _fade.Stop();

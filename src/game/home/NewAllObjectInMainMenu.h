@@ -39,6 +39,9 @@ class NewAllObjectInMainMenu : public engine::Component {
   /// What the retry button runs.
   std::function<void()> lastmethods;
 
+ protected:
+  void OnCreate() override;
+
  private:
   engine::Routine FadeDimming();
   void AnimateDimming(const engine::Controller& controller) const;
