@@ -20,10 +20,10 @@ engine::Task<ServerTime> FetchServerTime() {
   co_return ParseServerTime(co_await engine::Inject<IGameApiClient>()->Currency().GetKeyTimer());
 }
 
-ServerClock::ServerClock()
-    : _reading(std::make_shared<Reading>(TimeUtils::FromUtc(TimeUtils::ToLocal(TimeUtils::NowMoment())))) {}
-
-engine::Task<bool> ServerClock::Fetch(std::string warning) { return _fetch = Read(_reading, std::move(warning)); }
+engine::Task<bool> ServerClock::Fetch(std::string warning) {
+  if (!_reading) _reading = std::make_shared<Reading>(Now());
+  return _fetch = Read(_reading, std::move(warning));
+}
 
 engine::Task<bool> ServerClock::Read(std::shared_ptr<Reading> reading, std::string warning) {
   try {
@@ -41,6 +41,7 @@ engine::Task<> ServerClock::PendingFetch() const {
 }
 
 ServerTime ServerClock::Now() const {
+  if (!_reading) return TimeUtils::FromUtc(TimeUtils::ToLocal(TimeUtils::NowMoment()));
   if (!_reading->takenAt) return _reading->time;
   return _reading->time +
          std::chrono::floor<std::chrono::seconds>(engine::Seconds(engine::GameTime() - *_reading->takenAt));

@@ -21,11 +21,9 @@ ServerTime ParseServerTime(std::string_view reply);
 engine::Task<ServerTime> FetchServerTime();
 
 /// The server's time, asked for once and then counted on in whole seconds of running time. Until an answer has come
-/// it stands still at the device's local time, so that changing the device's clock makes nothing run faster.
+/// it stands still at the device's time of asking, so that changing the device's clock makes nothing run faster.
 class ServerClock {
  public:
-  ServerClock();
-
   /// Yields whether it worked. A failure is logged as a warning that begins with `warning`.
   engine::Task<bool> Fetch(std::string warning);
   /// Wait for this before setting or judging a deadline.

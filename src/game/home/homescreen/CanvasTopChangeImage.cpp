@@ -46,6 +46,7 @@ void CanvasTopChangeImage::OpenStory() const { newHomeSceneScript->OpenHistory(h
 
 void CanvasTopChangeImage::OnStart() {
   ShowSlide();
+  activeCircle.Move(index, index);
   Cycle();
   PlaceNextPicture();
 }

@@ -27,9 +27,8 @@ void PageDots::Describe(engine::Schema<PageDots>& schema) {
 }
 
 void PageDots::Move(int from, int to) const {
-  if (from == to) return;
-  dots.at(from)->SetController(hide);
-  dots.at(to)->SetController(show);
+  if (from != to) dots.at(from)->SetController(hide);
+  if (dots.at(to)->GetController() != show) dots.at(to)->SetController(show);
 }
 
 void PagedScroll::Describe(engine::Schema<PagedScroll>& schema) {

@@ -16,6 +16,7 @@ int NearestPage(float position, int pageCount);
 struct PageDots {
   static void Describe(engine::Schema<PageDots>& schema);
 
+  /// With the same page twice, it only makes sure that its dot is lit.
   void Move(int from, int to) const;
 
   std::vector<engine::Ref<engine::Animator>> dots;
@@ -28,8 +29,8 @@ class PagedScroll : public engine::Component {
  public:
   static void Describe(engine::Schema<PagedScroll>& schema);
 
-  int index = 0;                ///< The page that is shown, or being turned to.
-  bool IsMoveAuto = false;      ///< A turn is under way.
+  int index = 0;               ///< The page that is shown, or being turned to.
+  bool IsMoveAuto = false;     ///< A turn is under way.
   float SpeedAutoMove = 0.2f;  ///< Scrollbar lengths a second.
 
  protected:

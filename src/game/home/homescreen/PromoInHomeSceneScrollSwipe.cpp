@@ -43,7 +43,8 @@ void Strip::Describe(engine::Schema<Strip>& schema) {
   schema.Handler("OpenStory", &Strip::OpenStory);
 }
 
-void Strip::OnStart() {
+engine::Routine Strip::SetUp() {
+  co_await engine::EndOfFrame();  // The layout gives the strip its width.
   const int pageCount = static_cast<int>(SpritesPromo.front().HisSprites.size());
   const float pageWidth = _scrollRectObj->GetNode().Size().x;
   for (int number = 0; number < pageCount; ++number) {
@@ -53,6 +54,7 @@ void Strip::OnStart() {
     page.SetSize({pageWidth, page.Size().y});
   }
   SetUpPages(pageCount);
+  _activeCircle.Move(index, index);
   _delayPromo.StartDelay(DALAY);
 }
 

@@ -45,10 +45,12 @@ class PromoInHomeSceneScrollSwipe : public PagedScroll {
   void TurnToNextPage();
 
  protected:
-  void OnStart() override;
+  void OnStart() override { SetUp(); }
   void OnTurnEnded() override;
 
  private:
+  engine::Routine SetUp();
+
   engine::Inject<IL10nService> _l10n;
   std::vector<PromoLang> SpritesPromo;  ///< By `LangIndex`.
   std::vector<int> WhatStoryOpen;       ///< The story of each page.
