@@ -1,5 +1,8 @@
 #include "game/home/NameSpaceMain.h"
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
 namespace game {
 
 namespace {
@@ -43,6 +46,11 @@ void NameSpaceMain::SetCachedCover(int story, std::shared_ptr<engine::Template> 
 
 std::shared_ptr<engine::Template> NameSpaceMain::CachedCover(int story) const {
   return story >= 0 && story < std::ssize(AllCovers) ? AllCovers[story] : nullptr;
+}
+
+bool NameSpaceMain::HasCachedCover(int story, const std::string& address) const {
+  const auto cover = CachedCover(story);
+  return cover && cover->Root().Name() == address;
 }
 
 }  // namespace game

@@ -44,6 +44,8 @@ struct NameSpaceMain {
   void SetCachedCover(int story, std::shared_ptr<engine::Template> cover);
   /// Null when it has not been loaded.
   std::shared_ptr<engine::Template> CachedCover(int story) const;
+  /// Whether the story's cached cover is the one at this address.
+  bool HasCachedCover(int story, const std::string& address) const;
 
   // The chosen story, as its page shows it.
   int numHistoryNow = 0;

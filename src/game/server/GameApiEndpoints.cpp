@@ -3,6 +3,7 @@
 #include "game/economy/CurrencyEndpoint.h"
 #include "game/economy/DailyRewardEndpoint.h"
 #include "game/fortune/FortuneWheelEndpoint.h"
+#include "game/economy/PromoEndpoint.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"
@@ -35,5 +36,6 @@ LogInfoEndpoint& IGameApiClient::LogInfo() { return Endpoint<LogInfoEndpoint>();
 NetworkEndpoint& IGameApiClient::Network() { return Endpoint<NetworkEndpoint>(); }
 PlayerEndpoint& IGameApiClient::Player() { return Endpoint<PlayerEndpoint>(); }
 ProgressEndpoint& IGameApiClient::Progress() { return Endpoint<ProgressEndpoint>(); }
+PromoEndpoint& IGameApiClient::Promo() { return Endpoint<PromoEndpoint>(); }
 
 }  // namespace game

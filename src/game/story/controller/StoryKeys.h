@@ -15,7 +15,10 @@ inline constexpr const char* kKeysHandedOver = "KeysVremenno";  ///< The balance
 inline constexpr const char* kStateTaken = "OtpravlenJsonNaServer";
 inline constexpr const char* kExpectedPosition = "MustBe";  ///< "story-book-chapter".
 inline constexpr const char* kSoundOff = "Music";
+inline constexpr const char* kFigureScene = "whatSceneForPrefab";  ///< 0 in the story scene, 1 in the wardrobe scene.
+inline constexpr const char* kChapterEndAdvert = "ReklamavKonceSerii";
 
+inline std::string StoryLaunched(int story) { return "IstoriyaZapushena" + std::to_string(story); }
 inline std::string StoryWasLoaded(int story) { return "StoryWasLoaded" + std::to_string(story); }
 
 }  // namespace pref

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -17,6 +18,20 @@ class WaitingDialog {
 
   void Show();
   void Hide();
+  /// Shows the spinner until `work` ends, and ends as that did.
+  template <class T>
+  engine::Task<T> During(engine::Task<T> work) {
+    Show();
+    try {
+      co_await work;
+    } catch (...) {
+      Hide();
+      throw;
+    }
+    Hide();
+    co_return work.Value();
+  }
+
   const engine::Ref<engine::Node>& Overlay() const { return _waitingDialog; }
 
  private:
