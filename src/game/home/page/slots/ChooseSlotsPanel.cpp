@@ -47,6 +47,7 @@ engine::Task<> ChooseSlotsPanel::Init(int storyId, engine::Ref<engine::Node> slo
   };
   for (int slotId = 0; slotId < _progressService->MaxSlotCount; ++slotId) {
     const auto row = co_await _assetProvider->Instantiate(kRow, _container);
+    row->SetName("Slot" + std::to_string(slotId + 1));
     row->Get<StorySlotItem>()->Init(RowType(slotId, activeSlot, _progressService->AvailableSlotCount),
                                     _progressService->GetSlot(storyId, slotId), onSwitch, slotsPanelContainer);
   }
