@@ -2,8 +2,8 @@
 
 #include "game/economy/CurrencyEndpoint.h"
 #include "game/economy/DailyRewardEndpoint.h"
-#include "game/fortune/FortuneWheelEndpoint.h"
 #include "game/economy/PromoEndpoint.h"
+#include "game/fortune/FortuneWheelEndpoint.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"

@@ -36,7 +36,8 @@ void NewBtnScriptForOpenHistoryScene::SetRestartsInteractable(bool interactable)
   for (const auto& button : BookButtons()) button->SetInteractable(interactable);
 }
 
-auto NewBtnScriptForOpenHistoryScene::BookButtons() const -> std::array<engine::Ref<engine::Button>, kRestartableBooks> {
+auto NewBtnScriptForOpenHistoryScene::BookButtons() const
+    -> std::array<engine::Ref<engine::Button>, kRestartableBooks> {
   return {BtnRestartBook1, BtnRestartBook2, BtnRestartBook3};
 }
 

@@ -1,10 +1,10 @@
+#include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/core/assets/IAssetProvider.h"
 #include "game/core/assets/IResourceLoader.h"
 #include "game/home/ActiveObjectLanguage.h"
 #include "game/home/NameSpaceMain.h"
-#include "game/home/page/scriptForHistoryScene.h"
 
 namespace game {
 namespace {

@@ -1,3 +1,4 @@
+#include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
@@ -12,7 +13,6 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
 #include "game/home/page/StoryPageRules.h"
-#include "game/home/page/scriptForHistoryScene.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/MyInk.Types.h"
 #include "game/story/controller/StoryKeys.h"

@@ -1,3 +1,4 @@
+#include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
@@ -11,7 +12,6 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
 #include "game/home/page/StoryPageRules.h"
-#include "game/home/page/scriptForHistoryScene.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/MyInk.Types.h"
 #include "game/story/controller/StoryKeys.h"
@@ -29,7 +29,8 @@ constexpr const char* kRestartedFromFirstBook = "RestartBook";
 void scriptForHistoryScene::OpenPanelRestart() {
   const Slot& slot = CurrentSlot();
   const auto label = [this](const PerLanguage<std::string>& noun, int number) {
-    return RestartLabel(_l10nService->CurrentLang(), _l10nService->Pick(langRestartText), _l10nService->Pick(noun), number);
+    return RestartLabel(_l10nService->CurrentLang(), _l10nService->Pick(langRestartText), _l10nService->Pick(noun),
+                        number);
   };
   _buttons->BtnRestartChapter->GetNode().SetActive(StoryAvailability() != Availability::Completed);
   _buttons->textObjectForChapter->SetText(label(langChapterText, slot.Chapter));

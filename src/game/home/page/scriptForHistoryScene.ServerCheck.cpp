@@ -1,10 +1,10 @@
+#include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/core/Panels.h"
 #include "game/core/ReplyText.h"
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
-#include "game/home/page/scriptForHistoryScene.h"
 #include "game/server/ApiException.h"
 #include "game/server/endpoints/NetworkEndpoint.h"
 

@@ -1,3 +1,4 @@
+#include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "game/economy/PromoEndpoint.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
-#include "game/home/page/scriptForHistoryScene.h"
 #include "game/server/ApiException.h"
 
 namespace game {

@@ -163,7 +163,8 @@ void scriptForHistoryScene::ShowStoryTexts() const {
   nameHistoryRichText->SetText(shared.nameHistoryNow);
   ZhanrHistoryRichText->SetText(shared.zhanrNow);
   opisanieHistoryRichText->SetText(shared.opisanieNow);
-  bookChapterHistoryRichText->SetText(shared.isSpecialStory ? _l10nService->Pick(langSpecialText) : shared.bookChapterNow);
+  bookChapterHistoryRichText->SetText(shared.isSpecialStory ? _l10nService->Pick(langSpecialText)
+                                                            : shared.bookChapterNow);
 }
 
 void scriptForHistoryScene::LayOutButtons() {

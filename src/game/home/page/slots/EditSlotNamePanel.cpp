@@ -18,7 +18,8 @@ void EditSlotNamePanel::Describe(engine::Schema<EditSlotNamePanel>& schema) {
 }
 
 void EditSlotNamePanel::OnCreate() {
-  OnClickBinder::Bind(*this, {{"ConfirmButton", &EditSlotNamePanel::Confirm}, {"CloseButton", &EditSlotNamePanel::Close}});
+  OnClickBinder::Bind(*this,
+                      {{"ConfirmButton", &EditSlotNamePanel::Confirm}, {"CloseButton", &EditSlotNamePanel::Close}});
 }
 
 void EditSlotNamePanel::Init(const std::string& currentName, std::function<void(std::string)> onEditName) {

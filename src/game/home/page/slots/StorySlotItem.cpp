@@ -103,6 +103,8 @@ void StorySlotItem::AskToReset() {
       [row = engine::Ref(this)] { row->Reset(); }, {}, /*showClose=*/false);
 }
 
-engine::Task<> StorySlotItem::Reset() { co_await _waitingDialog->During(_progressService->ResetSlot(_storyId, _slotId)); }
+engine::Task<> StorySlotItem::Reset() {
+  co_await _waitingDialog->During(_progressService->ResetSlot(_storyId, _slotId));
+}
 
 }  // namespace game
