@@ -53,6 +53,11 @@ Bundle::Bundle(const std::filesystem::path& file) : _archive(zip_open(file.c_str
 
 Bundle::~Bundle() { zip_discard(_archive); }
 
+bool Bundle::Holds(const std::string& address) {
+  const std::scoped_lock lock(_mutex);
+  return zip_name_locate(_archive, address.c_str(), 0) >= 0;
+}
+
 std::string Bundle::Read(const std::string& address) {
   const std::scoped_lock lock(_mutex);
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(_archive, address.c_str(), 0), &zip_fclose);

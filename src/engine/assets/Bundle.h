@@ -19,6 +19,7 @@ class Bundle {
   explicit Bundle(const std::filesystem::path& file);
   ~Bundle();
 
+  bool Holds(const std::string& address);
   /// Checks the entry's checksum.
   std::string Read(const std::string& address);
 
