@@ -33,14 +33,12 @@ fs::path FindCompiler() {
 std::string ShellQuoted(const fs::path& path) { return "'" + engine::ReplaceAll(path.string(), "'", R"('\'')") + "'"; }
 
 void ServeScript(Player& player, const Step& step) {
-  const auto served = [&](const char* language) {
-    return player.HostFolder() / fmt::format("ink/{}/{}.json", step.Int(1), language);
-  };
   for (const char* language : {"en", "ru"}) {
-    fs::remove(served(language));
-    const std::string command =
-        fmt::format("node {} {} {} {} > {}", ShellQuoted(FindCompiler()), step.Int(1), language,
-                    ShellQuoted(step.file.parent_path() / step.Text(2)), ShellQuoted(served(language)));
+    const fs::path script = step.file.parent_path() / engine::ReplaceAll(step.Text(2), "LANG", language);
+    const fs::path served = player.HostFolder() / fmt::format("ink/{}/{}.json", step.Int(1), language);
+    fs::remove(served);
+    const std::string command = fmt::format("node {} {} {} {} > {}", ShellQuoted(FindCompiler()), step.Int(1), language,
+                                            ShellQuoted(script), ShellQuoted(served));
     if (std::system(command.c_str()) != 0) throw std::runtime_error("the script does not compile");
   }
 }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Player.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/story/controller/MyInk.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+
+namespace {
+
+constexpr engine::Vec2 kFreeSpot{540, 1600};
+constexpr double kFrame = 1.0 / 60;
+
+/// The real game, standing at the first line of a four-line story.
+class StoryTiming : public testing::Test {
+ protected:
+  void SetUp() override {
+    player.Play("story script 24 tests/play/ink/timing.ink\nstory open 24\nuntil \"First.\"");
+    myInk = game::MyInk::Find();
+  }
+
+  void TapWhenOpen() {
+    ASSERT_TRUE(player.WaitUntil([&] { return myInk->EnableMouseTap->IsOpen(); }, 10));
+    player.Tap(kFreeSpot);
+  }
+
+  double SecondsUntil(const std::function<bool()>& condition) {
+    const double start = engine::GameTime();
+    EXPECT_TRUE(player.WaitUntil(condition, 100));
+    return engine::GameTime() - start;
+  }
+
+  playtest::Player player{{}};
+  engine::Ref<game::MyInk> myInk;
+};
+
+TEST_F(StoryTiming, TwoQuickTapsAdvanceOneLineAndTheHintComesAfterAMinute) {
+  TapWhenOpen();
+  player.Tap(kFreeSpot);
+  EXPECT_NEAR(SecondsUntil([&] { return myInk->palecTimer->IsActive(); }), 57, 1.5);
+  EXPECT_EQ(myInk->NewText, "Second.");
+
+  TapWhenOpen();
+  EXPECT_FALSE(myInk->palecTimer->IsActive());
+}
+
+TEST_F(StoryTiming, MusicFadesAndTheLocationSwapsInTheDark) {
+  const auto music = myInk->ZBukivoiObjekt;
+  TapWhenOpen();
+  TapWhenOpen();
+  EXPECT_NEAR(SecondsUntil([&] { return music->Volume() == 0; }), 67 * kFrame, 4 * kFrame);
+  EXPECT_NEAR(SecondsUntil([&] { return music->Volume() == 1; }), 250 * kFrame, 6 * kFrame);
+  EXPECT_EQ(music->Clip()->Name(), "collector");
+  EXPECT_TRUE(music->IsPlaying());
+
+  const auto oldLocation = myInk->udalitLocation;
+  const auto oldLine = myInk->storyTextMy;
+  TapWhenOpen();
+  EXPECT_NEAR(SecondsUntil([&] { return myInk->ActivePanelZatemnenie->IsActive(); }), 0.5, 4 * kFrame);
+  const float length = myInk->DarkeningLength();
+  EXPECT_NEAR(SecondsUntil([&] { return !oldLocation; }), length / 2, 4 * kFrame);
+  EXPECT_EQ(myInk->DarkeningColor().a, 1);
+  const auto hasNewLine = [&] { return myInk->storyTextMy && myInk->storyTextMy != oldLine; };
+  EXPECT_NEAR(SecondsUntil(hasNewLine), length / 2 + 0.5, 4 * kFrame);
+
+  EXPECT_TRUE(player.WaitUntil([&] { return myInk->goForMelody->IsPlaying(); }, 1)) << "a melody tied to the typing";
+}
+
+}  // namespace

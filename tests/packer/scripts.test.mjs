@@ -1,0 +1,32 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import {Source} from '../../tools/pack/frame/Source.mjs';
+import {loadStories} from '../../tools/pack/frame/Stories.mjs';
+import {checkSameStructure} from '../../tools/pack/generate/story/InkChecks.mjs';
+import {compileScript} from '../../tools/pack/generate/story/InkScript.mjs';
+
+const content = new Source('content', {watch() {}, watchAll() {}});
+const story = loadStories(content).find(({id}) => id === 24);
+
+function compile(script, language = 'en') {
+  const file = `${language}/main.ink`;
+  const source = {text: (name) => (name === file ? script : content.text(name)), path: (name) => content.path(name)};
+  return compileScript({source, story, language, file});
+}
+
+test('a name that story.yaml lacks is reported with its line', async () => {
+  for (const call of ['place("moon")', 'say("nobody", "joy")', 'say("lucan", "smug")', 'play("jazz")', 'wear_outfit("sack")']) {
+    await assert.rejects(compile(`One.\n~ ${call}\nTwo.`), /en\/main\.ink:2: error: story\.yaml has no/, call);
+  }
+});
+
+test('a translation may change the words and nothing else', async () => {
+  const english = await compile('~ place("ring")\nOne.\nHello, {Gven}.\n* [Go]\n- Done.');
+  const check = async (russian) => checkSameStructure(english, await compile(russian, 'ru'));
+
+  await check('~ place("ring")\nРаз.\nПривет, {Gven}!\n* [Идти]\n- Всё.');
+  await assert.rejects(check('~ place("shore")\nРаз.\nПривет, {Gven}!\n* [Идти]\n- Всё.'), /main\.ink:1:.*place\("shore"\)/);
+  await assert.rejects(check('~ place("ring")\nРаз.\n{Gven}, привет!\n* [Идти]\n- Всё.'), /differ in structure at or after "Раз\."/);
+  await assert.rejects(check('~ place("ring")\nРаз.\nПривет, {Gven}!\n* [Идти]\n* [Стоять]\n- Всё.'), /differ in structure/);
+});
