@@ -65,14 +65,10 @@ engine::Task<> Launch(int story, game::StartMode mode) {
 
 void Open(Player& player, const Step& step) {
   player.Game();
-  player.AllowError("The home scene cannot be loaded");
   const auto hasStarted = [] {
-    const bool isPastLoading =
-        !game::scenes::IsActive(game::scenes::kLoading) || !engine::Library().Knows(game::scenes::kHome);
-    return isPastLoading && engine::Inject<game::ProgressService>()->Initialized;
+    return !game::scenes::IsActive(game::scenes::kLoading) && engine::Inject<game::ProgressService>()->Initialized;
   };
   Await(player, hasStarted, "the game has not finished starting");
-  if (!engine::Library().Knows(game::scenes::kHome)) player.Wait(15);
   const engine::Task<> launch = Launch(step.Int(1), StartModeOf(step));
   Await(player, [&] { return launch.IsDone(); }, "the story's scene has not opened");
   launch.Value();
