@@ -45,6 +45,22 @@ VAR messageNewDescriptionInGlossary = "0"
 === function stand_right() ===
 ~ NPCleft = ""
 
+CONST FROM_THE_SIDE = 0
+CONST FROM_BELOW = 1
+CONST FROM_AFAR = 2
+
+// How characters enter from now on. The last two stand in the middle.
+=== function entrances(kind) ===
+~ poyavleniePersa = kind
+
+// Lowers the speakers' boxes from now on by 0, 1 or 2 steps. Choices need step 0.
+=== function lower_boxes(steps) ===
+~ heightPers = steps
+
+// The hero next enters with another of the faces that the player owns, counted from 1.
+=== function change_face(number) ===
+~ ChangeFace = number
+
 // Holds the next line back.
 === function pause(seconds) ===
 ~ ZaderzhkaTexta = seconds

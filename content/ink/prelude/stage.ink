@@ -131,6 +131,10 @@ CONST DRINK = 4
 === function layers(flags) ===
 ~ newShowHideLayer = "1-" + flags
 
+// The place's skeleton wakes, and stays awake while the story is there.
+=== function wake() ===
+~ NumberAnimationInAnimation = 1
+
 === function play(id) ===
 ~ music = trackNumber(id)
 

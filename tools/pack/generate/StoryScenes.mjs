@@ -16,14 +16,15 @@ function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
   emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {type: 'Scene', use: 'story/_Scene', with: {story}});
+  emit.yaml(`${addresses.root}/scene/Line.yaml`, {use: 'story/_Line', TextAndImageinInkText: {use: `${addresses.root}/_PlaqueIcons`}});
   emit.yaml(`${addresses.root}/scene/Button.yaml`, {use: 'story/_ChoiceButton', with: statsByNumber(story)});
 
   for (const place of story.places) {
     emit.yaml(`${addresses.location(place.id)}.yaml`, {use: 'story/_Location', with: locationParameters(story, place)});
   }
-  for (const {id} of story.cutscenes) {
-    const picture = `${addresses.root}/art/cutscenes/${id}`;
-    emit.yaml(`${addresses.cutscene(id)}.yaml`, {use: 'story/_CutScene', with: {picture}});
+  for (const {id, number, video} of story.cutscenes) {
+    const parameters = {number, picture: `${addresses.root}/art/cutscenes/${id}`, video: video && `/videos/${story.id}/${video}.mp4`};
+    emit.yaml(`${addresses.cutscene(id)}.yaml`, {use: 'story/_CutScene', with: parameters});
   }
 }
 

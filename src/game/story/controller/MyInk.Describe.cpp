@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "game/story/controller/LevelTable.h"
+#include "game/story/scene/CameraZoomAnimation.h"
 #include "game/story/scene/HistoryScript.h"
+#include "game/story/scene/MotaniyaGolovoi.h"
 #include "game/story/view/AllAnimationForHistory.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
 
@@ -38,6 +40,8 @@ void MyInk::Describe(engine::Schema<MyInk>& schema) {
   schema.Field("messagesPanel", &MyInk::messagesPanel).Required();
   schema.Field("parentForMessagesPanel", &MyInk::parentForMessagesPanel).Required();
   schema.Field("allAnimationForHistory", &MyInk::allAnimationForHistory).Required();
+  schema.Field("motaniyaGolovoi", &MyInk::motaniyaGolovoi);
+  schema.Field("cameraZoomList", &MyInk::cameraZoomList);
   schema.Field("historyScript", &MyInk::historyScript);
   schema.Field("inventoryScrypt", &MyInk::inventoryScrypt);
   schema.Handler("StartLastMethod", &MyInk::StartLastMethod);

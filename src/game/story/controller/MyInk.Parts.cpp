@@ -20,6 +20,8 @@
 #include "game/story/view/HideCharacter.h"
 #include "game/story/view/HideText.h"
 #include "game/story/view/TextAndImageinInkText.h"
+#include "game/story/view/TextInitializer.h"
+#include "game/story/view/TurnOnOffCharacterInPodskazka.h"
 #include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/shops/ShopsInStoryInitializer.h"
@@ -40,11 +42,13 @@ void MyInk::BuildParts() {
   Build(storyStatsInitializer, *this, LVL);
   Build(storyStatsStartInitializer, *this, LVL);
 
+  Build(textInitializer, *this);
   Build(hideText, *this);
   Build(hideCharacter, *this);
   Build(createCharacterInitializer, *this);
 
   Build(saveJsonToServerConstructor, *this);
+  Build(OnOffCharacterInPodskazka, *this);
   Build(EnableMouseTap, *this);
   Build(LoadingWalkthroughData, *this);
   Build(LoadFirstTextFromInk, *this);

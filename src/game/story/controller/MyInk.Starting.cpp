@@ -12,6 +12,7 @@
 #include "game/core/RemoteAssetHolder.h"
 #include "game/core/Settings.h"
 #include "game/progress/ProgressService.h"
+#include "game/story/assets/ExpectedPosition.h"
 #include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/LoadingWalkthroughDataConstructor.h"
@@ -32,7 +33,6 @@ constexpr auto kStep = 0.1s;
 constexpr auto kReloadDelay = 0.15s;
 constexpr auto kStartCanvasTime = 2s;
 
-constexpr int kStoryWithPositionCheck = 10;
 constexpr int kCheckPointAfterLoading = 6;
 constexpr int kCheckPointBeforeStartCanvas = 11;
 constexpr int kCheckPointAfterStartCanvas = 12;
@@ -209,14 +209,6 @@ void MyInk::RecoveryMethodPremium(const Slot& slot) {
   }
 }
 
-void MyInk::CheckExpectedPosition(int checkPoint) {
-  engine::Preferences& prefs = engine::Prefs();
-  if (LVL != kStoryWithPositionCheck || !prefs.HasKey(pref::kExpectedPosition)) return;
-  const std::string expected = prefs.GetString(pref::kExpectedPosition);
-  const std::string actual = fmt::format("{}-{}-{}", LVL, Book, seria);
-  if (expected == actual) return;
-  SendEndLog(fmt::format("{}__{}_SohranenieVKonceGlavi_{}", expected, actual, checkPoint));
-  prefs.DeleteKey(pref::kExpectedPosition);
-}
+void MyInk::CheckExpectedPosition(int checkPoint) { ReportUnexpectedPosition({LVL, Book, seria}, checkPoint); }
 
 }  // namespace game

@@ -32,4 +32,10 @@ class ForSizeDialogAndChoise : public engine::Component {
   std::vector<Polozheniyabtn> polozheniyaBtnPodskazkaList;
 };
 
+/// An entry of one of these lists. The last stands for all beyond it, so that no line is too long to be shown.
+template <class Entry>
+const Entry& EntryOrLast(const std::vector<Entry>& list, std::size_t index) {
+  return list.at(index < list.size() ? index : list.size() - 1);
+}
+
 }  // namespace game

@@ -16,13 +16,22 @@ const MOTION_TRACKS = {
   drift: ({offset, seconds}) => toWorld(offset).map((way, axis) => thereAndBack(`position.${'xy'[axis]}`, 0, way, seconds)),
 };
 
-export function locationParameters(story, {id, motion, layers = []}) {
-  const pivot = toWorld((motion.pivot ?? PICTURE_CENTRE).map((pixel, axis) => pixel - PICTURE_CENTRE[axis]));
+// A picture scrolls toward its own left, so what falls or rises is turned on its side.
+const WEATHER = {mist: {degrees: 0, speed: 0.02}, snow: {degrees: 75, speed: 0.16}, sparks: {degrees: -100, speed: 0.1}};
+
+const pointInPlace = (pixels) => toWorld(pixels.map((pixel, axis) => pixel - PICTURE_CENTRE[axis]));
+
+export function locationParameters(story, {id, motion, layers = [], skeleton, weather}) {
+  const art = `${addressesOf(story).root}/art`;
+  const pivot = pointInPlace(motion.pivot ?? PICTURE_CENTRE);
   return {
-    pictures: `${addressesOf(story).root}/art/places/${id}`,
+    pictures: `${art}/places/${id}`,
     pivot,
     unpivot: pivot.map((value) => -value),
     motion: {type: 'Animation', loop: true, tracks: MOTION_TRACKS[motion.kind](motion)},
     layers,
+    layerStates: layers.map(() => 0),
+    skeleton: skeleton && {data: `${art}/skeletons/${skeleton.id}`, position: pointInPlace(skeleton.at), scale: skeleton.scale ?? 1},
+    weather: weather && {picture: `art/effects/${weather}`, ...WEATHER[weather]},
   };
 }

@@ -18,6 +18,9 @@ export function addressesOf({id}) {
     location: (place) => `${root}/locations/${place}/Location`,
     cutscene: (cutscene) => `${root}/cutscenes/${cutscene}/CutScene`,
     figure: (character, look) => `${root}/cast/${character}/${look}`,
+    face: (faceAndEyes) => `${root}/wardrobe/faces/${faceAndEyes}`,
+    jewellery: (item) => `${root}/wardrobe/jewellery/${item}`,
+    accessory: (item) => `${root}/wardrobe/accessories/${item}`,
     outfit: (outfit) => `${root}/wardrobe/outfits/${outfit}`,
     hair: (styleAndColour) => `${root}/wardrobe/hair/${styleAndColour}`,
   };

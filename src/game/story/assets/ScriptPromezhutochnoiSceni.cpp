@@ -1,0 +1,134 @@
+#include "game/story/assets/ScriptPromezhutochnoiSceni.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/RemoteAssetHolder.h"
+#include "game/core/assets/Loader.h"
+#include "game/home/NameSpaceMain.h"
+#include "game/progress/ProgressService.h"
+#include "game/story/assets/ExpectedPosition.h"
+#include "game/story/assets/StoryAssets.h"
+
+namespace game {
+namespace {
+
+constexpr float kPercentPerStage = 20;
+constexpr engine::Vec3 kCoverScale{1.2f, 1.2f, 1};
+constexpr const char* kNeutralSprite = "Neitralno";
+
+constexpr auto kStep = 0.1s;
+constexpr auto kPauseBeforeStoryScene = 1s;
+constexpr auto kRetryDelay = 2s;
+
+constexpr int kCheckPointAtStart = 6;
+constexpr int kCheckPointAfterPreloading = 5;
+
+}  // namespace
+
+void SeriiPromezhutok::Describe(engine::Schema<SeriiPromezhutok>& schema) {
+  schema.Field("LocTemplateName", &SeriiPromezhutok::LocTemplateName).Address();
+}
+
+void numBookPromezhutok::Describe(engine::Schema<numBookPromezhutok>& schema) {
+  schema.Field("SeriiPromezhutok", &numBookPromezhutok::SeriiPromezhutok);
+}
+
+void numbelLVL::Describe(engine::Schema<numbelLVL>& schema) {
+  schema.Field("numBookPromezhutok", &numbelLVL::numBookPromezhutok);
+  schema.Field("KatForLoading", &numbelLVL::KatForLoading);
+}
+
+REGISTER_COMPONENT(ScriptPromezhutochnoiSceni);
+
+void ScriptPromezhutochnoiSceni::Describe(engine::Schema<ScriptPromezhutochnoiSceni>& schema) {
+  schema.Field("LVL", &ScriptPromezhutochnoiSceni::LVL);
+  schema.Field("numBook", &ScriptPromezhutochnoiSceni::numBook).Required();
+  schema.Field("ObjectForLoadingScene", &ScriptPromezhutochnoiSceni::ObjectForLoadingScene).Required().Address();
+  schema.Field("NameScene", &ScriptPromezhutochnoiSceni::NameScene).Required().Address();
+  schema.Field("ParentMaskForCover", &ScriptPromezhutochnoiSceni::ParentMaskForCover).Required();
+  schema.Field("textZagruzki", &ScriptPromezhutochnoiSceni::textZagruzki).Required();
+  schema.Field("sliderZagruzka", &ScriptPromezhutochnoiSceni::sliderZagruzka).Required();
+}
+
+void ScriptPromezhutochnoiSceni::OnStart() {
+  const Slot& slot = _progressService->GetCurrentSlot(LVL);
+  Book = slot.Book;
+  seria = slot.Chapter;
+  ReportUnexpectedPosition({LVL, Book, seria}, kCheckPointAtStart);
+  ShowStage(LoadingStage::Location, 0);
+  loadCover();
+  LoadStory();
+}
+
+void ScriptPromezhutochnoiSceni::ShowStage(LoadingStage stage, float fraction) {
+  vremennya = (static_cast<float>(stage) + fraction) * kPercentPerStage;
+  textZagruzki->SetText(fmt::format("{:.2f}%", vremennya));
+  sliderZagruzka->SetValue(vremennya);
+}
+
+void ScriptPromezhutochnoiSceni::loadCover() {
+  const auto cover = engine::Get<NameSpaceMain>().CachedCover(LVL);
+  if (!cover) return;
+  const auto copy = engine::Instantiate(cover, ParentMaskForCover);
+  copy->SetScale(kCoverScale);
+  copy->SetLayerOfTree(ParentMaskForCover->GetLayer());
+}
+
+engine::Routine ScriptPromezhutochnoiSceni::LoadStory() {
+  co_await engine::Wait(kStep);
+  remoteAssetHolder = RemoteAssetHolder::Find();
+  remoteAssetHolder->scriptPromezhutochnoi = this;
+  co_await engine::Wait(kStep);
+  try {
+    co_await PreloadChapter();
+  } catch (const std::out_of_range&) {
+    // The story scene can offer a way out of a chapter that does not exist; this one cannot.
+    engine::LogError("Story {} has no chapter {} in book {}", LVL, seria, Book);
+  }
+  ReportUnexpectedPosition({LVL, Book, seria}, kCheckPointAfterPreloading);
+  co_await engine::Wait(kPauseBeforeStoryScene);
+  StartGameScene();
+}
+
+engine::Task<> ScriptPromezhutochnoiSceni::PreloadChapter() {
+  const numbelLVL& story = numBook.at(LVL);
+  const std::string location = story.numBookPromezhutok.at(Book).SeriiPromezhutok.at(seria).LocTemplateName;
+  const std::string cutScene = story.KatForLoading.at(Book).NumKat.at(seria).KatNameForLoading;
+
+  co_await Preload<engine::Template>(location, remoteAssetHolder->locAddress, LoadingStage::Location);
+  remoteAssetHolder->locAddress.Release();
+  co_await engine::Wait(kStep);
+  co_await Preload<engine::Sprite>(kNeutralSprite, remoteAssetHolder->NeitralAddress, std::nullopt);
+  co_await Preload<engine::Template>(cutScene, remoteAssetHolder->katAddress, LoadingStage::CutScene);
+  remoteAssetHolder->katAddress.Release();
+  co_await Preload<engine::Template>(ObjectForLoadingScene, remoteAssetHolder->ObjectForLoadingSceneAddress,
+                                LoadingStage::SceneObject);
+}
+
+template <class T>
+engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine::LoadHandle& slot, std::optional<LoadingStage> stage) {
+  Loader<T> loader;
+  const engine::Routine loading = loader.Load(this, address, [&slot](const engine::AssetHandle<T>& handle) { slot = handle; });
+  while (loading.IsRunning()) {
+    if (stage && !loader.IsDone()) ShowStage(*stage, loader.RawPercent());
+    co_await engine::NextFrame();
+  }
+  if (stage) ShowStage(*stage, 1);
+}
+
+engine::Routine ScriptPromezhutochnoiSceni::StartGameScene() {
+  while (true) {
+    const engine::LoadHandle scene = engine::Library().LoadScene(NameScene, engine::LoadMode::Additive);
+    do {
+      co_await engine::NextFrame();
+      if (!proverka) ShowStage(LoadingStage::StoryScene, scene.Progress());
+    } while (!scene.IsDone());
+    if (scene.Succeeded()) co_return engine::LogInfo("Zagruzhena");
+    engine::LogWarning("{} {}: {}", kLoadFailed, NameScene, scene.Error());
+    co_await engine::Wait(kRetryDelay);
+  }
+}
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/story/view/HideCharacter.h"
-
-namespace game {
-
-void HideCharacter::Hide() {}
-
-}  // namespace game
