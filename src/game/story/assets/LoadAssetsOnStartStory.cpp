@@ -21,7 +21,8 @@ class LoadAudio : public StartLoader {
 
   engine::Task<bool> Load() override {
     engine::LoadHandle& handle = _myInk.remoteAssetHolder->audioClipAddressOne;
-    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic))) co_return false;
+    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic)))
+      co_return false;
     handle.Release();
     Loaders().LoadKat();
     co_return true;
@@ -43,7 +44,9 @@ class LoadKat : public StartLoader {
     if (holder.scriptPromezhutochnoi) holder.scriptPromezhutochnoi->proverka = true;
     if (_myInk.LVL == 24) {
       for (const char* item : {"faces/porcelain_hazel", "outfits/apprentice", "hair/waves_chestnut"}) {
-        engine::Instantiate(co_await engine::Library().Load<engine::Template>(std::string("stories/24/wardrobe/") + item), _myInk.parentFace);
+        engine::Instantiate(
+            co_await engine::Library().Load<engine::Template>(std::string("stories/24/wardrobe/") + item),
+            _myInk.parentFace);
       }
     }
     _myInk.NachatHistory();

@@ -104,13 +104,15 @@ engine::Task<> ScriptPromezhutochnoiSceni::PreloadChapter() {
   co_await Preload<engine::Template>(cutScene, remoteAssetHolder->katAddress, LoadingStage::CutScene);
   remoteAssetHolder->katAddress.Release();
   co_await Preload<engine::Template>(ObjectForLoadingScene, remoteAssetHolder->ObjectForLoadingSceneAddress,
-                                LoadingStage::SceneObject);
+                                     LoadingStage::SceneObject);
 }
 
 template <class T>
-engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine::LoadHandle& slot, std::optional<LoadingStage> stage) {
+engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine::LoadHandle& slot,
+                                                    std::optional<LoadingStage> stage) {
   Loader<T> loader;
-  const engine::Routine loading = loader.Load(this, address, [&slot](const engine::AssetHandle<T>& handle) { slot = handle; });
+  const engine::Routine loading =
+      loader.Load(this, address, [&slot](const engine::AssetHandle<T>& handle) { slot = handle; });
   while (loading.IsRunning()) {
     if (stage && !loader.IsDone()) ShowStage(*stage, loader.RawPercent());
     co_await engine::NextFrame();

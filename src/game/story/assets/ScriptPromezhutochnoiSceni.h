@@ -55,7 +55,7 @@ class ScriptPromezhutochnoiSceni : public engine::Component {
   /// Moves the bar to that fraction of a stage.
   void ShowStage(LoadingStage stage, float fraction);
 
-  int LVL = 0;  ///< The story's number.
+  int LVL = 0;                       ///< The story's number.
   std::map<int, numbelLVL> numBook;  ///< By story; a scene carries only its own.
   std::string ObjectForLoadingScene;
   std::string NameScene;  ///< The story scene.

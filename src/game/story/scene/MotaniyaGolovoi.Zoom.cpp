@@ -1,7 +1,7 @@
+#include "game/story/scene/MotaniyaGolovoi.h"
 #include "engine/Engine.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/scene/CameraZoomAnimation.h"
-#include "game/story/scene/MotaniyaGolovoi.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,8 @@ engine::Routine MotaniyaGolovoi::Zoom() {
 }
 
 engine::Pause MotaniyaGolovoi::MoveZoomObjects(engine::Vec3 target, float time, float pause) {
-  for (const auto& object : myInk->cameraZoomList) object->SetZoom(time, target.x, target.y, target.z, smoothnessZoomType);
+  for (const auto& object : myInk->cameraZoomList)
+    object->SetZoom(time, target.x, target.y, target.z, smoothnessZoomType);
   return engine::Wait(time + pause);
 }
 

@@ -76,7 +76,7 @@ void NewShowHideLayers::Animate(std::size_t layer, bool shows) {
   const engine::Node& node = *objects.at(layer);
   const bool isParticles = static_cast<bool>(node.Get<engine::ParticleEmitter>());
   node.Get<engine::Animator>()->SetController(isParticles ? (shows ? showParticle : hideParticle)
-                                                     : (shows ? showLayer : hideLayer));
+                                                          : (shows ? showLayer : hideLayer));
 }
 
 void NewShowHideLayers::GetNewNum(std::vector<int> states) {
@@ -89,11 +89,11 @@ void NewShowHideLayers::GetNewNum(std::vector<int> states) {
 
 void NewShowHideLayers::ReportFailure() {
   const InkVariables vars = myInk->Vars();
-  _logger->Error(fmt::format("NewShowHideLayers.withZaderzhkaShow StoryID: {}, Book: {}, Chapter: {}, LocationNum: {}, "
-                             "CountLayer: {}, Layers In Ink: {}, Location: {}",
-                             myInk->LVL, vars.Text(InkVar::kBook), vars.Text(InkVar::kChapter), myInk->numLocation,
-                             numInInk.size(), vars.Text(InkVar::kLayers),
-                             myInk->ChapterEntry().nameLocation.at(myInk->numLocation)));
+  _logger->Error(fmt::format(
+      "NewShowHideLayers.withZaderzhkaShow StoryID: {}, Book: {}, Chapter: {}, LocationNum: {}, "
+      "CountLayer: {}, Layers In Ink: {}, Location: {}",
+      myInk->LVL, vars.Text(InkVar::kBook), vars.Text(InkVar::kChapter), myInk->numLocation, numInInk.size(),
+      vars.Text(InkVar::kLayers), myInk->ChapterEntry().nameLocation.at(myInk->numLocation)));
 }
 
 }  // namespace game

@@ -13,9 +13,7 @@ constexpr const char* kOldGalleryViewKey = "OneKat";
 constexpr int kLargeView = 2;
 }  // namespace
 
-void HairForKat::Describe(engine::Schema<HairForKat>& schema) {
-  schema.Field("numKatHair", &HairForKat::numKatHair);
-}
+void HairForKat::Describe(engine::Schema<HairForKat>& schema) { schema.Field("numKatHair", &HairForKat::numKatHair); }
 
 void EyesForKat::Describe(engine::Schema<EyesForKat>& schema) {
   schema.Field("numKatFace", &EyesForKat::numKatFace);
@@ -68,7 +66,8 @@ void SaveKatscene::Record() {
 }
 
 void SaveKatscene::HoldStill() {
-  if (const auto animator = objects.empty() ? nullptr : objects.front()->Get<engine::Animator>()) animator->SetEnabled(false);
+  if (const auto animator = objects.empty() ? nullptr : objects.front()->Get<engine::Animator>())
+    animator->SetEnabled(false);
 }
 
 void SaveKatscene::Unmask() {

@@ -34,9 +34,9 @@ class SaveKatscene : public engine::Component {
  public:
   static void Describe(engine::Schema<SaveKatscene>& schema);
 
-  std::string numKatScene;                                ///< The id, when there are no variants; "null" for none.
+  std::string numKatScene;                            ///< The id, when there are no variants; "null" for none.
   std::vector<EyesForKat> numKatIfNumFaceAndNumEyes;  ///< The variants, by face.
-  std::vector<engine::Ref<engine::Node>> objects;                       ///< The pictures; the first carries the animator.
+  std::vector<engine::Ref<engine::Node>> objects;     ///< The pictures; the first carries the animator.
   std::vector<engine::Ref<engine::Node>> ParticleObjects;
 
  protected:

@@ -37,7 +37,8 @@ void PeredachaJbjectInInkSkript::Describe(engine::Schema<PeredachaJbjectInInkSkr
 
 void PeredachaJbjectInInkSkript::Apply(const InkVariables& vars) {
   myInk->objectFromLocation = ObjectForInk;
-  if (vars.Is(InkVar::kPropAppearance, kPropInPlace)) ObjectForInk->Get<engine::Animator>()->SetController(myInk->poyavlenie);
+  if (vars.Is(InkVar::kPropAppearance, kPropInPlace))
+    ObjectForInk->Get<engine::Animator>()->SetController(myInk->poyavlenie);
 }
 
 REGISTER_COMPONENT(CarGo);

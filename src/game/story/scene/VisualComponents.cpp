@@ -74,9 +74,7 @@ void Gen_Change_Animation_Speed::OnStart() {
 
 REGISTER_COMPONENT(Gen_Move_Up);
 
-void Gen_Move_Up::Describe(engine::Schema<Gen_Move_Up>& schema) {
-  schema.Field("animSpeed", &Gen_Move_Up::_animSpeed);
-}
+void Gen_Move_Up::Describe(engine::Schema<Gen_Move_Up>& schema) { schema.Field("animSpeed", &Gen_Move_Up::_animSpeed); }
 
 void Gen_Move_Up::OnStart() { GetNode().Get<engine::Animator>()->SetParameter("Speed", _animSpeed); }
 
@@ -144,7 +142,8 @@ void ScrollingUPdown::OnFrame() {
   const float drag = mousePos.y - mousePosOld.y;
   const bool scrolls = std::abs(drag) > kDragThreshold;
   panel->SetActive(scrolls);
-  if (scrolls) scrollRect->SetVerticalPosition(scrollRect->VerticalPosition() + (drag < 0 ? kScrollStep : -kScrollStep));
+  if (scrolls)
+    scrollRect->SetVerticalPosition(scrollRect->VerticalPosition() + (drag < 0 ? kScrollStep : -kScrollStep));
 }
 
 REGISTER_COMPONENT(VrashenieSTrelki);
@@ -232,7 +231,8 @@ void Giro::OnFrame() {
   if (!current) return;
   const float tilt = *current - nachal;
   engine::Node& node = GetNode();
-  node.SetLocalPosition(tilt == 0 ? engine::Vec3(0) : engine::Lerp(node.LocalPosition(), TargetFor(tilt), speed * engine::DeltaTime()));
+  node.SetLocalPosition(tilt == 0 ? engine::Vec3(0)
+                                  : engine::Lerp(node.LocalPosition(), TargetFor(tilt), speed * engine::DeltaTime()));
 }
 
 }  // namespace game

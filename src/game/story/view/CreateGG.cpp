@@ -49,7 +49,8 @@ void CreateGG::CharacterContinuesTalk() {
 }
 
 void CreateGG::ShowOutfitLayers(bool areShown) {
-  for (const auto& layer : {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
+  for (const auto& layer :
+       {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
     layer->SetActive(areShown);
   }
   _myInk.persBool = !areShown;

@@ -12,10 +12,13 @@
 namespace game {
 namespace {
 
-std::optional<std::string> LastMatch(const std::string& speaker, const std::vector<std::string>& names, const std::vector<std::string>& otherNames,
-                             const std::vector<std::string>& addresses) {
+std::optional<std::string> LastMatch(const std::string& speaker, const std::vector<std::string>& names,
+                                     const std::vector<std::string>& otherNames,
+                                     const std::vector<std::string>& addresses) {
   for (std::size_t index = addresses.size(); index-- > 0;) {
-    const auto holdsSpeaker = [&](const std::vector<std::string>& list) { return index < list.size() && list[index] == speaker; };
+    const auto holdsSpeaker = [&](const std::vector<std::string>& list) {
+      return index < list.size() && list[index] == speaker;
+    };
     if (holdsSpeaker(names) || holdsSpeaker(otherNames)) return addresses[index];
   }
   return std::nullopt;

@@ -1,7 +1,7 @@
+#include "game/story/view/EmotionOverlays.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/story/controller/MyInk.h"
-#include "game/story/view/EmotionOverlays.h"
 #include "game/story/view/HeroSkins.h"
 #include "game/story/view/TemplateHost.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"

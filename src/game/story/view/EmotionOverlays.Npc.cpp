@@ -1,7 +1,7 @@
+#include "game/story/view/EmotionOverlays.h"
 #include "engine/Engine.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
-#include "game/story/view/EmotionOverlays.h"
 #include "game/story/view/NameMatching.h"
 
 namespace game {
@@ -38,7 +38,8 @@ int ArrayEmociiNPC::NumberOfLine() const {
   const NpcLists lists = myInk->Position().NpcListsInUse();
   if (lists == NpcLists::Current || scripted == 0) return scripted;
 
-  const auto& names = lists == NpcLists::FirstForm ? myInk->Level().emociiNPCnameEn : myInk->ChapterEntry().emociiNPCnameEn;
+  const auto& names =
+      lists == NpcLists::FirstForm ? myInk->Level().emociiNPCnameEn : myInk->ChapterEntry().emociiNPCnameEn;
   const std::string name = WithoutWhiteSpace(names.at(scripted));
   for (int number = 0; number < std::ssize(emocii); ++number) {
     if (emocii[number] && WithoutWhiteSpace(emocii[number]->Name()) == name) return number;

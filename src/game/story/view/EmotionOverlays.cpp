@@ -133,7 +133,8 @@ void EmotionOverlays::PutAway(int number) {
 void EmotionOverlays::Settle(int number) { numEmociiNow = NumberOnScreen() = number; }
 
 void EmotionOverlays::ShiftOrder(int number, int step) {
-  std::vector<engine::Ref<engine::Node>> nodes = SortsChildren() ? Overlay(number)->Children() : std::vector<engine::Ref<engine::Node>>();
+  std::vector<engine::Ref<engine::Node>> nodes =
+      SortsChildren() ? Overlay(number)->Children() : std::vector<engine::Ref<engine::Node>>();
   nodes.push_back(Overlay(number));
   for (const auto& node : nodes) {
     if (const auto renderer = node->Get<engine::SpriteRenderer>()) renderer->sortingOrder += step;

@@ -30,9 +30,9 @@ class EmotionOverlays : public engine::Component {
   engine::Ref<MyInk> myInk;
   std::vector<bool> isAnimation;  ///< By number: the overlay has motion of its own, and is switched on without a fade.
   engine::Ref<engine::Node> parentEmocii;
-  std::vector<std::string> _listEmocii;    ///< By number: the picture's address.
-  int numEmociiNow = 0;  ///< The emotion shown.
-  int num = 0;           ///< The one being applied.
+  std::vector<std::string> _listEmocii;  ///< By number: the picture's address.
+  int numEmociiNow = 0;                  ///< The emotion shown.
+  int num = 0;                           ///< The one being applied.
 
  protected:
   void OnDisable() override { RestoreOrder(); }

@@ -21,7 +21,8 @@ HeroLook HeroLook::Current() {
             .eyes = vars.Int(InkVar::kEyes),
             .hairColor = vars.Int(InkVar::kHairColor)};
   }
-  const InkFields stored(pref::kLookOutsideStory, engine::Split(engine::Prefs().GetString(pref::kLookOutsideStory), "-"));
+  const InkFields stored(pref::kLookOutsideStory,
+                         engine::Split(engine::Prefs().GetString(pref::kLookOutsideStory), "-"));
   return {.face = stored.Int(0),
           .wardrobe = stored.Int(1),
           .eyes = stored.Int(2),
@@ -170,7 +171,8 @@ void EmociiOberron::Describe(engine::Schema<EmociiOberron>& schema) {
 }
 
 void EmociiOberron::Apply(const InkVariables& /*vars*/) {
-  if (myInk->templateNPC && engine::Contains(myInk->templateNPC->Name(), containsName)) spriteRenderer->sprite = sprite.at(1);
+  if (myInk->templateNPC && engine::Contains(myInk->templateNPC->Name(), containsName))
+    spriteRenderer->sprite = sprite.at(1);
 }
 
 }  // namespace game

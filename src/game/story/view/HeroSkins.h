@@ -78,9 +78,9 @@ class ChangeSkinSprite : public engine::Component {
   std::vector<NewEyesForSprite> _NewEyesForSprite;  ///< By face.
   engine::Ref<engine::SpriteRenderer> sRendererHair;
   std::vector<std::shared_ptr<engine::Sprite>> _NewHairForSprite;  ///< By hair colour.
-  bool boolGO = false;             ///< It has objects to switch on.
-  std::vector<engine::Ref<engine::Node>> objectsSwitchGardeob;  ///< By wardrobe.
-  std::vector<NumFaceInInk> SwitchGarderob;   ///< By wardrobe.
+  bool boolGO = false;                                             ///< It has objects to switch on.
+  std::vector<engine::Ref<engine::Node>> objectsSwitchGardeob;     ///< By wardrobe.
+  std::vector<NumFaceInInk> SwitchGarderob;                        ///< By wardrobe.
 
  protected:
   void OnEnable() override;

@@ -75,9 +75,7 @@ void DvizhenieCameri::Describe(engine::Schema<DvizhenieCameri>& schema) {
   schema.Field("endPoint", &DvizhenieCameri::endPoint);
 }
 
-void DvizhenieCameri::Apply(const InkVariables& vars) {
-  endPoint = {vars.Float(InkVar::kDriveTargetX), endPoint.y, 0};
-}
+void DvizhenieCameri::Apply(const InkVariables& vars) { endPoint = {vars.Float(InkVar::kDriveTargetX), endPoint.y, 0}; }
 
 void DvizhenieCameri::OnFrame() {
   if (!vkuchit) return;
@@ -94,7 +92,9 @@ void DvizhenieKoles::Describe(engine::Schema<DvizhenieKoles>& schema) {
   schema.Field("speedKoleso", &DvizhenieKoles::speedKoleso);
 }
 
-void DvizhenieKoles::OnFrame() { GetNode().SetRotation(GetNode().Rotation() + engine::Vec3(0, 0, speedKoleso * engine::DeltaTime())); }
+void DvizhenieKoles::OnFrame() {
+  GetNode().SetRotation(GetNode().Rotation() + engine::Vec3(0, 0, speedKoleso * engine::DeltaTime()));
+}
 
 REGISTER_COMPONENT(EnableBtnOshipbkaSeti);
 

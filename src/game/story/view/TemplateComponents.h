@@ -63,7 +63,7 @@ class DvizhenieCameri : public InkBoundComponent {
   engine::Ref<engine::Camera> cam;                  ///< Each step starts from its position.
   engine::Ref<engine::Node> loc;                    ///< What is moved.
   engine::Ref<engine::Node> ActivateDvizhPriblizh;  ///< Hidden on arrival.
-  bool vkuchit = false;           ///< It is moving.
+  bool vkuchit = false;                             ///< It is moving.
   float speed = 0;
   engine::Vec3 endPoint{0};  ///< The script gives its x.
 

@@ -16,6 +16,8 @@ inline constexpr const char* kHairColorOutsideStory = "numForHairColor";
 /// Where figure and cut-scene templates are being shown. Whoever opens such a screen writes it down first.
 enum class TemplateHost { Story = 0, Wardrobe = 1, OldGallery = 2, CutSceneViewer = 5 };
 
-inline TemplateHost CurrentTemplateHost() { return static_cast<TemplateHost>(engine::Prefs().GetInt(pref::kTemplateHost)); }
+inline TemplateHost CurrentTemplateHost() {
+  return static_cast<TemplateHost>(engine::Prefs().GetInt(pref::kTemplateHost));
+}
 
 }  // namespace game

@@ -59,7 +59,8 @@ void StartVideoInTemplate::OnEnable() {
 
 engine::Routine StartVideoInTemplate::PlayIfAccessible() {
   engine::LogInfo("Video should play");
-  const engine::HttpResponse response = co_await engine::Get<engine::HttpClient>().Send(engine::HttpRequest::Get(Video->FullUrl()));
+  const engine::HttpResponse response =
+      co_await engine::Get<engine::HttpClient>().Send(engine::HttpRequest::Get(Video->FullUrl()));
   Video->SetEnabled(response.Succeeded());
   if (!response.Succeeded()) co_return engine::LogInfo("File is not accessible!");
   Loop(*Video);

@@ -1,6 +1,6 @@
+#include "engine/ui/Text.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/scene/MotaniyaGolovoi.h"
 #include "game/story/tap/BtnChoiseConstructor.h"

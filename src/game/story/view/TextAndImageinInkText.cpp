@@ -133,7 +133,9 @@ void TextAndImageinInkText::LabelSpeaker() {
 /// A hero who is named like a character gets a leading space, so that the two never compare equal.
 void TextAndImageinInkText::KeepHeroNameApart() {
   const std::string hero = Vars().Text(InkVar::kHeroName);
-  const auto holdsHero = [&](const std::vector<std::string>& names) { return std::ranges::find(names, hero) != names.end(); };
+  const auto holdsHero = [&](const std::vector<std::string>& names) {
+    return std::ranges::find(names, hero) != names.end();
+  };
   const NumLevel& level = Inkscript->Level();
   if (holdsHero(level.NameNpcRussian) || holdsHero(level.NameNpcEnglish)) Vars().Set(InkVar::kHeroName, " " + hero);
 }

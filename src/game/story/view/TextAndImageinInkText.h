@@ -79,12 +79,12 @@ class TextAndImageinInkText : public engine::Component, public RestingPoints {
   TextRef txtinImageinDialogNPC;  ///< Its name.
   NodeRef imgPodskazka;           ///< The author's plate: narration, hints and thoughts.
   TextRef meshtxtinImageinDialogPodskazka;
-  TextRef txtinImageinDialogMisly;  ///< The thinker's name.
-  engine::Ref<engine::Image> znachokUPodskazki;       ///< The plate's icon.
-  std::shared_ptr<engine::Sprite> spritePodskazki;        ///< That of a hint.
+  TextRef txtinImageinDialogMisly;                           ///< The thinker's name.
+  engine::Ref<engine::Image> znachokUPodskazki;              ///< The plate's icon.
+  std::shared_ptr<engine::Sprite> spritePodskazki;           ///< That of a hint.
   std::shared_ptr<engine::Sprite> spriteCharacterPodskazki;  ///< That of a thought.
 
-  std::string simbol;               ///< The mark around a line in italics.
+  std::string simbol;                                       ///< The mark around a line in italics.
   std::vector<std::shared_ptr<engine::Sprite>> spriteStat;  ///< Icons for the stat plaque.
 
   // Where the top of a box with a single line lies.

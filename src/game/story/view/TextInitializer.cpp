@@ -57,7 +57,8 @@ class BoxPresenter : public ITextInitializer, public ScenePart {
   }
 
   /// The panel height that makes room for the line's choices; nothing when it has none.
-  std::optional<float> HeightAboveChoices(const TextAndImageinInkText& view, const std::vector<Polozheniyabtn>& layouts) const {
+  std::optional<float> HeightAboveChoices(const TextAndImageinInkText& view,
+                                          const std::vector<Polozheniyabtn>& layouts) const {
     const std::size_t count = _myInk.story->CurrentChoices().size();
     if (count == 0) return std::nullopt;
     const Polozheniyabtn& layout = EntryOrLast(layouts, count);
