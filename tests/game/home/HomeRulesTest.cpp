@@ -20,7 +20,8 @@ class HomeRulesTest : public engine::WorldTest {
         - isSpec: true
           BookHistory: [~, {OpisanieIstrorii: [~, {opisanieGlavi: [one, раз]}, {opisanieGlavi: [two, два]}]}]
       availableChapters: [~, {NotAvailableBook: 1, availableBook: [~, {languageAvailableChapter: [2, 1]}]}]
-  )")->Get<ForOpisnayaHistory>();
+  )")
+                                                        ->Get<ForOpisnayaHistory>();
 };
 
 TEST_F(HomeRulesTest, DescriptorsAndCatalogueGiveTheSameAvailability) {
@@ -73,7 +74,8 @@ TEST_F(HomeRulesTest, AStripSnapsToTheLowerOfTwoEquallyNearPages) {
 }
 
 TEST_F(HomeRulesTest, TheServersTimeIsReadMonthFirstAndMustExist) {
-  EXPECT_EQ(TimeUtils::ToUtc(ParseServerTime(" 02:03:2027: 23:59:01\r\n")), (TimeUtils::DateTime{2027, 2, 3, 23, 59, 1}));
+  EXPECT_EQ(TimeUtils::ToUtc(ParseServerTime(" 02:03:2027: 23:59:01\r\n")),
+            (TimeUtils::DateTime{2027, 2, 3, 23, 59, 1}));
   for (const char* reply : {"", "02:03:2027", "02:30:2027:0:0:0", "a:b:c:d:e:f"}) {
     EXPECT_THROW(ParseServerTime(reply), std::invalid_argument) << reply;
   }
