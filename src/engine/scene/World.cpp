@@ -163,9 +163,12 @@ void World::FinishDelayedWork() {
   const auto isOver = [](const QuitDelay& delay) {
     return delay.work.IsDone() || std::chrono::steady_clock::now() >= delay.deadline;
   };
+  auto lastFrame = std::chrono::steady_clock::now();
   while (!std::ranges::all_of(_quitDelays, isOver)) {
     std::this_thread::sleep_for(kQuitFrameInterval);
-    AdvanceClock(Seconds(kQuitFrameInterval).count());
+    // On a busy machine a sleep lasts longer than was asked, and the work's own time limits must see that.
+    const auto now = std::chrono::steady_clock::now();
+    AdvanceClock(Seconds(now - std::exchange(lastFrame, now)).count());
     PumpSystems();
     Get<Workers>().Deliver();
     RunPhase(Phase::Update);
