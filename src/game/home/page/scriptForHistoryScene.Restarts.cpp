@@ -71,18 +71,13 @@ void scriptForHistoryScene::StartRestartHistoryCapterr() {
 }
 
 void scriptForHistoryScene::StartRestartHistoryBook() {
-  const auto& books = _l10nService->Pick(_progressService->StoryDescriptors.at(numHistory).Books).AvailableBooks;
-  if (LastReleasedBook(books) < bookRestart) {
-    RefuseUnreleased();
-    return;
-  }
-  if (!BeginRestart(StartMode::RestartBook)) return;
+  if (!CheckBookIsOut() || !BeginRestart(StartMode::RestartBook)) return;
   MoveSlotToBookStart();
   LaunchWithBookCover();
 }
 
 void scriptForHistoryScene::restartHistory() {
-  if (!BeginRestart(StartMode::RestartStory)) return;
+  if (!CheckBookIsOut() || !BeginRestart(StartMode::RestartStory)) return;
   Prefs().SetInt(kRestartedFromFirstBook, 1);
   Prefs().SetInt(pref::kChapterEndAdvert, 0);
   Prefs().Save();
@@ -93,6 +88,15 @@ void scriptForHistoryScene::restartHistory() {
 
 bool scriptForHistoryScene::RestartsAreFree() const {
   return engine::Get<NameSpaceMain>().isSpecialStory || numHistory == kFreeStory;
+}
+
+/// Tells the player when the chosen book has no chapter to restart at.
+bool scriptForHistoryScene::CheckBookIsOut() const {
+  const auto& descriptors = _progressService->StoryDescriptors;
+  const bool isOut = descriptors.contains(numHistory) &&
+                     LastReleasedBook(_l10nService->Pick(descriptors.at(numHistory).Books).AvailableBooks) >= bookRestart;
+  if (!isOut) RefuseUnreleased();
+  return isOut;
 }
 
 void scriptForHistoryScene::RefuseUnreleased() const {

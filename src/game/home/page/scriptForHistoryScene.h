@@ -118,6 +118,7 @@ class scriptForHistoryScene : public engine::Component {
   void StartRestartHistoryBook();
   void restartHistory();
   bool RestartsAreFree() const;
+  bool CheckBookIsOut() const;
   void RefuseUnreleased() const;
   bool BeginRestart(StartMode mode);
   void MoveSlotToBookStart() const;
