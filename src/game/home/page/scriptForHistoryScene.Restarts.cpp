@@ -93,8 +93,9 @@ bool scriptForHistoryScene::RestartsAreFree() const {
 /// Tells the player when the chosen book has no chapter to restart at.
 bool scriptForHistoryScene::CheckBookIsOut() const {
   const auto& descriptors = _progressService->StoryDescriptors;
-  const bool isOut = descriptors.contains(numHistory) &&
-                     LastReleasedBook(_l10nService->Pick(descriptors.at(numHistory).Books).AvailableBooks) >= bookRestart;
+  const bool isOut =
+      descriptors.contains(numHistory) &&
+      LastReleasedBook(_l10nService->Pick(descriptors.at(numHistory).Books).AvailableBooks) >= bookRestart;
   if (!isOut) RefuseUnreleased();
   return isOut;
 }
