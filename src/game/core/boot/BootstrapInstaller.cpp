@@ -43,7 +43,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   container.Bind<SceneLoader, ISceneLoader>();
   container.Bind<CheckerAppVersion, ICheckerAppVersion>();
   container.Bind<engine::SignalBus>();
-  container.Bind<WardrobeService>();
+  WardrobeInstaller::InstallBindings(container);
   BindStates(container);
 
   // One line for each feature.

@@ -29,6 +29,7 @@ void MyInk::ActivirovatBTNNastroiki() {}
 void MyInk::VihodizExitGame() {}
 void MyInk::OpenSettingsCloseExitGame() {}
 void MyInk::ExitGame() {}
+void MyInk::IscheznovenieSettings() {}
 void MyInk::ShowBtnPhone() {}
 void MyInk::HideBtnPhone() {}
 

@@ -22,8 +22,17 @@
 #include "game/story/view/TextAndImageinInkText.h"
 #include "game/story/view/TextInitializer.h"
 #include "game/story/view/TurnOnOffCharacterInPodskazka.h"
+#include "game/wardrobe/data/AddAllInWardrobeConstructor.h"
+#include "game/wardrobe/data/AllChoiseFree.h"
+#include "game/wardrobe/data/ExitWardrobeConstructor.h"
+#include "game/wardrobe/data/LoadDataOutfitsToStoriesConstuctor.h"
 #include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
+#include "game/wardrobe/data/OpenWardrobeConstructor.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
+#include "game/wardrobe/screens/FlipInWardrobeIntializer.h"
+#include "game/wardrobe/shops/FlipInShopsIntializer.h"
+#include "game/wardrobe/shops/InputNameConstructor.h"
+#include "game/wardrobe/shops/PutOnFromInk.h"
 #include "game/wardrobe/shops/ShopsInStoryInitializer.h"
 
 namespace game {
@@ -43,6 +52,8 @@ void MyInk::BuildParts() {
   Build(storyStatsStartInitializer, *this, LVL);
 
   Build(textInitializer, *this);
+  Build(FlipInShopsIntializer, *this);
+  Build(FlipInWardrobeIntializer, *this);
   Build(hideText, *this);
   Build(hideCharacter, *this);
   Build(createCharacterInitializer, *this);
@@ -60,12 +71,20 @@ void MyInk::BuildParts() {
 
   Build(SwitchWardrobeConstructor, *this);
   Build(NonReplaceableThingsConstructor, *this);
+  Build(AllChoiseFree, *this);
+  Build(AddAllInWardrobeConstructor, *this);
+  Build(InputNameConstructor, *this);
+  Build(LoadDataOutfitsToStories, *this);
+  Build(PutOnClothesFromInkConstructor, *this);
+  Build(PutOnHairFromInkConstructor, *this);
 
   Build(BackCharacters, *this);
   Build(NextInkAfterTap, *this);
   Build(CreateContentConstructor, *this, textTemplate);
   Build(BtnChoiseConstructor, *this, buttonTemplate);
 
+  Build(ExitWardrobeConstructor, *this);
+  Build(OpenWardrobeConstructor, *this);
   Build(MiniGamesConstructor, *this);
   Build(TurnOnOffBlur, *this);
   if (LVL == VNSwitchWardrobeConstructor::kStory) Build(vNSwitchWardrobeConstructor, *this);

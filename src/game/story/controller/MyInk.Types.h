@@ -94,6 +94,7 @@ struct CanvasOrder {
   static constexpr int kSavingPanelAtRest = 4;
   static constexpr int kStoryOverDim = 11;
   static constexpr int kSavingPanelAtStart = 12;
+  static constexpr int kStoryBehindPanels = 20;
   static constexpr int kStory = 21;
   static constexpr int kSavingPanel = 22;
   static constexpr int kSettingsScreen = 23;

@@ -489,11 +489,20 @@ class MyInk : public engine::Component {
   // ---- The wardrobe and the shops (MyInk.Wardrobe.cpp)
 
   void SetWardrobeBackgroundActive(int wardrobe, bool active);
-  /// Poses the hero for a shop.
+  void ShowWardrobeIcon(bool isOn);
+  /// The figures' picture is on the story's canvas: behind a panel for dressing, and back in front for reading.
+  void PutStoryCanvasBehindPanels();
+  void PutStoryCanvasInFront();
+  /// Whether the script's effect, on or off, is this one.
+  bool EffectIs(SceneEffect effect) const;
+  /// Waits half the darkening's length.
+  engine::Pause WaitUntilDark() const;
+  /// Stands the figures still in the middle of the screen: at once, and shortly.
+  void CentreFigures();
   Routine StartShowPersGarderob();
   /// Closes the wardrobe or a shop, and the room shop.
   void garderobMain();
-  void garderobMain2();
+  Routine garderobMain2();
   Routine HideGarderobMain();
   Routine hideGven();  ///< Takes the posed hero away.
 

@@ -1,7 +1,0 @@
-#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
-
-namespace game {
-
-void NonReplaceableThingsConstructor::Check() {}
-
-}  // namespace game

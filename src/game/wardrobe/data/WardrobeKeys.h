@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+namespace pref {
+
+inline constexpr const char* kRestartBook = "RestartBook";
+
+/// 1 while a story's wardrobe lists only what is bought.
+inline std::string BoughtOnlyFilter(int story) { return "AllByuedAvailable" + std::to_string(story); }
+
+}  // namespace pref
+
+inline constexpr const char* kNoJewelryCaptionKey = "WithoutJewelry";
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/wardrobe/engine/InventoryScrypt.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/core/IL10nService.h"
+#include "game/wardrobe/data/WardrobeKeys.h"
+
+namespace game {
+namespace {
+
+using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
+
+/// The kind of the tab that is now open, if there is such a tab.
+std::optional<OutfitType> OpenTab(int open, const std::vector<engine::Ref<engine::Node>>& pages,
+                                  const std::vector<engine::Ref<engine::Image>>& icons, const Sprites& on,
+                                  const Sprites& off) {
+  for (int tab = 0; tab < std::ssize(pages); ++tab) SetShown(pages[tab], tab == open);
+  for (int tab = 0; tab < std::ssize(icons); ++tab) icons[tab]->sprite = (tab == open ? on : off).at(tab);
+  if (open < 0 || open >= std::ssize(kOutfitTypes)) return std::nullopt;
+  return kOutfitTypes[open];
+}
+
+}  // namespace
+
+ArrowPair InventoryScrypt::Arrows(DressingPanel panel) const {
+  if (panel == DressingPanel::Wardrobe) return {BtnLeftGameGard, BtnRightGameGard};
+  return {BtnPrevoiuseMainGarderob, BtnNextMainGarderob};
+}
+
+PriceButtons InventoryScrypt::Buttons(DressingPanel panel) const {
+  if (panel == DressingPanel::Wardrobe) return {BtnFreeInWardrobInGame, BtnPlatnayaVGarderobGame, cenaVGArderobeGame};
+  return {FreeBtnGarderob, PlatnayaKnopkaGarderob, cenaNaPlatnoiKnopkeGarderob};
+}
+
+void InventoryScrypt::WhatChooseBody(int numpanel) {
+  constexpr auto kPanel = DressingPanel::AppearanceChoice;
+  const auto kind = OpenTab(numpanel, panelWhatChoose, btnImageActive, GarderobBtnSpriteOn, GarderobBtnSpriteOf);
+  if (!kind) return;
+
+  BtnLeftGarderobi = [this, kind] { FlipAppearance(*kind, FLIP_LEFT); };
+  BtnRightGarderobi = [this, kind] { FlipAppearance(*kind, FLIP_RIGHT); };
+  const auto offers = Shops().FindItems(*kind, proverka);
+  Arrows(kPanel).Show(offers && offers->Count() > 1);
+
+  // Jewellery is not sold here.
+  if (!offers || kind == OutfitType::JEWELRY) {
+    NaznachitMetodNaKnopkuKupitVibrat.reset();
+    Buttons(kPanel).Show(0);
+    return;
+  }
+  NaznachitMetodNaKnopkuKupitVibrat = {kPanel, *kind};
+  ShowTabPrice(kPanel, *kind, *offers);
+}
+
+void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
+  constexpr auto kPanel = DressingPanel::Wardrobe;
+  ChooseWardrobPanel = numpanel;
+  const auto kind = OpenTab(numpanel, panelWhatChooseGarderobGame, btnImageActiveGarderobGame,
+                            GarderobBtnSpriteOnGarderobGame, GarderobBtnSpriteOfGarderobGame);
+  if (!kind) return;
+
+  BtnLeftGarderobiGame = [this, kind] { FlipWardrobe(*kind, FLIP_LEFT); };
+  BtnRightGarderobiGame = [this, kind] { FlipWardrobe(*kind, FLIP_RIGHT); };
+  NaznachitMetodNaKnopkuKupitVibrat = {kPanel, *kind};
+  // Faces with eye colours have a component of their own for the rest.
+  if (kind == OutfitType::FACE && HasEyeColors()) return;
+
+  const ItemList items = Listed(*kind);
+  Arrows(kPanel).Show(items.Count() > 1);
+  ShowTabPrice(kPanel, *kind, items);
+  if (items.Holds(Position(*kind))) ShowListedTabCaption(*kind);
+}
+
+void InventoryScrypt::ShowTabPrice(DressingPanel panel, OutfitType kind, const ItemList& items) {
+  Buttons(panel).Show(items.Holds(Position(kind)) ? items.Cost(Position(kind)) : 0);
+}
+
+void InventoryScrypt::ShowListedTabCaption(OutfitType kind) {
+  const ItemList items = Listed(kind);
+  if (kind == OutfitType::JEWELRY && items.Key(numUkrasheniya) == kNoJewelry) {
+    ShowCaption(kind, _l10NService->Message(kNoJewelryCaptionKey));
+  } else if (kind == OutfitType::JEWELRY || kind == OutfitType::ACCESSORY) {
+    ShowNameOrWornCaption(kind, items);
+  }
+}
+
+void InventoryScrypt::RunArrowAction(std::function<void()> action) const {
+  if (action && _browsingHolds == 0) action();
+}
+
+void InventoryScrypt::motanieVlevoGarderob() { RunArrowAction(BtnLeftGarderobi); }
+void InventoryScrypt::motanieVpravoGarderob() { RunArrowAction(BtnRightGarderobi); }
+void InventoryScrypt::motanieVlevoGarderobGame() { RunArrowAction(BtnLeftGarderobiGame); }
+void InventoryScrypt::motanieVpravoGarderobGame() { RunArrowAction(BtnRightGarderobiGame); }
+
+}  // namespace game

@@ -1,0 +1,194 @@
+// A story's wardrobe and shop catalogues, in the records of src/game/wardrobe/data/.
+import {ContentError} from '../../frame/ContentError.mjs';
+import {LANGUAGES, addressesOf, idsOf, speakersOf} from './Tables.mjs';
+import {
+  accessoriesOf, facesOf, hairOf, hasHairColours, jewelleryOf, outfitsByWardrobe, outfitsOf, pick, shopsOf,
+} from './WardrobeItems.mjs';
+
+const COLUMNS = {
+  ru: (item) => item.name.ru,
+  en: (item) => item.name.en,
+  address: (item) => item.address,
+  price: (item) => item.price,
+  number: (item) => item.number,
+  colour: (item) => item.colourNumber,
+  zero: () => 0,
+  free: (item) => (item.price === 0 ? 1 : 0),
+  speakerNames: (look) => ({NameinInkNpc: LANGUAGES.map(look.speakerName)}),
+};
+
+/** Turns items into parallel arrays; `fields` says which of `COLUMNS` each array holds. */
+function columns(items, fields) {
+  return Object.fromEntries(Object.entries(fields).map(([field, column]) => [field, items.map(COLUMNS[column])]));
+}
+
+/** A shop's title and button caption, under the names that its record has for them. */
+function captions({title, button}, [titleRu, titleEn, buttonRu, buttonEn]) {
+  return {[titleRu]: title?.ru ?? '', [titleEn]: title?.en ?? '', ...(button && {[buttonRu]: button.ru, [buttonEn]: button.en})};
+}
+
+function hairCodes(story, hair) {
+  if (!hasHairColours(story)) return [];
+  const styles = [...new Set(idsOf(hair))];
+  return hair.map((item, position) => `${styles.indexOf(item.id)}-${position}-${item.colourNumber}`);
+}
+
+function faceWithEyes(face) {
+  const variants = face.variants.map((variant) => ({...face, ...variant}));
+  return {
+    langForEyesPlayers: LANGUAGES.map((language) => columns(variants, {LangNameEyesPlayer: language})),
+    ...columns(variants, {
+      SpriteEyesPlayer: 'address', KuplenoEyesPlayer: 'zero', DostupnoEyesPlayer: 'zero', CenaEyesPlayer: 'price',
+      numForInkEyesPlayer: 'number', NomerEyesPlayerForEmocii: 'number',
+    }),
+  };
+}
+
+function checkNamesDiffer(story, items) {
+  const names = items.map(COLUMNS.ru);
+  const repeated = names.find((name, index) => names.indexOf(name) !== index);
+  if (repeated) throw new ContentError(`two items are named "${repeated}"; saves tell them apart by name`, story.file);
+}
+
+/** A `NumLVL`. Every wardrobe has the same items, except for its outfits. */
+export function wardrobeCatalogue(story) {
+  [facesOf, hairOf, outfitsOf, jewelleryOf, accessoriesOf].forEach((itemsOf) => checkNamesDiffer(story, itemsOf(story)));
+  const inEachWardrobe = (record) => story.hero.wardrobes.map(() => structuredClone(record));
+  return {
+    allFaces: inEachWardrobe(columns(facesOf(story), {
+      allNameFace: 'ru', allNameFaceEng: 'en', allNameFaceFile: 'address', buyedFace: 'zero', PriceFace: 'price',
+      DostupnoFace: 'zero', NomerFace: 'number', NomerForInkFace: 'number',
+    })),
+    allEyesPlayer: story.hero.eyes ? inEachWardrobe({AllForEyesPlayer: facesOf(story).map(faceWithEyes)}) : [],
+    allHair: inEachWardrobe({
+      ...columns(hairOf(story), {
+        allNameHair: 'ru', allNameHairEng: 'en', allHairNameFile: 'address', buyedHair: 'zero', priceHair: 'price',
+        dostupnostHair: 'zero',
+      }),
+      numsForHairColor: hairCodes(story, hairOf(story)),
+    }),
+    allDress: outfitsByWardrobe(story).map((outfits) => columns(outfits, {
+      allNameDress: 'ru', allNameDressEng: 'en', allDressNameFile: 'address', buyedDress: 'zero', priceDress: 'price',
+    })),
+    allUkrasheniya: inEachWardrobe(columns(jewelleryOf(story), {
+      allNameUkrasheniya: 'ru', allNameUkrasheniyaEng: 'en', allUkrasheniyaNameFile: 'address',
+      buyedUkrasheniya: 'zero', priceUkrasheniya: 'price', ZnachimostUkrasheniya: 'number',
+    })),
+    allAccessories: inEachWardrobe(columns(accessoriesOf(story), {
+      allNameAccessoriesRu: 'ru', allNameAccessoriesEng: 'en', allAccessoriesNameFile: 'address',
+      buyedAccessories: 'zero', priceAccessories: 'price', availableAccessories: 'zero', numForInkAccessories: 'number',
+    })),
+  };
+}
+
+/** The appearance choice drops jewellery and accessories that are not bought, so its free ones count as bought. */
+const boughtColumn = (shop) => (shop.isAppearance ? 'free' : 'zero');
+
+const faceShop = (faces, shop) => ({
+  ...columns(faces, {
+    nameVneshnostPlayerRu: 'ru', nameVneshnostPlayerEng: 'en', SpriteVneshnostPlayer: 'address',
+    KuplenoVneshnostPlayer: 'zero', CenaVneshnostPlayer: 'price', DostupnoVneshnostPlayer: 'zero',
+    numForInkVneshnostPlayer: 'number', NomerVneshnostPlayer: 'number',
+  }),
+  ...captions(shop, ['PodpisPokupkiPlayerRussian', 'PodpisPokupkiPlayerEnglish', 'NazvanieKnopkiMagazinaPlayerRU', 'NazvanieKnopkiMagazinaPlayerEng']),
+});
+
+const eyesShop = (faces) => ({buyWhatKindSkinForEyesPlayer: faces.map(faceWithEyes)});
+
+const hairShop = (hair, shop, story) => ({
+  ...columns(hair, {
+    namehairRu: 'ru', namehairEng: 'en', spisokHairNameFile: 'address', numHairBuy: 'zero', priceHair: 'price',
+    dostupnostHair: 'zero', numHair: 'number', numHairColor: 'colour',
+  }),
+  numsForHairColor: hairCodes(story, hair),
+  ...captions(shop, ['NazvanieMagazinaPrichesokRU', 'NazvanieMagazinaPrichesokEng', 'PodpisKnopkiMagazinaPrichesokRU', 'PodpisKnopkiMagazinaPrichesokEng']),
+});
+
+const outfitShop = (outfits, shop) => ({
+  ...columns(outfits, {
+    namenaryadRu: 'ru', namenaryadEng: 'en', spisokNaryadovFile: 'address', numNaryadBuy: 'zero', priceNaryad: 'price',
+    dostupnostNaryad: 'zero', numOdejda: 'number',
+  }),
+  ...captions(shop, ['NazvanieMagazinaNaryadovRU', 'NazvanieMagazinaNaryadovEng', 'PodpisKnopkiMagazinaNaryadovRU', 'PodpisKnopkiMagazinaNaryadovEng']),
+});
+
+const jewelleryShop = (jewellery, shop) => ({
+  ...columns(jewellery, {
+    nameukrasheniyaRu: 'ru', nameukrasheniyaEng: 'en', spisokUkrasheniyaNameFile: 'address',
+    numUkrasheniyaBuy: boughtColumn(shop), priceUkrasheniya: 'price', dostupnostUkrasheniya: 'zero', numUkrasheniya: 'number',
+  }),
+  ...captions(shop, ['podpisNazvaniyaPlashkiUkrasheniya', 'podpisNazvaniyaPlashkiUkrasheniyaEng', 'podpisKnopki', 'podpisKnopkiEng']),
+});
+
+const accessoryShop = (accessories, shop) => ({
+  ...columns(accessories, {
+    nameAccessoriesRu: 'ru', nameAccessoriesEng: 'en', SpriteAccessories: 'address', BuyedAccessories: boughtColumn(shop),
+    PriceAccessories: 'price', AvailableAccessories: 'zero', numForInkAccessories: 'number',
+  }),
+  ...captions(shop, ['NameShopAccessoriesOnRussian', 'NameShopAccessoriesOnEnglish', 'NamePurchaseButtonInShopAccessoriesRU', 'NamePurchaseButtonInShopAccessoriesEng']),
+});
+
+const giftShop = (gifts, shop) => ({
+  ...columns(gifts, {namePredmetRu: 'ru', namePredmetEng: 'en', spisokPredmetovFile: 'address', numPredmet: 'number'}),
+  ...captions(shop, ['OpisaniePredmeta', 'OpisaniePredmetaEng', 'TextNaKnopku', 'TextNaKnopkuEng']),
+});
+
+const lookShop = (looks, shop) => ({
+  ...columns(looks, {
+    nameVneshnostRu: 'ru', nameVneshnostEng: 'en', SpriteVneshnost: 'address', CenaVneshnostNPC: 'price',
+    numVneshnostNPC: 'number', LanguageNameNpcInInks: 'speakerNames',
+  }),
+  ...captions(shop, ['PodpisPokupkiNPCRussian', 'PodpisPokupkiNPCEnglish', 'NazvanieKnopkiMagazinaNPCRU', 'NazvanieKnopkiMagazinaNPCEng']),
+});
+
+const roomShop = (rooms, shop, story) => ({
+  ...columns(rooms, {nameRoomRu: 'ru', nameRoomEng: 'en', numRoomBuy: 'price', numRoom: 'number'}),
+  numberofRoomAsLocation: rooms.map((room) => idsOf(story.places).indexOf(room.id)),
+  ...captions({title: shop.title}, ['NamePlashka', 'NamePlashkaEng']),
+});
+
+const giftsOf = (story) =>
+  (story.gifts ?? []).map((gift, number) => ({...gift, number, address: `${addressesOf(story).root}/art/gifts/${gift.id}`}));
+
+const roomsOf = (story) =>
+  (story.rooms ?? []).map(({place, price}, number) => ({...story.places.find(({id}) => id === place), price, number}));
+
+const looksOf = (story, characterId) =>
+  speakersOf(story)
+    .filter(({character}) => character.id === characterId)
+    .map(({look, address, name}, number) => ({...look, number, address, speakerName: name}));
+
+/** The characters with a look that only the fortune wheel gives; their order is the wheel's. */
+export const wheelCastOf = (story) => story.cast.filter(({looks}) => looks.some((look) => look.fromWheel));
+
+function wheelLooks(story, character) {
+  const shopNumbers = shopsOf(story, 'looks').flatMap((shop, number) => (shop.character === character.id ? [number] : []));
+  return {
+    ...columns(looksOf(story, character.id).filter((look) => look.fromWheel), {
+      nameLookNpcRu: 'ru', nameLookNpcEng: 'en', filelookNPC: 'address', LanguageNameNpcInInks: 'speakerNames',
+    }),
+    standartNameNPC: LANGUAGES.map((language) => character.name[language]),
+    whatInShopNpc: shopNumbers.join('-'),
+  };
+}
+
+const heroNameInput = (story) => ({variablesStateNameInInk: 'Gven', standartName: LANGUAGES.map((language) => story.hero.name[language])});
+
+/** A `MagazinDress`. */
+export function shopCatalogue(story) {
+  const shops = (kind, itemsOf, record) =>
+    shopsOf(story, kind).map((shop) => record(pick(story, itemsOf(story, shop.character), shop.items), shop, story));
+  return {
+    ShopVneshnostPlayer: shops('faces', facesOf, faceShop),
+    shopEyesPlayer: story.hero.eyes ? shops('faces', facesOf, eyesShop) : [],
+    ShopHair: shops('hair', hairOf, hairShop),
+    ShopDress: shops('outfits', outfitsOf, outfitShop),
+    ShopUkrasheniya: shops('jewellery', jewelleryOf, jewelleryShop),
+    ShopAccessories: shops('accessories', accessoriesOf, accessoryShop),
+    ShopPredmeti: shops('gifts', giftsOf, giftShop),
+    ShopVneshnostNPC: shops('looks', looksOf, lookShop),
+    ShopRoom: shops('rooms', roomsOf, roomShop),
+    inputName: [heroNameInput(story)],
+    FromRoulette: wheelCastOf(story).map((character) => wheelLooks(story, character)),
+  };
+}
