@@ -1,6 +1,6 @@
 ~ place("ring")
 ~ hero("sly")
-Four ways.
+Four ways lie open, and it takes a line as long as this one to do them justice, which leaves their buttons very little room below.
 ~ paid(1, 200, 1)
 ~ needs(2, "mime", 1)
 ~ advert(3)

@@ -47,6 +47,7 @@ void BtnChoiseConstructor::Run() {
 
 engine::Routine BtnChoiseConstructor::AddbtnChoise() {
   const std::vector<ink::Choice> choices = _myInk.story->CurrentChoices();
+  MakeRoomFor(static_cast<int>(choices.size()));
   for (const ink::Choice& choice : choices) {
     _myInk.vkluchitBtnPlatnaya = _myInk.vkluchitBtnStat = _myInk.vkluchitBtnReklama = false;
     _myInk.viborknopky = choice.index;
@@ -54,7 +55,7 @@ engine::Routine BtnChoiseConstructor::AddbtnChoise() {
     PaymantButtons(choice.index);
     StatsButtons(choice.index);
     AdsButtons(choice.index);
-    PositionButtons(*CreateChoiceView(engine::Trim(choice.text)), choice.index);
+    CreateChoiceView(engine::Trim(choice.text))->SetLocalPosition(PositionButtons(choice.index));
     _myInk.boolTimer = false;
     co_await engine::Wait(kButtonInterval);
   }
@@ -113,13 +114,21 @@ const Polozheniyabtn& BtnChoiseConstructor::Layout(bool underPlate) const {
   return layouts.at(std::min(_myInk.story->CurrentChoices().size(), layouts.size() - 1));
 }
 
-void BtnChoiseConstructor::PositionButtons(engine::Node& button, int index) const {
+engine::Vec3 BtnChoiseConstructor::PositionButtons(int index) const {
   const ForSizeDialogAndChoise& sizes = *_myInk.forSizeDialogAndChoise;
   const bool underPlate = IsNarratorOrHint(_myInk.Inknm) || _myInk.NameCharacterInPodskazka;
   const float drop = (underPlate ? sizes.StartBtnYPodskazka : sizes.StartBtnY) +
                      ForLineCount(Layout(underPlate).LineCountTransformY, sizes.lineCountForBtnChoise) +
                      static_cast<float>(index) * sizes.YNextBtn;
-  button.SetLocalPosition({underPlate ? sizes.StartBtnXPodskazka : sizes.BtnTransformX, -drop, 0});
+  return {underPlate ? sizes.StartBtnXPodskazka : sizes.BtnTransformX, -drop, 0};
+}
+
+/// Lifts the line when the last button would otherwise leave the screen.
+void BtnChoiseConstructor::MakeRoomFor(int count) const {
+  engine::Node& panel = *_myInk.panelTwo;
+  const float lowest = panel.LocalPosition().y + PositionButtons(count - 1).y - _buttonTemplate->Root().Size().y;
+  const float overflow = panel.Parent()->LocalRect().min.y - lowest;
+  if (overflow > 0) panel.SetOffset(panel.Offset() + engine::Vec2(0, overflow));
 }
 
 void BtnChoiseConstructor::ShowShade() const {

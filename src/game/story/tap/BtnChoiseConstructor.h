@@ -30,7 +30,8 @@ class BtnChoiseConstructor : public ScenePart {
   void AdsButtons(int index);
   void ShowPlate(const engine::Ref<engine::Node>& plate);
   engine::Ref<engine::Node> CreateChoiceView(const std::string& text);
-  void PositionButtons(engine::Node& button, int index) const;
+  engine::Vec3 PositionButtons(int index) const;
+  void MakeRoomFor(int count) const;
   void ShowShade() const;
   const Polozheniyabtn& Layout(bool underPlate) const;
 

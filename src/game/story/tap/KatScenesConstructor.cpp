@@ -62,8 +62,11 @@ engine::Routine KatScenesConstructor::ShowOrSkip(std::function<int()> number) {
 }
 
 engine::Task<bool> KatScenesConstructor::Show(int number) {
+  if (number < 0 || number >= std::ssize(_myInk.NamespisokKatScene)) {
+    throw std::out_of_range(fmt::format("the story has no cut-scene {}", number));
+  }
   const auto loaded =
-      co_await LoadInto<engine::Template>(_myInk.remoteAssetHolder->katAddress, _myInk.NamespisokKatScene.at(number));
+      co_await LoadInto<engine::Template>(_myInk.remoteAssetHolder->katAddress, _myInk.NamespisokKatScene[number]);
   _myInk.perviZapuskKatAddress = true;
   if (!loaded) co_return false;
   if (_myInk.showNewColorKat) _myInk.CreateContentConstructor->BlackoutColorKatSceneConstructor.ChangeColorNew();
