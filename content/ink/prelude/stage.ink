@@ -72,11 +72,11 @@ VAR CarJAckEst = 0
 ~ NewPoyavlenieLoc = "1"
 
 // Shows one place for a few wordless seconds on the way to another.
-=== interlude(first, seconds, then) ===
+=== interlude(stopover, seconds, destination) ===
 ~ LocAfterLoc = 1
 ~ narrate()
-~ LocBefore = placeNumber(first)
-~ LocAfter = placeNumber(then)
+~ LocBefore = placeNumber(stopover)
+~ LocAfter = placeNumber(destination)
 ~ TimeStartLocAfter = seconds
 ~ frame(0, 0, PLACE_SCALE)
 (interlude)

@@ -1,6 +1,3 @@
--> first
-
-=== first ===
 ~ place("workshop")
 ~ play("workshop")
 -> chapter_intro ->

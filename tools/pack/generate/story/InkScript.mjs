@@ -25,7 +25,7 @@ function compile(folder, texts) {
   try {
     return compileInk(path.join(folder, ROOT), {read: (file) => texts[path.relative(folder, file)]});
   } catch (failure) {
-    throw new ContentError(failure.message);
+    throw new ContentError(failure.message.replaceAll(path.join(folder, 'prelude'), 'content/ink/prelude'));
   }
 }
 
