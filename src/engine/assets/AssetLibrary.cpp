@@ -49,7 +49,7 @@ AssetLibrary::AssetLibrary() : _loader(std::make_unique<AssetLoader>()) {
 AssetLibrary::~AssetLibrary() = default;
 
 LoadHandle AssetLibrary::LoadFirst(const std::string& key, Wanted wanted) {
-  return {FetchFirst(key, wanted), _loader->LoadMeter(BestOf(_loader->catalogues.Locate(key), wanted.type))};
+  return {FetchFirst(key, wanted), _loader->LoadMeter(BestOf(_loader->catalogues.Locate(key), wanted.type)), key};
 }
 
 Task<Assets> AssetLibrary::FetchFirst(std::string key, Wanted wanted) {

@@ -12,16 +12,21 @@ struct LoadHandle::Operation {
   std::weak_ptr<Assets> result = hold;
 
   LoadStatus status = LoadStatus::Pending;
+  std::string key;
   std::string error;
   std::function<float()> measureProgress;
   float progress = 0;
   Completion<> done;
 };
 
-LoadHandle::LoadHandle(Task<Assets> work, std::function<float()> progress) : _operation(std::make_shared<Operation>()) {
+LoadHandle::LoadHandle(Task<Assets> work, std::function<float()> progress, std::string key)
+    : _operation(std::make_shared<Operation>()) {
+  _operation->key = std::move(key);
   _operation->measureProgress = std::move(progress);
   Run(_operation, std::move(work));
 }
+
+std::string LoadHandle::Key() const { return _operation ? _operation->key : ""; }
 
 Task<> LoadHandle::Run(std::shared_ptr<Operation> operation, Task<Assets> work) {
   co_await NextFrame();

@@ -21,7 +21,7 @@ class LoadHandle {
   /// An empty handle is done and not valid.
   LoadHandle() = default;
   /// Completes when `work` does, but never in this frame. `progress` is asked while it is pending.
-  LoadHandle(Task<Assets> work, std::function<float()> progress);
+  LoadHandle(Task<Assets> work, std::function<float()> progress, std::string key = {});
 
   /// Neither empty nor released.
   bool IsValid() const;
@@ -31,6 +31,8 @@ class LoadHandle {
   /// From 0 to 1, and never falling.
   float Progress() const;
   std::string Error() const;
+  /// What the load of a single asset was asked for; empty for any other.
+  std::string Key() const;
 
   /// Lets go of the result; harmless at any time. Whoever already waits for the load still gets its result.
   void Release() const;

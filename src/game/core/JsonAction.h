@@ -17,6 +17,11 @@ constexpr bool CanUpdateEmeralds(JsonAction action) { return action == JsonActio
 
 constexpr bool CanStartKeyTimer(JsonAction action) { return action == JsonAction::UpdateWithoutEmeraldsAndKeyTimer; }
 
+constexpr const char* NameOf(JsonAction action) {
+  constexpr const char* kNames[] = {"NotUpdate", "Update", "UpdateWithoutEmeralds", "UpdateWithoutEmeraldsAndKeyTimer"};
+  return kNames[static_cast<int>(action)];
+}
+
 }  // namespace JsonActionExtension
 
 }  // namespace game

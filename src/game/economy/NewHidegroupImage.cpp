@@ -2,9 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Preferences.h"
 #include "game/core/Panels.h"
-#include "game/core/PreferenceKeys.h"
 #include "game/story/controller/MyInk.h"
 
 namespace game {
@@ -47,8 +45,7 @@ engine::Routine NewHidegroupImage::SlideAway() {
 }
 
 void NewHidegroupImage::ReturnToStory() {
-  myInk->briliant = engine::Prefs().GetInt(pref::kEmeralds);
-  myInk->keys = engine::Prefs().GetInt(pref::kKeys);
+  myInk->ReloadBalances();
   myInk->VihodIzShop();
   if (std::exchange(isDestroy, false)) engine::Destroy(parentThisObject);
 }

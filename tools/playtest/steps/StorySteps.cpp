@@ -4,6 +4,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Schema.h"
 #include "game/core/SceneNames.h"
 #include "game/core/assets/IResourceLoader.h"
 #include "game/progress/ProgressService.h"
@@ -83,11 +84,21 @@ void AwaitVariable(Player& player, const Step& step) {
   if (!player.WaitUntil([&] { return read() == step.Text(2); }, kPatience)) throw std::runtime_error("it is " + read());
 }
 
+/// For the controller's handlers that no control is bound to.
+void CallHandler(Player& player, const Step& step) {
+  player.Game();
+  const auto myInk = game::MyInk::Find();
+  const engine::HandlerInfo* handler = myInk->Type().FindHandler(step.Text(1));
+  if (!handler) throw std::runtime_error("the story's controller has no such handler");
+  handler->invoke(*myInk, {});
+}
+
 void Story(Player& player, const Step& step) {
   if (step.Is(0, "script")) return ServeScript(player, step);
   if (step.Is(0, "open")) return Open(player, step);
   if (step.Is(0, "var")) return AwaitVariable(player, step);
-  throw std::runtime_error("write: story script|open|var ...");
+  if (step.Is(0, "call")) return CallHandler(player, step);
+  throw std::runtime_error("write: story script|open|var|call ...");
 }
 
 const StepTable kSteps{{"story", Story}};

@@ -22,7 +22,6 @@ namespace {
 using engine::Prefs;
 
 constexpr auto kPanelExit = 0.2s;
-constexpr const char* kRestartedFromFirstBook = "RestartBook";
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void scriptForHistoryScene::StartRestartHistoryBook() {
 
 void scriptForHistoryScene::restartHistory() {
   if (!CheckBookIsOut() || !BeginRestart(StartMode::RestartStory)) return;
-  Prefs().SetInt(kRestartedFromFirstBook, 1);
+  Prefs().SetInt(pref::kRestartBook, 1);
   Prefs().SetInt(pref::kChapterEndAdvert, 0);
   Prefs().Save();
   MoveSlotToBookStart();

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kStoryWithPositionCheck = 10;
-
 engine::Task<> SendEndLog(std::string text) {
   try {
     co_await engine::Inject<IGameApiClient>()->LogInfo().LogInfo(engine::Prefs().GetInt(pref::kPlayerId), text);

@@ -16,6 +16,7 @@ struct InkVar {
   static constexpr Name kChapterOpening = "vkluchitOpisanieGlavi";  ///< 1 the chapter intro, 2 an epigraph.
   static constexpr Name kSaveGate = "Sohranenie";                   ///< 1 forbids saving on a tap.
   static constexpr Name kAchievementCount = "AchievementsCount";    ///< Optional.
+  static constexpr Name kAchievementPrefix = "achievement";         ///< Followed by 1 to that count.
 
   // The speaker and the box
   static constexpr Name kSpeaker = "name";
@@ -121,9 +122,10 @@ struct InkVar {
   static constexpr Name kResetFragments = "toResetFragments";
   static constexpr Name kEmeraldGrant = "addEmeralds";  ///< "flag-amount-code".
   static constexpr Name kEmeraldGrantResult = "emeraldsWasAdd";
-  static constexpr Name kPhoneCall = "CallPhone";      ///< Optional.
-  static constexpr Name kPhoneMessage = "SmsPhone";    ///< Optional.
-  static constexpr Name kPhoneButton = "PhoneTurnOn";  ///< Optional.
+  static constexpr Name kPhoneCall = "CallPhone";                   ///< Optional.
+  static constexpr Name kPhoneMessage = "SmsPhone";                 ///< Optional.
+  static constexpr Name kPhoneButton = "PhoneTurnOn";               ///< Optional.
+  static constexpr Name kGlossarySwitchPrefix = "SettingsTurnOff";  ///< Optional, followed by 1 to 3; 0 greys it out.
 
   // Shops and name input
   static constexpr Name kShop = "garderob";  ///< The kind of shop to open, 1 to 9.

@@ -26,7 +26,11 @@ void MessageContructor::CloseNotEnoughStats() {
   if (_statsWindow) _statsWindow->Close();
 }
 
-void MessageContructor::NetworkError() { Windows().Show(messages::kNetworkError, {_myInk.Lastmethods}); }
+void MessageContructor::NetworkError() {
+  // Behind the saving panel or after a failed start there is nothing to go back to, so the cross repeats too.
+  const bool isDeadEnd = _myInk.errorStory || _myInk.PanelSohranenie->IsActive();
+  Windows().Show(messages::kNetworkError, {_myInk.Lastmethods}, {isDeadEnd ? _myInk.Lastmethods : nullptr});
+}
 
 void MessageContructor::ErrorInLoadInk() {
   Windows().Show(messages::kErrorInLoadInk, {[this] { _myInk.inventoryScrypt->StartPromezhutochnayaScena(); }});

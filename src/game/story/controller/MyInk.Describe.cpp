@@ -52,7 +52,9 @@ void MyInk::Describe(engine::Schema<MyInk>& schema) {
   DescribeOverlays(schema);
   DescribeChoices(schema);
   DescribeEndings(schema);
+  DescribeNetwork(schema);
   DescribeMenu(schema);
+  DescribeBalances(schema);
   DescribeWardrobe(schema);
 }
 

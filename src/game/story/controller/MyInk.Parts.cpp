@@ -4,9 +4,12 @@
 #include "game/stats/StoryStatsInitializer.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
+#include "game/story/controller/EndChapterConstructor.h"
+#include "game/story/controller/EndStoryConstructor.h"
 #include "game/story/controller/LoadingWalkthroughDataConstructor.h"
 #include "game/story/controller/MessageContructor.h"
 #include "game/story/controller/SaveJsonToServerConstructor.h"
+#include "game/story/controller/ShopResourcesConstructor.h"
 #include "game/story/controller/TextFromInkOnStartStorySceneConstructor.h"
 #include "game/story/scene/ShowHideLayersInOldStories.h"
 #include "game/story/tap/BtnChoiseConstructor.h"
@@ -48,6 +51,8 @@ void Build(std::shared_ptr<T>& part, Arguments&&... arguments) {
 // A part may use the ones built before it; the order is that of their fields.
 void MyInk::BuildParts() {
   Build(messageContructor, *this);
+  Build(shopResourcesConstructor, *this);
+  shopResourcesConstructor->GetShopObject();
   Build(storyStatsInitializer, *this, LVL);
   Build(storyStatsStartInitializer, *this, LVL);
 
@@ -58,11 +63,13 @@ void MyInk::BuildParts() {
   Build(hideCharacter, *this);
   Build(createCharacterInitializer, *this);
 
+  Build(endChapterConstructor, *this);
   Build(saveJsonToServerConstructor, *this);
   Build(OnOffCharacterInPodskazka, *this);
   Build(EnableMouseTap, *this);
   Build(LoadingWalkthroughData, *this);
   Build(LoadFirstTextFromInk, *this);
+  Build(EndStoryConstructor, *this);
 
   Build(LoadAssetsOnStartStory, *this);
   Build(ShowHideLayersInOldStories, *this);

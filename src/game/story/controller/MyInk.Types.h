@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/Ref.h"
 
 // What MyInk.h names without needing its definition, and the controller's small value types.
@@ -79,6 +81,7 @@ class TurnOnOffCharacterInPodskazka;
 class TurnOnOffTapMouseConstructor;
 class VNSwitchWardrobeConstructor;
 class VariableTriggerFromInkConstructor;
+enum class ChapterRewardType;
 struct NumLevel;
 struct numKatForLoading;
 struct SeriiSprites;
@@ -87,8 +90,12 @@ struct Slot;
 /// How the story page wants the story to begin.
 enum class StartMode { Continue, RestartStory, RestartChapter, RestartBook };
 
+/// What takes the screen from the story, besides the shops.
+enum class Overlay { ChapterEnd = 6, StoryEnd = 20, MiniGame = 21 };
+
 /// The sorting orders that code gives the scene's canvases. docs/story-scene.md lists them all.
 struct CanvasOrder {
+  static constexpr int kStoryBehindEnding = -2;
   static constexpr int kDim = -1;
   static constexpr int kDeepDim = 0;
   static constexpr int kSavingPanelAtRest = 4;
@@ -98,6 +105,7 @@ struct CanvasOrder {
   static constexpr int kStory = 21;
   static constexpr int kSavingPanel = 22;
   static constexpr int kSettingsScreen = 23;
+  static constexpr int kSavingPanelOnLeaving = 24;
   static constexpr int kDarkening = 25;
 };
 
@@ -111,6 +119,28 @@ struct AllObjectInMainMenuInGame {
   engine::Ref<engine::Node> BtnNextChapter;
   engine::Ref<engine::Node> AnimateImageKeys;   ///< The key that the next chapter takes.
   engine::Ref<engine::Node> PanelObnulenieInk;  ///< Says that the account has moved to another device.
+};
+
+/// The labels that show the balances ("koshelek": wallet). A scene may leave any of them out.
+struct AllTextBriliantyAndKeys {
+  static void Describe(engine::Schema<AllTextBriliantyAndKeys>& schema);
+
+  // Emeralds: in the appearance choice and the wardrobe, in the shops, and on the end screen.
+  engine::Ref<engine::Text> TextKoshelekGarderob, TextKoshelekGarderobGame, TextKolvoKoshelek;
+  engine::Ref<engine::Text> TextHowBriliantovDress, TextHowBriliantovHair, TextHowBriliantovUkrashenie;
+  engine::Ref<engine::Text> TextHowBriliantovUkrashenieMakiyazh, TextHowBriliantovTakeVeshi, TextHowBriliantovRoom;
+  engine::Ref<engine::Text> TextKonecBrilianti;
+  engine::Ref<engine::Text> TextKluchiKonec;  ///< The keys on the end screen.
+};
+
+/// A menu button that opens one of a story's extras.
+struct GlossaryButton {
+  static void Describe(engine::Schema<GlossaryButton>& schema);
+
+  engine::Ref<engine::Button> BtnGlossary;
+  engine::Ref<engine::Image> IcoGlossary;
+  engine::Ref<engine::Text> TxtGlossary;
+  std::shared_ptr<engine::Sprite> SpriteBtnGlossaryOn, SpriteBtnGlossaryOff;
 };
 
 }  // namespace game

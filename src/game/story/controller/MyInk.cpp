@@ -68,6 +68,8 @@ void MyInk::ReadPlayerAndPosition() {
 void MyInk::OnFrame() {
   if (std::exchange(nazhaliNaActivirovatBTNNastroiki, false)) return;
   if (!isEndStartStory || !EnableMouseTap->IsOpen() || !engine::Get<engine::Input>().WasReleased()) return;
+  // A line that was still arriving when the menu opened has opened the gate since.
+  if (MenuCoversStory()) return;
   EnableMouseTap->TurnOffTap();
   Timer = 0;
   palecTimer->SetActive(false);
@@ -77,6 +79,11 @@ void MyInk::OnFrame() {
 InkVariables MyInk::Vars() const {
   if (!story) throw std::logic_error("the Ink story has not been built yet");
   return InkVariables(*story);
+}
+
+ChapterPosition MyInk::ScriptPosition() const {
+  if (!story || errorStory) return {LVL, Book, seria};
+  return {LVL, Vars().Int(InkVar::kBook), Vars().Int(InkVar::kChapter)};
 }
 
 NumLevel& MyInk::Level() { return numberLevel.at(LVL); }

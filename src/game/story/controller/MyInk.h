@@ -52,6 +52,8 @@ class MyInk : public engine::Component {
   /// The Ink globals. Throws before the story is built.
   InkVariables Vars() const;
   ChapterPosition Position() const { return {LVL, Book, SeriaNowForLvL}; }
+  /// Where the script stands, which after an ending is the next chapter. Where the slot does, after a failed start.
+  ChapterPosition ScriptPosition() const;
   /// This story's and this chapter's entries of the level table.
   NumLevel& Level();
   SeriiSprites& ChapterEntry();
@@ -392,10 +394,12 @@ class MyInk : public engine::Component {
   void netSetVKonceGlavi();
   void netSeInEndGameHistory();
   void startEndHistoryStats();
-  /// Clears the screen for 6 the end of a chapter, 20 the end of the story, 21 a mini-game.
-  Routine StartShowGarderoby(int numgard);
-  /// Counts the bonus up.
-  Routine DobalenieIzumrudovVKonceGkavi();
+  /// From here on lines are read but not shown.
+  void CloseChapter();
+  /// Clears the screen, and then opens the overlay.
+  Routine StartShowGarderoby(Overlay numgard);
+  /// Counts the bonus up once more, with the advert offer.
+  void ZapuskDobalenieIzumrudovVKonceGkavi();
   engine::Task<> SendEndChapterStatistic(int storyId, int book, int chapter);
   /// Sends one diagnostic line to the server.
   engine::Task<> SendEndLog(std::string text);
@@ -403,9 +407,8 @@ class MyInk : public engine::Component {
   float timerShowGarderoby = kOverlayDelay;  ///< The wait before an overlay opens.
   bool perehodNaSleduushuuGlavu = false;     ///< The chapter is over: lines are read but not shown.
   bool SeriyaProidena = false;               ///< It had been finished before.
-  int proshliGlavu = 0;                      ///< A `ChapterRewardType`.
+  ChapterRewardType proshliGlavu{};          ///< What kind of chapter it was.
   int BriliantBonusKonexIgri = 0;            ///< The bonus.
-  int naSkolkoBolshe = 0;                    ///< How much of it has been counted.
   int scolkoDolzhnoBitAlmazov = 0;           ///< The balance that the count ends on.
   NodeRef PanelSohranenie;                   ///< The saving panel.
   NodeRef FonKonecIstorii;                   ///< The end screen's backdrop.
@@ -417,15 +420,20 @@ class MyInk : public engine::Component {
 
   // ---- Network checks and message windows (MyInk.Network.cpp)
 
+  engine::Task<bool> ServerAnswers() const;
   /// Runs `Lastmethods` once the server answers.
   Routine CheckNetwork();
   /// The same, if the account is still on this device.
   Routine PovtorProverkiSeti();
-  void ProverkaNetworkReklama();       ///< Offers an advert, if the server answers.
-  void VkluchitOshibkuSeti();          ///< Opens the network-error window.
-  void OtkritReklamu();                ///< Opens the advert offer.
-  void OtkritPanelNagraduZaReklamu();  ///< Opens the advert's reward.
-  void TimerTechicalWork();
+  /// The check of the device alone.
+  Routine GetproverkaTelefona();
+  /// Opens the network-error window, whose button runs `action`.
+  void OfferRetry(std::function<void()> action);
+  void ProverkaNetworkReklama();        ///< Offers an advert, if the server answers.
+  void VkluchitOshibkuSeti();           ///< Opens the network-error window.
+  void OtkritReklamu();                 ///< Opens the advert offer.
+  void OtkritPanelNagraduZaReklamu();   ///< Opens the advert's reward.
+  void TimerTechicalWork();             ///< Sets the maintenance five minutes ahead.
   Routine StartOtchetTimerTechnical();  ///< Counts down to the maintenance.
 
   bool otkluchitProverkuTelefonaKonecSerii = false;  ///< An ending skips the check of the device.
@@ -448,7 +456,11 @@ class MyInk : public engine::Component {
   Routine ZapuskExitGame();
   void VihodizExitGame();
   void OpenSettingsCloseExitGame();
+  /// Hides the menu and its buttons for good.
+  void PutMenuAway();
   void ExitGame();
+  void ZapuskSocialnihSetei(const std::string& url);  ///< Opens a social network's page.
+  Routine zagruzkaGlavnoiSceni();                     ///< Loads the scene "Main".
   void ShowBtnPhone();
   void HideBtnPhone();
 
@@ -460,10 +472,17 @@ class MyInk : public engine::Component {
   ButtonRef BtnGarderobActive, BtnSettingsActive;
   engine::Ref<engine::Image> btnGarderob;  ///< The wardrobe button's icon.
   TextRef textOnBtnGarderob;
-  NodeRef Glossary;                 ///< Holds the story's extras.
-  bool vklucheniNastroiki = false;  ///< The corner button must not come back by itself.
-  bool otkritiMenu = false;         ///< A shop, mini-game or ending has the screen.
-  bool otkluchitGarderob = false;   ///< The script has blocked the wardrobe.
+  engine::Color ColoActivniiGarderob{1, 1, 1, 1};    ///< The caption of a button that can be used.
+  engine::Color ColoNeactivniiGarderob{1, 1, 1, 1};  ///< That of one that cannot.
+  std::vector<GlossaryButton> glossaryButtons;
+  TemplatePtr canvasSettings;            ///< The settings screen.
+  NodeRef panelNastroiki;                ///< Its copy, while it is open.
+  bool ZaderzhkanazakritieMenu = false;  ///< The menu is closing.
+  bool exitNastroiki = false;            ///< The settings screen is closing.
+  NodeRef Glossary;                      ///< Holds the story's extras.
+  bool vklucheniNastroiki = false;       ///< The corner button must not come back by itself.
+  bool otkritiMenu = false;              ///< A shop, mini-game or ending has the screen.
+  bool otkluchitGarderob = false;        ///< The script has blocked the wardrobe.
 
   // ---- Balances and the currency shop (MyInk.Balances.cpp)
 
@@ -475,16 +494,19 @@ class MyInk : public engine::Component {
   /// Sends both balances to the server.
   engine::Task<> IzmenitDanniePlayer();
   Routine AddBriliant(int amount);
-  void AddKeys(int amount);
+  Routine AddKeys(int amount);
+  /// Takes over the stored balances, which the currency shop has had in its hands.
+  void ReloadBalances();
   Routine ZaitidVShopBriliant();  ///< Opens the emerald shop.
   Routine ZaitidVShopKeys();
   Routine VihodIzShop();  ///< The shop has closed.
 
   int briliant = 0;  ///< Emeralds.
   int keys = 0;
-  std::vector<TextRef> walletLabels;  ///< Every label that shows the emeralds.
-  NodeRef PanelShop;
-  NodeRef CanVasZatemnenieShop;  ///< Covers the opening of the settings screen.
+  AllTextBriliantyAndKeys allTextBriliantyAndKeys;
+  NodeRef PanelShop;                     ///< The currency bar, in the menu bar's template.
+  TextRef textBrilianShop, textKeyShop;  ///< The counters of its open copy.
+  NodeRef CanVasZatemnenieShop;          ///< Covers the opening of the settings screen.
 
   // ---- The wardrobe and the shops (MyInk.Wardrobe.cpp)
 
@@ -585,7 +607,9 @@ class MyInk : public engine::Component {
   static void DescribeOverlays(engine::Schema<MyInk>& schema);
   static void DescribeChoices(engine::Schema<MyInk>& schema);
   static void DescribeEndings(engine::Schema<MyInk>& schema);
+  static void DescribeNetwork(engine::Schema<MyInk>& schema);
   static void DescribeMenu(engine::Schema<MyInk>& schema);
+  static void DescribeBalances(engine::Schema<MyInk>& schema);
   static void DescribeWardrobe(engine::Schema<MyInk>& schema);
 
   void BuildParts();
@@ -611,11 +635,39 @@ class MyInk : public engine::Component {
   Routine LeaveInterlude();
   Routine ChangeLocation();
 
+  void StopReading();
+  Routine SohranenieVKonceGlavi();       ///< Saves the end of the chapter, then shows it.
+  Routine SohranenieInEndGameHistory();  ///< The same for the end of the story.
+  Routine ShowEndHistory();
+  Routine ShowChapterEndScreen();
+  void ShowStoryEndScreen();
+  void ShowEndBackdrop();
+  int ShowReward();
+  void PayEndBonus(int bonus);
+  void CountBonus(int bonus);
+  Routine DobalenieIzumrudovVKonceGkavi();  ///< Counts the bonus up, then the total.
+
+  Routine vikluchitBTNNastroiky();          ///< Hides the menu button after a while.
+  Routine vikluchitBTNNastroikyAfterTap();  ///< Hides it after the menu has closed.
+  void ShowCornerButton();
+  bool MenuCoversStory() const;
+  bool HeroIsBeingDressed() const;
+  bool AnyShopIsOpen() const;
+  bool ChoiceIsOnScreen() const;
+  bool OnlyLineIsOnScreen() const;
+  bool WardrobeIsBarred() const;
+  void ShowWardrobeButton(bool available);
+  Routine CheckAvailableBtnGlossary();
+  void DarkenForSettings();
+  Routine VikluchitZatemnenieShop();  ///< Takes that darkening away.
+  void PlaceSettingsScreen();
+
   engine::Inject<ProgressService> _progressService;
   engine::Inject<SaveLoadService> _saveLoadService;
   engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<IL10nService> _l10nService;
   Routine _idleCount;
+  Routine _bonusCount;
 };
 
 }  // namespace game

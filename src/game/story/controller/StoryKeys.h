@@ -17,11 +17,18 @@ inline constexpr const char* kExpectedPosition = "MustBe";  ///< "story-book-cha
 inline constexpr const char* kSoundOff = "Music";
 inline constexpr const char* kFigureScene = "whatSceneForPrefab";  ///< 0 in the story scene, 1 in the wardrobe scene.
 inline constexpr const char* kChapterEndAdvert = "ReklamavKonceSerii";
+inline constexpr const char* kBook = "book";
+inline constexpr const char* kChapterBeingRead = "seriaNow";
+inline constexpr const char* kRestartBook = "RestartBook";
 
 inline std::string StoryLaunched(int story) { return "IstoriyaZapushena" + std::to_string(story); }
+inline std::string OutfitAtChapterStart(int story) { return "DressNowNachalosSerii" + std::to_string(story); }
 inline std::string StoryWasLoaded(int story) { return "StoryWasLoaded" + std::to_string(story); }
 
 }  // namespace pref
+
+/// The story whose position is compared with `pref::kExpectedPosition`.
+inline constexpr int kStoryWithPositionCheck = 10;
 
 /// Tags by which the story scene's objects are found.
 struct StoryTag {

@@ -18,6 +18,7 @@ namespace game {
 class InventoryScrypt;
 class MyInk;
 class NotificationManager;
+class SaveLoadService;
 class TextAndImageinInkText;
 
 /// The story scene's menu toggles, its timed pop-ups, and the way out of the story. It sits on the story camera.
@@ -60,6 +61,11 @@ class HistoryScript : public engine::Component {
   /// Switches the sound on or off.
   void VkViklAllMusic();
   void NotificationOffOn();
+  /// Follows the stored choices, which the settings screen may have changed.
+  void AdoptStoredChoices();
+  /// The music, the melody and the wardrobe's music.
+  void PlayStorySound() const;
+  void StopStorySound() const;
 
   std::array<std::shared_ptr<engine::Sprite>, 2> sprBtnSound;  ///< Off and on, for both toggles.
   engine::Ref<engine::Image> btnSound;
@@ -79,7 +85,26 @@ class HistoryScript : public engine::Component {
   void CleanCache();
 
   NodeRef PanelSohranenie;  ///< The saving panel.
-  bool IsScene = false;     ///< The story page has loaded.
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  engine::Pause WaitForNotice() const;
+  void ShowWithSound(const NodeRef& popUp) const;
+  void ShowToggles();
+
+  engine::Routine PomenyatpodlozkuExit();  ///< Covers the story, and records where it stands.
+  void HideFigures() const;
+  void ShowSavingPanel() const;
+  void RecordPosition() const;
+  void SaveJson();                  ///< Starts the upload, and leaves without waiting for it.
+  engine::Routine zagruzkaSceni();  ///< Leaves.
+  void ReleaseAddressobj() const;
+  engine::Task<> ZafruzchikMainMenu();  ///< Loads the story page.
+
+  engine::Inject<SaveLoadService> _saveLoadService;
+  bool _isLeaving = false;
 };
 
 }  // namespace game

@@ -37,8 +37,6 @@ constexpr ShopTrigger kShopTriggers[] = {
     {InkVar::kRoomShop, 1, 13},
 };
 
-constexpr int kMiniGameOverlay = 21;
-
 }  // namespace
 
 void VariableTriggerFromInkConstructor::CheckVariables() {
@@ -118,7 +116,7 @@ void VariableTriggerFromInkConstructor::CheckMiniGames() {
     StopTapsAndIdleCount();
     HideMenuButtons();
     _myInk.DarkenScreen();
-    _myInk.StartShowGarderoby(kMiniGameOverlay);
+    _myInk.StartShowGarderoby(Overlay::MiniGame);
   }
 }
 

@@ -40,6 +40,7 @@ void InventoryScrypt::Describe(engine::Schema<InventoryScrypt>& schema) {
   DescribeDressingPanels(schema);
   DescribeShops(schema);
   DescribeShopHandlers(schema);
+  DescribeChapterEnd(schema);
 }
 
 void InventoryScrypt::DescribeDressingPanels(engine::Schema<InventoryScrypt>& schema) {

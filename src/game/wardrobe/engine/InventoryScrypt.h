@@ -23,6 +23,7 @@ class TextInput;
 namespace game {
 
 class DataForWardrobeInitializer;
+class ForOpisnayaHistory;
 class IGameApiClient;
 class IGameLogger;
 class IL10nService;
@@ -353,10 +354,18 @@ class InventoryScrypt : public engine::Component {
   bool proverkaFaceNow = false;              ///< The worn face is among the listed ones.
   bool perviZapuskDressVostAddress = false;  ///< `remoteAssetHolder` holds the restored outfit.
 
-  // ---- The end of a chapter
+  // ---- Leaving the end screen (InventoryScrypt.ChapterEnd.cpp)
 
+  /// Goes back to the story page.
+  Routine NextSeria();
+  /// "Continue the story": opens the next chapter, for a key.
+  Routine ProdolzhitIstoriu();
+  /// Tells the story page where the script stands.
+  void SaveStoryData() const;
   /// Starts the chapter over through the loading scene.
-  void StartPromezhutochnayaScena();
+  Routine StartPromezhutochnayaScena();
+  /// Deletes every preference.
+  void deliteAll();
 
  private:
   /// Lets a pressed button spring back before anything happens.
@@ -367,6 +376,7 @@ class InventoryScrypt : public engine::Component {
   static void DescribeDressingPanels(engine::Schema<InventoryScrypt>& schema);
   static void DescribeShops(engine::Schema<InventoryScrypt>& schema);
   static void DescribeShopHandlers(engine::Schema<InventoryScrypt>& schema);
+  static void DescribeChapterEnd(engine::Schema<InventoryScrypt>& schema);
 
   MyInk& Story() const;
   Lang Language() const;
@@ -445,6 +455,25 @@ class InventoryScrypt : public engine::Component {
   void StartWardrobeMusic();
   Routine zapuskMusicingame();
   Routine HandMusicOver(bool toWardrobe);
+
+  // The steps that yield false have failed, and can be repeated.
+  void ZapuskMainMenu();              ///< Closes the chapter.
+  engine::Task<bool> loadLocation();  ///< Opens the story page.
+  bool MayOpenNextChapter() const;
+  bool NextChapterIsReleased() const;
+  void ZapuskProdolzhitIstoriu(std::chrono::system_clock::time_point serverNow);  ///< Opens the chapter in the slot.
+  void SpendKey(std::chrono::system_clock::time_point serverNow);
+  void ReturnKey();
+  engine::Task<bool> GoToScene2();
+  engine::Task<bool> ConzapuskLVL();  ///< Opens the loading scene.
+  engine::Task<bool> LoadCover(const char* logWhenCached, const char* logWhenNot) const;
+  void FailLeaving(std::function<void()> retry);
+  void OnFocus(bool focused) override;
+  void SavepersonazhOnFocus();
+
+  engine::Ref<ForOpisnayaHistory> opisnayaHistory;  ///< The story catalogue.
+  bool _isLeavingEndScreen = false;
+  bool spisatKey = false;  ///< The next chapter's key has been taken.
 
   engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<IGameLogger> _logger;

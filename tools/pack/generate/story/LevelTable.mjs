@@ -45,6 +45,7 @@ function chapterEntry(story, chapter) {
 
 function levelEntry(story) {
   const bookEntry = (book) => ({seriiSprites: fromOne(book.chapters.map((chapter) => chapterEntry(story, chapter)))});
+  const endPlates = story.stats.map((stat, index) => `EndPlate${index}`);
   return {
     numBook: fromOne(story.books.map(bookEntry)),
     MiniGames: (story.minigames ?? []).map((game) => `minigames/${game}/Game`),
@@ -53,6 +54,11 @@ function levelEntry(story) {
     ...currentCastLists(story),
     kakoyAllStatbrat: story.stats.map((stat) => stat.variable),
     kakoySeriaStatbrat: story.stats.map(gainVariable),
+    PlashkaSkolkoZaSeriuStatovSobrali: endPlates,
+    AllStats: endPlates.map((plate) => `${plate}/Total`),
+    statsForSeria: endPlates.map((plate) => `${plate}/Gain`),
+    btnGarderobOn: 'ui/icons/wardrobe',
+    btnGarderobOff: 'ui/icons/lock',
   };
 }
 

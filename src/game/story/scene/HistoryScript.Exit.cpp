@@ -1,0 +1,147 @@
+#include "game/story/scene/HistoryScript.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/PreferenceKeys.h"
+#include "game/core/RemoteAssetHolder.h"
+#include "game/core/SceneNames.h"
+#include "game/home/MenuScenes.h"
+#include "game/home/NameSpaceMain.h"
+#include "game/progress/SaveLoadService.h"
+#include "game/story/controller/MyInk.h"
+#include "game/story/controller/ShopResourcesConstructor.h"
+#include "game/story/controller/StoryKeys.h"
+#include "game/story/tap/CreateContentConstructor.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+constexpr auto kExitStep = 0.2s;
+constexpr auto kLeaveStep = 0.1s;
+
+enum class Download { Keep, Delete };
+
+void SafeReleaseRemoteAsset(const engine::LoadHandle& handle, Download download) {
+  if (!handle.IsValid()) return engine::LogWarning("SpriteDressAddress is empty or invalid, skipping release");
+  try {
+    handle.Release();
+    if (download == Download::Delete) engine::Library().ClearCache(handle.Key());
+  } catch (const std::exception& failure) {
+    engine::LogError("Error releasing {}: {}", std::filesystem::path(handle.Key()).stem().string(), failure.what());
+  }
+}
+
+bool MaintenanceIsAnnounced() { return Prefs().HasKey(pref::kMaintenanceStart[0]); }
+
+}  // namespace
+
+void HistoryScript::ExitScene() {
+  if (!std::exchange(_isLeaving, true)) PomenyatpodlozkuExit();
+}
+
+engine::Routine HistoryScript::PomenyatpodlozkuExit() {
+  inkScript->HoldTaps();
+  co_await engine::Wait(kExitStep);
+  if (IsNarratorOrHint(inkScript->Inknm)) HideFigures();
+  ShowSavingPanel();
+
+  co_await engine::Wait(kExitStep);
+  RecordPosition();
+  if (!MaintenanceIsAnnounced() && Prefs().GetInt(pref::kBalancesUnsent) == 1)
+    co_await inkScript->IzmenitDanniePlayer();
+  SaveJson();
+}
+
+void HistoryScript::HideFigures() const {
+  for (const NodeRef& node : {inkScript->GOrawImage, inkScript->GoPlayer, inkScript->GoNPC}) node->SetActive(false);
+}
+
+void HistoryScript::ShowSavingPanel() const {
+  inkScript->PutMenuAway();
+  inkScript->SetBlurredView(true);
+  auto& layers = inkScript->CreateContentConstructor->SceneEffectsConstructor.PostProcessingEffectConstructor;
+  layers.NewLayerPersinObject();
+  layers.NewLayerCanvasAllTextObject();
+  PanelSohranenie->Get<engine::Canvas>()->sortingOrder = CanvasOrder::kSavingPanelOnLeaving;
+  PanelSohranenie->SetActive(true);
+}
+
+void HistoryScript::RecordPosition() const {
+  inkScript->Book = inkScript->Vars().Int(InkVar::kBook);
+  inkScript->seriaNow = inkScript->seria;
+  inkScript->nachaloSerii = 0;
+  Prefs().SetInt(pref::kBook, inkScript->Book);
+  Prefs().SetInt(pref::kChapterBeingRead, inkScript->seria);
+  Prefs().SetInt(pref::kChapter, inkScript->seria);
+  Prefs().SetInt(pref::kChapterBegun, 0);
+}
+
+void HistoryScript::SaveJson() {
+  if (!MaintenanceIsAnnounced()) {
+    inkScript->SaveFilejson();
+    _saveLoadService->Save();
+  }
+  zagruzkaSceni();
+}
+
+void HistoryScript::CleanCache() {
+  if (std::exchange(_isLeaving, true)) return;
+  engine::Library().ClearCache();
+  engine::LogInfo("Успешно очищен кеш. Из Меню Игры");
+  inkScript->HoldTaps();
+  ShowSavingPanel();
+  zagruzkaSceni();
+}
+
+engine::Routine HistoryScript::zagruzkaSceni() {
+  co_await engine::Wait(kLeaveStep);
+  HideFigures();
+  ReleaseAddressobj();
+  inkScript->shopResourcesConstructor->ExitToMainMenu();
+
+  auto& shared = engine::Get<NameSpaceMain>();
+  shared.JsonAction = JsonAction::NotUpdate;
+  shared.SetAvailability(LVL, Availability::Playable);
+  if (ChapterPosition{shared.numHistoryNow, shared.numBookNow, shared.numChapterNow} != inkScript->ScriptPosition()) {
+    inventoryScrypt->SaveStoryData();
+  }
+  ZafruzchikMainMenu();
+}
+
+void HistoryScript::ReleaseAddressobj() const {
+  const RemoteAssetHolder& holder = *inkScript->remoteAssetHolder;
+  const std::pair<const engine::LoadHandle&, bool> slots[] = {
+      {holder.spriteDressAddress, true},
+      {holder.spriteDressVostAddress, inventoryScrypt->perviZapuskDressVostAddress},
+      {holder.spriteHairAddress, true},
+      {holder.spriteFaceAddress, true},
+      {holder.spriteUkrasheniyaAddress, true},
+      {holder.accessoriesAddress, true},
+      {holder.EmociiNPCAddress, inkScript->perviZapuskEmociiNPCAddress},
+      {holder.sprieNPCAddress, inkScript->perviZapuskNPCAddress},
+      {holder.EmociiAddress, inkScript->perviZapuskEmociiAddress},
+      {holder.audioClipAddressOne, true},
+      {holder.melodyClipAddressOne, inkScript->perviZapuskZvuka},
+      {holder.spritePredmetyAddress, inkScript->perviZapuskPredmet},
+      {holder.spriteVneshnostNPSShop, inkScript->perviZapuskVneshnostNPSShop},
+      {holder.katAddress, inkScript->perviZapuskKatAddress},
+      {holder.ObjectForLoadingSceneAddress, true},
+  };
+  for (const auto& [handle, wasLoaded] : slots) {
+    if (wasLoaded) SafeReleaseRemoteAsset(handle, Download::Delete);
+  }
+}
+
+// A task, since its second half runs when this scene is gone.
+engine::Task<> HistoryScript::ZafruzchikMainMenu() {
+  const auto holder = inkScript->remoteAssetHolder;
+  if (!co_await OpenMenuScene(scenes::kStoryPage)) co_return inkScript->OfferRetry([this] { ZafruzchikMainMenu(); });
+  SafeReleaseRemoteAsset(holder->locAddress, Download::Keep);
+  holder->ResetBlur();
+}
+
+}  // namespace game

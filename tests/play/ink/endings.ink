@@ -1,0 +1,17 @@
+VAR AchievementsCount = 2
+VAR achievement1 = 0
+VAR achievement2 = 0
+~ place("ring")
+~ raise("clown", 9)
+-> chapter_intro ->
+~ say("poppy", "joy")
+~ raise("clown", 3)
+~ raise("mime", 1)
+One.
+-> end_chapter(1, 2) -> chapter_intro ->
+Two.
+-> end_chapter(2, 1) -> chapter_intro ->
+~ achievement2 = 1
+~ raise("mime", 2)
+Three.
+-> end_story

@@ -1,0 +1,15 @@
+~ place("ring")
+~ say("poppy", "joy")
+First.
+~ raise("clown", 2)
+~ notice("Poppy will remember that you laughed.")
+Second.
+~ hero("sly")
+Third.
+~ paid(0, 500, 1)
+* [Costly] -> DONE
+* [Free]
+- Fourth.
+Fifth.
+Sixth.
+-> DONE
