@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/story/scene/SaveKatscene.h"
+#include "game/story/scene/SceneProps.h"
+#include "game/story/scene/VisualComponents.h"
+#include "game/story/view/LineRules.h"
+
+namespace game {
+namespace {
+
+TEST(LineRules, NamesLoseTheEndingThatPicksALook) {
+  constexpr ChapterPosition kOld{4, 1, 3};
+  constexpr ChapterPosition kLater{4, 1, 7};
+  EXPECT_EQ(ShownName("Liam_2", kLater), "Liam");
+  EXPECT_EQ(ShownName("Old_Liam_2", kLater), "Old_Liam");
+  EXPECT_EQ(ShownName("Liam+", kLater), "Liam+");
+  EXPECT_EQ(ShownName("Лиам+", kOld), "Лиам");
+  EXPECT_EQ(ShownName("+Лиам", kOld), "+Лиа");
+  EXPECT_EQ(ShownName("", kOld), "");
+}
+
+TEST(LineRules, OnlyALineBetweenTwoMarksIsItalic) {
+  for (const char* line : {"*Yes*", "*Да*.", "*Да*…", "**"}) EXPECT_TRUE(IsMarkedItalic(line, "*")) << line;
+  for (const char* line : {"", "*", "*Yes", "Yes*", "*Yes* no"}) EXPECT_FALSE(IsMarkedItalic(line, "*")) << line;
+}
+
+TEST(LineRules, TypingCountsCharactersNotBytes) { EXPECT_EQ(WordEnds("Да,  и что"), (std::vector{3, 4, 6, 10})); }
+
+TEST(LineRules, ALongPopUpStaysLonger) {
+  EXPECT_EQ(ExtraPopUpTime(2, 500), 0);
+  EXPECT_EQ(ExtraPopUpTime(3, 439), 0.5f);
+  EXPECT_EQ(ExtraPopUpTime(8, 440), 4);
+}
+
+TEST(CutSceneVariant, TheFirstRecordsShapeDecidesWhatIsLookedUp) {
+  const HairForKat first{{"10", "11"}};
+  const HairForKat second{{"20", "21"}};
+  const auto twice = [](const EyesForKat& record) { return std::vector{record, record}; };
+  EXPECT_EQ(CutSceneVariant({{"", {}, {first}}}, 5, 5, 1), "11");
+  EXPECT_EQ(CutSceneVariant({{"1", {}, {}}, {"2", {}, {}}}, 1, 5, 5), "2");
+  EXPECT_EQ(CutSceneVariant(twice({"", {"3", "4"}, {first}}), 1, 1, 0), "4");
+  EXPECT_EQ(CutSceneVariant(twice({"", {}, {first}}), 1, 5, 1), "11");
+  EXPECT_EQ(CutSceneVariant(twice({"", {}, {first, second}}), 1, 1, 0), "20");
+  EXPECT_THROW(CutSceneVariant(twice({"1", {}, {}}), 2, 0, 0), std::out_of_range);
+}
+
+TEST(SavedStateHasFlag, MatchesNameAndValueWhole) {
+  EXPECT_TRUE(SavedStateHasFlag(R"({"scar":1,"x":0})", "scar"));
+  EXPECT_TRUE(SavedStateHasFlag(R"({"x":0,"scar":1})", "scar"));
+  EXPECT_FALSE(SavedStateHasFlag(R"({"scar":10,"oscar":1})", "scar"));
+}
+
+TEST(Giro, FollowsASmallTiltAndStopsAtItsEndPoints) {
+  Giro giro;
+  giro.GranicaUp = giro.GranicaDown = 0.1f;
+  EXPECT_EQ(giro.TargetFor(-0.05f).y, -0.05f);
+  EXPECT_EQ(giro.TargetFor(0.05f).y, -0.05f);
+  EXPECT_EQ(giro.TargetFor(-0.2f), giro.newUp);
+  EXPECT_EQ(giro.TargetFor(0.3f), giro.newDown);
+}
+
+}  // namespace
+
+}  // namespace game
