@@ -44,7 +44,7 @@ class Pictures : public engine::AssetSource {
 
   std::shared_ptr<engine::Sprite> operator[](const std::string& name) {
     auto& picture = _byName[name];
-    if (!picture) picture = std::make_shared<engine::Sprite>(engine::Bitmap(1, 1));
+    if (!picture) picture = std::make_shared<engine::Sprite>(engine::Bitmap({1, 1}));
     return picture;
   }
 
