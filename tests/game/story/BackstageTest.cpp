@@ -17,6 +17,8 @@
 #include "game/story/view/InkBoundComponent.h"
 #include "game/story/view/TemplateHost.h"
 #include "ink/Story.h"
+#include "engine/platform/AppInfo.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
 namespace game {
@@ -80,6 +82,7 @@ class BackstageTest : public engine::WorldTest {
     for (const double end = engine::GameTime() + seconds; engine::GameTime() < end;) world.Step();
   }
 
+  engine::TempFolder dataFolder;
   Pictures pictures;
   Ref<MyInk> myInk;
 
@@ -188,6 +191,7 @@ TEST_F(BackstageTest, SceneryArrangesItself) {
 }
 
 TEST_F(BackstageTest, OutsideAStoryTheLookComesFromThePreferences) {
+  engine::Get<engine::AppInfo>().dataFolder = dataFolder.path;
   engine::Prefs().SetInt(pref::kTemplateHost, static_cast<int>(TemplateHost::CutSceneViewer));
   engine::Prefs().SetString(pref::kLookOutsideStory, "1-0-2");
   engine::Prefs().SetString(pref::kHairColorOutsideStory, "2");
@@ -201,6 +205,7 @@ TEST_F(BackstageTest, OutsideAStoryTheLookComesFromThePreferences) {
   At("Face").SetActive(true);
   EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   EXPECT_EQ(PictureOf("Face"), pictures["dark"]);
+  engine::Prefs().Save();
 }
 
 TEST_F(BackstageTest, PicturesAndLabelsFollowTheScript) {

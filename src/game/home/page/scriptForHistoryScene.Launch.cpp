@@ -16,6 +16,7 @@
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/MyInk.Types.h"
 #include "game/story/controller/StoryKeys.h"
+#include "game/story/view/TemplateHost.h"
 
 namespace game {
 namespace {
@@ -102,7 +103,7 @@ engine::Routine scriptForHistoryScene::zapuskLVL() {
   if (!CanvasLegkoeZatemnenie->IsActiveSelf()) Dim();
   co_await engine::Wait(kLaunchStep);
   SetMenuMusic(false);
-  Prefs().SetInt(pref::kFigureScene, 0);
+  SetTemplateHost(TemplateHost::Story);
   Prefs().SetInt(pref::kChapterBegun, 0);
   Prefs().Save();
 
@@ -144,7 +145,7 @@ engine::Routine scriptForHistoryScene::LoadWardrobe() {
   if (!co_await LoadResources() || _isLaunching) co_return;
   Dim();
   SetMenuMusic(false);
-  Prefs().SetInt(pref::kFigureScene, 1);
+  SetTemplateHost(TemplateHost::Wardrobe);
   Prefs().Save();
 
   co_await engine::Wait(kPauseBeforeWardrobe);

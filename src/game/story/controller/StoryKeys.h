@@ -15,7 +15,6 @@ inline constexpr const char* kKeysHandedOver = "KeysVremenno";  ///< The balance
 inline constexpr const char* kStateTaken = "OtpravlenJsonNaServer";
 inline constexpr const char* kExpectedPosition = "MustBe";  ///< "story-book-chapter".
 inline constexpr const char* kSoundOff = "Music";
-inline constexpr const char* kFigureScene = "whatSceneForPrefab";  ///< 0 in the story scene, 1 in the wardrobe scene.
 inline constexpr const char* kChapterEndAdvert = "ReklamavKonceSerii";
 inline constexpr const char* kBook = "book";
 inline constexpr const char* kChapterBeingRead = "seriaNow";

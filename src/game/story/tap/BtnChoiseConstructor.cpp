@@ -23,11 +23,6 @@ constexpr int kNoButton = 10;
 constexpr int kCountdownButtonAtRest = 4;
 constexpr int kHideWalletPlate = 4;
 
-/// The entry for a box of that many lines; the last one serves all longer boxes.
-float ForLineCount(const std::vector<float>& offsets, int lines) {
-  return offsets.empty() ? 0 : offsets[std::min<size_t>(lines, offsets.size() - 1)];
-}
-
 }  // namespace
 
 BtnChoiseConstructor::BtnChoiseConstructor(MyInk& myInk, std::shared_ptr<engine::Template> buttonTemplate)
@@ -111,14 +106,14 @@ engine::Ref<engine::Node> BtnChoiseConstructor::CreateChoiceView(const std::stri
 const Polozheniyabtn& BtnChoiseConstructor::Layout(bool underPlate) const {
   const ForSizeDialogAndChoise& sizes = *_myInk.forSizeDialogAndChoise;
   const auto& layouts = underPlate ? sizes.polozheniyaBtnPodskazkaList : sizes.polozheniyaBtnList;
-  return layouts.at(std::min(_myInk.story->CurrentChoices().size(), layouts.size() - 1));
+  return EntryOrLast(layouts, _myInk.story->CurrentChoices().size());
 }
 
 engine::Vec3 BtnChoiseConstructor::PositionButtons(int index) const {
   const ForSizeDialogAndChoise& sizes = *_myInk.forSizeDialogAndChoise;
   const bool underPlate = IsNarratorOrHint(_myInk.Inknm) || _myInk.NameCharacterInPodskazka;
   const float drop = (underPlate ? sizes.StartBtnYPodskazka : sizes.StartBtnY) +
-                     ForLineCount(Layout(underPlate).LineCountTransformY, sizes.lineCountForBtnChoise) +
+                     EntryOrLast(Layout(underPlate).LineCountTransformY, sizes.lineCountForBtnChoise) +
                      static_cast<float>(index) * sizes.YNextBtn;
   return {underPlate ? sizes.StartBtnXPodskazka : sizes.BtnTransformX, -drop, 0};
 }
@@ -133,7 +128,7 @@ void BtnChoiseConstructor::MakeRoomFor(int count) const {
 
 void BtnChoiseConstructor::ShowShade() const {
   const ForSizeDialogAndChoise& sizes = *_myInk.forSizeDialogAndChoise;
-  const float offset = ForLineCount(Layout(IsNarratorOrHint(_myInk.Inknm)).ZeniTransformY, sizes.lineCountForBtnChoise);
+  const float offset = EntryOrLast(Layout(IsNarratorOrHint(_myInk.Inknm)).ZeniTransformY, sizes.lineCountForBtnChoise);
   _myInk.Zeni->SetLocalPosition({sizes.ZeniTransformX, _myInk.panelTwo->LocalPosition().y + offset, 0});
   _myInk.Zeni->SetActive(true);
 }

@@ -20,4 +20,6 @@ inline TemplateHost CurrentTemplateHost() {
   return static_cast<TemplateHost>(engine::Prefs().GetInt(pref::kTemplateHost));
 }
 
+inline void SetTemplateHost(TemplateHost host) { engine::Prefs().SetInt(pref::kTemplateHost, static_cast<int>(host)); }
+
 }  // namespace game
