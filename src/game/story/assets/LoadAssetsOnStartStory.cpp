@@ -21,8 +21,7 @@ class LoadAudio : public StartLoader {
 
   engine::Task<bool> Load() override {
     engine::LoadHandle& handle = _myInk.remoteAssetHolder->audioClipAddressOne;
-    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic)))
-      co_return false;
+    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic))) co_return false;
     handle.Release();
     Loaders().LoadKat();
     co_return true;
@@ -42,14 +41,7 @@ class LoadKat : public StartLoader {
     _myInk.perviZapuskKatAddress = false;
     engine::LogInfo("END LOAD KAT");
     if (holder.scriptPromezhutochnoi) holder.scriptPromezhutochnoi->proverka = true;
-    if (_myInk.LVL == 24) {
-      for (const char* item : {"faces/porcelain_hazel", "outfits/apprentice", "hair/waves_chestnut"}) {
-        engine::Instantiate(
-            co_await engine::Library().Load<engine::Template>(std::string("stories/24/wardrobe/") + item),
-            _myInk.parentFace);
-      }
-    }
-    _myInk.NachatHistory();
+    _myInk.ActivatorInvetory->SetActive(true);
     co_return true;
   }
 };
@@ -60,6 +52,11 @@ LoadAssetsOnStartStory::LoadAssetsOnStartStory(MyInk& myInk) : ScenePart(myInk) 
   loadAssets[Kind::Location] = std::make_unique<game::LoadLocation>(myInk);
   loadAssets[Kind::Audio] = std::make_unique<game::LoadAudio>(myInk);
   loadAssets[Kind::CutScene] = std::make_unique<game::LoadKat>(myInk);
+  loadAssets[Kind::Face] = std::make_unique<game::LoadCharacter>(myInk);
+  loadAssets[Kind::Dress] = std::make_unique<game::LoadDress>(myInk);
+  loadAssets[Kind::Hair] = std::make_unique<game::LoadHair>(myInk);
+  loadAssets[Kind::Accessory] = std::make_unique<game::LoadAccessories>(myInk);
+  loadAssets[Kind::Jewellery] = std::make_unique<game::LoadDecoration>(myInk);
 }
 
 engine::Routine LoadAssetsOnStartStory::Run(Kind kind) {

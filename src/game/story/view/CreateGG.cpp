@@ -28,6 +28,79 @@ void CreateGG::CreateCharacter() {
   _myInk.smenaLocaciiForPlayer = false;
 }
 
+void CreateGG::CreateStandartGg() {
+  const int requestedFace = Vars().Int(InkVar::kChangeFace);
+  if (requestedFace == 0 && !_myInk.persBool) return EnterUnlessCameraMoves();
+
+  _myInk.WhatLitleGven = 0;
+  if (requestedFace != 0) {
+    if (_myInk.inventoryScrypt->HasEyeColors()) {
+      ChangeFaceWithEyes(requestedFace - 1);
+    } else {
+      ChangeFace(requestedFace - 1);
+    }
+    Vars().Set(InkVar::kFaceAddress, WornFaceAddress());
+    Vars().Set(InkVar::kChangeFace, 0);
+  }
+  CreateCharacterFromRemoteAsset(WornFaceAddress());
+}
+
+void CreateGG::CreateNotStandartGg() {
+  const int variant = Vars().Int(InkVar::kHeroVariant);
+  if (_myInk.WhatLitleGven == variant) {
+    EnterUnlessCameraMoves();
+  } else {
+    CreateCharacterFromRemoteAsset(VariantAddress(variant));
+    _myInk.WhatLitleGven = variant;
+  }
+  ShowOutfitLayers(false);
+}
+
+std::string CreateGG::WornFaceAddress() const {
+  const InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  if (!inventory.HasEyeColors()) return inventory.spisokFaceFileName.at(_myInk.numberFace);
+  return inventory.ListForEyesPlayer.at(_myInk.numberFace)->SpriteEyesPlayer.at(inventory.numEyes);
+}
+
+std::string CreateGG::VariantAddress(int variant) const {
+  const NumLVL& catalogue = _myInk.inventoryScrypt->Catalogue();
+  const int face = Vars().Int(InkVar::kFace);
+  if (!_myInk.inventoryScrypt->HasEyeColors()) return catalogue.allFacesDrugaya.at(variant - 1).allNameFaceFile.at(face);
+  const auto& faces = catalogue.allFaceDrugayaEyes.at(variant - 1).allFaceDrugayaEyesFace;
+  return faces.at(face).spriteDrugayaGG.at(Vars().Int(InkVar::kEyes));
+}
+
+void CreateGG::ChangeFace(int catalogueIndex) {
+  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  const std::string target = inventory.Catalogued(OutfitType::FACE).Key(catalogueIndex);
+  for (int index = 0; index < std::ssize(inventory.spisokFaceRu); ++index) {
+    if (NamesEntry(target, inventory.spisokFaceRu[index])) Wear(index, inventory.spisokFaceRu[index]);
+  }
+}
+
+void CreateGG::ChangeFaceWithEyes(int catalogueIndex) {
+  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  const auto nameOf = [&](FaceWithEyes& face) {
+    return WithoutSpaces(face.Items().Name(inventory.numEyes, _l10nService->CurrentLang()));
+  };
+  const std::string target = nameOf(inventory.Catalogue().allEyesPlayer.at(_myInk.SwitchGarderob).AllForEyesPlayer.at(catalogueIndex));
+  for (int index = 0; index < std::ssize(inventory.ListForEyesPlayer); ++index) {
+    FaceWithEyes& face = *inventory.ListForEyesPlayer[index];
+    if (nameOf(face) == target) Wear(index, face.Items().Key(inventory.numEyes));
+  }
+}
+
+void CreateGG::Wear(int index, const std::string& russianName) {
+  _myInk.numberFace = index;
+  _myInk.inventoryScrypt->SetWorn(OutfitType::FACE, russianName);
+}
+
+engine::Task<bool> CreateGG::LoadTemplate(std::string address) {
+  const bool isPlaced = co_await _myInk.inventoryScrypt->Layer(FigureLayer::Face).Show(address);
+  if (isPlaced) _myInk.perviZapuskPlayerAddress = true;
+  co_return isPlaced;
+}
+
 void CreateGG::StartAnimation() {
   _myInk.Inknm = Vars().Speaker();
   _myInk.GoPlayer->SetActive(false);
@@ -49,15 +122,10 @@ void CreateGG::CharacterContinuesTalk() {
 }
 
 void CreateGG::ShowOutfitLayers(bool areShown) {
-  for (const auto& layer :
-       {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
+  for (const auto& layer : {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
     layer->SetActive(areShown);
   }
   _myInk.persBool = !areShown;
 }
-
-void CreateGG::CreateStandartGg() { EnterUnlessCameraMoves(); }
-void CreateGG::CreateNotStandartGg() {}
-engine::Task<bool> CreateGG::LoadTemplate(std::string) { co_return false; }
 
 }  // namespace game

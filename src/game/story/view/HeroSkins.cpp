@@ -17,7 +17,7 @@ HeroLook HeroLook::Current() {
     MyInk& myInk = *MyInk::Find();
     const InkVariables vars = myInk.Vars();
     return {.face = vars.Int(InkVar::kFace),
-            .wardrobe = engine::Inject<WardrobeService>()->ReadWardrobeIndexFromInk(myInk),
+            .wardrobe = WardrobeService::ReadWardrobeIndexFromInk(myInk),
             .eyes = vars.Int(InkVar::kEyes),
             .hairColor = vars.Int(InkVar::kHairColor)};
   }
