@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleEmitter.h"
@@ -17,7 +18,6 @@
 #include "game/story/view/InkBoundComponent.h"
 #include "game/story/view/TemplateHost.h"
 #include "ink/Story.h"
-#include "engine/platform/AppInfo.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
@@ -27,10 +27,11 @@ namespace {
 using engine::Node;
 using engine::Ref;
 
-constexpr std::string_view kVariables[] = {
-    InkVar::kSpeaker, InkVar::kLayers, InkVar::kQuickDarkening, InkVar::kVehicle, InkVar::kPropAppearance,
-    InkVar::kBusGone, InkVar::kCarPresent, InkVar::kAnimatedObject, InkVar::kAnimationPose, InkVar::kAnimationSound,
-    InkVar::kDriveTargetX, InkVar::kFace, InkVar::kEyes, InkVar::kHairColor};
+constexpr std::string_view kVariables[] = {InkVar::kSpeaker,        InkVar::kLayers,         InkVar::kQuickDarkening,
+                                           InkVar::kVehicle,        InkVar::kPropAppearance, InkVar::kBusGone,
+                                           InkVar::kCarPresent,     InkVar::kAnimatedObject, InkVar::kAnimationPose,
+                                           InkVar::kAnimationSound, InkVar::kDriveTargetX,   InkVar::kFace,
+                                           InkVar::kEyes,           InkVar::kHairColor};
 
 /// A compiled story that only declares those variables, each as 0.
 std::shared_ptr<ink::Story> EmptyStory() {
@@ -42,7 +43,9 @@ std::shared_ptr<ink::Story> EmptyStory() {
 
 class Pictures : public engine::AssetSource {
  public:
-  std::shared_ptr<engine::Asset> Require(const std::string& address, std::string_view /*kind*/) override { return (*this)[address]; }
+  std::shared_ptr<engine::Asset> Require(const std::string& address, std::string_view /*kind*/) override {
+    return (*this)[address];
+  }
 
   std::shared_ptr<engine::Sprite> operator[](const std::string& name) {
     auto& picture = _byName[name];
@@ -77,7 +80,9 @@ class BackstageTest : public engine::WorldTest {
   T& Of(std::string_view name) const {
     return *At(name).Get<T>();
   }
-  std::shared_ptr<engine::Sprite> PictureOf(std::string_view name) const { return Of<engine::SpriteRenderer>(name).sprite; }
+  std::shared_ptr<engine::Sprite> PictureOf(std::string_view name) const {
+    return Of<engine::SpriteRenderer>(name).sprite;
+  }
   void Play(double seconds) {
     for (const double end = engine::GameTime() + seconds; engine::GameTime() < end;) world.Step();
   }

@@ -21,7 +21,8 @@ class LoadAudio : public StartLoader {
 
   engine::Task<bool> Load() override {
     engine::LoadHandle& handle = _myInk.remoteAssetHolder->audioClipAddressOne;
-    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic))) co_return false;
+    if (!co_await LoadInto<engine::AudioClip>(handle, _myInk.ChapterEntry().txtmusicClip.at(_myInk.numMusic)))
+      co_return false;
     handle.Release();
     Loaders().LoadKat();
     co_return true;

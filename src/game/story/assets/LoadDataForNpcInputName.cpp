@@ -49,7 +49,8 @@ void FollowMovedEntry(ActorInputName& record) {
 void LoadDataForNpcInputName::Init(MyInk& myInk) {
   _myInk = myInk;
   const InkVariables vars = myInk.Vars();
-  engine::LogInfo("numInputName:{}------showname: {}", vars.Text(InkVar::kNameInputNumber), vars.Text(InkVar::kNameInput));
+  engine::LogInfo("numInputName:{}------showname: {}", vars.Text(InkVar::kNameInputNumber),
+                  vars.Text(InkVar::kNameInput));
   const std::vector<InputName>& inputs = myInk.inventoryScrypt->Shops().inputName;
   std::vector<ActorInputName>& records = myInk.CurrentSlot().Progress->InputName;
 
@@ -87,7 +88,8 @@ void LoadDataForNpcInputName::NameAllLooks(int number, const InputName& input, c
     if (tellsScript) vars.Set(input.NumberFromInk.variablesStateNameInInk.at(look), name);
     if (tellsScript && look == 0) vars.Set(kFirstLookVariable, name);
     if (entries[look] < 0 || entries[look] >= std::ssize(Names())) {
-      engine::LogError("ERRRRROOOOORRR: {}-----iInputName:{}------{}", number, look, record.WhaitInputName.value_or(""));
+      engine::LogError("ERRRRROOOOORRR: {}-----iInputName:{}------{}", number, look,
+                       record.WhaitInputName.value_or(""));
     }
     Names().at(entries[look]) = name;
   }

@@ -33,8 +33,9 @@ std::optional<std::string> OutfitLoader::FindInCatalogue(bool (*matches)(std::st
 
 std::optional<std::string> LoadDress::FindWorn() {
   _myInk.AddAllInWardrobeConstructor->GetClothes();
-  return FindInCatalogue(
-      [](std::string_view worn, std::string_view entry) { return WithoutWhiteSpace(worn) == WithoutWhiteSpace(entry); });
+  return FindInCatalogue([](std::string_view worn, std::string_view entry) {
+    return WithoutWhiteSpace(worn) == WithoutWhiteSpace(entry);
+  });
 }
 
 void LoadDress::BeforeLoad(bool /*wornIsFound*/) {

@@ -65,7 +65,8 @@ std::string CreateGG::WornFaceAddress() const {
 std::string CreateGG::VariantAddress(int variant) const {
   const NumLVL& catalogue = _myInk.inventoryScrypt->Catalogue();
   const int face = Vars().Int(InkVar::kFace);
-  if (!_myInk.inventoryScrypt->HasEyeColors()) return catalogue.allFacesDrugaya.at(variant - 1).allNameFaceFile.at(face);
+  if (!_myInk.inventoryScrypt->HasEyeColors())
+    return catalogue.allFacesDrugaya.at(variant - 1).allNameFaceFile.at(face);
   const auto& faces = catalogue.allFaceDrugayaEyes.at(variant - 1).allFaceDrugayaEyesFace;
   return faces.at(face).spriteDrugayaGG.at(Vars().Int(InkVar::kEyes));
 }
@@ -83,7 +84,8 @@ void CreateGG::ChangeFaceWithEyes(int catalogueIndex) {
   const auto nameOf = [&](FaceWithEyes& face) {
     return WithoutSpaces(face.Items().Name(inventory.numEyes, _l10nService->CurrentLang()));
   };
-  const std::string target = nameOf(inventory.Catalogue().allEyesPlayer.at(_myInk.SwitchGarderob).AllForEyesPlayer.at(catalogueIndex));
+  const std::string target =
+      nameOf(inventory.Catalogue().allEyesPlayer.at(_myInk.SwitchGarderob).AllForEyesPlayer.at(catalogueIndex));
   for (int index = 0; index < std::ssize(inventory.ListForEyesPlayer); ++index) {
     FaceWithEyes& face = *inventory.ListForEyesPlayer[index];
     if (nameOf(face) == target) Wear(index, face.Items().Key(inventory.numEyes));
@@ -122,7 +124,8 @@ void CreateGG::CharacterContinuesTalk() {
 }
 
 void CreateGG::ShowOutfitLayers(bool areShown) {
-  for (const auto& layer : {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
+  for (const auto& layer :
+       {_myInk.GOHairPersong, _myInk.GODressPersong, _myInk.GOUkrasheniePersong, _myInk.parentAccessories}) {
     layer->SetActive(areShown);
   }
   _myInk.persBool = !areShown;

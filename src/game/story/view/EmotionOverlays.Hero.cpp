@@ -1,7 +1,7 @@
+#include "game/story/view/EmotionOverlays.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/story/controller/MyInk.h"
-#include "game/story/view/EmotionOverlays.h"
 #include "game/story/view/HeroSkins.h"
 #include "game/story/view/TemplateHost.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
@@ -78,7 +78,8 @@ void ArrayEmociiGG::PutAway(int number) {
 
 bool ArrayEmociiGG::SortsChildren() const {
   const int story = myInk->LVL;
-  return story == 8 || story == 10 || story == 12 || (myInk->inventoryScrypt && myInk->inventoryScrypt->isEyesColorChange);
+  return story == 8 || story == 10 || story == 12 ||
+         (myInk->inventoryScrypt && myInk->inventoryScrypt->isEyesColorChange);
 }
 
 }  // namespace game
