@@ -17,8 +17,10 @@ function emitStory(story, emit) {
   const {hero} = story;
   const addresses = addressesOf(story);
   const art = `${addresses.root}/art`;
+  // The wardrobe scene downloads the hero's layers by their label.
+  const labelsOf = (kind) => (kind === 'Character' ? [] : [`ForLoadForCharacter${story.id}`]);
   const emitFigure = (address, kind, parameters) =>
-    emit.yaml(`${address}.yaml`, {use: `story/figures/_${kind}`, with: {name: address, ...parameters}});
+    emit.yaml(`${address}.yaml`, {labels: labelsOf(kind), use: `story/figures/_${kind}`, with: {name: address, ...parameters}});
 
   for (const {id} of faceVariants(hero)) {
     emitFigure(addresses.face(id), 'Face', withEmotions(`${art}/hero/faces/${id}`, hero.emotions));

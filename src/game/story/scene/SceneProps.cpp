@@ -7,6 +7,7 @@
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/TemplateHost.h"
+#include "game/wardrobe/screens/PerenosInventory.h"
 
 namespace game {
 namespace {
@@ -180,7 +181,7 @@ void TemplateDressHairFindMyInk::OnEnable() {
     if (Accesuar) myInk->templateAccesuar = GetNode();
   }
   const auto camera = host == TemplateHost::Wardrobe ? engine::FindTagged("MainCamera") : nullptr;
-  if (IDressedFigure* wardrobe = camera ? camera->As<IDressedFigure>() : nullptr) {
+  if (auto* wardrobe = camera ? camera->As<PerenosInventory>() : nullptr) {
     if (Dress) wardrobe->templateDress = GetNode();
     if (Hair) wardrobe->templateHair = GetNode();
   }

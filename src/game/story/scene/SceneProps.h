@@ -127,13 +127,4 @@ class TemplateDressHairFindMyInk : public engine::Component {
   void OnEnable() override;
 };
 
-/// The controller of a wardrobe outside the story, which outfits and hairstyles find on the main camera.
-class IDressedFigure {
- public:
-  virtual ~IDressedFigure() = default;
-
-  engine::Ref<engine::Node> templateDress;
-  engine::Ref<engine::Node> templateHair;
-};
-
 }  // namespace game

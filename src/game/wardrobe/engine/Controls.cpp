@@ -1,6 +1,7 @@
 #include "game/wardrobe/engine/Controls.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -17,11 +18,30 @@ void SetOpacity(const engine::Ref<engine::Text>& label, float alpha) {
   if (label) label->color.a = alpha;
 }
 
+void ShowCountOfSeveral(const engine::Ref<engine::Text>& label, int count) {
+  SetCaption(label, std::to_string(count));
+  SetOpacity(label, count > 1 ? 1 : 0);
+}
+
+void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons, int chosen) {
+  if (!frame || chosen < 0 || chosen >= std::ssize(buttons)) return;
+  frame->SetParent(buttons[chosen]);
+  frame->SetOffset({0, 0});
+  frame->SetScale(engine::Vec3(1));
+}
+
 void Animate(const engine::Ref<engine::Node>& node, engine::Controller controller) {
   const auto animator = node ? node->Get<engine::Animator>() : nullptr;
   if (!animator) return;
   if (controller) animator->SetEnabled(true);
   animator->SetController(std::move(controller));
+}
+
+std::optional<OutfitType> TabBar::Open(int open) const {
+  for (int tab = 0; tab < std::ssize(pages); ++tab) SetShown(pages[tab], tab == open);
+  for (int tab = 0; tab < std::ssize(buttons); ++tab) buttons[tab]->sprite = (tab == open ? on : off).at(tab);
+  if (open < 0 || open >= std::ssize(kOutfitTypes)) return std::nullopt;
+  return kOutfitTypes[open];
 }
 
 void ArrowPair::Show(bool isShown) const {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Ref.h"
+#include "game/progress/OutfitType.h"
 
 namespace engine {
+class Image;
 class Node;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -18,8 +24,25 @@ class HideGarferobShop;
 void SetShown(const engine::Ref<engine::Node>& node, bool isShown);
 void SetCaption(const engine::Ref<engine::Text>& label, const std::string& text);
 void SetOpacity(const engine::Ref<engine::Text>& label, float alpha);
+/// Writes a tab's count, which shows only when there is something to choose between.
+void ShowCountOfSeveral(const engine::Ref<engine::Text>& label, int count);
+/// Moves the frame that marks the chosen one of some buttons.
+void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons, int chosen);
 /// Gives the node's animator a controller and lets it run; null stops it.
 void Animate(const engine::Ref<engine::Node>& node, engine::Controller controller);
+
+/// A panel's tabs, which are numbered in the order of `kOutfitTypes`.
+struct TabBar {
+  using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
+
+  /// Shows one page and lights its button. Gives the tab's kind of item, if it has one.
+  std::optional<OutfitType> Open(int open) const;
+
+  const std::vector<engine::Ref<engine::Node>>& pages;
+  const std::vector<engine::Ref<engine::Image>>& buttons;
+  const Sprites& on;
+  const Sprites& off;
+};
 
 /// A panel's pair of arrows.
 struct ArrowPair {

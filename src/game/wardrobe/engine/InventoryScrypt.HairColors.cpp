@@ -24,11 +24,7 @@ bool InventoryScrypt::SelectHairGroup(HairSource source) {
   const HairCode chosen = FindVariant(variants, numHairForChoose, numColor).value_or(variants.front());
   numColor = chosen.color;
   numHair = chosen.position;
-  if (hairColorFrame && numColor < std::ssize(buttons)) {
-    hairColorFrame->SetParent(buttons[numColor]);
-    hairColorFrame->SetOffset({0, 0});
-    hairColorFrame->SetScale(engine::Vec3(1));
-  }
+  MoveFrame(hairColorFrame, buttons, numColor);
   return true;
 }
 

@@ -1,25 +1,9 @@
 #include "game/wardrobe/engine/InventoryScrypt.h"
 #include "engine/Engine.h"
-#include "engine/ui/Image.h"
 #include "game/core/IL10nService.h"
 #include "game/wardrobe/data/WardrobeKeys.h"
 
 namespace game {
-namespace {
-
-using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
-
-/// The kind of the tab that is now open, if there is such a tab.
-std::optional<OutfitType> OpenTab(int open, const std::vector<engine::Ref<engine::Node>>& pages,
-                                  const std::vector<engine::Ref<engine::Image>>& icons, const Sprites& on,
-                                  const Sprites& off) {
-  for (int tab = 0; tab < std::ssize(pages); ++tab) SetShown(pages[tab], tab == open);
-  for (int tab = 0; tab < std::ssize(icons); ++tab) icons[tab]->sprite = (tab == open ? on : off).at(tab);
-  if (open < 0 || open >= std::ssize(kOutfitTypes)) return std::nullopt;
-  return kOutfitTypes[open];
-}
-
-}  // namespace
 
 ArrowPair InventoryScrypt::Arrows(DressingPanel panel) const {
   if (panel == DressingPanel::Wardrobe) return {BtnLeftGameGard, BtnRightGameGard};
@@ -33,7 +17,7 @@ PriceButtons InventoryScrypt::Buttons(DressingPanel panel) const {
 
 void InventoryScrypt::WhatChooseBody(int numpanel) {
   constexpr auto kPanel = DressingPanel::AppearanceChoice;
-  const auto kind = OpenTab(numpanel, panelWhatChoose, btnImageActive, GarderobBtnSpriteOn, GarderobBtnSpriteOf);
+  const auto kind = TabBar{panelWhatChoose, btnImageActive, GarderobBtnSpriteOn, GarderobBtnSpriteOf}.Open(numpanel);
   if (!kind) return;
 
   BtnLeftGarderobi = [this, kind] { FlipAppearance(*kind, FLIP_LEFT); };
@@ -54,8 +38,8 @@ void InventoryScrypt::WhatChooseBody(int numpanel) {
 void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
   constexpr auto kPanel = DressingPanel::Wardrobe;
   ChooseWardrobPanel = numpanel;
-  const auto kind = OpenTab(numpanel, panelWhatChooseGarderobGame, btnImageActiveGarderobGame,
-                            GarderobBtnSpriteOnGarderobGame, GarderobBtnSpriteOfGarderobGame);
+  const auto kind = TabBar{panelWhatChooseGarderobGame, btnImageActiveGarderobGame,
+                            GarderobBtnSpriteOnGarderobGame, GarderobBtnSpriteOfGarderobGame}.Open(numpanel);
   if (!kind) return;
 
   BtnLeftGarderobiGame = [this, kind] { FlipWardrobe(*kind, FLIP_LEFT); };

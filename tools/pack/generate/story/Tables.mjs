@@ -13,6 +13,7 @@ export function addressesOf({id}) {
   return {
     root,
     storyScene: `${sceneName}Scene`,
+    wardrobeScene: `${sceneName}Garderob`,
     loadingScene: `${sceneName}Promezhutoc`,
     script: (language) => `ink/${id}/${language}.json`,
     location: (place) => `${root}/locations/${place}/Location`,
