@@ -23,7 +23,8 @@ void ShowCountOfSeveral(const engine::Ref<engine::Text>& label, int count) {
   SetOpacity(label, count > 1 ? 1 : 0);
 }
 
-void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons, int chosen) {
+void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons,
+               int chosen) {
   if (!frame || chosen < 0 || chosen >= std::ssize(buttons)) return;
   frame->SetParent(buttons[chosen]);
   frame->SetOffset({0, 0});

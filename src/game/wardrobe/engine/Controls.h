@@ -27,7 +27,8 @@ void SetOpacity(const engine::Ref<engine::Text>& label, float alpha);
 /// Writes a tab's count, which shows only when there is something to choose between.
 void ShowCountOfSeveral(const engine::Ref<engine::Text>& label, int count);
 /// Moves the frame that marks the chosen one of some buttons.
-void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons, int chosen);
+void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons,
+               int chosen);
 /// Gives the node's animator a controller and lets it run; null stops it.
 void Animate(const engine::Ref<engine::Node>& node, engine::Controller controller);
 

@@ -38,8 +38,9 @@ void InventoryScrypt::WhatChooseBody(int numpanel) {
 void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
   constexpr auto kPanel = DressingPanel::Wardrobe;
   ChooseWardrobPanel = numpanel;
-  const auto kind = TabBar{panelWhatChooseGarderobGame, btnImageActiveGarderobGame,
-                            GarderobBtnSpriteOnGarderobGame, GarderobBtnSpriteOfGarderobGame}.Open(numpanel);
+  const auto kind = TabBar{panelWhatChooseGarderobGame, btnImageActiveGarderobGame, GarderobBtnSpriteOnGarderobGame,
+                           GarderobBtnSpriteOfGarderobGame}
+                        .Open(numpanel);
   if (!kind) return;
 
   BtnLeftGarderobiGame = [this, kind] { FlipWardrobe(*kind, FLIP_LEFT); };

@@ -1,10 +1,10 @@
+#include "game/wardrobe/screens/PerenosInventory.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/core/SceneNames.h"
 #include "game/story/view/AllAnimationForHistory.h"
 #include "game/wardrobe/engine/Controls.h"
 #include "game/wardrobe/engine/HideGarferobShop.h"
-#include "game/wardrobe/screens/PerenosInventory.h"
 
 namespace game {
 namespace {

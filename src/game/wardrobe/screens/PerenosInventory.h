@@ -129,7 +129,7 @@ class PerenosInventory : public engine::Component {
   Routine ChangeItem(OutfitType kind);
   void FadeFigureOut(engine::Controller motion);
   void FadeFigureIn();
-  Routine zapuskSleduushiiGarderob(int wardrobe);             ///< Loads the next wardrobe.
+  Routine zapuskSleduushiiGarderob(int wardrobe);      ///< Loads the next wardrobe.
   Routine zapuskvihodMainMenu(engine::Seconds delay);  ///< Leaves.
 
   engine::Inject<IL10nService> _l10nService;
