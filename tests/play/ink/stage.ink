@@ -18,7 +18,7 @@ I stand on the left.
 ~ think()
 "Nobody knocks at a second-floor window."
 ~ hint()
-//~ notice("The clocks will remember this.")
+~ notice("The clocks will remember this.")
 Your answers shape the story.
 ~ say("odile", "neutral")
 Our clock is wound by applause, and the house has been quiet lately. Will you have a look at it, or shall we all stop?

@@ -19,32 +19,34 @@ constexpr auto kFaceChoiceDelay = 0.1s;
 }
 
 engine::Task<bool> LoadCharacter::Load() {
-  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
-  // A slot owns no face until the player has chosen the hero's look.
-  if (_myInk.CurrentSlot().Progress->AvailableHeroOutfits.GetWardrobe(_myInk.SwitchGarderob).Faces.empty()) {
-    if (!co_await DownloadStory()) co_return false;
-    Loaders().LoadDress();
-    co_return true;
-  }
+  co_await engine::Wait(kFaceChoiceDelay);
+  const bool lookIsChosen =
+      !_myInk.CurrentSlot().Progress->AvailableHeroOutfits.GetWardrobe(_myInk.SwitchGarderob).Faces.empty();
+  const std::string address = lookIsChosen ? ViborFacemakiyazh() : FirstFace();
+  if (!co_await DownloadStory()) co_return false;
 
+  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  if (!co_await inventory.Layer(FigureLayer::Face).Wear(address)) co_return false;
+  if (const auto emotions = _myInk.templateFace->Get<ArrayEmociiGG>()) _myInk.parentEmocii = emotions->parentEmocii;
+  Loaders().LoadDress();
+  if (lookIsChosen) engine::Guarded(&_myInk, [&] { inventory.DataForWardrobe->LoadInputNameNpcData(); });
+  co_return true;
+}
+
+std::string LoadCharacter::FirstFace() const {
+  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  const auto& withEyes = inventory.Catalogue().allEyesPlayer;
+  if (withEyes.empty()) return inventory.Catalogued(OutfitType::FACE).Address(0);
+  return withEyes.at(_myInk.SwitchGarderob).AllForEyesPlayer.at(0).SpriteEyesPlayer.at(0);
+}
+
+std::string LoadCharacter::ViborFacemakiyazh() {
+  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   if (inventory.Catalogue().allEyesPlayer.empty()) {
     _myInk.AddAllInWardrobeConstructor->GetFaces();
   } else {
     _myInk.AddAllInWardrobeConstructor->GetFacesEyes();
   }
-  co_await engine::Wait(kFaceChoiceDelay);
-  const std::string address = ViborFacemakiyazh();
-  if (!co_await DownloadStory()) co_return false;
-  if (!co_await inventory.Layer(FigureLayer::Face).Wear(address)) co_return false;
-
-  if (const auto emotions = _myInk.templateFace->Get<ArrayEmociiGG>()) _myInk.parentEmocii = emotions->parentEmocii;
-  Loaders().LoadDress();
-  engine::Guarded(&_myInk, [&] { inventory.DataForWardrobe->LoadInputNameNpcData(); });
-  co_return true;
-}
-
-std::string LoadCharacter::ViborFacemakiyazh() {
-  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   const bool storyNamesFace = !Vars().Text(InkVar::kFaceAddress).empty();
   const std::string wornName = storyNamesFace ? inventory.WornOutfit().FaceName.value_or("") : inventory.FaceNow;
   const std::string address = inventory.HasEyeColors() ? ChooseFaceWithEyes(wornName) : ChooseFace(wornName);

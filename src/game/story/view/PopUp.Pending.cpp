@@ -1,7 +1,0 @@
-#include "game/story/scene/HistoryScript.h"
-
-namespace game {
-
-[[gnu::weak]] engine::Routine HistoryScript::ZapuskVsplivausheeOkno(float) { co_return; }
-
-}  // namespace game
