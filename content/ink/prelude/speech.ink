@@ -61,6 +61,10 @@ CONST FROM_AFAR = 2
 === function change_face(number) ===
 ~ ChangeFace = number
 
+// The hero next enters as one of story.yaml's `variants`, counted from 1; 0 is herself.
+=== function hero_variant(number) ===
+~ litleGven = number
+
 // Holds the next line back.
 === function pause(seconds) ===
 ~ ZaderzhkaTexta = seconds

@@ -39,6 +39,18 @@ Blurred.
 ~ sloi8 = 0
 ~ LocationApproximation = "1,2"
 A zoom that makes no sense.
+~ entrances(FROM_THE_SIDE)
+~ lower_boxes(0)
+~ hero_variant(1)
+~ GGRight = 1
+~ hero("joy")
+When I was small.
+~ narrate()
+Years pass.
+~ hero_variant(0)
+~ GGRight = 0
+~ hero("sly")
+And grown again.
 ~ cutscene("lantern_night")
 A still picture.
 ~ cutscene("lantern_night")

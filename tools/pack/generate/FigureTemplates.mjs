@@ -2,6 +2,8 @@
 import {faceVariants} from './art/Figures.mjs';
 import {addressesOf, hairIdsOf, idsOf, outfitIdsOf, releasedStories, speakersOf} from './story/Tables.mjs';
 
+const FIGURE_HEIGHT = 18;
+
 /** Number 0 is the face at rest, which needs no overlay. */
 function withEmotions(folder, [atRest, ...emotions]) {
   return {
@@ -10,6 +12,16 @@ function withEmotions(folder, [atRest, ...emotions]) {
     overlays: [null, ...emotions],
     pictures: ['', ...emotions.map((emotion) => `${folder}/${emotion}`)],
     atOnce: [false, ...emotions.map(() => false)],
+  };
+}
+
+function variantParameters(hero, {size, outfit, hairstyle}, art) {
+  return {
+    size,
+    drop: ((size - 1) * FIGURE_HEIGHT) / 2,
+    outfit: `${art}/hero/outfits/${outfit}`,
+    hair: `${art}/hero/hair/${hairstyle}`,
+    colours: idsOf(hero.hairColours),
   };
 }
 
@@ -23,7 +35,11 @@ function emitStory(story, emit) {
     emit.yaml(`${address}.yaml`, {labels: labelsOf(kind), use: `story/figures/_${kind}`, with: {name: address, ...parameters}});
 
   for (const {id} of faceVariants(hero)) {
-    emitFigure(addresses.face(id), 'Face', withEmotions(`${art}/hero/faces/${id}`, hero.emotions));
+    const face = withEmotions(`${art}/hero/faces/${id}`, hero.emotions);
+    emitFigure(addresses.face(id), 'Face', face);
+    for (const variant of hero.variants ?? []) {
+      emitFigure(addresses.variant(variant.id, id), 'Variant', {...face, ...variantParameters(hero, variant, art)});
+    }
   }
   const layers = [
     ['Outfit', 'outfits', outfitIdsOf(story), addresses.outfit],

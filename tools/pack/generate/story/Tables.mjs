@@ -19,6 +19,7 @@ export function addressesOf({id}) {
     location: (place) => `${root}/locations/${place}/Location`,
     cutscene: (cutscene) => `${root}/cutscenes/${cutscene}/CutScene`,
     figure: (character, look) => `${root}/cast/${character}/${look}`,
+    variant: (variant, faceAndEyes) => `${root}/wardrobe/variants/${variant}_${faceAndEyes}`,
     face: (faceAndEyes) => `${root}/wardrobe/faces/${faceAndEyes}`,
     jewellery: (item) => `${root}/wardrobe/jewellery/${item}`,
     accessory: (item) => `${root}/wardrobe/accessories/${item}`,

@@ -50,6 +50,15 @@ function checkNamesDiffer(story, items) {
   if (repeated) throw new ContentError(`two items are named "${repeated}"; saves tell them apart by name`, story.file);
 }
 
+/** The faces of the hero's variants: by eye colour, if she has several. */
+function variantFaces(story) {
+  const {variants = [], faces, eyes} = story.hero;
+  const addressOf = addressesOf(story).variant;
+  if (!eyes) return {allFacesDrugaya: variants.map(({id}) => ({allNameFaceFile: faces.map((face) => addressOf(id, face.id))}))};
+  const byEyes = (id, face) => ({spriteDrugayaGG: eyes.map((colour) => addressOf(id, `${face.id}_${colour.id}`))});
+  return {allFaceDrugayaEyes: variants.map(({id}) => ({allFaceDrugayaEyesFace: faces.map((face) => byEyes(id, face))}))};
+}
+
 /** A `NumLVL`. Every wardrobe has the same items, except for its outfits. */
 export function wardrobeCatalogue(story) {
   [facesOf, hairOf, outfitsOf, jewelleryOf, accessoriesOf].forEach((itemsOf) => checkNamesDiffer(story, itemsOf(story)));
@@ -60,6 +69,7 @@ export function wardrobeCatalogue(story) {
       DostupnoFace: 'zero', NomerFace: 'number', NomerForInkFace: 'number',
     })),
     allEyesPlayer: story.hero.eyes ? inEachWardrobe({AllForEyesPlayer: facesOf(story).map(faceWithEyes)}) : [],
+    ...variantFaces(story),
     allHair: inEachWardrobe({
       ...columns(hairOf(story), {
         allNameHair: 'ru', allNameHairEng: 'en', allHairNameFile: 'address', buyedHair: 'zero', priceHair: 'price',
