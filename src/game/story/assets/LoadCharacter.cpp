@@ -7,6 +7,7 @@
 #include "game/story/assets/DataForWardrobeInitializer.h"
 #include "game/story/assets/ScriptPromezhutochnoiSceni.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/view/CreateGG.h"
 #include "game/story/view/EmotionOverlays.h"
 #include "game/story/view/NameMatching.h"
 #include "game/wardrobe/data/AddAllInWardrobeConstructor.h"
@@ -22,7 +23,7 @@ engine::Task<bool> LoadCharacter::Load() {
   co_await engine::Wait(kFaceChoiceDelay);
   const bool lookIsChosen =
       !_myInk.CurrentSlot().Progress->AvailableHeroOutfits.GetWardrobe(_myInk.SwitchGarderob).Faces.empty();
-  const std::string address = lookIsChosen ? ViborFacemakiyazh() : FirstFace();
+  const std::string address = lookIsChosen ? ViborFacemakiyazh() : FirstFaceAddress(_myInk);
   if (!co_await DownloadStory()) co_return false;
 
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
@@ -31,13 +32,6 @@ engine::Task<bool> LoadCharacter::Load() {
   Loaders().LoadDress();
   if (lookIsChosen) engine::Guarded(&_myInk, [&] { inventory.DataForWardrobe->LoadInputNameNpcData(); });
   co_return true;
-}
-
-std::string LoadCharacter::FirstFace() const {
-  InventoryScrypt& inventory = *_myInk.inventoryScrypt;
-  const auto& withEyes = inventory.Catalogue().allEyesPlayer;
-  if (withEyes.empty()) return inventory.Catalogued(OutfitType::FACE).Address(0);
-  return withEyes.at(_myInk.SwitchGarderob).AllForEyesPlayer.at(0).SpriteEyesPlayer.at(0);
 }
 
 std::string LoadCharacter::ViborFacemakiyazh() {

@@ -14,8 +14,6 @@ class LoadCharacter : public StartLoader {
   engine::Task<bool> Load() override;
 
  private:
-  /// What the hero shows if she speaks before the player has chosen her look.
-  std::string FirstFace() const;
   /// "Choice of face and make-up": returns the address of the worn face.
   std::string ViborFacemakiyazh();
   std::string ChooseFace(const std::string& wornName);

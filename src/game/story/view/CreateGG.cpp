@@ -17,6 +17,13 @@ constexpr int kSunkenEmotion = 14;
 
 }  // namespace
 
+std::string FirstFaceAddress(const MyInk& myInk) {
+  InventoryScrypt& inventory = *myInk.inventoryScrypt;
+  const auto& withEyes = inventory.Catalogue().allEyesPlayer;
+  if (withEyes.empty()) return inventory.Catalogued(OutfitType::FACE).Address(0);
+  return withEyes.at(myInk.SwitchGarderob).AllForEyesPlayer.at(0).SpriteEyesPlayer.at(0);
+}
+
 void CreateGG::CreateCharacter() {
   _myInk.NumEmotionOfGGNow = 0;
   if (Vars().IsZero(InkVar::kHeroVariant)) {
@@ -58,6 +65,7 @@ void CreateGG::CreateNotStandartGg() {
 
 std::string CreateGG::WornFaceAddress() const {
   const InventoryScrypt& inventory = *_myInk.inventoryScrypt;
+  if (inventory.spisokFaceFileName.empty() && inventory.ListForEyesPlayer.empty()) return FirstFaceAddress(_myInk);
   if (!inventory.HasEyeColors()) return inventory.spisokFaceFileName.at(_myInk.numberFace);
   return inventory.ListForEyesPlayer.at(_myInk.numberFace)->SpriteEyesPlayer.at(inventory.numEyes);
 }

@@ -9,6 +9,9 @@ namespace game {
 
 class IL10nService;
 
+/// The face that the hero shows if she speaks before the player has chosen her look.
+std::string FirstFaceAddress(const MyInk& myInk);
+
 /// Shows the hero ("GG"): the worn face under the outfit layers, or a variant such as the hero as a child.
 class CreateGG : public FigureCreator {
  public:
