@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/Template.h"
 #include "game/core/SceneNames.h"
 #include "game/core/assets/IResourceLoader.h"
 #include "game/progress/ProgressService.h"
@@ -93,12 +94,20 @@ void CallHandler(Player& player, const Step& step) {
   handler->invoke(*myInk, {});
 }
 
+void Place(Player& player, const Step& step) {
+  player.Game();
+  const auto handle = engine::Library().Load<engine::Template>(step.Text(1));
+  Await(player, [&] { return handle.IsDone(); }, "the template has not loaded");
+  engine::Instantiate(handle.Result());
+}
+
 void Story(Player& player, const Step& step) {
   if (step.Is(0, "script")) return ServeScript(player, step);
   if (step.Is(0, "open")) return Open(player, step);
+  if (step.Is(0, "place")) return Place(player, step);
   if (step.Is(0, "var")) return AwaitVariable(player, step);
   if (step.Is(0, "call")) return CallHandler(player, step);
-  throw std::runtime_error("write: story script|open|var|call ...");
+  throw std::runtime_error("write: story script|open|place|var|call ...");
 }
 
 const StepTable kSteps{{"story", Story}};

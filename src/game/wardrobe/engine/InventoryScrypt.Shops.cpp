@@ -267,7 +267,7 @@ engine::Routine InventoryScrypt::HideParicle2() {
 
 void InventoryScrypt::MakeAScreenShotFaceGG() {
   const auto face = Story().templateFace ? Story().templateFace->Get<ArrayEmociiGG>() : nullptr;
-  if (face && face->ForScreenShotGgFace) WarnMissingFeature("the in-story phone");
+  if (face && face->ForScreenShotGgFace) WarnMissingFeature("in-story phone");
 }
 
 }  // namespace game
