@@ -74,7 +74,6 @@ Window::~Window() { Close(); }
 void Window::Close() {
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Viewport Window::ScreenViewport() const {

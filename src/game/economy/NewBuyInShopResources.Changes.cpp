@@ -156,6 +156,7 @@ engine::Task<> Bar::Push(const Currency* currency) {
 
 void Bar::Undo(const Currency& currency, int change) {
   const int balance = this->*currency.balance -= change;
+  if (&currency == &kEmeralds) ++emeraldRefunds;
   this->*currency.isCounting = false;
   this->*currency.lastChange = 0;  // The repeat button pushes again, and a second refusal must not undo it twice.
   Store(currency.preference, balance);

@@ -4,6 +4,7 @@
 #include "game/economy/DailyRewardEndpoint.h"
 #include "game/economy/PromoEndpoint.h"
 #include "game/fortune/FortuneWheelEndpoint.h"
+#include "game/home/profile/ProfileEndpoints.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"
@@ -26,7 +27,9 @@ T& IGameApiClient::Endpoint() {
 
 AccountEndpoint& IGameApiClient::Account() { return Endpoint<AccountEndpoint>(); }
 AuthEndpoint& IGameApiClient::Auth() { return Endpoint<AuthEndpoint>(); }
+AvatarProfileEndpoint& IGameApiClient::AvatarProfile() { return Endpoint<AvatarProfileEndpoint>(); }
 ChapterEndpoint& IGameApiClient::Chapter() { return Endpoint<ChapterEndpoint>(); }
+CoversEndpoint& IGameApiClient::Covers() { return Endpoint<CoversEndpoint>(); }
 CurrencyEndpoint& IGameApiClient::Currency() { return Endpoint<CurrencyEndpoint>(); }
 DailyRewardEndpoint& IGameApiClient::DailyReward() { return Endpoint<DailyRewardEndpoint>(); }
 FortuneWheelEndpoint& IGameApiClient::FortuneWheel() { return Endpoint<FortuneWheelEndpoint>(); }

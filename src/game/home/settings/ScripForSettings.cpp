@@ -1,6 +1,7 @@
 #include "game/home/settings/ScripForSettings.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -8,87 +9,120 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/IL10nService.h"
+#include "game/core/Panels.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/notifications/NotificationManager.h"
+#include "game/home/NameSpaceMain.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
+#include "game/home/settings/StoryCache.h"
 #include "game/story/controller/StoryKeys.h"
 
 namespace game {
 namespace {
 
 using engine::Prefs;
+using Self = ScripForSettings;
 
 constexpr const char* kSettingsScene = "NewSettingsScene";
-constexpr float kUnavailableAlpha = 0.5f;
+constexpr float kLockedAlpha = 0.5f;
+constexpr auto kPanelFade = 0.4s;
 
-bool IsSwitchState(int stored) { return stored == 0 || stored == 1; }
+/// 0 on, 1 off; nothing for a value that is neither.
+std::optional<int> StoredSwitch(const char* key) {
+  const int value = Prefs().GetInt(key);
+  return value == 0 || value == 1 ? std::optional(value) : std::nullopt;
+}
+
+void Lock(const engine::Node& control) {
+  control.Get<engine::GraphicGroup>()->alpha = kLockedAlpha;
+  control.Get<engine::Button>()->SetInteractable(false);
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(ScripForSettings);
 
-void ScripForSettings::Describe(engine::Schema<ScripForSettings>& schema) {
-  using Self = ScripForSettings;
-  schema.Field("btnExitSettings", &Self::btnExitSettings).Required();
+void Self::Describe(engine::Schema<Self>& schema) {
   schema.Field("imageMusic", &Self::imageMusic).Required();
+  schema.Field("spritesMusic", &Self::spritesMusic).Required();
   schema.Field("imageNotification", &Self::imageNotification).Required();
-  schema.Field("spritesMusic", &Self::spritesMusic);
-  schema.Field("spritesNotification", &Self::spritesNotification);
+  schema.Field("spritesNotification", &Self::spritesNotification).Required();
   schema.Field("TextNazvanieYazika", &Self::TextNazvanieYazika).Required();
-  schema.Field("nameLanguage", &Self::nameLanguage);
+  schema.Field("nameLanguage", &Self::nameLanguage).Required();
   schema.Field("btnNextLanguage", &Self::btnNextLanguage).Required();
   schema.Field("btnClearCache", &Self::btnClearCache).Required();
+  schema.Field("CanvasLegkoeZatemnenie", &Self::CanvasLegkoeZatemnenie);
+  schema.Field("PanelCleanCache", &Self::PanelCleanCache);
+  schema.Field("showPanel", &Self::showPanel);
+  schema.Field("hidePanel", &Self::hidePanel);
   schema.Handler("VklViklMusic", &Self::VklViklMusic);
   schema.Handler("VklViklNatification", &Self::VklViklNatification);
   schema.Handler("ChooseLanguage", &Self::ChooseLanguage);
+  schema.Handler("CleanCache", &Self::CleanCache);
+  schema.Handler("ClosePanelCleanCache", &Self::ClosePanelCleanCache);
 }
 
-void ScripForSettings::OnStart() {
+void Self::OnStart() {
   ApplySound();
   ShowLanguage();
+  ShowNotifications();
   if (scenes::IsActive(kSettingsScene)) {
     ScriptForShopBarFortuneWell::Place(menubar::kSettings);
   } else {
-    for (const auto& button : {btnNextLanguage, btnClearCache}) {
-      button->GetNode().Get<engine::GraphicGroup>()->alpha = kUnavailableAlpha;
-      button->SetInteractable(false);
-    }
+    Lock(*btnNextLanguage);
+    Lock(*btnClearCache);
   }
-  notificationManager = engine::FindComponent<NotificationManager>();
-  ShowNotifications();
 }
 
-void ScripForSettings::VklViklMusic() {
-  const int soundOff = Prefs().GetInt(pref::kSoundOff);
-  engine::LogInfo("{}", soundOff);
-  if (!IsSwitchState(soundOff)) return;
-  Prefs().SetInt(pref::kSoundOff, 1 - soundOff);
+void Self::VklViklMusic() const {
+  const std::optional<int> isOff = StoredSwitch(pref::kSoundOff);
+  if (!isOff) return;
+  Prefs().SetInt(pref::kSoundOff, 1 - *isOff);
   Prefs().Save();
   ApplySound();
 }
 
-void ScripForSettings::VklViklNatification() {
-  notificationManager->NotificationOffOn();
+void Self::ApplySound() const {
+  const std::optional<int> isOff = StoredSwitch(pref::kSoundOff);
+  if (!isOff) return;
+  imageMusic->sprite = spritesMusic[*isOff];
+  engine::Get<engine::AudioMixer>().SetMasterVolume(*isOff ? 0.f : 1.f);
+}
+
+void Self::VklViklNatification() const {
+  engine::FindComponent<NotificationManager>(engine::Search::All)->NotificationOffOn();
   ShowNotifications();
 }
 
-void ScripForSettings::ChooseLanguage() {
+void Self::ShowNotifications() const {
+  imageNotification->sprite = spritesNotification[StoredSwitch(pref::kNotificationsOff).value_or(0)];
+}
+
+void Self::ChooseLanguage() const {
   _l10nService->NextLang();
   ShowLanguage();
 }
 
-void ScripForSettings::ApplySound() const {
-  const int soundOff = Prefs().GetInt(pref::kSoundOff);
-  if (!IsSwitchState(soundOff)) return;
-  imageMusic->sprite = spritesMusic.at(soundOff);
-  engine::Get<engine::AudioMixer>().SetMasterVolume(soundOff == 1 ? 0 : 1);
+void Self::ShowLanguage() const { TextNazvanieYazika->SetText(_l10nService->Pick(nameLanguage)); }
+
+engine::Routine Self::CleanCache() {
+  ShowPanel(CanvasLegkoeZatemnenie, showPanel);
+  bool isCleared = false;
+  try {
+    engine::Library().ClearCache();
+    co_await engine::Wait(CanvasLegkoeZatemnenie->Get<engine::Animator>()->StateLength());
+    co_await ClearStartedStories(static_cast<int>(engine::Get<NameSpaceMain>().CoverHistoryNames.size()) - 1);
+    isCleared = true;
+  } catch (const std::exception& failure) {
+    engine::LogError("Downloaded stories could not be cleared: {}", failure.what());
+  }
+  CanvasLegkoeZatemnenie->SetActive(false);
+  if (isCleared) OpenPanelCleanCash();
 }
 
-void ScripForSettings::ShowNotifications() const {
-  imageNotification->sprite = spritesNotification.at(Prefs().GetInt(pref::kNotificationsOff));
-}
+void Self::OpenPanelCleanCash() const { ShowPanel(PanelCleanCache, showPanel); }
 
-void ScripForSettings::ShowLanguage() const { TextNazvanieYazika->SetText(_l10nService->Pick(nameLanguage)); }
+void Self::ClosePanelCleanCache() const { HidePanel(PanelCleanCache, hidePanel, kPanelFade); }
 
 }  // namespace game

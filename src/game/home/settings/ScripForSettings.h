@@ -1,13 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
-class Button;
 class Image;
 class Sprite;
 class Text;
@@ -16,39 +14,43 @@ class Text;
 namespace game {
 
 class IL10nService;
-class NotificationManager;
 
-/// The settings screen. Over a story it offers only the two switches.
+/// The settings screen: sound, notifications, language and downloaded stories. "Vkl/vikl" is "on/off".
 class ScripForSettings : public engine::Component {
  public:
   static void Describe(engine::Schema<ScripForSettings>& schema);
 
-  void VklViklMusic();         ///< Switches the sound.
-  void VklViklNatification();  ///< Switches the notifications.
-  void ChooseLanguage();
+  void VklViklMusic() const;
+  void VklViklNatification() const;
+  void ChooseLanguage() const;
+  engine::Routine CleanCache();
+  void OpenPanelCleanCash() const;
+  void ClosePanelCleanCache() const;
 
-  /// Hidden, until a story that has placed the screen shows and binds it.
-  engine::Ref<engine::Button> btnExitSettings;
+ protected:
+  void OnStart() override;
 
  private:
   /// On, then off.
-  using SwitchPictures = std::array<std::shared_ptr<engine::Sprite>, 2>;
+  using SwitchSprites = std::array<std::shared_ptr<engine::Sprite>, 2>;
 
-  void OnStart() override;
   void ApplySound() const;
   void ShowNotifications() const;
   void ShowLanguage() const;
 
   engine::Inject<IL10nService> _l10nService;
-  engine::Ref<NotificationManager> notificationManager;
   engine::Ref<engine::Image> imageMusic;
+  SwitchSprites spritesMusic;
   engine::Ref<engine::Image> imageNotification;
-  SwitchPictures spritesMusic;
-  SwitchPictures spritesNotification;
+  SwitchSprites spritesNotification;
   engine::Ref<engine::Text> TextNazvanieYazika;  ///< The language's name.
-  std::array<std::string, 2> nameLanguage;
-  engine::Ref<engine::Button> btnNextLanguage;
-  engine::Ref<engine::Button> btnClearCache;
+  std::vector<std::string> nameLanguage;
+  engine::Ref<engine::Node> btnNextLanguage;
+  engine::Ref<engine::Node> btnClearCache;
+  engine::Ref<engine::Node> CanvasLegkoeZatemnenie;  ///< The light dimming.
+  engine::Ref<engine::Node> PanelCleanCache;
+  engine::Controller showPanel;
+  engine::Controller hidePanel;
 };
 
 }  // namespace game
