@@ -17,9 +17,10 @@ void SwipeDetector::Describe(engine::Schema<SwipeDetector>& schema) {
   schema.Field("shopPanel", &SwipeDetector::_shopPanel);
   schema.Field("katSceneName", &SwipeDetector::_katSceneName);
   schema.Field("achievementSceneName", &SwipeDetector::_achievementSceneName);
+  schema.Handler("GoBack", &SwipeDetector::GoBack);
 }
 
-void SwipeDetector::OnCreate() { DownBar = engine::FindComponent<ScriptForDownBar>(); }
+void SwipeDetector::OnStart() { DownBar = engine::FindComponent<ScriptForDownBar>(); }
 
 void SwipeDetector::OnFrame() {
   const auto& input = engine::Get<engine::Input>();

@@ -21,7 +21,7 @@ class SwipeDetector : public engine::Component {
   engine::Ref<ScriptForDownBar> DownBar;
 
  protected:
-  void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
  private:

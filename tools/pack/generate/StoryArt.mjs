@@ -49,6 +49,7 @@ function drawIcons(story, {studio, save}) {
     );
   drawAll(story.gifts, 'gift', 'art/gifts');
   drawAll(story.stats, 'stat', 'menu/stats');
+  drawAll(story.achievements, 'stat', 'menu/achievements');
 }
 
 function drawAnnouncement({number, title, cover: {motif, land, palette}}, workshop) {

@@ -23,8 +23,7 @@ void ProfilePictures::Describe(engine::Schema<ProfilePictures>& schema) {
   schema.Field("flagsKey", &ProfilePictures::_flagsKey).Required();
   schema.Field("sprites", &ProfilePictures::_sprites).Required();
   schema.Field("buttons", &ProfilePictures::_buttons).Required();
-  schema.Field("locks", &ProfilePictures::_locks).Required();
-  schema.Field("owned", &ProfilePictures::_owned).Required();
+  schema.Field("prices", &ProfilePictures::_prices).Required();
   schema.Field("images", &ProfilePictures::_images).Required();
   schema.Field("ring", &ProfilePictures::_ring).Required();
 }
@@ -42,53 +41,38 @@ void ProfilePictures::RestoreChoice() const {
   if (Prefs().HasKey(_choiceKey)) Choose(std::clamp(Prefs().GetInt(_choiceKey), 0, static_cast<int>(_sprites.size()) - 1));
 }
 
-void ProfilePictures::Grant(int index) {
-  std::vector<bool> flags = StoredFlags();
-  flags.at(index) = true;
-  Own(flags);
-  StoreFlags();
-}
+void ProfilePictures::Grant(int index) { Own({index}); }
 
 bool ProfilePictures::Merge(std::string_view serverFlags) {
-  const std::vector<bool> onServer = ParseFlags(serverFlags);
+  const std::set<int> onServer = BoughtIn(serverFlags);
   Own(onServer);
-  Own(StoredFlags());
-  StoreFlags();
-  for (size_t index = 0; index < _owned.size(); ++index) {
-    if (_owned[index] && !onServer[index] && _locks.at(index)) return true;
-  }
-  return false;
+  return _bought != onServer;
 }
 
 std::string ProfilePictures::Flags() const {
   std::vector<std::string> digits;
-  for (const bool isOwned : _owned) digits.emplace_back(isOwned ? "1" : "0");
+  for (int index = 0; index < std::ssize(_prices); ++index) {
+    digits.emplace_back(_prices[index] == 0 || _bought.contains(index) ? "1" : "0");
+  }
   return engine::Join(digits, "-");
 }
 
-std::vector<bool> ProfilePictures::ParseFlags(std::string_view flags) const {
-  std::vector<bool> parsed;
-  for (const std::string& flag : engine::Split(flags, "-")) parsed.push_back(engine::TryParseInt(flag) == 1);
-  parsed.resize(_owned.size());
-  return parsed;
+std::set<int> ProfilePictures::BoughtIn(std::string_view flags) const {
+  const std::vector<std::string> digits = engine::Split(flags, "-");
+  std::set<int> bought;
+  for (int index = 0; index < std::min(std::ssize(digits), std::ssize(_prices)); ++index) {
+    if (_prices[index] > 0 && engine::TryParseInt(digits[index]) == 1) bought.insert(index);
+  }
+  return bought;
 }
 
-std::vector<bool> ProfilePictures::StoredFlags() const {
-  return ParseFlags(Prefs().GetInt(OwnerKey(_flagsKey)) == PlayerId() ? Prefs().GetString(_flagsKey) : "");
-}
-
-void ProfilePictures::StoreFlags() const {
+void ProfilePictures::Own(std::set<int> bought) {
+  _bought.merge(bought);
+  if (Prefs().GetInt(OwnerKey(_flagsKey)) == PlayerId()) _bought.merge(BoughtIn(Prefs().GetString(_flagsKey)));
   Prefs().SetString(_flagsKey, Flags());
   Prefs().SetInt(OwnerKey(_flagsKey), PlayerId());
   Prefs().Save();
-}
-
-void ProfilePictures::Own(const std::vector<bool>& flags) {
-  for (size_t index = 0; index < _owned.size(); ++index) {
-    if (!flags[index]) continue;
-    _owned[index] = true;
-    if (_locks.at(index)) _locks[index]->SetActive(false);
-  }
+  for (const int index : _bought) _buttons.at(index)->Find("Lock")->SetActive(false);
 }
 
 }  // namespace game

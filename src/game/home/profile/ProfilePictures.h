@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,18 +31,18 @@ class ProfilePictures {
   std::string Flags() const;
 
  private:
-  std::vector<bool> ParseFlags(std::string_view flags) const;
-  std::vector<bool> StoredFlags() const;
-  void StoreFlags() const;
-  void Own(const std::vector<bool>& flags);
+  /// The priced pictures that a flag list marks as owned.
+  std::set<int> BoughtIn(std::string_view flags) const;
+  /// Adds these and those of the device's copy, and writes the copy anew.
+  void Own(std::set<int> bought);
 
   std::string _choiceKey;
   std::string _flagsKey;
   std::vector<std::shared_ptr<engine::Sprite>> _sprites;
   std::vector<engine::Ref<engine::Node>> _buttons;
-  /// None for a picture that is free.
-  std::vector<engine::Ref<engine::Node>> _locks;
-  std::vector<bool> _owned;
+  /// 0 for a picture that is free. The button of any other has a child "Lock".
+  std::vector<int> _prices;
+  std::set<int> _bought;
   std::vector<engine::Ref<engine::Image>> _images;
   engine::Ref<engine::Node> _ring;
 };

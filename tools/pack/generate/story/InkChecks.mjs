@@ -21,6 +21,7 @@ const NAMED_ARGUMENTS = {
   wear_outfit: ['outfit'],
   wear_hair: ['hairstyle'],
   raise: ['stat'],
+  achieve: ['achievement'],
   needs: [null, 'stat'],
 };
 
@@ -36,6 +37,7 @@ function knownNames(story, kind, call) {
     outfit: outfitIdsOf(story),
     hairstyle: hairIdsOf(story),
     stat: idsOf(story.stats),
+    achievement: idsOf(story.achievements),
   }[kind];
 }
 

@@ -37,6 +37,8 @@ function statFunctions(stats) {
   ];
 }
 
+const achievementVariable = (index) => `achievement${index + 1}`;
+
 function castFunctions(cast) {
   return [
     ...lookup('speakerName', idsOf(cast), (id, index) => speakerVariable(cast[index])),
@@ -48,12 +50,16 @@ function castFunctions(cast) {
 /** `opening` holds the ids of the place and the track that are up before the first line is read. */
 export function inkLookups(story, language, opening) {
   const addresses = addressesOf(story);
+  const achievements = idsOf(story.achievements);
   return [
     `CONST HERO_NAME = ${quoted(story.hero.name[language])}`,
     `CONST FIRST_PLACE = ${Math.max(idsOf(story.places).indexOf(opening.place), 0)}`,
     `CONST FIRST_TRACK = ${Math.max(story.music.indexOf(opening.track), 0)}`,
     ...story.cast.map((character) => `VAR ${speakerVariable(character)} = ${quoted(character.name[language])}`),
     ...story.stats.flatMap((stat) => statVariables(stat, language)),
+    `VAR AchievementsCount = ${achievements.length}`,
+    ...achievements.map((_, index) => `VAR ${achievementVariable(index)} = 0`),
+    ...switchFunction('achieve', ['id'], achievements.map((id, index) => [id, `${achievementVariable(index)} = 1`])),
     ...lookup('placeNumber', idsOf(story.places)),
     ...lookup('trackNumber', story.music),
     ...lookup('melodyNumber', melodyIdsOf(story)),
