@@ -6,6 +6,7 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/collections/MainScriptInKatsScene.h"
 #include "game/progress/ProgressService.h"
+#include "game/story/view/TemplateHost.h"
 
 namespace game {
 namespace {
@@ -44,13 +45,13 @@ void ForOpenKatInProfil::Describe(engine::Schema<ForOpenKatInProfil>& schema) {
 
 void ForOpenKatInProfil::OpenKat() const {
   engine::Preferences& prefs = engine::Prefs();
-  if (!numForChangeSkin.empty()) prefs.SetString("numForChangeSkin", numForChangeSkin);
+  if (!numForChangeSkin.empty()) prefs.SetString(pref::kLookOutsideStory, numForChangeSkin);
   if (numForChangeHair.empty()) {
-    prefs.DeleteKey("numForHairColor");
+    prefs.DeleteKey(pref::kHairColorOutsideStory);
   } else {
-    prefs.SetString("numForHairColor", numForChangeHair);
+    prefs.SetString(pref::kHairColorOutsideStory, numForChangeHair);
   }
-  prefs.SetInt("whatSceneForPrefab", 5);
+  prefs.SetInt(pref::kTemplateHost, static_cast<int>(TemplateHost::CutSceneViewer));
   prefs.Save();
   Gallery().PlayKatScene(nameOpenKat);
 }
