@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,13 @@ constexpr auto kDetailFade = 0.4s;
 std::string BooksFinished(const Slot& slot, const IL10nService& l10n) {
   if (slot.StoryStatus == StoryStatus::COMPLETED) return l10n.Message("BooksFinished1");
   return l10n.Message("BooksFinished2") + std::to_string(slot.Book - 1) + l10n.Message("BooksFinished3");
+}
+
+void PlaceCoverInWindow(const std::shared_ptr<engine::Template>& cover, engine::Ref<engine::Node> window) {
+  const engine::Ref<engine::Node> copy = engine::Instantiate(cover, window);
+  copy->SetScale(kCoverScale);
+  copy->Get<engine::DrawGroup>()->SetEnabled(false);  // A mask does not reach into a group.
+  for (const auto& drawable : copy->GetAllInTree<engine::Drawable>()) drawable->masking = engine::Masking::Inside;
 }
 
 void Write(engine::Text& label, const std::string& text, engine::Color color, engine::Typeface font) {
@@ -191,9 +199,7 @@ void Self::ShowHeader() const {
   textGoAvailables->SetKey(textAvailables.at(state));
 
   parentForInstantiate->DestroyChildren();
-  if (const auto cover = menus.CachedCover(numHistoryNow)) {
-    engine::Instantiate(cover, parentForInstantiate)->SetScale(kCoverScale);
-  }
+  if (const auto cover = menus.CachedCover(numHistoryNow)) PlaceCoverInWindow(cover, parentForInstantiate);
 }
 
 const std::vector<int>& Self::Earned() const { return _progressService->GetStoryDataInfo(numHistoryNow).Data->Achievements; }
