@@ -28,7 +28,7 @@ constexpr auto kPullInterval = 120s;
 constexpr const char* kAccountNoticeShown = "EnterFacebook";
 
 void StartPopUps(int road) {
-  engine::LogWarning("Briliant {}: {}", road, Prefs().GetInt(pref::kEmeralds));
+  engine::LogInfo("Briliant {}: {}", road, Prefs().GetInt(pref::kEmeralds));
   if (const auto popUps = engine::Get<NameSpaceMain>().phpNewEveryDayNagrada) popUps->LoadEverydaynagrada();
 }
 

@@ -76,7 +76,7 @@ class NewBuyInShopResources : public KeyRefillTimer {
   bool isOnStart = false;                                ///< A pull is armed.
   bool isActiveZaciklivanieGetEmerraldsyAndKeys = true;  ///< Periodic pulls are on.
   bool isAfterAvatarsCavers = false;                     ///< Set by the profile; an accepted emerald push clears it.
-  int emeraldRefunds = 0;  ///< How often a refused emerald change was taken back.
+  int emeraldRefunds = 0;                                ///< How often a refused emerald change was taken back.
   bool VhodGuest = false;                                ///< The player is not signed in.
   int IzGcontrol = 0;  ///< 1 once the story page has taken a key: deadlines then count from now.
 

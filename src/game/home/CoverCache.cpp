@@ -16,4 +16,13 @@ void CacheCover(int story, const std::shared_ptr<engine::Template>& cover) {
   engine::Get<NameSpaceMain>().SetCachedCover(story, cover);
 }
 
+void CropToHolder(const engine::Node& cover, const engine::Node& holder) {
+  if (!holder.Get<engine::PictureMask>()) return;
+  for (const auto& drawable : cover.GetAllInTree<engine::Drawable>(engine::Search::All)) {
+    drawable->masking = engine::Masking::Inside;
+  }
+  // A mask does not reach into another group.
+  if (const auto group = cover.Get<engine::DrawGroup>()) group->SetEnabled(false);
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "game/core/SceneNames.h"
+#include "game/home/CoverCache.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewHomeSceneScript.h"
 #include "game/home/NewSaveLoadJson.h"
@@ -42,15 +43,6 @@ void SetupCamera(const Ref<engine::Camera>& camera, engine::Layer layer) {
   camera->cullingMask = {};
   camera->cullingMask.Set(layer);
   camera->GetNode().SetLayerOfTree(layer);
-}
-
-void CropToHolder(const Node& cover, const Node& holder) {
-  if (!holder.Get<engine::PictureMask>()) return;
-  for (const auto& drawable : cover.GetAllInTree<engine::Drawable>(engine::Search::All)) {
-    drawable->masking = engine::Masking::Inside;
-  }
-  // A mask does not reach into another group.
-  if (const auto group = cover.Get<engine::DrawGroup>()) group->SetEnabled(false);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/IL10nService.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/home/CoverCache.h"
 #include "game/home/MenuFades.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/page/StoryStats.h"
@@ -28,13 +28,6 @@ constexpr auto kDetailFade = 0.4s;
 std::string BooksFinished(const Slot& slot, const IL10nService& l10n) {
   if (slot.StoryStatus == StoryStatus::COMPLETED) return l10n.Message("BooksFinished1");
   return l10n.Message("BooksFinished2") + std::to_string(slot.Book - 1) + l10n.Message("BooksFinished3");
-}
-
-void PlaceCoverInWindow(const std::shared_ptr<engine::Template>& cover, engine::Ref<engine::Node> window) {
-  const engine::Ref<engine::Node> copy = engine::Instantiate(cover, window);
-  copy->SetScale(kCoverScale);
-  copy->Get<engine::DrawGroup>()->SetEnabled(false);  // A mask does not reach into a group.
-  for (const auto& drawable : copy->GetAllInTree<engine::Drawable>()) drawable->masking = engine::Masking::Inside;
 }
 
 void Write(engine::Text& label, const std::string& text, engine::Color color, engine::Typeface font) {
@@ -199,10 +192,16 @@ void Self::ShowHeader() const {
   textGoAvailables->SetKey(textAvailables.at(state));
 
   parentForInstantiate->DestroyChildren();
-  if (const auto cover = menus.CachedCover(numHistoryNow)) PlaceCoverInWindow(cover, parentForInstantiate);
+  if (const auto cover = menus.CachedCover(numHistoryNow)) {
+    const NodeRef copy = engine::Instantiate(cover, parentForInstantiate);
+    copy->SetScale(kCoverScale);
+    CropToHolder(*copy, *parentForInstantiate);
+  }
 }
 
-const std::vector<int>& Self::Earned() const { return _progressService->GetStoryDataInfo(numHistoryNow).Data->Achievements; }
+const std::vector<int>& Self::Earned() const {
+  return _progressService->GetStoryDataInfo(numHistoryNow).Data->Achievements;
+}
 
 void Self::OpenePanelAchievement(int numPanel) const {
   DrawThroughCamera(true);

@@ -43,12 +43,14 @@ engine::Routine Self::OpenPanelChooseHistory() {
   return HidePanel(bottomBar, hidePanel);
 }
 
-const std::string& Self::TitleOf(int story) const { return forOpisnayaHistory->Title(story, _l10nService->CurrentLang()); }
+const std::string& Self::TitleOf(int story) const {
+  return forOpisnayaHistory->Title(story, _l10nService->CurrentLang());
+}
 
 void Self::DrawThroughCamera(bool isOn) const {
   const ScriptForShopBarFortuneWell& bar = *scriptForShopBarFortuneWell;
-  for (const NodeRef& node :
-       {NodeRef(_mainCanvas->GetNode()), bar.CanvasNizhniiBar, bar.CanvasForEmeraldsAndKeys, bar.CanvasForAddsAndFortuneWell}) {
+  for (const NodeRef& node : {NodeRef(_mainCanvas->GetNode()), bar.CanvasNizhniiBar, bar.CanvasForEmeraldsAndKeys,
+                              bar.CanvasForAddsAndFortuneWell}) {
     node->Get<engine::Canvas>()->SetCamera(cam);
     node->Get<engine::Canvas>()->SetMode(isOn ? engine::CanvasMode::Camera : engine::CanvasMode::Overlay);
   }

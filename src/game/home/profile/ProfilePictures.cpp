@@ -38,7 +38,8 @@ void ProfilePictures::Choose(int index) const {
 }
 
 void ProfilePictures::RestoreChoice() const {
-  if (Prefs().HasKey(_choiceKey)) Choose(std::clamp(Prefs().GetInt(_choiceKey), 0, static_cast<int>(_sprites.size()) - 1));
+  if (Prefs().HasKey(_choiceKey))
+    Choose(std::clamp(Prefs().GetInt(_choiceKey), 0, static_cast<int>(_sprites.size()) - 1));
 }
 
 void ProfilePictures::Grant(int index) { Own({index}); }

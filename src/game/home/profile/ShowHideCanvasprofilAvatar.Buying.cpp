@@ -1,3 +1,4 @@
+#include "game/home/profile/ShowHideCanvasprofilAvatar.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
 #include "game/home/profile/ProfileEndpoints.h"
-#include "game/home/profile/ShowHideCanvasprofilAvatar.h"
 
 namespace game {
 namespace {

@@ -78,7 +78,8 @@ void Self::Describe(engine::Schema<Self>& schema) {
 }
 
 void Self::OnCreate() {
-  if (const auto holder = engine::Get<NameSpaceMain>().newSaveLoadJson) holder->sceneName = GetNode().GetScene()->Name();
+  if (const auto holder = engine::Get<NameSpaceMain>().newSaveLoadJson)
+    holder->sceneName = GetNode().GetScene()->Name();
 }
 
 void Self::OnStart() {
@@ -98,7 +99,8 @@ void Self::ShowFinishedCounts() const {
     const bool isCompleted = _progressService->GetCurrentSlot(story).StoryStatus == StoryStatus::COMPLETED;
     const auto& descriptors = _progressService->StoryDescriptors;
     const StoryDescriptor* descriptor = descriptors.contains(story) ? &descriptors.at(story) : nullptr;
-    engine::Guarded(this, [&] { counts.Add(*_progressService->GetStoryDataInfo(story).Data, isCompleted, descriptor); });
+    engine::Guarded(this,
+                    [&] { counts.Add(*_progressService->GetStoryDataInfo(story).Data, isCompleted, descriptor); });
   }
   textEndBook->SetText(std::to_string(counts.books));
   textEndChapter->SetText(std::to_string(counts.chapters));
@@ -131,7 +133,8 @@ void Self::UpPanel() {
   downMainPanel = false;
   animatorPanelBGUP->Replay();
   animatorPanelBGUP->SetEnabled(true);
-  if (const auto bar = ScriptForShopBarFortuneWell::Live()) bar->newBuyInShopResources->getidAndEmailToPanelnetworkError();
+  if (const auto bar = ScriptForShopBarFortuneWell::Live())
+    bar->newBuyInShopResources->getidAndEmailToPanelnetworkError();
   canvasShowProfilAvatar->SetEnabled(true);
   canvasShowProfilAvatarPanelChooseAvatar->SetVerticalPosition(1);
   Restart(HideBarsLater());

@@ -44,6 +44,7 @@ void Lock(const engine::Node& control) {
 REGISTER_COMPONENT(ScripForSettings);
 
 void Self::Describe(engine::Schema<Self>& schema) {
+  schema.Field("btnExitSettings", &Self::btnExitSettings);
   schema.Field("imageMusic", &Self::imageMusic).Required();
   schema.Field("spritesMusic", &Self::spritesMusic).Required();
   schema.Field("imageNotification", &Self::imageNotification).Required();

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Button;
 class Image;
 class Sprite;
 class Text;
@@ -15,7 +16,8 @@ namespace game {
 
 class IL10nService;
 
-/// The settings screen: sound, notifications, language and downloaded stories. "Vkl/vikl" is "on/off".
+/// The settings screen: sound, notifications, language and downloaded stories. Over a story it offers only the first
+/// two. "Vkl/vikl" is "on/off".
 class ScripForSettings : public engine::Component {
  public:
   static void Describe(engine::Schema<ScripForSettings>& schema);
@@ -26,6 +28,9 @@ class ScripForSettings : public engine::Component {
   engine::Routine CleanCache();
   void OpenPanelCleanCash() const;
   void ClosePanelCleanCache() const;
+
+  /// Hidden, until a story that has placed the screen shows and binds it.
+  engine::Ref<engine::Button> btnExitSettings;
 
  protected:
   void OnStart() override;
