@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/scene/NewShowHideLayers.h"
 #include "game/story/scene/VisualComponents.h"
@@ -20,6 +21,7 @@
 #include "ink/Story.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
+#include "tests/game/story/StubStory.h"
 
 namespace game {
 namespace {
@@ -32,14 +34,6 @@ constexpr std::string_view kVariables[] = {InkVar::kSpeaker,        InkVar::kLay
                                            InkVar::kCarPresent,     InkVar::kAnimatedObject, InkVar::kAnimationPose,
                                            InkVar::kAnimationSound, InkVar::kDriveTargetX,   InkVar::kFace,
                                            InkVar::kEyes,           InkVar::kHairColor};
-
-/// A compiled story that only declares those variables, each as 0.
-std::shared_ptr<ink::Story> EmptyStory() {
-  std::string declarations;
-  for (const std::string_view name : kVariables) declarations += fmt::format(R"(0, {{"VAR=": "{}"}}, )", name);
-  return std::make_shared<ink::Story>(R"({"inkVersion": 21, "root": ["done", {"global decl": ["ev", )" + declarations +
-                                      R"("/ev", "end", null]}], "listDefs": {}})");
-}
 
 class Pictures : public engine::AssetSource {
  public:
@@ -64,7 +58,7 @@ class BackstageTest : public engine::WorldTest {
     const Ref<Node> holder = Node::Create("Controller");
     holder->SetActive(false);
     myInk = holder->Add<MyInk>();
-    myInk->story = EmptyStory();
+    myInk->story = StubStory({std::begin(kVariables), std::end(kVariables)});
     myInk->EnableMouseTap = std::make_shared<TurnOnOffTapMouseConstructor>(*myInk);
 
     std::stringstream text;
@@ -218,12 +212,15 @@ TEST_F(BackstageTest, PicturesAndLabelsFollowTheScript) {
   Vars().Set(InkVar::kFace, 1);
   Vars().Set(InkVar::kEyes, 2);
   Vars().Set(InkVar::kHairColor, 1);
+  myInk->numberLevel[0].EyesForHistory = {nullptr, nullptr, pictures["amber"]};
   At("Child").SetActive(true);
   At("Window").SetActive(true);
   Play(0.1);
   EXPECT_TRUE(At("Curls").IsActive() && At("Green").IsActive() && !At("Plaits").IsActive());
   EXPECT_EQ(PictureOf("Blink"), pictures["grey"]);
   EXPECT_EQ(PictureOf("Wink"), pictures["green"]);
+  EXPECT_EQ(PictureOf("Stare"), pictures["amber"]);
+  EXPECT_TRUE(At("Scar").IsActive());
   EXPECT_EQ(PictureOf("Fringe"), pictures["black"]);
   EXPECT_EQ(Of<engine::Text>("Score").GetText(), "2");
   EXPECT_EQ(Of<engine::Text>("Unknown").GetText(), "kept");
