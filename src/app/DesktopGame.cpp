@@ -6,6 +6,7 @@
 
 #include "app/GameRun.h"
 #include "app/TerminalCommands.h"
+#include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
@@ -37,6 +38,7 @@ void RunFrames(const engine::Window& window, engine::World& world) {
     engine::PumpWindowEvents(window, world);
     world.Step(engine::Seconds(std::min(now - lastFrame, kLongestFrame)).count());
     if (!world.IsPaused()) engine::Guarded(nullptr, [] { engine::Get<engine::Renderer>().Draw(); });
+    if (engine::FrameNumber() == 1) engine::LogInfo("The first frame is up");
     lastFrame = now;
     std::this_thread::sleep_until(now + kFrameTime);
   }

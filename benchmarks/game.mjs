@@ -1,0 +1,58 @@
+// Measures the game beside a bare window, and prints one `name value unit` line for each figure.
+import {execFileSync, spawn} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+const BIN = 'build/release/bin';
+const STARTS = 7;
+const env = {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'};
+
+const report = (name, value, unit) => console.log(`${name} ${Number(value.toPrecision(3))} ${unit}`);
+
+/** The `name value` lines of a program's output. */
+function figuresOf(program, ...args) {
+  const lines = execFileSync(join(BIN, program), args, {env, encoding: 'utf8'}).trim().split('\n');
+  return Object.fromEntries(lines.map((line) => line.split(' ')).map(([name, value]) => [name, Number(value)]));
+}
+
+/** Seconds from the launch until the program speaks of its first frame. */
+function timeToFirstFrame(program, args) {
+  return new Promise((resolve, reject) => {
+    const start = performance.now();
+    const child = spawn(join(BIN, program), args, {env, stdio: ['ignore', 'pipe', 'pipe']});
+    let seconds;
+    const listen = (text) => {
+      if (seconds || !text.includes('first frame')) return;
+      seconds = (performance.now() - start) / 1000;
+      child.kill('SIGKILL');
+    };
+    child.stdout.on('data', listen);
+    child.stderr.on('data', listen);
+    child.on('close', () => (seconds ? resolve(seconds) : reject(new Error(`${program} drew no frame`))));
+  });
+}
+
+async function medianTimeToFirstFrame(program, ...args) {
+  const times = [];
+  for (let start = 0; start < STARTS; start++) times.push(await timeToFirstFrame(program, args));
+  return times.sort((a, b) => a - b)[Math.floor(STARTS / 2)];
+}
+
+const data = mkdtempSync(join(tmpdir(), 'fablewick-bench-'));
+const bareStart = await medianTimeToFirstFrame('bare-window');
+const gameStart = await medianTimeToFirstFrame('fablewick', '--data', data);
+rmSync(data, {recursive: true});
+report('bare_first_frame', bareStart, 's');
+report('first_frame_vs_bare', gameStart / bareStart, 'x');
+
+const bareMemory = figuresOf('bare-window').peak_memory;
+const chapter = figuresOf('game-bench', 'chapter');
+report('bare_memory', bareMemory, 'MB');
+report('story_memory_over_bare', chapter.peak_memory - bareMemory, 'MB');
+report('frame_cpu_median', chapter.median, 'ms');
+report('frame_cpu_p99', chapter.p99, 'ms');
+
+const {entry2, entry20} = figuresOf('game-bench', 'growth');
+report('memory_growth', (100 * (entry20 - entry2)) / entry2, '%');
+report('idle_cpu', 100 * figuresOf('game-bench', 'idle').share, '%');
