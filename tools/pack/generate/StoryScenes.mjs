@@ -29,9 +29,7 @@ function emitStory(story, emit) {
 }
 
 export default async function generate({stories, emit, cached, run}) {
-  const released = releasedStories(stories);
-  released.forEach((story) => emitStory(story, emit));
-  emit.yaml('strings/story-intros.yaml', Object.fromEntries(released.map(({id, title}) => [`StoryTitleOnIntro${id}`, title])));
+  releasedStories(stories).forEach((story) => emitStory(story, emit));
 
   // The game knows the melody that ends all melodies by this name.
   const tenthOfSilence = ['-n', '-r', '44100', '-c', '1'];

@@ -59,9 +59,7 @@ engine::Task<> Launch(int story, game::StartMode mode) {
   co_await engine::Inject<game::IResourceLoader>()->LoadStoryResources(story);
   co_await engine::Inject<game::ProgressService>()->UpdateCurrentSlot(story);
 
-  const std::string name = story == 1 ? "History" : fmt::format("History{}", story);
-  const bool hasLoadingScene = engine::Library().Knows(name + "Promezhutoc");
-  const engine::LoadHandle scene = engine::Library().LoadScene(name + (hasLoadingScene ? "Promezhutoc" : "Scene"));
+  const engine::LoadHandle scene = engine::Library().LoadScene(game::scenes::StoryLoading(story));
   if (!co_await scene) throw std::runtime_error(scene.Error());
 }
 
