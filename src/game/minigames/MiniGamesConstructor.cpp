@@ -19,7 +19,7 @@ constexpr auto kLocationChangeLead = 0.6s;
 engine::Routine MiniGamesConstructor::StartMiniGames() {
   _myInk.StopIdleHint();
   _myInk.otkritiMenu = true;
-  if (_myInk.BtnGarderobActive) _myInk.BtnGarderobActive->SetInteractable(false);
+  _myInk.BtnGarderobActive->SetInteractable(false);
   _myInk.canvas->sortingOrder = CanvasOrder::kStory;
   ShowFigureLayers(false);
   _myInk.EnableMouseTap->TurnOffTap();
@@ -33,8 +33,10 @@ engine::Routine MiniGamesConstructor::StartMiniGames() {
 }
 
 engine::Task<> MiniGamesConstructor::PlaceGame() {
-  const std::string address = _myInk.Level().MiniGames.at(Vars().Int(InkVar::kMiniGameNumber));
-  const auto game = co_await _assetProvider->Load<engine::Template>(address);
+  const std::vector<std::string>& games = _myInk.Level().MiniGames;
+  const int number = Vars().Int(InkVar::kMiniGameNumber);
+  if (number < 0 || number >= std::ssize(games)) throw std::out_of_range(fmt::format("the story has no game {}", number));
+  const auto game = co_await _assetProvider->Load<engine::Template>(games[number]);
   if (!game) throw std::runtime_error(kLoadFailed);
   engine::Instantiate(game, _myInk.parentMiniGames);
   _myInk.location->SetActive(false);
