@@ -35,7 +35,8 @@ engine::Routine MiniGamesConstructor::StartMiniGames() {
 engine::Task<> MiniGamesConstructor::PlaceGame() {
   const std::vector<std::string>& games = _myInk.Level().MiniGames;
   const int number = Vars().Int(InkVar::kMiniGameNumber);
-  if (number < 0 || number >= std::ssize(games)) throw std::out_of_range(fmt::format("the story has no game {}", number));
+  if (number < 0 || number >= std::ssize(games))
+    throw std::out_of_range(fmt::format("the story has no game {}", number));
   const auto game = co_await _assetProvider->Load<engine::Template>(games[number]);
   if (!game) throw std::runtime_error(kLoadFailed);
   engine::Instantiate(game, _myInk.parentMiniGames);

@@ -1,6 +1,7 @@
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryRules.h"
 #include "game/story/tap/CreateContentConstructor.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/CreateCharacterInitializer.h"
 #include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
 
@@ -73,6 +74,7 @@ void MyInk::ZapuskTextFind() {
   FindeText = FindTextNew;
   storyTextMyOld = storyTextMy;
   storyTextMy->SetParent(panel);
+  EnableMouseTap->SetLineWaiting(true);
   boolTimer = true;
 }
 

@@ -50,12 +50,14 @@ engine::Routine MyInk::zapuskVklucheniyaPosleMotaniya() {
 
 engine::Routine MyInk::EnableMousebtnCouratina() {
   co_await engine::Wait(kShortWait);
-  if (Vars().CameraAtRest()) EnableMouseTap->TurnOnTap();
+  // Between two lines a tap would start a second one on top of the first.
+  if (Vars().CameraAtRest() && EnableMouseTap->IsLineWaiting()) EnableMouseTap->TurnOnTap();
 }
 
 engine::Routine MyInk::VklenableMousebtn2() {
   co_await engine::Wait(kLongWait);
-  EnableMouseTap->TurnOnTap();
+  EnableMouseTap->SetLineWaiting(true);
+  if (!PanelSettings->IsActive()) EnableMouseTap->TurnOnTap();
   vkluchitRazreshenieNaTap();
 }
 

@@ -4,6 +4,7 @@
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryRules.h"
 #include "game/story/tap/BtnChoiseConstructor.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/BackCharacters.h"
 #include "game/story/view/HideText.h"
 #include "ink/Story.h"
@@ -15,6 +16,7 @@ constexpr const char* kIntroClosingState = "Close";
 }  // namespace
 
 engine::Routine NextInkAfterTap::NextInk() {
+  _myInk.EnableMouseTap->SetLineWaiting(false);
   if (Vars().Is(InkVar::kChapterOpening, ChapterOpening::Intro)) {
     PrologueTrue();
   } else {
@@ -25,6 +27,7 @@ engine::Routine NextInkAfterTap::NextInk() {
 }
 
 void NextInkAfterTap::AfterShops() {
+  _myInk.EnableMouseTap->SetLineWaiting(false);
   if (_myInk.story->CanContinue()) {
     _myInk.NewText = _myInk.story->Continue();
     if (OverlayIsRequested(*_myInk.story)) {

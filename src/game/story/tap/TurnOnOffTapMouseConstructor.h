@@ -13,7 +13,12 @@ class TurnOnOffTapMouseConstructor : public ScenePart {
   void TurnOffTap() { _isMouseTap = false; }
   bool IsOpen() const { return _isMouseTap; }
 
+  /// Whether a line stands ready to be tapped away, even if the menu has closed the gate over it.
+  void SetLineWaiting(bool isWaiting) { _isLineWaiting = isWaiting; }
+  bool IsLineWaiting() const { return _isLineWaiting; }
+
  private:
+  bool _isLineWaiting = false;
   bool _isMouseTap = false;
 };
 
