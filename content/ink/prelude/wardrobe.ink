@@ -52,6 +52,21 @@ VAR nemenyamauyaThings = 0
 VAR nemenyaemayaUkrasheniya = 0
 VAR blockWardrobe = 0
 
+// Opens one of story.yaml's `shops`, of whatever kind.
+=== shop(id) ===
+~ temp number = shopNumber(id)
+{ shopKind(id):
+- 0: -> room_shop(number)
+- 1: -> choose_appearance(number)
+- 2: -> hair_shop(number)
+- 3: -> outfit_shop(number)
+- 4: -> jewellery_shop(number)
+- 6: -> item_shop(number)
+- 7: -> character_look_shop(number)
+- 8: -> face_shop(number)
+- else: -> accessory_shop(number)
+}
+
 === open_shop(kind) ===
 ~ garderob = kind
 (shop)
@@ -108,6 +123,47 @@ VAR blockWardrobe = 0
 === function switch_wardrobe(number) ===
 ~ SwitchGarderob = number
 ~ SwitchWardrobeIndex = number
+
+// Whether the hero is wearing the outfit.
+=== function wearing(id) ===
+~ return FileNameDress == outfitAddress(id)
+
+// Ask on one line whether the outfit is bought; read `outfit_is_bought()` after that line has been shown.
+=== function ask_about_outfit(id) ===
+~ CheckBuyDress = outfitNumber(id)
+
+=== function outfit_is_bought() ===
+~ return CheckBuyDress == "-2"
+
+// Puts an outfit, hairstyle, piece of jewellery or accessory into the wardrobe, at its price. One to a line.
+=== function offer(id) ===
+~ getOutfitInWardrobeIdx = outfitString(id)
+
+=== function lose_jewellery() ===
+~ DestroyDecoration = "1"
+
+// These force an item on the hero and block the wardrobe until `unlock_look()`.
+=== function lock_outfit(id) ===
+~ nemenyamauyaOdejda = outfitLock(id)
+
+=== function lock_hair(id) ===
+~ nemenyamauyaPricheska = hairLock(id)
+
+=== function lock_jewellery(id) ===
+~ nemenyaemayaUkrasheniya = jewelleryLock(id)
+
+=== function lock_accessory(id) ===
+~ nemenyamauyaThings = accessoryLock(id)
+
+=== function block_wardrobe() ===
+~ blockWardrobe = 1
+
+=== function unlock_look() ===
+~ nemenyamauyaOdejda = 0
+~ nemenyamauyaPricheska = 0
+~ nemenyaemayaUkrasheniya = 0
+~ nemenyamauyaThings = 0
+~ blockWardrobe = 0
 
 === function wear_outfit(id) ===
 ~ PutOnClothe = "1-" + outfitAddress(id)

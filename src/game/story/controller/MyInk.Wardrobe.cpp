@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/scene/VisualComponents.h"
 #include "game/story/tap/NextInkAfterTap.h"
 #include "game/wardrobe/engine/Controls.h"
 
@@ -60,6 +61,13 @@ void MyInk::PutStoryCanvasBehindPanels() { canvas->sortingOrder = CanvasOrder::k
 void MyInk::PutStoryCanvasInFront() {
   canvas->SetMode(engine::CanvasMode::Overlay);
   canvas->sortingOrder = CanvasOrder::kStory;
+}
+
+void MyInk::ShowHeroForDressing() {
+  for (const NodeRef& node : {GoPlayer, parentDress, parentHair, parentUkrasheniya, parentAccessories, GOrawImage}) SetShown(node, true);
+  Animate(GOrawImage, nullptr);
+  rawImage->color = engine::Color();
+  GOrawImage->Get<MeRend>()->cam->SetEnabled(true);
 }
 
 void MyInk::CentreFigures() {

@@ -519,6 +519,8 @@ class MyInk : public engine::Component {
   bool EffectIs(SceneEffect effect) const;
   /// Waits half the darkening's length.
   engine::Pause WaitUntilDark() const;
+  /// Switches the hero and her picture on, at full strength.
+  void ShowHeroForDressing();
   /// Stands the figures still in the middle of the screen: at once, and shortly.
   void CentreFigures();
   Routine StartShowPersGarderob();

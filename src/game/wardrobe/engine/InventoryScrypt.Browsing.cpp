@@ -16,7 +16,6 @@ namespace {
 
 constexpr auto kArrowRest = 0.45s;
 constexpr auto kRoomArrowRest = 3.5s;
-constexpr auto kFaceDelay = 0.1s;
 constexpr auto kFadeOutTime = 0.15s;
 constexpr auto kSlideOutTime = 1s;
 /// The appearance choice offers "none" and one more.
@@ -25,7 +24,7 @@ constexpr int kMakeUpCount = 2;
 }  // namespace
 
 bool InventoryScrypt::AcceptArrowPress() {
-  if (povtornoenazhatieNaknopkuStrelki || _browsingHolds > 0) return false;
+  if (povtornoenazhatieNaknopkuStrelki || IsBrowsingHeld()) return false;
   povtornoenazhatieNaknopkuStrelki = true;
   Disactive();
   return true;
@@ -103,13 +102,13 @@ engine::Pause InventoryScrypt::FadeFigureOut(engine::Controller motion) {
 }
 
 engine::Routine InventoryScrypt::BrowseOfferedFaces(bool right) {
-  co_await engine::Wait(kFaceDelay);
+  co_await engine::Wait(kFaceFlipDelay);
   co_await FadeFigureOut(FaceChangeMotion(right));
   const ItemList faces = Offered(OutfitType::FACE);
   numFace = StepAround(numFace, faces.Count(), right);
   Preview(OutfitType::FACE, faces.Address(numFace));
   ShowCaption(OutfitType::FACE, faces.Name(numFace, Language()));
-  Buttons(DressingPanel::AppearanceChoice).Show(faces.Cost(numFace));
+  ShowTabPrice(DressingPanel::AppearanceChoice, OutfitType::FACE);
 }
 
 engine::Routine InventoryScrypt::BrowseOfferedMakeUp(bool right) {

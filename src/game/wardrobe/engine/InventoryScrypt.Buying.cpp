@@ -22,7 +22,7 @@ void InventoryScrypt::ZapuskNuzhnogoMetoda() {
 }
 
 void InventoryScrypt::ZapuskLastMetod() {
-  if (Lastmethods.pay && _browsingHolds == 0) PovtorProverkiSeti({});
+  if (Lastmethods.pay && !IsBrowsingHeld()) PovtorProverkiSeti({});
 }
 
 engine::Routine InventoryScrypt::PovtorProverkiSeti(engine::Seconds delay) {

@@ -41,7 +41,7 @@ engine::Routine InventoryScrypt::StepHairGroup(HairSource source, bool right) {
 }
 
 engine::Routine InventoryScrypt::PickHairColor(HairSource source, int color) {
-  if (_browsingHolds > 0) co_return;
+  if (IsBrowsingHeld()) co_return;
   if (!FindVariant(HairCodesOf(source), numHairForChoose, color)) {
     numColor = color;
     co_return;
@@ -58,10 +58,11 @@ void InventoryScrypt::ShowHairVariant(HairSource source) {
   Preview(OutfitType::HAIR, hair.Address(numHair));
 
   if (source == HairSource::Listed) {
-    Buttons(DressingPanel::Wardrobe).Show(hair.Cost(numHair));
-  } else {
-    Buttons(DressingPanel::AppearanceChoice).Show(hair.Cost(numHair));
+    ShowTabPrice(DressingPanel::Wardrobe, OutfitType::HAIR);
+  } else if (isHairShop) {
     Controls(FLIP_HAIR).buttons.Show(hair.Cost(numHair));
+  } else {
+    ShowTabPrice(DressingPanel::AppearanceChoice, OutfitType::HAIR);
   }
 }
 

@@ -32,7 +32,7 @@ void InventoryScrypt::WhatChooseBody(int numpanel) {
     return;
   }
   NaznachitMetodNaKnopkuKupitVibrat = {kPanel, *kind};
-  ShowTabPrice(kPanel, *kind, *offers);
+  ShowTabPrice(kPanel, *kind);
 }
 
 void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
@@ -51,11 +51,13 @@ void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
 
   const ItemList items = Listed(*kind);
   Arrows(kPanel).Show(items.Count() > 1);
-  ShowTabPrice(kPanel, *kind, items);
+  ShowTabPrice(kPanel, *kind);
   if (items.Holds(Position(*kind))) ShowListedTabCaption(*kind);
 }
 
-void InventoryScrypt::ShowTabPrice(DressingPanel panel, OutfitType kind, const ItemList& items) {
+void InventoryScrypt::ShowTabPrice(DressingPanel panel, OutfitType kind) {
+  if (NaznachitMetodNaKnopkuKupitVibrat != BuyAction{panel, kind}) return;
+  const ItemList items = panel == DressingPanel::Wardrobe ? Listed(kind) : Offered(kind);
   Buttons(panel).Show(items.Holds(Position(kind)) ? items.Cost(Position(kind)) : 0);
 }
 
@@ -69,7 +71,7 @@ void InventoryScrypt::ShowListedTabCaption(OutfitType kind) {
 }
 
 void InventoryScrypt::RunArrowAction(std::function<void()> action) const {
-  if (action && _browsingHolds == 0) action();
+  if (action && !IsBrowsingHeld()) action();
 }
 
 void InventoryScrypt::motanieVlevoGarderob() { RunArrowAction(BtnLeftGarderobi); }

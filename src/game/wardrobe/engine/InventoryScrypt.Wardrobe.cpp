@@ -53,8 +53,6 @@ engine::Routine InventoryScrypt::zaderzhkaOpenGarderb() {
   SetShown(Story().PanelSettings, false);
   canvas->sortingOrder = CanvasOrder::kStory;
   for (const OutfitType kind : kOutfitTypes) ShowWornCaption(kind);
-  // The jewellery shop leaves the guard that it shares with this panel set.
-  ProverkaPovtornogoNazhatiyanaKupitUkrasheniya = false;
   Story().OpenWardrobeConstructor->OpenWardrobe();
 }
 
@@ -153,6 +151,7 @@ engine::Routine InventoryScrypt::PrisvoitStariiVeshi() {
     const bool isLocked = kind == OutfitType::HAIR && !Story().Vars().IsZero(InkVar::kHairLock);
     if (isLocked || !MoveToWorn(kind)) continue;
     Layer(kind).Wear(ListedAddress(kind));
+    if (kind == OutfitType::FACE) Story().numberFace = numFace;  // The filter may have moved it.
     if (kind == OutfitType::CLOTHES) {
       RememberWornClothes();
       Story().SaveFilejson();

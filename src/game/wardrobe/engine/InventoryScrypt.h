@@ -73,6 +73,8 @@ class InventoryScrypt : public engine::Component {
   static constexpr int SHOP_ROOM = 8;
   static constexpr bool FLIP_RIGHT = true;
   static constexpr bool FLIP_LEFT = false;
+  /// A flip of the face waits this long before the figure moves.
+  static constexpr engine::Seconds kFaceFlipDelay{0.1};
 
   static void Describe(engine::Schema<InventoryScrypt>& schema);
 
@@ -169,6 +171,8 @@ class InventoryScrypt : public engine::Component {
 
   /// Takes an arrow press, unless another came just before or a purchase is under way.
   bool AcceptArrowPress();
+  /// A purchase or an exit is under way.
+  bool IsBrowsingHeld() const { return _browsingHolds > 0; }
   /// The arrows of the shop with that key, of the appearance choice and of the wardrobe.
   void FlipShop(int shop, bool right);
   void FlipAppearance(OutfitType kind, bool right);
@@ -217,6 +221,8 @@ class InventoryScrypt : public engine::Component {
   void motanieVpravoGarderobGame();
   ArrowPair Arrows(DressingPanel panel) const;
   PriceButtons Buttons(DressingPanel panel) const;
+  /// Shows what the item at the kind's position costs, if that kind's tab is still the open one.
+  void ShowTabPrice(DressingPanel panel, OutfitType kind);
 
   int ChooseWardrobPanel = 0;  ///< The wardrobe's open tab.
   std::function<void()> BtnLeftGarderobi, BtnRightGarderobi, BtnLeftGarderobiGame, BtnRightGarderobiGame;
@@ -404,7 +410,6 @@ class InventoryScrypt : public engine::Component {
   Routine PickHairColor(HairSource source, int color);
   void ShowHairVariant(HairSource source);
 
-  void ShowTabPrice(DressingPanel panel, OutfitType kind, const ItemList& items);
   void ShowListedTabCaption(OutfitType kind);
   void RunArrowAction(std::function<void()> action) const;
 

@@ -1,6 +1,7 @@
 // What the Ink compiler cannot know: that names exist in story.yaml, and that two languages match.
 import {ContentError} from '../../frame/ContentError.mjs';
 import {hairIdsOf, idsOf, outfitIdsOf} from './Tables.mjs';
+import {outfitStrings} from './WardrobeItems.mjs';
 
 const HELPER_CALL = /\b(\w+)\(([^()]*)\)/g;
 const COMMENT = /\/\/.*/;
@@ -20,6 +21,14 @@ const NAMED_ARGUMENTS = {
   then_cutscene: ['cut-scene'],
   wear_outfit: ['outfit'],
   wear_hair: ['hairstyle'],
+  shop: ['shop'],
+  offer: ['item'],
+  wearing: ['outfit'],
+  ask_about_outfit: ['outfit'],
+  lock_outfit: ['outfit'],
+  lock_hair: ['hairstyle'],
+  lock_jewellery: ['jewellery'],
+  lock_accessory: ['accessory'],
   raise: ['stat'],
   achieve: ['achievement'],
   needs: [null, 'stat'],
@@ -36,6 +45,10 @@ function knownNames(story, kind, call) {
     'cut-scene': idsOf(story.cutscenes),
     outfit: outfitIdsOf(story),
     hairstyle: hairIdsOf(story),
+    jewellery: idsOf(story.hero.jewellery),
+    accessory: idsOf(story.hero.accessories),
+    item: Object.keys(outfitStrings(story)),
+    shop: idsOf(story.shops),
     stat: idsOf(story.stats),
     achievement: idsOf(story.achievements),
   }[kind];

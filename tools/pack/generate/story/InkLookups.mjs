@@ -2,6 +2,9 @@
 import {
   addressesOf, cutsceneIdsOf, gainVariable, hairIdsOf, idsOf, melodyIdsOf, outfitIdsOf, speakerVariable, statNumber,
 } from './Tables.mjs';
+import {
+  SHOP_KINDS, accessoriesOf, hairLocks, jewelleryOf, lockTable, outfitLocks, outfitStrings, outfitsOf, shopNumber,
+} from './WardrobeItems.mjs';
 
 const quoted = (text) => `"${text.replace(/[\\{}|#]/g, '\\$&').replaceAll('"', '”')}"`;
 
@@ -47,6 +50,22 @@ function castFunctions(cast) {
   ];
 }
 
+function wardrobeFunctions(story) {
+  const shops = story.shops ?? [];
+  const grants = outfitStrings(story);
+  const lock = (name, ids, table) => lookup(name, ids, (id, index) => table.valueOf(index));
+  return [
+    ...lookup('shopKind', idsOf(shops), (id, index) => SHOP_KINDS[shops[index].kind]),
+    ...lookup('shopNumber', idsOf(shops), (id, index) => shopNumber(story, shops[index])),
+    ...lookup('outfitNumber', outfitIdsOf(story), (id, index) => outfitsOf(story)[index].number),
+    ...lookup('outfitString', Object.keys(grants), (id) => quoted(grants[id])),
+    ...lock('outfitLock', outfitIdsOf(story), outfitLocks(story)),
+    ...lock('hairLock', hairIdsOf(story), hairLocks(story)),
+    ...lock('jewelleryLock', idsOf(story.hero.jewellery), lockTable(story, jewelleryOf(story))),
+    ...lock('accessoryLock', idsOf(story.hero.accessories), lockTable(story, accessoriesOf(story))),
+  ];
+}
+
 /** `opening` holds the ids of the place and the track that are up before the first line is read. */
 export function inkLookups(story, language, opening) {
   const addresses = addressesOf(story);
@@ -67,6 +86,7 @@ export function inkLookups(story, language, opening) {
     ...lookup('heroMoodNumber', story.hero.emotions),
     ...lookup('outfitAddress', outfitIdsOf(story), (id) => quoted(addresses.outfit(id))),
     ...lookup('hairAddress', hairIdsOf(story), (id) => quoted(addresses.hair(id))),
+    ...wardrobeFunctions(story),
     ...castFunctions(story.cast),
     ...statFunctions(story.stats),
   ].join('\n');

@@ -70,6 +70,17 @@ export function shopsOf(story, kind) {
 
 export const shopNumber = (story, {id, kind}) => shopsOf(story, kind).findIndex((shop) => shop.id === id);
 
+/** The text that grants each item, by its id: "story-wardrobe-kind-items". A hairstyle comes in all its colours. */
+export function outfitStrings(story) {
+  const byKind = {1: outfitsOf(story), 2: hairOf(story), 5: accessoriesOf(story), 6: jewelleryOf(story)};
+  const grantsOf = ([kind, items]) =>
+    items.map(({id, wardrobe = 0}) => {
+      const numbers = pick(story, items, [id]).map((item) => item.number);
+      return [id, `${story.id}-${wardrobe}-${kind}-${numbers}`];
+    });
+  return Object.fromEntries(Object.entries(byKind).flatMap(grantsOf));
+}
+
 const FIRST_STORY_WITH_PLAIN_LOCKS = 8;
 
 /**
