@@ -1,0 +1,7 @@
+VAR wanted = ""
+Opening.
+-> shop("start") ->
+Dressed.
+-> shop(wanted) ->
+Served.
+-> DONE
