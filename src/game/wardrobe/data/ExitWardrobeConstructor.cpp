@@ -116,12 +116,11 @@ void ExitWardrobeConstructor::ShowEmotions() {
 void ExitWardrobeConstructor::RestoreControls() {
   _myInk.ShowWardrobeIcon(true);
   _myInk.PutStoryCanvasInFront();
+  for (const auto& node : {_myInk.OpenSetting, _myInk.panel, _myInk.panelTwo, _myInk.ButtonActivirovatBTNNastroiki}) SetShown(node, true);
   for (const auto& node : {_myInk.garderobGame, _myInk.BtnVihodFromGarderob, _myInk.BtnNotBuyed, _myInk.BtnBuyed,
                            _myInk.CloseSetting, _myInk.GOOpenSettings}) {
     SetShown(node, false);
   }
-  for (const auto& node : {_myInk.OpenSetting, _myInk.panel, _myInk.panelTwo, _myInk.ButtonActivirovatBTNNastroiki})
-    SetShown(node, true);
   Animate(_myInk.OpenSetting, nullptr);
 }
 
