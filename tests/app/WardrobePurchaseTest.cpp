@@ -47,7 +47,8 @@ class WardrobePurchase : public testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     const auto& [name, story, place, tabOrShop, isOwned] = GetParam();
-    player.Play(fmt::format("story script {0} tests/play/ink/purchases.ink\nstory open {0}\nuntil \"Opening.\"", story));
+    player.Play(
+        fmt::format("story script {0} tests/play/ink/purchases.ink\nstory open {0}\nuntil \"Opening.\"", story));
     myInk = MyInk::Find();
     PriceEverySecondItem();
 
@@ -66,10 +67,13 @@ class WardrobePurchase : public testing::TestWithParam<Case> {
   void PriceEverySecondItem() {
     InventoryScrypt& inventory = *myInk->inventoryScrypt;
     for (const OutfitType kind : kOutfitTypes) {
-      inventory.Catalogued(kind).prices.at(kind == OutfitType::HAIR && inventory.isHairColorChange ? kSecondHairstyle : 1) = kPrice;
-      for (int shop = 0; const auto offers = inventory.Shops().FindItems(kind, shop); ++shop) offers->prices.at(1) = kPrice;
+      inventory.Catalogued(kind).prices.at(kind == OutfitType::HAIR && inventory.isHairColorChange ? kSecondHairstyle
+                                                                                                   : 1) = kPrice;
+      for (int shop = 0; const auto offers = inventory.Shops().FindItems(kind, shop); ++shop)
+        offers->prices.at(1) = kPrice;
     }
-    for (AllEyesPlayer& faces : inventory.Catalogue().allEyesPlayer) faces.AllForEyesPlayer.at(1).CenaEyesPlayer.at(0) = kPrice;
+    for (AllEyesPlayer& faces : inventory.Catalogue().allEyesPlayer)
+      faces.AllForEyesPlayer.at(1).CenaEyesPlayer.at(0) = kPrice;
     for (PokupkaVneshnostNPC& shop : inventory.Shops().ShopVneshnostNPC) shop.CenaVneshnostNPC.at(1) = kPrice;
     for (NumRoom& shop : inventory.Shops().ShopRoom) shop.numRoomBuy.at(1) = kPrice;
   }
@@ -84,7 +88,8 @@ class WardrobePurchase : public testing::TestWithParam<Case> {
     player.Play(fmt::format("server heal\nwait 12\npref is Briliant {}", emeralds));
     EXPECT_EQ(player.Server().Sql("SELECT emeralds FROM players").at(0).at(0), std::to_string(emeralds));
     EXPECT_EQ(purchase.isOwned(*engine::Inject<ProgressService>()->GetStoryDataInfo(purchase.story).Data), isOwned);
-    const auto rows = player.Server().Sql("SELECT data FROM stories WHERE story_id = ?", {std::to_string(purchase.story)});
+    const auto rows =
+        player.Server().Sql("SELECT data FROM stories WHERE story_id = ?", {std::to_string(purchase.story)});
     StoryData stored = StoryData::FromStoredText(rows.at(0).at(0)).value();
     EXPECT_EQ(purchase.isOwned(stored), isOwned);
   }
@@ -112,7 +117,8 @@ TEST_P(WardrobePurchase, ChargesOnlyForWhatTheServerHasAccepted) {
   ExpectState(0, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WardrobePurchase, testing::ValuesIn(kCases), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, WardrobePurchase, testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -28,7 +28,8 @@ class WardrobeInStory : public testing::Test {
   void Open(int story, Script script = Script::Indexed) {
     player.Play(fmt::format("story script {} tests/play/ink/purchases.ink", story));
     if (script == Script::Legacy) HideVariable(story, InkVar::kIndexedWardrobe);
-    player.Play(fmt::format("story open {}\nread until Appearance/Done\ntap Appearance/Done\nuntil \"Dressed.\"\nwait 3", story));
+    player.Play(fmt::format(
+        "story open {}\nread until Appearance/Done\ntap Appearance/Done\nuntil \"Dressed.\"\nwait 3", story));
     myInk = MyInk::Find();
     inventory = myInk->inventoryScrypt;
   }
@@ -152,13 +153,16 @@ TEST_F(WardrobeInStory, TheEarlyStoriesLocksHaveSpecialValues) {
 
 TEST_F(WardrobeInStory, ATabSwitchDropsThePressedPurchaseAndTheMusicChangesHands) {
   Open(1);
-  player.Play("include tests/play/common/open-wardrobe.play\ntap Tab1\ntap Next\nwait 1\ntap Tab2\ntap Next\nuntil Paid\nwait 1");
+  player.Play(
+      "include tests/play/common/open-wardrobe.play\ntap Tab1\ntap Next\nwait 1\ntap Tab2\ntap Next\nuntil Paid\nwait "
+      "1");
   EXPECT_EQ(inventory->audioSourceGarderob->Volume(), 1);
   EXPECT_FALSE(myInk->ZBukivoiObjekt->IsPlaying());
 
   inventory->ZapuskNuzhnogoMetoda();
   inventory->WhatChooseBodyGarderobGame(1);
-  player.Play("wait 2\npref is Briliant 200\ntap Tab2\ntap Paid\nwait 2\npref is Briliant 188\ntap Wardrobe/Back\nwait 7");
+  player.Play(
+      "wait 2\npref is Briliant 200\ntap Tab2\ntap Paid\nwait 2\npref is Briliant 188\ntap Wardrobe/Back\nwait 7");
   EXPECT_EQ(Shown(OutfitType::CLOTHES), "wolf_cloak");
   EXPECT_EQ(Shown(OutfitType::HAIR), "braid_copper");
   EXPECT_FALSE(inventory->audioSourceGarderob->IsPlaying());

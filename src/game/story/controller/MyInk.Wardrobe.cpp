@@ -64,7 +64,8 @@ void MyInk::PutStoryCanvasInFront() {
 }
 
 void MyInk::ShowHeroForDressing() {
-  for (const NodeRef& node : {GoPlayer, parentDress, parentHair, parentUkrasheniya, parentAccessories, GOrawImage}) SetShown(node, true);
+  for (const NodeRef& node : {GoPlayer, parentDress, parentHair, parentUkrasheniya, parentAccessories, GOrawImage})
+    SetShown(node, true);
   Animate(GOrawImage, nullptr);
   rawImage->color = engine::Color();
   GOrawImage->Get<MeRend>()->cam->SetEnabled(true);

@@ -360,6 +360,7 @@ class MyInk : public engine::Component {
 
   // ---- Choices (MyInk.Choices.cpp)
 
+  bool ChoiceIsOnScreen() const;
   void BtnChoiseStat(int num);
   void BtnChoisePlatnii(int num);
   void BtnChoiseReklama(int num);
@@ -655,7 +656,6 @@ class MyInk : public engine::Component {
   bool MenuCoversStory() const;
   bool HeroIsBeingDressed() const;
   bool AnyShopIsOpen() const;
-  bool ChoiceIsOnScreen() const;
   bool OnlyLineIsOnScreen() const;
   bool WardrobeIsBarred() const;
   void ShowWardrobeButton(bool available);

@@ -1,7 +1,5 @@
 #include "game/wardrobe/data/ExitWardrobeConstructor.h"
 
-#include <algorithm>
-
 #include "engine/render/Camera.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffBlur.h"
@@ -35,7 +33,7 @@ void ExitWardrobeConstructor::RunProcessing() {
   _myInk.WhatLitleGven = 0;
   RestoreControls();
   Vars().Set(InkVar::kShop, 0);
-  if (!ChoicesAreWaiting() && Vars().CameraAtRest()) TurnOnMouseTap();
+  if (Vars().CameraAtRest()) TurnOnMouseTap();
 
   _myInk.TurnOnOffBlur->TurnOn();
   if (_myInk.EffectIs(SceneEffect::Drink)) _myInk.cam->postProcessing = true;
@@ -116,7 +114,8 @@ void ExitWardrobeConstructor::ShowEmotions() {
 void ExitWardrobeConstructor::RestoreControls() {
   _myInk.ShowWardrobeIcon(true);
   _myInk.PutStoryCanvasInFront();
-  for (const auto& node : {_myInk.OpenSetting, _myInk.panel, _myInk.panelTwo, _myInk.ButtonActivirovatBTNNastroiki}) SetShown(node, true);
+  for (const auto& node : {_myInk.OpenSetting, _myInk.panel, _myInk.panelTwo, _myInk.ButtonActivirovatBTNNastroiki})
+    SetShown(node, true);
   for (const auto& node : {_myInk.garderobGame, _myInk.BtnVihodFromGarderob, _myInk.BtnNotBuyed, _myInk.BtnBuyed,
                            _myInk.CloseSetting, _myInk.GOOpenSettings}) {
     SetShown(node, false);
@@ -124,13 +123,11 @@ void ExitWardrobeConstructor::RestoreControls() {
   Animate(_myInk.OpenSetting, nullptr);
 }
 
-bool ExitWardrobeConstructor::ChoicesAreWaiting() const {
-  return std::ranges::any_of(_myInk.btnChoises, [](const auto& button) { return static_cast<bool>(button); });
-}
-
+// The hold ends under waiting choices too: nothing else would end it, and the menu could then never give taps back.
 engine::Routine ExitWardrobeConstructor::TurnOnMouseTap() {
+  const bool choicesAreWaiting = _myInk.ChoiceIsOnScreen();
   co_await engine::Wait(_myInk.DarkeningLength());
-  _myInk.EnableMouseTap->TurnOnTap();
+  if (!choicesAreWaiting) _myInk.EnableMouseTap->TurnOnTap();
   _myInk.RazreshenieNaTap = false;
 }
 

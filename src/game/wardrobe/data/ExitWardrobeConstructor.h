@@ -22,7 +22,6 @@ class ExitWardrobeConstructor : public ScenePart {
   void LocationMoveNow();
   void ShowEmotions();
   void RestoreControls();
-  bool ChoicesAreWaiting() const;
   engine::Routine TurnOnMouseTap();
 };
 

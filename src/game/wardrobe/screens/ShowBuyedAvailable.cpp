@@ -67,7 +67,8 @@ void ShowBuyedAvailable::ShowButtons() {
 }
 
 void ShowBuyedAvailable::SetButtonsUsable(bool isUsable) {
-  for (const auto& button : {btnBuyedAvailable0, btnBuyedAvailable1}) button->Get<engine::Button>()->SetInteractable(isUsable);
+  for (const auto& button : {btnBuyedAvailable0, btnBuyedAvailable1})
+    button->Get<engine::Button>()->SetInteractable(isUsable);
 }
 
 }  // namespace game

@@ -115,7 +115,9 @@ void VklichitGarderobGame::StartShowBtnForNpcInWarderob() {
 bool VklichitGarderobGame::CanShowWardrobeNpcButton(int character) const {
   const int story = InkScript->LVL;
   const StoryData& data = *_progressService->GetStoryDataInfo(story).Data;
-  const auto isLookOfCharacter = [&](const NpcOutfit& look) { return look.StoryId == story && look.WardrobeId == character; };
+  const auto isLookOfCharacter = [&](const NpcOutfit& look) {
+    return look.StoryId == story && look.WardrobeId == character;
+  };
   return data.HasRouletteNPC(character) || std::ranges::any_of(data.PremiumNPCs, isLookOfCharacter);
 }
 

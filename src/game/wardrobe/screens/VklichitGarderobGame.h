@@ -54,7 +54,8 @@ class VklichitGarderobGame : public engine::Component {
   engine::Inject<ProgressService> _progressService;
   engine::Ref<HideGarferobShop> showGarderobGarderobGame;
   /// The tabs' counts.
-  engine::Ref<engine::Text> KolichestvoFace, KolichestvoHair, KolichestvoDress, KolichestvoUkrasheniya, KolichestvoAccessories;
+  engine::Ref<engine::Text> KolichestvoFace, KolichestvoHair, KolichestvoDress, KolichestvoUkrasheniya,
+      KolichestvoAccessories;
 };
 
 /// The same for a hero with eye colours.
