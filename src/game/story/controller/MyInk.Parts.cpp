@@ -33,7 +33,7 @@
 #include "game/wardrobe/data/OpenWardrobeConstructor.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/screens/FlipInWardrobeIntializer.h"
-#include "game/wardrobe/shops/FlipInShopsIntializer.h"
+#include "game/wardrobe/shops/flips/FlipInShopsIntializer.h"
 #include "game/wardrobe/shops/InputNameConstructor.h"
 #include "game/wardrobe/shops/PutOnFromInk.h"
 #include "game/wardrobe/shops/ShopsInStoryInitializer.h"

@@ -9,7 +9,7 @@
 #include "game/story/view/AllAnimationForHistory.h"
 #include "game/wardrobe/engine/ItemKind.h"
 #include "game/wardrobe/screens/FlipInWardrobeIntializer.h"
-#include "game/wardrobe/shops/FlipInShopsIntializer.h"
+#include "game/wardrobe/shops/flips/FlipInShopsIntializer.h"
 
 namespace game {
 namespace {

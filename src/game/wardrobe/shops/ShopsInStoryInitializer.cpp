@@ -92,10 +92,7 @@ ShopsInStoryInitializer::ShopsInStoryInitializer(MyInk& myInk) : ScenePart(myInk
   shops[13] = std::make_unique<ShopRoom>();
 }
 
-bool SkipUnbuiltWindow(MyInk& ink, int number);
-
 void ShopsInStoryInitializer::ShowShopsInStory(int number) {
-  if (SkipUnbuiltWindow(_myInk, number)) return;
   shops.at(number)->Show(_myInk);
 }
 
