@@ -114,6 +114,14 @@ VAR blockWardrobe = 0
 (room shop)
 ->->
 
+// The id of the place that was taken in the last room shop, and of the gift that was taken last.
+=== function chosen_room() ===
+~ return roomId(numRoom)
+
+=== function chosen_gift() ===
+~ return giftId(numPredmeta)
+
+// 0 is the hero; story.yaml's `names` count from 1.
 === ask_name(number) ===
 ~ numInputName = number
 ~ showname = 1

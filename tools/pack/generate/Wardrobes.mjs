@@ -1,6 +1,6 @@
 // Gives each released story's scene its catalogues and the items that its script can lock. See docs/wardrobe.md.
 import {releasedStories} from './story/Tables.mjs';
-import {shopCatalogue, wardrobeCatalogue} from './story/WardrobeCatalogue.mjs';
+import {faceShopsWithEyes, shopCatalogue, wardrobeCatalogue} from './story/WardrobeCatalogue.mjs';
 import {accessoriesOf, hairLocks, hasHairColours, jewelleryOf, lockTable, outfitLocks} from './story/WardrobeItems.mjs';
 
 function lockedItems(story) {
@@ -15,6 +15,7 @@ function lockedItems(story) {
 
 export default function generate({stories, emit}) {
   for (const story of releasedStories(stories)) {
+    emit.yaml(`stories/${story.id}/_FaceShops.yaml`, {newShopForFaceEyesPlayers: story.hero.eyes ? faceShopsWithEyes(story) : []});
     emit.yaml(`stories/${story.id}/_Catalogues.yaml`, {
       MyInk: {numberLevel: {[story.id]: lockedItems(story)}},
       InventoryScrypt: {

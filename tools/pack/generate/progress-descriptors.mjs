@@ -1,4 +1,5 @@
 // The tables that tell the game how long each story is, what its hero starts with, and whom the player names.
+import {actorIndexesOf} from './story/NameInputs.mjs';
 import {LANGUAGES} from './story/Tables.mjs';
 
 const UPCOMING = 'stories/_upcoming.yaml';
@@ -18,8 +19,10 @@ function storyDescriptor(story) {
   };
 }
 
-/** Actor 0 is the hero, who has no place in the character lists but still needs an index. */
-const inputNameDescriptor = (story) => ({StoryId: story.number, Actors: [{Id: 0, ActorIndexes: [0]}]});
+const inputNameDescriptor = (story) => ({
+  StoryId: story.number,
+  Actors: actorIndexesOf(story).map((indexes, number) => ({Id: number, ActorIndexes: indexes})),
+});
 
 export default function generate({stories, source, emit}) {
   const all = [...stories, ...source.yaml(UPCOMING).stories].sort((a, b) => a.number - b.number);

@@ -50,6 +50,18 @@ ItemList PokupkaVneshnostPlayer::Items() {
           CenaVneshnostPlayer,   &DostupnoVneshnostPlayer, &numForInkVneshnostPlayer};
 }
 
+const std::string& PokupkaVneshnostNPC::Name(int position, Lang lang) const {
+  return (lang == Lang::RU ? nameVneshnostRu : nameVneshnostEng).at(position);
+}
+
+const std::string& NumRoom::Name(int position, Lang lang) const {
+  return (lang == Lang::RU ? nameRoomRu : nameRoomEng).at(position);
+}
+
+const std::string& NumPredmety::Name(int position, Lang lang) const {
+  return (lang == Lang::RU ? namePredmetRu : namePredmetEng).at(position);
+}
+
 void NumNaryad::Describe(engine::Schema<NumNaryad>& schema) {
   schema.Field("namenaryadRu", &NumNaryad::namenaryadRu);
   schema.Field("namenaryadEng", &NumNaryad::namenaryadEng);

@@ -87,6 +87,7 @@ struct ShopEyesPlayer {
 /// A shop of one character's looks.
 struct PokupkaVneshnostNPC {
   static void Describe(engine::Schema<PokupkaVneshnostNPC>& schema);
+  const std::string& Name(int position, Lang lang) const;
 
   Texts nameVneshnostRu, nameVneshnostEng, SpriteVneshnost;
   Numbers CenaVneshnostNPC;                                               ///< Prices; an owned look costs 0.
@@ -99,6 +100,7 @@ struct PokupkaVneshnostNPC {
 /// A room shop.
 struct NumRoom {
   static void Describe(engine::Schema<NumRoom>& schema);
+  const std::string& Name(int position, Lang lang) const;
 
   Texts nameRoomRu, nameRoomEng;
   Numbers numRoomBuy;                       ///< Prices.
@@ -110,6 +112,7 @@ struct NumRoom {
 /// A choice of gifts ("predmet": item).
 struct NumPredmety {
   static void Describe(engine::Schema<NumPredmety>& schema);
+  const std::string& Name(int position, Lang lang) const;
 
   Texts namePredmetRu, namePredmetEng;
   Texts spisokPredmetovFile;                          ///< Pictures.

@@ -135,11 +135,12 @@ engine::Task<> InventoryScrypt::Preview(FigureLayer layer, std::string address) 
   Animate(Story().GOrawImage, animations.RawImageWardrobShowPers);
 }
 
-engine::Task<> InventoryScrypt::Predmety_Choose(std::string address) {
+engine::Task<bool> InventoryScrypt::Predmety_Choose(std::string address) {
   Story().perviZapuskPredmet = true;
   const auto picture =
       co_await LoadInto<engine::Sprite>(Story().remoteAssetHolder->spritePredmetyAddress, std::move(address));
   if (picture) ImagePredmeta->sprite = picture;
+  co_return picture != nullptr;
 }
 
 }  // namespace game

@@ -132,6 +132,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("textPriceShopUkrasheniya", &Self::textPriceShopUkrasheniya);
   schema.Field("TMPHowBriliantUkrasheniya", &Self::TMPHowBriliantUkrasheniya);
   schema.Field("hideGarderobUkrasheniya", &Self::hideGarderobUkrasheniya);
+  schema.Field("hideMakeUp", &Self::hideMakeUp);
   schema.Field("BtnPreviousAccessories", &Self::BtnPreviousAccessories);
   schema.Field("BtnNextAccessories", &Self::BtnNextAccessories);
   schema.Field("BtnBesplatnayaAccessories", &Self::BtnBesplatnayaAccessories);
@@ -139,7 +140,6 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("txtWhatAccessoriesInShop", &Self::txtWhatAccessoriesInShop);
   schema.Field("textPriceAccessories", &Self::textPriceAccessories);
   schema.Field("TMPtHowBriliantAccessories", &Self::TMPtHowBriliantAccessories);
-  schema.Field("textNameShopAccessories", &Self::textNameShopAccessories);
   schema.Field("hideShopAccessories", &Self::hideShopAccessories);
   schema.Field("BtnPreviousVneshnostNPC", &Self::BtnPreviousVneshnostNPC);
   schema.Field("BtnNextDressVneshnostNPC", &Self::BtnNextDressVneshnostNPC);
@@ -185,6 +185,9 @@ void InventoryScrypt::DescribeShopHandlers(engine::Schema<InventoryScrypt>& sche
   schema.Handler("ChoosePrevoiusShopUkrashenie", &Self::ShopArrow<FLIP_JEWELRY, FLIP_LEFT>);
   schema.Handler("ChooseNextShopUkrasheniya", &Self::ShopArrow<FLIP_JEWELRY, FLIP_RIGHT>);
   schema.Handler("VihodShopUkrasheniya", &Self::ShopExit<FLIP_JEWELRY>);
+  schema.Handler("ChoosePreviousMackup", &Self::MakeUpArrow<FLIP_LEFT>);
+  schema.Handler("ChooseNextMackup", &Self::MakeUpArrow<FLIP_RIGHT>);
+  schema.Handler("ExitMakeUp", &Self::ExitMakeUp);
   schema.Handler("ChoosePreviousAccessories", &Self::ShopArrow<FLIP_ACCESSORIES, FLIP_LEFT>);
   schema.Handler("ChooseNextAccessories", &Self::ShopArrow<FLIP_ACCESSORIES, FLIP_RIGHT>);
   schema.Handler("ExitShopAccessories", &Self::ShopExit<FLIP_ACCESSORIES>);

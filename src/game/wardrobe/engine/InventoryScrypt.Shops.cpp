@@ -232,6 +232,22 @@ engine::Routine InventoryScrypt::zaderzhkaVihodPredmet() {
   Story().GetproverkaTelefonaInGame();
 }
 
+engine::Routine InventoryScrypt::ExitMakeUp() {
+  constexpr auto kKind = OutfitType::JEWELRY;
+  if (std::exchange(ExitGuard(FLIP_JEWELRY), true)) co_return;
+  HoldBrowsingWhileLeaving();
+  co_await engine::Wait(kPressDelay);
+
+  if (SettleListed(kKind)) {
+    Layer(kKind).Wear(ListedAddress(kKind));
+    Story().Vars().Set(KindOf(kKind).addressVariable, ListedAddress(kKind));
+  }
+  UnlockMenu();
+  hideMakeUp->hidePanel();
+  ResumeStory();
+  Savepersonazh();
+}
+
 void InventoryScrypt::vvodImeni() {
   if (!std::exchange(vvelyImya, true)) Story().InputNameConstructor->DelaySaveInputName();
 }

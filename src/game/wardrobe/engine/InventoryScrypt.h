@@ -76,6 +76,9 @@ class InventoryScrypt : public engine::Component {
   /// A flip of the face waits this long before the figure moves.
   static constexpr engine::Seconds kFaceFlipDelay{0.1};
 
+  /// Lets a pressed button spring back before anything happens.
+  static constexpr engine::Seconds kPressDelay{0.25};
+
   static void Describe(engine::Schema<InventoryScrypt>& schema);
 
   // ---- Catalogues and the worn look (InventoryScrypt.cpp)
@@ -185,8 +188,8 @@ class InventoryScrypt : public engine::Component {
   /// Loads an item onto the figure, and fades that back in whatever comes of the load.
   engine::Task<> Preview(FigureLayer layer, std::string address);
   engine::Task<> Preview(OutfitType kind, std::string address);
-  /// Loads a gift's picture.
-  engine::Task<> Predmety_Choose(std::string address);
+  /// Loads a gift's picture, and yields whether it is shown.
+  engine::Task<bool> Predmety_Choose(std::string address);
 
   bool povtornoenazhatieNaknopkuStrelki = false;  ///< An arrow was pressed just now.
   NodeRef personag;                               ///< The hero's figure.
@@ -251,8 +254,13 @@ class InventoryScrypt : public engine::Component {
   void ExitShop(int shop);
   /// Takes the shown gift.
   void VihodPredmet();
+  /// Leaves the make-up panel with the shown look if that is owned or free, and otherwise with the worn one.
+  Routine ExitMakeUp();
   /// Confirms the typed name.
   void vvodImeni();
+  void UnlockMenu();
+  /// Forgets the open shop, and starts `HideParicle`.
+  void ResumeStory();
   /// Hands the scene back to the story, once the panel has slid out.
   Routine HideParicle();
   /// Takes the hero's picture for the in-story phone, in a story that has one.
@@ -329,10 +337,10 @@ class InventoryScrypt : public engine::Component {
   NodeRef BtnPreviousShopUkrasheniya, BtnNextShopUkrasheniya;
   NodeRef besplatnayaKnopkaShopUkrasheniya, BtnPlatnayaGotovoShopUkrasheniya;
   TextRef txtGarderobOnlyUkrasheniya, textPriceShopUkrasheniya, TMPHowBriliantUkrasheniya;
-  SlideRef hideGarderobUkrasheniya;
+  SlideRef hideGarderobUkrasheniya, hideMakeUp;
 
   NodeRef BtnPreviousAccessories, BtnNextAccessories, BtnBesplatnayaAccessories, BtnPlatnayaAccessories;
-  TextRef txtWhatAccessoriesInShop, textPriceAccessories, TMPtHowBriliantAccessories, textNameShopAccessories;
+  TextRef txtWhatAccessoriesInShop, textPriceAccessories, TMPtHowBriliantAccessories;
   SlideRef hideShopAccessories;
 
   NodeRef BtnPreviousVneshnostNPC, BtnNextDressVneshnostNPC;
@@ -374,8 +382,6 @@ class InventoryScrypt : public engine::Component {
   void deliteAll();
 
  private:
-  /// Lets a pressed button spring back before anything happens.
-  static constexpr engine::Seconds kPressDelay{0.25};
   /// From settling a look to putting it on the figure, behind the darkening.
   static constexpr engine::Seconds kRedressDelay{2.85};
 
@@ -393,6 +399,10 @@ class InventoryScrypt : public engine::Component {
   template <int Shop, bool Right>
   void ShopArrow() {
     FlipShop(Shop, Right);
+  }
+  template <bool Right>
+  void MakeUpArrow() {
+    FlipWardrobe(OutfitType::JEWELRY, Right);
   }
   template <int Shop>
   void ShopExit() {
@@ -432,9 +442,7 @@ class InventoryScrypt : public engine::Component {
   int ShopPrice(OutfitType kind);
   void WearOffer(OutfitType kind);
   void TellStoryOfNumber(OutfitType kind, const ItemList& items);
-  void UnlockMenu();
   void EnableMenuButtons();
-  void ResumeStory();
   Routine HideParicle2();
   Routine VikluchitSpriteVneshnostNPC();
   Routine zaderzhkaVihodPredmet();

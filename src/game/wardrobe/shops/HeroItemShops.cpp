@@ -1,7 +1,6 @@
 #include "game/wardrobe/shops/HeroItemShops.h"
 
 #include "engine/Engine.h"
-#include "game/core/IL10nService.h"
 #include "game/progress/Slot.h"
 #include "game/story/controller/MyInk.h"
 #include "game/wardrobe/data/LoadDataOutfitsToStoriesConstuctor.h"
@@ -35,7 +34,7 @@ void HeroItemShop::Fill() {
   const Captions captions = CaptionsOfShop(inventory.proverka);
   ShowTitle(TextOf(captions.title));
   ShowButtonCaption(TextOf(captions.button));
-  inventory.ShowCaption(_kind, offers.Name(position, _l10nService->CurrentLang()));
+  inventory.ShowCaption(_kind, offers.Name(position, Language()));
   inventory.Controls(shop).buttons.Show(offers.Cost(position));
   Arm(shop, offers.Count());
   ShowOnHero(_kind, offers.Address(position));

@@ -104,7 +104,7 @@ void ShopFaceEyes::ShowArrows(bool areShown) {
 
 void ShopFaceEyes::ShowNameAndPrice() {
   const Offer& face = Offers().at(numFace);
-  NameWhatKindFaceShop->SetText(face.Name(numEyesFromInk, _l10nService->CurrentLang()));
+  NameWhatKindFaceShop->SetText(face.Name(numEyesFromInk, Language()));
   Buttons().Show(face.Cost());
 }
 
@@ -116,7 +116,7 @@ engine::Routine ShopFaceEyes::Flip(bool right) {
   InventoryScrypt& inventory = *inventoryScrypt;
   if (!inventory.AcceptArrowPress()) co_return;
   Animate(inventory.personag, nullptr);
-  co_await engine::Wait(InventoryScrypt::kFaceChangeDelay);
+  co_await engine::Wait(InventoryScrypt::kFaceFlipDelay);
   co_await inventory.FadeFigureOut(inventory.FaceChangeMotion(right));
 
   numFace = StepAround(numFace, std::ssize(Offers()), right);

@@ -50,12 +50,10 @@ void ShopPanel::Arm(int shop, int itemCount) const {
   inventoryScrypt->Controls(shop).arrows.Show(itemCount > 1);
 }
 
-const std::string& ShopPanel::InLanguage(const std::string& english, const std::string& russian) const {
-  return _l10nService->CurrentLang() == Lang::RU ? russian : english;
-}
+Lang ShopPanel::Language() const { return _l10nService->CurrentLang(); }
 
 std::string ShopPanel::TextOf(const ShopCaption& caption) const {
-  const std::string& authored = InLanguage(caption.english, caption.russian);
+  const std::string& authored = Language() == Lang::RU ? caption.russian : caption.english;
   return authored.empty() ? _l10nService->Message(caption.usualKey) : authored;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/Lang.h"
 #include "game/core/OrderedCollections.h"
 #include "game/progress/OutfitType.h"
 
@@ -47,7 +48,7 @@ class ShopPanel : public engine::Component {
   static void WaivePrices(std::vector<int>& prices, const OrderedSet<int>& owned);
   /// Frees the exit of the shop with that key, and shows its arrows if there is anything to browse.
   void Arm(int shop, int itemCount) const;
-  const std::string& InLanguage(const std::string& english, const std::string& russian) const;
+  Lang Language() const;
   std::string TextOf(const ShopCaption& caption) const;
   void ShowTitle(const std::string& title) const;
   void ShowButtonCaption(const std::string& caption) const;

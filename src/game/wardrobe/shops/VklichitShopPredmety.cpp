@@ -20,7 +20,7 @@ void VklichitShopPredmety::Fill() {
   SetCaption(inventory.txtWhatOpisaniePredmet,
              TextOf({gifts.OpisaniePredmetaEng, gifts.OpisaniePredmeta, "ShopGiftTitle"}));
   SetCaption(inventory.txtOnBtnGotovotPredmet, TextOf({gifts.TextNaKnopkuEng, gifts.TextNaKnopku, "ShopGiftButton"}));
-  SetCaption(inventory.txtWhatPredmet, InLanguage(gifts.namePredmetEng.at(0), gifts.namePredmetRu.at(0)));
+  SetCaption(inventory.txtWhatPredmet, gifts.Name(0, Language()));
   Arm(InventoryScrypt::SHOP_ITEM, std::ssize(gifts.namePredmetRu));
   ShowOverLocation(gifts.spisokPredmetovFile.at(0));
 }

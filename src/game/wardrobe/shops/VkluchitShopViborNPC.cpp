@@ -22,7 +22,7 @@ void VkluchitShopViborNPC::Fill() {
 
   ShowTitle(TextOf({shop.PodpisPokupkiNPCEnglish, shop.PodpisPokupkiNPCRussian, "ShopLookTitle"}));
   ShowButtonCaption(TextOf({shop.NazvanieKnopkiMagazinaNPCEng, shop.NazvanieKnopkiMagazinaNPCRU, kSelectKey}));
-  SetCaption(inventory.txtWhatVneshnostNPC, InLanguage(shop.nameVneshnostEng.at(0), shop.nameVneshnostRu.at(0)));
+  SetCaption(inventory.txtWhatVneshnostNPC, shop.Name(0, Language()));
   inventory.Controls(InventoryScrypt::SHOP_NPC).buttons.Show(shop.CenaVneshnostNPC.at(0));
   Arm(InventoryScrypt::SHOP_NPC, std::ssize(shop.nameVneshnostRu));
   ShowAlone(shop.SpriteVneshnost.at(0));

@@ -13,6 +13,7 @@ const NAMED_ARGUMENTS = {
   interlude: ['place', null, 'place'],
   say: ['speaker', 'mood'],
   stand_left: ['speaker'],
+  change_look: ['speaker'],
   hero: ['mood'],
   play: ['track'],
   melody: ['melody'],

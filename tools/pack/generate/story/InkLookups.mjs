@@ -1,6 +1,7 @@
 // The Ink that ties the prelude's helpers to one story: its names, numbers and stats.
 import {
-  addressesOf, cutsceneIdsOf, gainVariable, hairIdsOf, idsOf, melodyIdsOf, outfitIdsOf, speakerVariable, statNumber,
+  addressesOf, calledVariable, cutsceneIdsOf, gainVariable, hairIdsOf, idsOf, lookVariable, melodyIdsOf, outfitIdsOf,
+  speakerVariable, speakersOf, statNumber,
 } from './Tables.mjs';
 import {
   SHOP_KINDS, accessoriesOf, hairLocks, jewelleryOf, lockTable, outfitLocks, outfitStrings, outfitsOf, shopNumber,
@@ -10,7 +11,7 @@ const quoted = (text) => `"${text.replace(/[\\{}|#]/g, '\\$&').replaceAll('"', '
 
 /** An Ink function that runs the statements listed for its first argument. */
 function switchFunction(name, parameters, cases) {
-  const branches = cases.map(([id, ...statements]) => [`- "${id}":`, ...statements.map((line) => `    ~ ${line}`)]);
+  const branches = cases.map(([id, ...statements]) => [`- ${JSON.stringify(id)}:`, ...statements.map((line) => `    ~ ${line}`)]);
   const body = cases.length > 0 ? [`{ ${parameters[0]}:`, ...branches.flat(), '}'] : [];
   return [`=== function ${name}(${parameters.join(', ')}) ===`, ...body, '~ return 0'];
 }
@@ -41,6 +42,26 @@ function statFunctions(stats) {
 }
 
 const achievementVariable = (index) => `achievement${index + 1}`;
+
+function castVariables(story, language) {
+  const ownName = (character) => quoted(character.name[language]);
+  return [
+    ...story.cast.flatMap((each) => [speakerVariable(each), calledVariable(each)].map((name) => `VAR ${name} = ${ownName(each)}`)),
+    ...speakersOf(story).map(({character, look, name}) => `VAR ${lookVariable(character, look)} = ${quoted(name(language))}`),
+  ];
+}
+
+/** What turns the number that a shop hands back into a name. */
+function shopResultFunctions({cast, rooms = [], gifts = []}) {
+  const byNumber = (name, values) => lookup(name, [...values.keys()], (number) => values[number]);
+  const changeLook = (each) => [each.id, `${speakerVariable(each)} = lookOf_${each.id}(number)`];
+  return [
+    ...byNumber('roomId', rooms.map((room) => quoted(room.place))),
+    ...byNumber('giftId', idsOf(gifts).map(quoted)),
+    ...cast.flatMap((each) => byNumber(`lookOf_${each.id}`, each.looks.map((look) => lookVariable(each, look)))),
+    ...switchFunction('change_look', ['who', 'number'], cast.map(changeLook)),
+  ];
+}
 
 function castFunctions(cast) {
   return [
@@ -74,7 +95,7 @@ export function inkLookups(story, language, opening) {
     `CONST HERO_NAME = ${quoted(story.hero.name[language])}`,
     `CONST FIRST_PLACE = ${Math.max(idsOf(story.places).indexOf(opening.place), 0)}`,
     `CONST FIRST_TRACK = ${Math.max(story.music.indexOf(opening.track), 0)}`,
-    ...story.cast.map((character) => `VAR ${speakerVariable(character)} = ${quoted(character.name[language])}`),
+    ...castVariables(story, language),
     ...story.stats.flatMap((stat) => statVariables(stat, language)),
     `VAR AchievementsCount = ${achievements.length}`,
     ...achievements.map((_, index) => `VAR ${achievementVariable(index)} = 0`),
@@ -88,6 +109,7 @@ export function inkLookups(story, language, opening) {
     ...lookup('hairAddress', hairIdsOf(story), (id) => quoted(addresses.hair(id))),
     ...wardrobeFunctions(story),
     ...castFunctions(story.cast),
+    ...shopResultFunctions(story),
     ...statFunctions(story.stats),
   ].join('\n');
 }

@@ -1,4 +1,5 @@
 // The part of the story scene's controller that differs from story to story.
+import {castEntriesOf} from './NameInputs.mjs';
 import {LANGUAGES, addressesOf, cutsceneIdsOf, gainVariable, idsOf, speakersOf} from './Tables.mjs';
 
 export const SILENT_MELODY = 'sound/melodies/Silent';
@@ -17,7 +18,7 @@ function olderCastLists(story) {
 }
 
 function currentCastLists(story) {
-  const speakers = speakersOf(story);
+  const speakers = castEntriesOf(story);
   return {
     NameNpcEnglish: speakers.map((speaker) => speaker.name('en')),
     NameNpcRussian: speakers.map((speaker) => speaker.name('ru')),

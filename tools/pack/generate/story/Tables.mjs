@@ -43,6 +43,12 @@ export function speakersOf(story) {
 /** The Ink variable that holds a character's speaker name; name inputs and look shops rewrite it. */
 export const speakerVariable = (character) => `speaker_${character.id}`;
 
+/** The one that holds the speaker name in one look, for `change_look`. */
+export const lookVariable = (character, look) => `speaker_${character.id}_${look.id}`;
+
+/** The one that holds the name that the player gave the character, for use inside lines. */
+export const calledVariable = (character) => `called_${character.id}`;
+
 /** The Ink variable that holds a stat's gain in this chapter, as "+2". */
 export const gainVariable = (stat) => `${stat.variable}_gain`;
 

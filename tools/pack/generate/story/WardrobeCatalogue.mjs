@@ -1,5 +1,6 @@
 // A story's wardrobe and shop catalogues, in the records of src/game/wardrobe/data/.
 import {ContentError} from '../../frame/ContentError.mjs';
+import {nameInputs} from './NameInputs.mjs';
 import {LANGUAGES, addressesOf, idsOf, speakersOf} from './Tables.mjs';
 import {
   accessoriesOf, facesOf, hairOf, hasHairColours, jewelleryOf, outfitsByWardrobe, outfitsOf, pick, shopsOf,
@@ -122,10 +123,11 @@ const outfitShop = (outfits, shop) => ({
   ...captions(shop, ['NazvanieMagazinaNaryadovRU', 'NazvanieMagazinaNaryadovEng', 'PodpisKnopkiMagazinaNaryadovRU', 'PodpisKnopkiMagazinaNaryadovEng']),
 });
 
+/** A free piece counts as bought, or the shop would open with a paid button that says 0. */
 const jewelleryShop = (jewellery, shop) => ({
   ...columns(jewellery, {
     nameukrasheniyaRu: 'ru', nameukrasheniyaEng: 'en', spisokUkrasheniyaNameFile: 'address',
-    numUkrasheniyaBuy: boughtColumn(shop), priceUkrasheniya: 'price', dostupnostUkrasheniya: 'zero', numUkrasheniya: 'number',
+    numUkrasheniyaBuy: 'free', priceUkrasheniya: 'price', dostupnostUkrasheniya: 'zero', numUkrasheniya: 'number',
   }),
   ...captions(shop, ['podpisNazvaniyaPlashkiUkrasheniya', 'podpisNazvaniyaPlashkiUkrasheniyaEng', 'podpisKnopki', 'podpisKnopkiEng']),
 });
@@ -182,7 +184,28 @@ function wheelLooks(story, character) {
   };
 }
 
-const heroNameInput = (story) => ({variablesStateNameInInk: 'Gven', standartName: LANGUAGES.map((language) => story.hero.name[language])});
+const FACE_SHOP_CAPTIONS = {title: {en: 'Choose a face', ru: 'Выберите лицо'}, button: {en: 'Select', ru: 'Выбрать'}};
+
+const faceOffer = (face) => ({
+  langNameForEyesPlayers: LANGUAGES.map((language) => columns(face.variants, {LangNameEyesPlayer: language})),
+  ...columns(face.variants, {SpriteEyesPlayer: 'address'}),
+  CenaEyesPlayer: face.price,
+  numFaceForInk: face.number,
+  NomerEyesPlayerForEmocii: face.number,
+  NumFaceInAllListEyesPlayer: face.number,
+});
+
+/** The catalogue of `ShopFaceEyes`. A shop offers the same faces whichever the hero comes in with. */
+export function faceShopsWithEyes(story) {
+  return shopsOf(story, 'faces').map((shop) => {
+    const {title, button} = {...FACE_SHOP_CAPTIONS, ...shop};
+    return {
+      shopEyesPlayer: facesOf(story).map(() => ({buyWhatKindSkinForEyesPlayer: pick(story, facesOf(story), shop.items).map(faceOffer)})),
+      LangPodpisPokupkiEyes: LANGUAGES.map((language) => title[language]),
+      LangNazvanieKnopkiShopEyes: LANGUAGES.map((language) => button[language]),
+    };
+  });
+}
 
 /** A `MagazinDress`. */
 export function shopCatalogue(story) {
@@ -198,7 +221,7 @@ export function shopCatalogue(story) {
     ShopPredmeti: shops('gifts', giftsOf, giftShop),
     ShopVneshnostNPC: shops('looks', looksOf, lookShop),
     ShopRoom: shops('rooms', roomsOf, roomShop),
-    inputName: [heroNameInput(story)],
+    inputName: nameInputs(story),
     FromRoulette: wheelCastOf(story).map((character) => wheelLooks(story, character)),
   };
 }

@@ -29,7 +29,7 @@ class FlipHeroItem : public IFlipInShopInitialazer {
   engine::Routine FlipInShop(bool right) override {
     InventoryScrypt& inventory = Inventory();
     if constexpr (Flip.kind == OutfitType::FACE) {
-      co_await engine::Wait(InventoryScrypt::kFaceChangeDelay);
+      co_await engine::Wait(InventoryScrypt::kFaceFlipDelay);
       co_await inventory.FadeFigureOut(inventory.FaceChangeMotion(right));
     } else {
       co_await inventory.FadeFigureOut(inventory.ChangeMotion(right));
@@ -70,9 +70,8 @@ class FlipNPC : public IFlipInShopInitialazer {
   engine::Routine FlipInShop(bool right) override {
     InventoryScrypt& inventory = Inventory();
     const AllAnimationForHistory& animations = *_myInk.allAnimationForHistory;
-    const engine::Pause fade = inventory.FadeFigureOut(nullptr);
-    Animate(inventory.PeronagViborVneshnosti, right ? animations.SpritePokupkiNPC : animations.SpritePokupkiNPCCopy);
-    co_await engine::Pause(fade);
+    // The character stands in the same node as the hero, so it moves in her place.
+    co_await inventory.FadeFigureOut(right ? animations.SpritePokupkiNPC : animations.SpritePokupkiNPCCopy);
 
     inventory.proverka = Vars().Int(InkVar::kNpcLookShopNumber);
     const PokupkaVneshnostNPC& shop = inventory.Shops().ShopVneshnostNPC.at(inventory.proverka);
