@@ -20,6 +20,7 @@ export default function generate({stories, emit}) {
       MyInk: {numberLevel: {[story.id]: lockedItems(story)}},
       InventoryScrypt: {
         isEyesColorChange: Boolean(story.hero.eyes),
+        shopFaceEyes: story.hero.eyes ? 'FaceShop' : null,
         isHairColorChange: hasHairColours(story),
         NumspisokLVL: {[story.id]: wardrobeCatalogue(story)},
         AllMagazinShop: {[story.id]: shopCatalogue(story)},

@@ -33,10 +33,10 @@
 #include "game/wardrobe/data/OpenWardrobeConstructor.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/screens/FlipInWardrobeIntializer.h"
-#include "game/wardrobe/shops/flips/FlipInShopsIntializer.h"
 #include "game/wardrobe/shops/InputNameConstructor.h"
 #include "game/wardrobe/shops/PutOnFromInk.h"
 #include "game/wardrobe/shops/ShopsInStoryInitializer.h"
+#include "game/wardrobe/shops/flips/FlipInShopsIntializer.h"
 
 namespace game {
 namespace {

@@ -92,8 +92,6 @@ ShopsInStoryInitializer::ShopsInStoryInitializer(MyInk& myInk) : ScenePart(myInk
   shops[13] = std::make_unique<ShopRoom>();
 }
 
-void ShopsInStoryInitializer::ShowShopsInStory(int number) {
-  shops.at(number)->Show(_myInk);
-}
+void ShopsInStoryInitializer::ShowShopsInStory(int number) { shops.at(number)->Show(_myInk); }
 
 }  // namespace game

@@ -14,7 +14,8 @@ class InventoryScrypt;
 class MyInk;
 
 /// "Choice of clothes from the shop": when switched on, puts on the outfit that the slot says was chosen in the shop
-/// that the script names, gives the wardrobe button back and switches itself off. Only migrated saves hold such choices.
+/// that the script names, gives the wardrobe button back and switches itself off. Only migrated saves hold such
+/// choices.
 class ViborOdejdiIzMagazina : public engine::Component {
  public:
   static void Describe(engine::Schema<ViborOdejdiIzMagazina>& schema);
