@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/Template.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
