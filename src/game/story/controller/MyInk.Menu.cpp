@@ -151,6 +151,8 @@ bool MyInk::ChoiceIsOnScreen() const { return !btnChoises.empty() && btnChoises.
 bool MyInk::WardrobeIsBarred() const {
   const InkVariables vars = Vars();
   const auto isLock = [&](int lock) { return vars.Is(InkVar::kOutfitLock, lock); };
+  // The wardrobe puts the current line back when it closes, so there must be one.
+  if (!EnableMouseTap->IsLineWaiting() || CanvasZapusknachalaGlavi->IsActive()) return true;
   return otkluchitGarderob || std::ranges::any_of(kClosedOutfitLocks, isLock) || !vars.IsZero(InkVar::kThingLock) ||
          HeroIsBeingDressed() || AnyIsShown({CanvasPoluchitPredmet});
 }
