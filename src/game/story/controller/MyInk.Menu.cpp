@@ -12,7 +12,6 @@
 #include "game/core/Panels.h"
 #include "game/home/MenuScenes.h"
 #include "game/home/settings/ScripForSettings.h"
-#include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MessageContructor.h"
 #include "game/story/controller/ShopResourcesConstructor.h"
 #include "game/story/scene/HistoryScript.h"
@@ -159,7 +158,7 @@ bool MyInk::WardrobeIsBarred() const {
 
 void MyInk::ShowWardrobeButton(bool available) {
   BtnGarderobActive->SetInteractable(available);
-  btnGarderob->sprite = available ? Level().btnGarderobOn : Level().btnGarderobOff;
+  ShowWardrobeIcon(available);
   textOnBtnGarderob->color = available ? ColoActivniiGarderob : ColoNeactivniiGarderob;
 }
 
@@ -211,8 +210,8 @@ void MyInk::IscheznovenieSettings() {
 engine::Routine MyInk::OpenNastroiki() {
   RazreshenieNaTap = true;
   exitNastroiki = false;
-  SetUsable(ButtonNastroiki, false);
-  // From here on the menu is on its way out, and must not be closed a second time.
+  // The menu is on its way out: nothing else may be started from it.
+  for (const NodeRef& button : {ButtonGarderob, ButtonNastroiki, ButtonCloseGame}) SetUsable(button, false);
   CloseSetting->SetActive(false);
   co_await engine::Wait(kPressTime);
   IscheznovenieSettings();
