@@ -1,6 +1,3 @@
-VAR AchievementsCount = 2
-VAR achievement1 = 0
-VAR achievement2 = 0
 ~ place("ring")
 ~ raise("clown", 9)
 -> chapter_intro ->
@@ -15,7 +12,7 @@ Where to?
 -> end_chapter(1, 2) -> chapter_intro ->
 Two.
 -> end_chapter(2, 1) -> chapter_intro ->
-~ achievement2 = 1
+~ achieve("fair_roll")
 ~ raise("mime", 2)
 Three.
 -> end_story

@@ -3,6 +3,7 @@
 First.
 ~ raise("clown", 2)
 ~ notice("Poppy will remember that you laughed.")
+~ messageNewDescriptionInGlossary = "New in the glossary: the ring"
 Second.
 ~ hero("sly")
 Third.

@@ -23,9 +23,11 @@ void AwaitQuit(Player& player, const Step&) {
 }
 
 void Pause(Player& player, const Step& step) {
+  player.Game().SetFocused(false);
   player.Game().SetPaused(true);
   player.Wait(step.Number(0));
   player.Game().SetPaused(false);
+  player.Game().SetFocused(true);
 }
 
 void SwitchNetwork(Player& player, const Step& step) {
