@@ -11,7 +11,7 @@ import {filesUnder} from './frame/Files.mjs';
 import {Overlay} from './frame/Overlay.mjs';
 import {Source} from './frame/Source.mjs';
 import {Stamp} from './frame/Stamp.mjs';
-import {loadStories} from './frame/Stories.mjs';
+import {loadShelf, loadStories} from './frame/Stories.mjs';
 
 const toolFolder = path.dirname(fileURLToPath(import.meta.url));
 const moduleFolder = path.join(toolFolder, 'generate');
@@ -53,7 +53,8 @@ async function generate({content, out, only}) {
   stamp.watchAll(filesUnder(toolFolder, {withFolders: true}), toolFolder);
 
   const source = new Source(content, stamp);
-  const context = {stories: loadStories(source), source, cached, run, ContentError};
+  const stories = loadStories(source);
+  const context = {stories, ...loadShelf(source, stories), source, cached, run, ContentError};
   const overlay = new Overlay(out);
   const names = moduleNames();
   const isChosen = (name) => !only || only === name;

@@ -4,8 +4,6 @@ import {FORMATS} from './art/Formats.mjs';
 import {PICTURES} from './art/Scenes.mjs';
 import {openWorkshop} from './art/Workshop.mjs';
 
-const UPCOMING_STORIES = 'stories/_upcoming.yaml';
-
 function drawPlaces(story, {scenes, save}) {
   for (const {id} of story.places ?? []) {
     for (const [name, drawing] of Object.entries(scenes.layers(story, id))) {
@@ -59,13 +57,10 @@ function drawAnnouncement({number, title, cover: {motif, land, palette}}, worksh
 }
 
 export default function generate(context) {
-  const {stories, source} = context;
+  const {stories, announced} = context;
   const workshop = openWorkshop(context);
   for (const story of stories) {
     [drawPlaces, drawCovers, drawCutscenes, drawIcons].forEach((draw) => draw(story, workshop));
   }
-  source
-    .yaml(UPCOMING_STORIES)
-    .stories.filter(({number}) => !stories.some(({id}) => id === number))
-    .forEach((announcement) => drawAnnouncement(announcement, workshop));
+  announced.forEach((announcement) => drawAnnouncement(announcement, workshop));
 }

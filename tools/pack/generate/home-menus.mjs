@@ -1,7 +1,6 @@
 // What the menus know of the stories: the catalogue, the covers, and the home screen's cards.
 import {LANGUAGES} from './story/Tables.mjs';
 
-const UPCOMING = 'stories/_upcoming.yaml';
 const SERVER_ROWS = '_server/rewards.yaml';
 const WORDS = 'strings/home.yaml';
 /** Dark, middle and light, for a story whose cover is a staged scene and states none. */
@@ -13,18 +12,14 @@ const fromOne = (entries) => [null, ...entries];
 const coverAddress = (story, book) => `Cover${story.number}-${book}`;
 
 /** An announced story gets one book of one chapter, which its blurb describes. */
-function allStories({stories, source, ContentError}) {
+function allStories({shelf, source}) {
   const special = source.yaml(SERVER_ROWS).special_stories.map((row) => row.story_id);
-  const all = [...stories, ...source.yaml(UPCOMING).stories].sort((a, b) => a.number - b.number);
-  return all.map((story, index) => {
-    if (story.number !== index + 1) throw new ContentError(`there is no story ${index + 1}`, UPCOMING);
-    return {
-      ...story,
-      books: story.books ?? [{chapters: [{teaser: story.blurb}]}],
-      palette: story.cover?.palette ?? STAGED_PALETTE,
-      isSpecial: special.includes(story.number),
-    };
-  });
+  return shelf.map((story) => ({
+    ...story,
+    books: story.books ?? [{chapters: [{teaser: story.blurb}]}],
+    palette: story.cover?.palette ?? STAGED_PALETTE,
+    isSpecial: special.includes(story.number),
+  }));
 }
 
 function catalogue(stories, words) {

@@ -1,8 +1,6 @@
 // The stat plates that the story page and the achievements screen show for each story.
 import {addressesOf} from './story/Tables.mjs';
 
-const UPCOMING = 'stories/_upcoming.yaml';
-
 const nameKey = (story, stat) => `Story${story.number}Plate${stat.variable}`;
 
 function platesOf(story) {
@@ -15,8 +13,8 @@ function platesOf(story) {
   return {use: 'home/page/_stat-plates', with: {story: story.number, stats}};
 }
 
-export default function generate({stories, source, emit}) {
-  for (const story of [...stories, ...source.yaml(UPCOMING).stories]) {
+export default function generate({stories, shelf, emit}) {
+  for (const story of shelf) {
     emit.yaml(`home/page/stats/${story.number}.yaml`, {address: `pfStatHist${story.number}`, ...platesOf(story)});
   }
   const names = stories.flatMap((story) => (story.stats ?? []).map((stat) => [nameKey(story, stat), stat.name]));
