@@ -2,8 +2,6 @@
 import {actorIndexesOf} from './story/NameInputs.mjs';
 import {LANGUAGES} from './story/Tables.mjs';
 
-const UPCOMING = 'stories/_upcoming.yaml';
-
 /** The first item of each kind. With at most one of each, a story with several wardrobes counts as indexed. */
 const startWardrobe = (index) => ({Id: index, Faces: [0], Hairs: [0], Clothes: [0], Jewelry: [0], Accessories: [0]});
 
@@ -24,12 +22,11 @@ const inputNameDescriptor = (story) => ({
   Actors: actorIndexesOf(story).map((indexes, number) => ({Id: number, ActorIndexes: indexes})),
 });
 
-export default function generate({stories, source, emit}) {
-  const all = [...stories, ...source.yaml(UPCOMING).stories].sort((a, b) => a.number - b.number);
+export default function generate({stories, shelf, emit}) {
   emit.yaml('progress/Stories.yaml', {
     type: 'StoryDescriptorRepository',
     address: 'StoryDescriptorRepository',
-    Descriptors: all.map(storyDescriptor),
+    Descriptors: shelf.map(storyDescriptor),
   });
   emit.yaml('progress/InputNames.yaml', {
     type: 'InputNameRepository',

@@ -1,51 +1,16 @@
+INCLUDE 1-1-ticket.ink
+INCLUDE 1-2-greasepaint.ink
+INCLUDE 1-3-dice.ink
+INCLUDE 2-1-sunrise.ink
+
+// Who has Nell's heart.
+CONST NOBODY = 0
+CONST LUCAN = 1
+CONST SILVIO = 2
+VAR sweetheart = NOBODY
+
+VAR sawStoppedWatch = false
+VAR forgaveOdile = false
+VAR owesYear = false
+
 -> ticket_after_midnight
-
-=== ticket_after_midnight ===
-~ place("workshop")
-~ play("workshop")
--> chapter_intro ->
-There are two hundred and six clocks in my mother's shop, and they have never agreed on anything.
-~ melody("thirteen_chimes")
-Tonight they all strike thirteen.
-~ hero("surprised")
-Now that is a new way to be wrong.
-~ say("lucan", "sly")
-They are quite right, for once. May I come in? Your window ledge is narrower than it looks.
-~ hero("neutral")
-We are on the second floor.
-* [Open the window]
-    ~ raise("clown", 1)
-    ~ hero("joy")
-    Wipe your feet. On the air, I suppose.
-* [Wait and watch]
-    ~ raise("mime", 1)
-    ~ narrate()
-    He holds out for a full minute, then slides a ticket under the sash.
--
-~ place("fairground")
-~ play("circus_waltz")
-~ narrate()
-The field behind the harbour was empty at sunset. It is not empty now.
-~ cutscene("arrival")
-~ say("poppy", "joy")
-You must be the clockmaker. Have you eaten?
--> end_chapter(1, 2) ->
-
-~ place("ring")
--> chapter_intro ->
-~ say("odile", "neutral")
-Our clock is wound by applause, and the house has been quiet lately.
--> end_chapter(1, 3) ->
-
-~ place("counting_house")
-~ play("collector")
--> chapter_intro ->
-~ say("tally", "sly")
-One die, one throw. I never cheat. I have never needed to.
--> end_chapter(2, 1) ->
-
-~ place("shore")
-~ play("sunrise")
--> chapter_intro ->
-The clock strikes one at last, and the sun comes up.
--> end_story
