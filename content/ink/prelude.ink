@@ -5,7 +5,8 @@
 // A tunnel helper (`-> interlude(...) ->`) hands the screen to the game and spends a line that the
 // player never sees; follow it with a line of text, so that choices have a box to stand under.
 //
-// The lookups `placeNumber`, `trackNumber`, `speakerName` and so on come from the story's story.yaml.
+// The lookups `placeNumber`, `trackNumber`, `speakerName` and so on come from the story's story.yaml, which
+// also decides whether prelude/indexed-wardrobe.ink or prelude/plain-wardrobe.ink follows.
 INCLUDE prelude/speech.ink
 INCLUDE prelude/stage.ink
 INCLUDE prelude/camera.ink

@@ -34,9 +34,7 @@ VAR FileNameDecoration = ""
 VAR FileNameAccessories = ""
 
 VAR SwitchGarderob = 0
-VAR SwitchWardrobeIndex = 0
 VAR getOutfitInWardrobe = "0-0-0-0"
-VAR getOutfitInWardrobeIdx = "0-0-0-0"
 VAR PutOnClothe = "0-0"
 VAR PutOnHairs = "0-0"
 VAR DestroyDecoration = "0"
@@ -128,10 +126,6 @@ VAR blockWardrobe = 0
 (name input)
 ->->
 
-=== function switch_wardrobe(number) ===
-~ SwitchGarderob = number
-~ SwitchWardrobeIndex = number
-
 // Whether the hero is wearing the outfit.
 === function wearing(id) ===
 ~ return FileNameDress == outfitAddress(id)
@@ -142,10 +136,6 @@ VAR blockWardrobe = 0
 
 === function outfit_is_bought() ===
 ~ return CheckBuyDress == "-2"
-
-// Puts an outfit, hairstyle, piece of jewellery or accessory into the wardrobe, at its price. One to a line.
-=== function offer(id) ===
-~ getOutfitInWardrobeIdx = outfitString(id)
 
 === function lose_jewellery() ===
 ~ DestroyDecoration = "1"

@@ -9,6 +9,8 @@ import {checkNames, namingCalls} from './InkChecks.mjs';
 import {inkLookups} from './InkLookups.mjs';
 
 const PRELUDE = 'ink/prelude.ink';
+const INDEXED_WARDROBE = 'ink/prelude/indexed-wardrobe.ink';
+const PLAIN_WARDROBE = 'ink/prelude/plain-wardrobe.ink';
 const LOOKUPS = 'story-lookups.ink';
 const ROOT = 'story-root.ink';
 const INCLUDE = /^\s*INCLUDE\s+(\S+)/gm;
@@ -37,10 +39,11 @@ export async function compileScript({source, story, language, file}) {
 
   const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
   const prelude = withIncludes(source, PRELUDE);
+  const [wardrobeForm] = withIncludes(source, story.hero.wardrobes.length > 1 ? INDEXED_WARDROBE : PLAIN_WARDROBE);
   const texts = {
-    ...Object.fromEntries([...prelude, ...sources].map(({name, text}) => [name, text])),
+    ...Object.fromEntries([...prelude, wardrobeForm, ...sources].map(({name, text}) => [name, text])),
     [LOOKUPS]: inkLookups(story, language, {place: firstName('place'), track: firstName('play')}),
-    [ROOT]: [LOOKUPS, prelude[0].name, sources[0].name].map((name) => `INCLUDE ${name}\n`).join(''),
+    [ROOT]: [LOOKUPS, prelude[0].name, wardrobeForm.name, sources[0].name].map((name) => `INCLUDE ${name}\n`).join(''),
   };
   const folder = path.dirname(source.path(file));
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
