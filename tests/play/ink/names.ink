@@ -1,4 +1,6 @@
 ~ place("ring")
+The mirror waits.
+-> shop("start") ->
 Who are you?
 -> ask_name(0) ->
 ~ hero("joy")

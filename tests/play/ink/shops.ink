@@ -29,8 +29,9 @@ Gift {chosen_gift()}.
 ~ say("lucan", "joy")
 Look {numNPC}.
 -> shop("wagons") ->
-~ hero("joy")
 Room {chosen_room()}.
+~ hero("joy")
+Mine.
 -> shop("wagons") ->
 ~ place("ring")
 Back in the ring.

@@ -10,6 +10,7 @@
 #include "game/server/IGameApiClient.h"
 #include "game/story/controller/ShopResourcesConstructor.h"
 #include "game/story/scene/HistoryScript.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,7 @@ void MyInk::PeredatZnacheniyaBriliantovAndKluchey() {
     if (!isBeingCounted) Show(label, briliant);
   }
   Show(allTextBriliantyAndKeys.TextKluchiKonec, keys);
+  inventoryScrypt->ShowBalance();
 }
 
 void MyInk::SaveBriliant() {

@@ -25,10 +25,11 @@ void ShowHideLayerAndTapConstructor::AnimateLocation() {
   _myInk.numForLocLayer = vars.Fields(InkVar::kLayers, "-").Int(0) == 1 ? 1 : 0;
   if (_myInk.numForLocLayer == 1 && _myInk.newShowHideLayers) _myInk.newShowHideLayers->ShowLayer();
 
-  if (_myInk.numForAnimtionOnLocation == 1) {
+  // The room shop and the interlude replace a location without unregistering its animation.
+  if (_myInk.numForAnimtionOnLocation == 1 && _myInk.animationForLocation) {
     _myInk.animationForLocation->StartWorkWithAnimation(
         vars.Int(InkVar::kAnimatedObject), vars.Int(InkVar::kAnimationPose), vars.Int(InkVar::kAnimationSound));
-  } else if (_myInk.numForAnimtionOnLocation == 2) {
+  } else if (_myInk.numForAnimtionOnLocation == 2 && _myInk.animationForLocationSpine) {
     _myInk.animationForLocationSpine->StartAnimation(vars.Text(InkVar::kAnimationPose));
   }
 }

@@ -106,7 +106,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("platnayaKnopkaViborVneshnostiPlayer", &Self::platnayaKnopkaViborVneshnostiPlayer);
   schema.Field("txtWhatVneshnostPlayer", &Self::txtWhatVneshnostPlayer);
   schema.Field("textPriceViborVneshnostiPlayer", &Self::textPriceViborVneshnostiPlayer);
-  schema.Field("TMPtxtHowBriliantViborVneshnostiPlayer", &Self::TMPtxtHowBriliantViborVneshnostiPlayer);
+  schema.Field("RichTexttxtHowBriliantViborVneshnostiPlayer", &Self::RichTexttxtHowBriliantViborVneshnostiPlayer);
   schema.Field("hideGarderobVneshnostPlayer", &Self::hideGarderobVneshnostPlayer);
   schema.Field("BtnPreviouseHair", &Self::BtnPreviouseHair);
   schema.Field("BtnNextHair", &Self::BtnNextHair);
@@ -114,7 +114,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("btnHairGotovo", &Self::btnHairGotovo);
   schema.Field("txtGarderobOnlyHair", &Self::txtGarderobOnlyHair);
   schema.Field("textPriceHair", &Self::textPriceHair);
-  schema.Field("TMPtHowBriliantHair", &Self::TMPtHowBriliantHair);
+  schema.Field("RichTexttHowBriliantHair", &Self::RichTexttHowBriliantHair);
   schema.Field("hideGarderobHair", &Self::hideGarderobHair);
   schema.Field("BtnPreviousDress", &Self::BtnPreviousDress);
   schema.Field("BtnNextDress", &Self::BtnNextDress);
@@ -122,7 +122,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("btnDressGotovo", &Self::btnDressGotovo);
   schema.Field("txtGarderobOnlyDress", &Self::txtGarderobOnlyDress);
   schema.Field("textPriceDress", &Self::textPriceDress);
-  schema.Field("TMPtxtHowBriliant", &Self::TMPtxtHowBriliant);
+  schema.Field("RichTexttxtHowBriliant", &Self::RichTexttxtHowBriliant);
   schema.Field("hideGarderobDress", &Self::hideGarderobDress);
   schema.Field("BtnPreviousShopUkrasheniya", &Self::BtnPreviousShopUkrasheniya);
   schema.Field("BtnNextShopUkrasheniya", &Self::BtnNextShopUkrasheniya);
@@ -130,7 +130,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("BtnPlatnayaGotovoShopUkrasheniya", &Self::BtnPlatnayaGotovoShopUkrasheniya);
   schema.Field("txtGarderobOnlyUkrasheniya", &Self::txtGarderobOnlyUkrasheniya);
   schema.Field("textPriceShopUkrasheniya", &Self::textPriceShopUkrasheniya);
-  schema.Field("TMPHowBriliantUkrasheniya", &Self::TMPHowBriliantUkrasheniya);
+  schema.Field("RichTextHowBriliantUkrasheniya", &Self::RichTextHowBriliantUkrasheniya);
   schema.Field("hideGarderobUkrasheniya", &Self::hideGarderobUkrasheniya);
   schema.Field("hideMakeUp", &Self::hideMakeUp);
   schema.Field("BtnPreviousAccessories", &Self::BtnPreviousAccessories);
@@ -139,7 +139,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("BtnPlatnayaAccessories", &Self::BtnPlatnayaAccessories);
   schema.Field("txtWhatAccessoriesInShop", &Self::txtWhatAccessoriesInShop);
   schema.Field("textPriceAccessories", &Self::textPriceAccessories);
-  schema.Field("TMPtHowBriliantAccessories", &Self::TMPtHowBriliantAccessories);
+  schema.Field("RichTexttHowBriliantAccessories", &Self::RichTexttHowBriliantAccessories);
   schema.Field("hideShopAccessories", &Self::hideShopAccessories);
   schema.Field("BtnPreviousVneshnostNPC", &Self::BtnPreviousVneshnostNPC);
   schema.Field("BtnNextDressVneshnostNPC", &Self::BtnNextDressVneshnostNPC);
@@ -147,7 +147,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("platnayaKnopkaViborVneshnostiNPC", &Self::platnayaKnopkaViborVneshnostiNPC);
   schema.Field("txtWhatVneshnostNPC", &Self::txtWhatVneshnostNPC);
   schema.Field("textPriceViborVneshnostiNPC", &Self::textPriceViborVneshnostiNPC);
-  schema.Field("TMPtxtHowBriliantViborVneshnostiNPC", &Self::TMPtxtHowBriliantViborVneshnostiNPC);
+  schema.Field("RichTexttxtHowBriliantViborVneshnostiNPC", &Self::RichTexttxtHowBriliantViborVneshnostiNPC);
   schema.Field("hideGarderobVneshnostNPC", &Self::hideGarderobVneshnostNPC);
   schema.Field("BtnPrevRoom", &Self::BtnPrevRoom);
   schema.Field("BtnNextRoom", &Self::BtnNextRoom);
@@ -155,7 +155,7 @@ void InventoryScrypt::DescribeShops(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("BtnBuyRoom", &Self::BtnBuyRoom);
   schema.Field("txtWhatRoom", &Self::txtWhatRoom);
   schema.Field("textPriceRoom", &Self::textPriceRoom);
-  schema.Field("TMPHowBriliantRoom", &Self::TMPHowBriliantRoom);
+  schema.Field("RichTextHowBriliantRoom", &Self::RichTextHowBriliantRoom);
   schema.Field("hideGarderobRoom", &Self::hideGarderobRoom);
   schema.Field("NazvaniePlashkiRoom", &Self::NazvaniePlashkiRoom);
   schema.Field("panelZatemnenie", &Self::panelZatemnenie);

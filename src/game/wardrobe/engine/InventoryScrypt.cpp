@@ -26,8 +26,8 @@ constexpr int kStoriesWithEyeColors[] = {8, 10, 12, 20};
 void InventoryScrypt::ShowBalance() const {
   for (const TextRef& wallet :
        {TextKolvoAlmazov, textKoshelekGame, TextKolvoAlmazovKoshelekGarderobGAme,
-        TMPtxtHowBriliantViborVneshnostiPlayer, TMPtHowBriliantHair, TMPtxtHowBriliant, TMPHowBriliantUkrasheniya,
-        TMPtHowBriliantAccessories, TMPtxtHowBriliantViborVneshnostiNPC, TMPHowBriliantRoom}) {
+        RichTexttxtHowBriliantViborVneshnostiPlayer, RichTexttHowBriliantHair, RichTexttxtHowBriliant, RichTextHowBriliantUkrasheniya,
+        RichTexttHowBriliantAccessories, RichTexttxtHowBriliantViborVneshnostiNPC, RichTextHowBriliantRoom}) {
     SetCaption(wallet, std::to_string(Story().briliant));
   }
 }

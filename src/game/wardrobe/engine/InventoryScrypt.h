@@ -323,33 +323,33 @@ class InventoryScrypt : public engine::Component {
   // Each shop: arrows, free and paid button; caption, price and wallet; slide.
   NodeRef BtnPreviousShopVneshnostPlayer, BtnNextShopVneshnostPlayer;
   NodeRef BesplatnayaKnopkaViborVneshnostiPlayer, platnayaKnopkaViborVneshnostiPlayer;
-  TextRef txtWhatVneshnostPlayer, textPriceViborVneshnostiPlayer, TMPtxtHowBriliantViborVneshnostiPlayer;
+  TextRef txtWhatVneshnostPlayer, textPriceViborVneshnostiPlayer, RichTexttxtHowBriliantViborVneshnostiPlayer;
   SlideRef hideGarderobVneshnostPlayer;
 
   NodeRef BtnPreviouseHair, BtnNextHair, BtnBesplatnayaHair, btnHairGotovo;
-  TextRef txtGarderobOnlyHair, textPriceHair, TMPtHowBriliantHair;
+  TextRef txtGarderobOnlyHair, textPriceHair, RichTexttHowBriliantHair;
   SlideRef hideGarderobHair;
 
   NodeRef BtnPreviousDress, BtnNextDress, BtnBesplatnoDress, btnDressGotovo;
-  TextRef txtGarderobOnlyDress, textPriceDress, TMPtxtHowBriliant;
+  TextRef txtGarderobOnlyDress, textPriceDress, RichTexttxtHowBriliant;
   SlideRef hideGarderobDress;
 
   NodeRef BtnPreviousShopUkrasheniya, BtnNextShopUkrasheniya;
   NodeRef besplatnayaKnopkaShopUkrasheniya, BtnPlatnayaGotovoShopUkrasheniya;
-  TextRef txtGarderobOnlyUkrasheniya, textPriceShopUkrasheniya, TMPHowBriliantUkrasheniya;
+  TextRef txtGarderobOnlyUkrasheniya, textPriceShopUkrasheniya, RichTextHowBriliantUkrasheniya;
   SlideRef hideGarderobUkrasheniya, hideMakeUp;
 
   NodeRef BtnPreviousAccessories, BtnNextAccessories, BtnBesplatnayaAccessories, BtnPlatnayaAccessories;
-  TextRef txtWhatAccessoriesInShop, textPriceAccessories, TMPtHowBriliantAccessories;
+  TextRef txtWhatAccessoriesInShop, textPriceAccessories, RichTexttHowBriliantAccessories;
   SlideRef hideShopAccessories;
 
   NodeRef BtnPreviousVneshnostNPC, BtnNextDressVneshnostNPC;
   NodeRef BesplatnayaKnopkaViborVneshnostiNPC, platnayaKnopkaViborVneshnostiNPC;
-  TextRef txtWhatVneshnostNPC, textPriceViborVneshnostiNPC, TMPtxtHowBriliantViborVneshnostiNPC;
+  TextRef txtWhatVneshnostNPC, textPriceViborVneshnostiNPC, RichTexttxtHowBriliantViborVneshnostiNPC;
   SlideRef hideGarderobVneshnostNPC;
 
   NodeRef BtnPrevRoom, BtnNextRoom, BtnRoomFree, BtnBuyRoom;
-  TextRef txtWhatRoom, textPriceRoom, TMPHowBriliantRoom;
+  TextRef txtWhatRoom, textPriceRoom, RichTextHowBriliantRoom;
   SlideRef hideGarderobRoom;
   TextRef NazvaniePlashkiRoom;                ///< Its title.
   NodeRef panelZatemnenie, CanvasZatemnenit;  ///< The darkening between two rooms.

@@ -19,7 +19,15 @@ void VklichitShopRoom::Fill() {
 
   SetCaption(inventory.NazvaniePlashkiRoom, TextOf({shop.NamePlashkaEng, shop.NamePlashka, "ShopRoomTitle"}));
   Arm(InventoryScrypt::SHOP_ROOM, std::ssize(shop.nameRoomRu));
+  SendSpeakerOut();
   OfferRoom(*inkScript, 0);
+}
+
+// A figure would hide the room. Whoever speaks next enters anew.
+void VklichitShopRoom::SendSpeakerOut() {
+  inkScript->GOrawImage->SetActive(false);
+  inkScript->Inknm = kNarratorSpeaker;
+  inkScript->spriteNameNpc.clear();
 }
 
 void VklichitShopRoom::SlideIn() { ActivePanelRoom(); }

@@ -8,6 +8,7 @@ namespace game {
 class VklichitShopRoom : public ShopPanel {
  private:
   void Fill() override;
+  void SendSpeakerOut();
   void SlideIn() override;
   engine::Routine ActivePanelRoom();
 };

@@ -1,0 +1,10 @@
+~ place("ring")
+The mirror waits.
+-> shop("start") ->
+Dressed.
+-> shop("faces") ->
+Face {numFace}.
+-> shop("faces") ->
+Kept.
+The end.
+-> DONE
