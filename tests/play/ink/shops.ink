@@ -15,6 +15,7 @@ Jewel {numUkrasheniya}.
 -> makeup_shop(0) ->
 Made up.
 -> shop("hats") ->
+~ place("fairground")
 Hat {numAccessories}.
 ~ wear_outfit("emerald")
 Given a gown.
@@ -23,6 +24,7 @@ Given a bob.
 -> shop("rain") ->
 Kept the gown.
 -> shop("keepsakes") ->
+~ place("rooftops")
 Gift {chosen_gift()}.
 -> shop("lucan") ->
 ~ change_look("lucan", numNPC)

@@ -24,10 +24,10 @@ constexpr int kStoriesWithEyeColors[] = {8, 10, 12, 20};
 }
 
 void InventoryScrypt::ShowBalance() const {
-  for (const TextRef& wallet :
-       {TextKolvoAlmazov, textKoshelekGame, TextKolvoAlmazovKoshelekGarderobGAme,
-        RichTexttxtHowBriliantViborVneshnostiPlayer, RichTexttHowBriliantHair, RichTexttxtHowBriliant, RichTextHowBriliantUkrasheniya,
-        RichTexttHowBriliantAccessories, RichTexttxtHowBriliantViborVneshnostiNPC, RichTextHowBriliantRoom}) {
+  for (const TextRef& wallet : {TextKolvoAlmazov, textKoshelekGame, TextKolvoAlmazovKoshelekGarderobGAme,
+                                RichTexttxtHowBriliantViborVneshnostiPlayer, RichTexttHowBriliantHair,
+                                RichTexttxtHowBriliant, RichTextHowBriliantUkrasheniya, RichTexttHowBriliantAccessories,
+                                RichTexttxtHowBriliantViborVneshnostiNPC, RichTextHowBriliantRoom}) {
     SetCaption(wallet, std::to_string(Story().briliant));
   }
 }
