@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/IL10nService.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/progress/ProgressService.h"
@@ -62,9 +63,11 @@ void PerenosInventory::OnStart() {
 }
 
 void PerenosInventory::ShowCover() {
-  if (const auto cover = engine::Get<NameSpaceMain>().CachedCover(LVL)) {
-    engine::Instantiate(cover, ParentMaskForCover)->SetScale(kCoverScale);
-  }
+  const auto cover = engine::Get<NameSpaceMain>().CachedCover(LVL);
+  if (!cover) return;
+  const auto copy = engine::Instantiate(cover, ParentMaskForCover);
+  copy->SetScale(kCoverScale);
+  copy->SetLayerOfTree(ParentMaskForCover->GetLayer());
 }
 
 engine::Routine PerenosInventory::PeredachaFaceVSpisok() {
@@ -89,7 +92,7 @@ engine::Task<> PerenosInventory::RunStage(OutfitType kind, int stage) {
   ShowCount(kind);
   if (_shelves[kind].ids.empty()) {
     engine::LogWarning("Wardrobe {} of story {} has no item of kind {}", numberGarderob, LVL, static_cast<int>(kind));
-    SetCaption(DisplayOf(kind).name, "");
+    SetCaption(DisplayOf(kind).name, _l10nService->Message("DressingNothingYet"));
     co_return;
   }
   ShowName(kind);
