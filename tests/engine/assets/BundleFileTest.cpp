@@ -4,12 +4,14 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
+#include "tests/engine/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(BundleFile, BuildsItsAssetsAfterTheFileIsGone) {
-  const auto file = std::filesystem::path(testing::TempDir()) / "loose-bundle";
+  const TempFolder folder;
+  const auto file = folder.path / "bundle";
   WriteFileAtomically(file, Bundle::Compose({{"hero/face.document", Data::FromYaml("name: Face", "face").ToBytes()}}));
   BundleFile bundle(file);
   std::filesystem::remove(file);

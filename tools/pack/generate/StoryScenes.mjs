@@ -2,6 +2,7 @@
 import {SILENT_MELODY, levelTable} from './story/LevelTable.mjs';
 import {locationParameters} from './story/Locations.mjs';
 import {addressesOf, releasedStories, statNumber} from './story/Tables.mjs';
+import {wheelCastOf} from './story/WardrobeCatalogue.mjs';
 
 /** The parameters of the choice button, which knows the story's stats by their numbers. */
 function statsByNumber(story) {
@@ -15,7 +16,11 @@ function statsByNumber(story) {
 function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
-  emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {type: 'Scene', use: 'story/_Scene', with: {story}});
+  emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {
+    type: 'Scene',
+    use: 'story/_Scene',
+    with: {story: {...story, wheelCast: wheelCastOf(story)}},
+  });
   emit.yaml(`${addresses.root}/scene/Line.yaml`, {use: 'story/_Line', TextAndImageinInkText: {use: `${addresses.root}/_PlaqueIcons`}});
   emit.yaml(`${addresses.root}/scene/Button.yaml`, {use: 'story/_ChoiceButton', with: statsByNumber(story)});
 

@@ -1,6 +1,6 @@
-// Makes each released story's wardrobe scene, which its story page opens, and the in-story chooser of looks.
+// Makes each released story's wardrobe scene, which its story page opens.
 import {addressesOf, releasedStories} from './story/Tables.mjs';
-import {wardrobeCatalogue, wheelCastOf} from './story/WardrobeCatalogue.mjs';
+import {wardrobeCatalogue} from './story/WardrobeCatalogue.mjs';
 import {hasHairColours} from './story/WardrobeItems.mjs';
 
 export default function generate({stories, emit}) {
@@ -11,7 +11,6 @@ export default function generate({stories, emit}) {
     Object.assign(names, Object.fromEntries(switches));
 
     const {root, wardrobeScene} = addressesOf(story);
-    emit.yaml(`${root}/_CharacterLooks.yaml`, {use: 'story/dressing/_CharacterLooks', with: {root, cast: wheelCastOf(story)}});
     emit.yaml(`${root}/dressing/${wardrobeScene}.yaml`, {
       type: 'Scene',
       use: 'story/dressing/_Scene',

@@ -63,8 +63,7 @@ engine::Routine VkluchitMainGarderob::zagruzitVseVMainGarderob() {
 
 void VkluchitMainGarderob::SelectFirstItems() {
   InventoryScrypt& inventory = *inventoryScrypt;
-  inventory.numFace = inventory.numHair = inventory.NumDress = inventory.numAccessories = 0;
-  if (PreviewsJewelry(inkScript->LVL)) inventory.numUkrasheniya = 0;
+  for (const OutfitType kind : kOutfitTypes) inventory.Position(kind) = 0;
   if (!inventory.isHairColorChange) return;
 
   const HairCodes codes = inventory.HairCodesOf(HairSource::Offered);
@@ -78,6 +77,7 @@ void VkluchitMainGarderob::PreviewItems() {
   PreviewOutfit();
   PreviewFirst(OutfitType::HAIR);
   PreviewFirst(OutfitType::FACE);
+  inventoryScrypt->Layer(OutfitType::JEWELRY).Clear();
   if (PreviewsJewelry(inkScript->LVL)) PreviewFirst(OutfitType::JEWELRY);
   inventoryScrypt->Layer(OutfitType::ACCESSORY).Clear();
   if (OffersAccessories()) PreviewFirst(OutfitType::ACCESSORY);
