@@ -1,0 +1,5 @@
+-> choose_appearance(0) ->
+~ hero("neutral")
+That is me.
+The end.
+-> DONE
