@@ -16,5 +16,16 @@ Locked.
 ~ prisvoenieOdejdi = 1
 ~ hero("joy")
 Asked for a choice that the slot does not hold.
+Reading on.
+And on.
+~ nemenyamauyaOdejda = 1
+~ narrate()
+Locked again.
+~ nomerzapuskaGarderoba = 1
+~ nemenyamauyaOdejda = 0
+~ prisvoenieOdejdi = 1
+~ hero("joy")
+In the cloak.
+Saved.
 The end.
 -> DONE
