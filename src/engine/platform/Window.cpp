@@ -55,6 +55,7 @@ Window::Window(const Options& options) : _screenSize(options.screenSize), _offsc
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_LoadLibrary(nullptr);  // Kept until the process ends: Mesa leaks when it is unloaded.
 
   const glm::ivec2 size = FirstSize(options);
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
