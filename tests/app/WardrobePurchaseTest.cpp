@@ -40,7 +40,13 @@ const Case kCases[] = {
     {"WardrobeOutfit", 1, Place::Wardrobe, "Tab2", HeroItem(OutfitType::CLOTHES)},
     {"WardrobeJewelry", 1, Place::Wardrobe, "Tab3", HeroItem(OutfitType::JEWELRY)},
     {"WardrobeAccessory", 1, Place::Wardrobe, "Tab4", HeroItem(OutfitType::ACCESSORY)},
-    // SHOPS
+    {"ShopFace", 1, Place::Shop, "faces", HeroItem(OutfitType::FACE)},
+    {"ShopHair", 1, Place::Shop, "hair", HeroItem(OutfitType::HAIR)},
+    {"ShopOutfit", 1, Place::Shop, "armour", HeroItem(OutfitType::CLOTHES)},
+    {"ShopJewelry", 1, Place::Shop, "jewellery", HeroItem(OutfitType::JEWELRY)},
+    {"ShopAccessory", 1, Place::Shop, "circlet", HeroItem(OutfitType::ACCESSORY)},
+    {"ShopLook", 24, Place::Shop, "lucan", [](StoryData& data) { return data.NPCStores.GetNPCStore(0).NPCs.contains(1); }},
+    {"ShopRoom", 24, Place::Shop, "wagons", [](StoryData& data) { return data.BackgroundStores.GetBackgroundStore(0).Backgrounds.contains(1); }},
 };
 
 class WardrobePurchase : public testing::TestWithParam<Case> {
@@ -70,7 +76,7 @@ class WardrobePurchase : public testing::TestWithParam<Case> {
       inventory.Catalogued(kind).prices.at(kind == OutfitType::HAIR && inventory.isHairColorChange ? kSecondHairstyle
                                                                                                    : 1) = kPrice;
       for (int shop = 0; const auto offers = inventory.Shops().FindItems(kind, shop); ++shop)
-        offers->prices.at(1) = kPrice;
+        if (offers->Holds(1)) offers->prices[1] = kPrice;
     }
     for (AllEyesPlayer& faces : inventory.Catalogue().allEyesPlayer)
       faces.AllForEyesPlayer.at(1).CenaEyesPlayer.at(0) = kPrice;

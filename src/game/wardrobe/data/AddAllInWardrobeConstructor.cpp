@@ -43,7 +43,7 @@ void AddAllInWardrobeConstructor::Rebuild(OutfitType kind) {
 }
 
 std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::EntriesToList(OutfitType kind,
-                                                                                           int count) const {
+                                                                                           int count, std::optional<int> worn) const {
   const int story = _myInk.LVL;
   const int wardrobe = _myInk.SwitchGarderob;
   const Wardrobe& available = _progressService->Available(story, wardrobe);
@@ -55,7 +55,7 @@ std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::Ent
   for (int item = 0; item < count; ++item) {
     const bool isReward = rewards.Has(kind, item);
     const bool isBought = isReward || purchased.Has(kind, item);
-    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought)) entries.push_back({item, isBought});
+    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought || item == worn)) entries.push_back({item, isBought});
   }
   return entries;
 }
@@ -64,10 +64,10 @@ std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::Fil
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   const ItemList listed = inventory.Listed(kind);
   listed.Clear();
-  const std::vector<Entry> entries = EntriesToList(kind, inventory.Catalogued(kind).Count());
-  for (const Entry entry : entries) Append(kind, entry);
-
+  const ItemList catalogue = inventory.Catalogued(kind);
   const std::string worn = (inventory.WornOutfit().*KindOf(kind).savedName).value_or("");
+  const std::vector<Entry> entries = EntriesToList(kind, catalogue.Count(), catalogue.Find(worn));
+  for (const Entry entry : entries) Append(kind, entry);
   inventory.Position(kind) = listed.FindLast(worn).value_or(0);
   return entries;
 }
