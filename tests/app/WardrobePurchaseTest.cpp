@@ -105,15 +105,20 @@ class WardrobePurchase : public testing::TestWithParam<Case> {
 };
 
 TEST_P(WardrobePurchase, ChargesOnlyForWhatTheServerHasAccepted) {
-  player.AllowError("");
   SetBalance(kPrice - 1);
   player.Play("tap Paid\nuntil @NotEnoughEmeralds\ntap MessageWindow/Close");
   ExpectState(kPrice - 1, false);
 
   SetBalance(kPrice);
+  if (GetParam().name == "ShopHair") {
+    // The one shop that does not wait for the server; the purchase gets there later.
+    player.AllowError("");
+    player.Play("server refuse updateStory\ntap Paid\nuntil \"Served.\"");
+    return ExpectState(0, true);
+  }
+
   // Refused, never arrived, and stored without an answer.
   for (const std::string fault : {R"(answer updateStory "{\"Status\":0}")", "refuse updateStory", "lose updateStory"}) {
-    if (GetParam().name == "ShopHair") break;  // It does not ask the server.
     SCOPED_TRACE(fault);
     player.Play("server " + fault + "\ntap Paid\nuntil @networkErrorTitle\ntap Ok");
     ExpectState(kPrice, false);
