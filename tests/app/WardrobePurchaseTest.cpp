@@ -45,8 +45,10 @@ const Case kCases[] = {
     {"ShopOutfit", 1, Place::Shop, "armour", HeroItem(OutfitType::CLOTHES)},
     {"ShopJewelry", 1, Place::Shop, "jewellery", HeroItem(OutfitType::JEWELRY)},
     {"ShopAccessory", 1, Place::Shop, "circlet", HeroItem(OutfitType::ACCESSORY)},
-    {"ShopLook", 24, Place::Shop, "lucan", [](StoryData& data) { return data.NPCStores.GetNPCStore(0).NPCs.contains(1); }},
-    {"ShopRoom", 24, Place::Shop, "wagons", [](StoryData& data) { return data.BackgroundStores.GetBackgroundStore(0).Backgrounds.contains(1); }},
+    {"ShopLook", 24, Place::Shop, "lucan",
+     [](StoryData& data) { return data.NPCStores.GetNPCStore(0).NPCs.contains(1); }},
+    {"ShopRoom", 24, Place::Shop, "wagons",
+     [](StoryData& data) { return data.BackgroundStores.GetBackgroundStore(0).Backgrounds.contains(1); }},
 };
 
 class WardrobePurchase : public testing::TestWithParam<Case> {

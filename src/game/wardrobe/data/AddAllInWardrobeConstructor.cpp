@@ -42,8 +42,8 @@ void AddAllInWardrobeConstructor::Rebuild(OutfitType kind) {
   }
 }
 
-std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::EntriesToList(OutfitType kind,
-                                                                                           int count, std::optional<int> worn) const {
+std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::EntriesToList(
+    OutfitType kind, int count, std::optional<int> worn) const {
   const int story = _myInk.LVL;
   const int wardrobe = _myInk.SwitchGarderob;
   const Wardrobe& available = _progressService->Available(story, wardrobe);
@@ -55,7 +55,8 @@ std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::Ent
   for (int item = 0; item < count; ++item) {
     const bool isReward = rewards.Has(kind, item);
     const bool isBought = isReward || purchased.Has(kind, item);
-    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought || item == worn)) entries.push_back({item, isBought});
+    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought || item == worn))
+      entries.push_back({item, isBought});
   }
   return entries;
 }
