@@ -1,7 +1,10 @@
 #include "app/desktop/DesktopAdNetwork.h"
 
 #include "app/desktop/StandInOutcomes.h"
-#include "engine/base/System.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -9,7 +12,8 @@ namespace {
 using engine::AdEvent;
 using engine::AdKind;
 
-constexpr auto kAdvertLength = 1s;
+constexpr auto kAdvert = "boot/desktop/advert";
+constexpr int kAdvertSeconds = 4;
 
 bool AdvertsAre(std::string_view outcome) { return engine::Get<StandInOutcomes>().Is("advert", outcome); }
 
@@ -53,8 +57,19 @@ engine::Task<> DesktopAdNetwork::RunShow(AdKind kind) {
 }
 
 engine::Task<bool> DesktopAdNetwork::Play() {
-  co_await engine::WaitRealTime(kAdvertLength);
-  co_return !AdvertsAre("skipped");
+  const auto advert = engine::Instantiate(engine::Library().BuiltIn<engine::Template>(kAdvert));
+  advert->KeepAcrossScenes();
+  const auto countdown = advert->FindDescendant("Countdown")->Get<engine::Text>();
+  const engine::CancelToken closed;
+  advert->FindDescendant("Close")->Get<engine::Button>()->onClick.Add([closed] { closed.Cancel(); });
+
+  const double end = engine::RealTime() + kAdvertSeconds;
+  while (engine::RealTime() < end && !closed.IsCancelled()) {
+    countdown->SetText(fmt::format("{:.0f}", std::ceil(end - engine::RealTime())));
+    co_await engine::NextFrame();
+  }
+  engine::Destroy(advert);
+  co_return !closed.IsCancelled() && !AdvertsAre("skipped");
 }
 
 }  // namespace app

@@ -27,6 +27,9 @@ struct Settings {
   std::string supportEmail = "support@fablewick.example";
   /// The OAuth client of the game's server project at the sign-in service.
   std::string googleWebClientId;
+  /// The application keys of the game's account at the advertising network.
+  std::string androidAdKey;
+  std::string iosAdKey;
 
   GrafanaLogSettings log;
 

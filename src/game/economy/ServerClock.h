@@ -55,4 +55,9 @@ struct StoredDate {
 /// Whole seconds, negative once `deadline` has passed.
 int SecondsUntil(ServerTime deadline, ServerTime now);
 
+/// For the log.
+inline std::string DateText(ServerTime time) {
+  return TimeUtils::ConvertToDateTimeFormat(TimeUtils::ToUnixTimestamp(time));
+}
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Panels.h"
 #include "game/economy/NewBuyInShopResources.h"
+#include "game/economy/ads/NewReklamaScript.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/ScriptForDownBar.h"
 
@@ -26,6 +27,7 @@ void Self::Describe(engine::Schema<Self>& schema) {
   schema.Field("btnRepeat", &Self::btnRepeat);
   schema.Field("scriptForDownBar", &Self::scriptForDownBar).Required();
   schema.Field("newBuyInShopResources", &Self::newBuyInShopResources).Required();
+  schema.Field("newReklamaScript", &Self::newReklamaScript).Required();
   schema.Field("showPanels", &Self::showPanels).Required();
   schema.Field("hidePanels", &Self::hidePanels).Required();
   schema.Handler("ShowCanvasNizhniiBar", &Self::ShowCanvasNizhniiBar);

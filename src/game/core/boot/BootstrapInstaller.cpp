@@ -11,6 +11,7 @@
 #include "game/core/l10n/L10nService.h"
 #include "game/core/loading/ConfigService.h"
 #include "game/core/logging/LoggerInstaller.h"
+#include "game/economy/ads/AdNetworkService.h"
 #include "game/progress/Installers.h"
 #include "game/server/GameApiClient.h"
 #include "game/server/auth/AuthInstaller.h"
@@ -42,6 +43,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   container.Bind<ResourceLoader, IResourceLoader>();
   container.Bind<SceneLoader, ISceneLoader>();
   container.Bind<CheckerAppVersion, ICheckerAppVersion>();
+  container.Bind<AdNetworkService, IAdService>();
   container.Bind<engine::SignalBus>();
   WardrobeInstaller::InstallBindings(container);
   BindStates(container);

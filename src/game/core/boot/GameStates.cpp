@@ -42,7 +42,7 @@ engine::Task<> LoadingStartScreenState::Initialize() {
     _backendSdk->Init();
     _googleSignIn->Configure();
   }
-  if (_adService) _adService->Init();
+  _adService->Init();
   co_await _progressService->Init();
   _sceneLoader->LoadScene(scenes::kLoading, [this] { _stateMachine->Enter<StartScreenState>(); });
 }

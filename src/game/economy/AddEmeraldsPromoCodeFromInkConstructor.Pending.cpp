@@ -1,7 +1,0 @@
-#include "game/economy/AddEmeraldsPromoCodeFromInkConstructor.h"
-
-namespace game {
-
-void AddEmeraldsPromoCodeFromInkConstructor::Run() {}
-
-}  // namespace game

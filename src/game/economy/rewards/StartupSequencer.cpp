@@ -1,0 +1,20 @@
+#include "game/economy/rewards/StartupSequencer.h"
+
+#include "engine/base/Log.h"
+
+namespace game {
+
+engine::Task<> StartupSequencer::RunAsync() {
+  for (const auto& step : _steps) {
+    std::string_view stage = "ShouldShowAsync";
+    try {
+      if (!co_await step->ShouldShowAsync()) continue;
+      stage = "ShowAsync";
+      co_await step->ShowAsync();
+    } catch (const std::exception& failure) {
+      engine::LogError("[StartupSequencer] {} failed in {}: {}", stage, step->Name(), failure.what());
+    }
+  }
+}
+
+}  // namespace game
