@@ -24,7 +24,8 @@ std::optional<DailyRewardClaim> ParseClaim(const std::string& reply) {
   constexpr size_t kFieldCount = 4;
   const auto fields = SplitReply(reply, "-");
   if (engine::Contains(reply, "false") || fields.size() < kFieldCount || engine::ParseInt(fields[0]) == 0) return {};
-  return DailyRewardClaim{.claimed = true, .emeralds = engine::ParseInt(fields[2]), .keys = engine::ParseInt(fields[3])};
+  return DailyRewardClaim{
+      .claimed = true, .emeralds = engine::ParseInt(fields[2]), .keys = engine::ParseInt(fields[3])};
 }
 
 }  // namespace

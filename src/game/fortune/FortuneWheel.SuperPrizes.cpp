@@ -43,7 +43,8 @@ void Self::DescribeSuperPrizes(engine::Schema<Self>& schema) {
 
 engine::Task<bool> Self::RandomCreateGarantOrGetSpinCount() {
   const auto [first, second] = wheel::ProposeGuarantees(engine::Get<engine::Random>());
-  const bool wasAnswered = co_await phpScript->CreateAndGetSpinCount({.garantSpinCount = first, .garantSpinCount2 = second});
+  const bool wasAnswered =
+      co_await phpScript->CreateAndGetSpinCount({.garantSpinCount = first, .garantSpinCount2 = second});
   if (wasAnswered) std::ranges::for_each(slots, &SuperPrizeSlot::Show);
   co_return wasAnswered;
 }
@@ -95,7 +96,8 @@ std::string Self::NameOf(const wheel::SuperPrize& prize) const {
 
 std::string Self::PrizeName(int preview) const {
   for (const SuperPrizeSlot& slot : slots) {
-    if (preview < std::ssize(slot.previews)) return preview < std::ssize(slot.prizes) ? NameOf(slot.prizes[preview]) : "";
+    if (preview < std::ssize(slot.previews))
+      return preview < std::ssize(slot.prizes) ? NameOf(slot.prizes[preview]) : "";
     preview -= static_cast<int>(slot.previews.size());
   }
   return "";
@@ -163,7 +165,8 @@ engine::Routine Self::LightEffectSuperPrize(Award award) {
   constexpr int kFlashesOfWinner = 3;
   const bool hadChoice = award.candidates.size() > 1;
   std::vector<int> flashes;
-  for (int pass = 0; hadChoice && pass < kPasses; ++pass) std::ranges::copy(award.candidates, std::back_inserter(flashes));
+  for (int pass = 0; hadChoice && pass < kPasses; ++pass)
+    std::ranges::copy(award.candidates, std::back_inserter(flashes));
   flashes.insert(flashes.end(), kFlashesOfWinner, award.prize);
 
   for (const int prize : flashes) {

@@ -122,7 +122,8 @@ void Self::ShowPriceUi() const {
 void Self::ActiveButtons(bool isActive) const {
   _closeButton->SetActive(isActive);
   if (!isActive) {
-    for (const NodeRef& control : {spinFree, spinAd, spinAdIzumrudi, spinIzumrudi, TimerObject}) control->SetActive(false);
+    for (const NodeRef& control : {spinFree, spinAd, spinAdIzumrudi, spinIzumrudi, TimerObject})
+      control->SetActive(false);
     return;
   }
   ShowPriceUi();

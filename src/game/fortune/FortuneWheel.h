@@ -189,11 +189,11 @@ class FortuneWheel : public engine::Component {
   float _rotateTime = 3;
   int _numberCircleRotate = 3;
   engine::Curve _curve;
-  int nakrutka = 0;  ///< For testing payments: unless 0, a spin ends with its charge.
-  engine::Ref<engine::Animator> animator;             ///< The lamps,
+  int nakrutka = 0;                                    ///< For testing payments: unless 0, a spin ends with its charge.
+  engine::Ref<engine::Animator> animator;              ///< The lamps,
   engine::Controller animator1, animator2, animator3;  ///< at rest, spinning and landed.
-  engine::Ref<engine::Animator> ukazatelAnimator;     ///< The pointer.
-  engine::Ref<engine::Animator> garantAnimator;       ///< Rolls the counter of paid spins.
+  engine::Ref<engine::Animator> ukazatelAnimator;      ///< The pointer.
+  engine::Ref<engine::Animator> garantAnimator;        ///< Rolls the counter of paid spins.
   engine::Ref<FortuneSound> fortuneSound;
   engine::Ref<UkazatelSound> ukazatelSound;
   bool _isUkazatelSoundOn = false;

@@ -22,7 +22,8 @@ void FortuneWheelNewsPanel::UpdateUI() const {
 
 void FortuneWheelNewsPanel::OnPlayButtonClick() {
   GetNode().Destroy();
-  if (const auto bar = ScriptForShopBarFortuneWell::Live()) bar->GetNode().Get<OpenFortuneWheelNew>()->CreateCanvasFortune();
+  if (const auto bar = ScriptForShopBarFortuneWell::Live())
+    bar->GetNode().Get<OpenFortuneWheelNew>()->CreateCanvasFortune();
 }
 
 void FortuneWheelNewsPanel::OnDestroy() {

@@ -81,7 +81,8 @@ engine::Task<> Self::OshibkaSetiOpenFortuneWheel() {
 }
 
 Self::Done Self::OpenFortuneWheel() {
-  const auto reply = co_await AskForWheel(Scripts().OpenFortuneWheel(PlayerId(), DeviceId(), kGetRecord, "1", 0, kGetTimer));
+  const auto reply =
+      co_await AskForWheel(Scripts().OpenFortuneWheel(PlayerId(), DeviceId(), kGetRecord, "1", 0, kGetTimer));
   if (!reply) co_return false;
   const wheel::OpenReply opening = wheel::ParseOpenReply(*reply);
   openFortune->isTrueRestore = fortuneWheel->restored->Adopt(opening.restoredString);
@@ -165,8 +166,9 @@ Self::Done Self::GetSetRestoredSuperPrize(int getOrSet, std::string restoredStri
 
 Self::Done Self::GetSetRestoredSuperPrizePromo(int getOrSet, std::string restoredString) {
   const engine::Ref<PromoCode> window = openFortune->promoCode;
-  const auto reply = co_await Ask(Scripts().GetOrSetRestoredSuperPrize(PlayerId(), DeviceId(), getOrSet, restoredString));
-  co_return reply && window && window->_restoredSuperPrize.Adopt(*reply);
+  const auto reply =
+      co_await Ask(Scripts().GetOrSetRestoredSuperPrize(PlayerId(), DeviceId(), getOrSet, restoredString));
+  co_return reply&& window && window->_restoredSuperPrize.Adopt(*reply);
 }
 
 engine::Task<> Self::proverkaPromoCode(std::string writeCode) {

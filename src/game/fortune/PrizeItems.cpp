@@ -14,7 +14,8 @@ constexpr std::string_view kNothing = "0";
 void AddEntry(std::vector<PrizeItem>& items, const std::string& entry, const char* origin) {
   const auto fields = engine::Split(entry, ";");
   for (const int item : wheel::ParseNumbers(fields.at(3), ".")) {
-    items.push_back({{engine::ParseInt(fields[0]), engine::ParseInt(fields[1]), engine::ParseInt(fields[2]), item}, origin});
+    items.push_back(
+        {{engine::ParseInt(fields[0]), engine::ParseInt(fields[1]), engine::ParseInt(fields[2]), item}, origin});
   }
 }
 

@@ -69,7 +69,8 @@ bool Self::Holds(const OutfitInfo& item, int wardrobe) const {
 }
 
 bool Self::IsOutfitMissing(const PrizeItem& item) const {
-  return !std::ranges::all_of(GetWardrobeIndexesForCheck(item.outfit), std::bind_front(&Self::Holds, this, item.outfit));
+  return !std::ranges::all_of(GetWardrobeIndexesForCheck(item.outfit),
+                              std::bind_front(&Self::Holds, this, item.outfit));
 }
 
 bool Self::HasOutfitPresent(const PrizeItem& item) const {

@@ -36,8 +36,8 @@ struct SuperPrizeSlot {
   std::vector<PrizePreview> previews;
   /// Where the previews stand when one, two, three... are left.
   std::vector<std::vector<engine::Vec2>> layouts;
-  engine::Ref<engine::Node> questionMark;  ///< Fills the gap that two previews leave.
-  engine::Ref<engine::Node> resource;      ///< The currency.
+  engine::Ref<engine::Node> questionMark;               ///< Fills the gap that two previews leave.
+  engine::Ref<engine::Node> resource;                   ///< The currency.
   std::vector<engine::Ref<engine::Node>> thingsPanels;  ///< The windows that announce a win.
 };
 

@@ -31,8 +31,9 @@ Row LoadWheel(const Call& call) {
 
 /// The same, with the spins and the timer of an earlier day cleared.
 Row LoadWheelOfToday(const Call& call) {
-  call.db.Execute("UPDATE wheels SET day = ?1, spins = 0, timer_runs = 0, end_day = NULL WHERE player_id = ?2 AND day < ?1",
-                  {WheelDay(call), call.Int("id")});
+  call.db.Execute(
+      "UPDATE wheels SET day = ?1, spins = 0, timer_runs = 0, end_day = NULL WHERE player_id = ?2 AND day < ?1",
+      {WheelDay(call), call.Int("id")});
   return LoadWheel(call);
 }
 
@@ -85,9 +86,10 @@ std::string WonFlags(const Call& call, const Slot& slot, const std::string& text
 
 /// Comes before every spin, and so tells a new spin from the repeat of the last.
 Reply LoadCounters(Call& call) {
-  call.db.Execute(R"(UPDATE wheels SET spin_reply = '', guarantee8 = ifnull(guarantee8, ?), guarantee9 = ifnull(guarantee9, ?)
+  call.db.Execute(
+      R"(UPDATE wheels SET spin_reply = '', guarantee8 = ifnull(guarantee8, ?), guarantee9 = ifnull(guarantee9, ?)
                      WHERE player_id = ?)",
-                  {call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"), LoadWheel(call).Int("player_id")});
+      {call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"), LoadWheel(call).Int("player_id")});
   const Row wheel = LoadWheel(call);
   const bool isNewDay = wheel.Int("day") < WheelDay(call) && wheel.Int("spins") > 0;
   return fmt::format("{};{};{};{}+{};{}+{}", wheel.Int("paid_spins"), wheel.Int("guarantee8"), wheel.Int("guarantee9"),
@@ -96,10 +98,11 @@ Reply LoadCounters(Call& call) {
 }
 
 Reply StoreCounters(Call& call) {
-  call.db.Execute("UPDATE wheels SET paid_spins = ?, guarantee8 = ?, guarantee9 = ?, wins8 = ?, wins9 = ? WHERE player_id = ?",
-                  {call.Int("CurrentSpinCount", 0), call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"),
-                   WonFlags(call, kSlots[0], call.Text("WinCountSlot8")),
-                   WonFlags(call, kSlots[1], call.Text("WinCountSlot9")), LoadWheel(call).Int("player_id")});
+  call.db.Execute(
+      "UPDATE wheels SET paid_spins = ?, guarantee8 = ?, guarantee9 = ?, wins8 = ?, wins9 = ? WHERE player_id = ?",
+      {call.Int("CurrentSpinCount", 0), call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"),
+       WonFlags(call, kSlots[0], call.Text("WinCountSlot8")), WonFlags(call, kSlots[1], call.Text("WinCountSlot9")),
+       LoadWheel(call).Int("player_id")});
   return "true";
 }
 
@@ -107,7 +110,8 @@ Reply StoreCounters(Call& call) {
 
 int PriceOf(const Call& call, int spinsTaken) {
   if (spinsTaken == 1 && call.Int("Reklama") == 1) return kPriceInsteadOfAdvert;
-  return call.db.QueryOne("SELECT price FROM wheel_prices WHERE after_spins <= ? ORDER BY after_spins DESC", {spinsTaken})
+  return call.db
+      .QueryOne("SELECT price FROM wheel_prices WHERE after_spins <= ? ORDER BY after_spins DESC", {spinsTaken})
       .value()
       .Int("price");
 }
@@ -131,7 +135,8 @@ bool PaysCurrency(const Call& call, int sector) {
   const Slot* guaranteed = std::ranges::find_if(kSlots, [&](const Slot& slot) {
     return isLive(slot) && call.Int("CurrentSpinCount") >= call.Int(slot.guaranteeField);
   });
-  return guaranteed == std::end(kSlots) || std::ranges::count(ParseFlags(call.Text(guaranteed->winsField), ':'), 0) == 0;
+  return guaranteed == std::end(kSlots) ||
+         std::ranges::count(ParseFlags(call.Text(guaranteed->winsField), ':'), 0) == 0;
 }
 
 Reply Spin(Call& call) {
@@ -144,7 +149,8 @@ Reply Spin(Call& call) {
   if (!ChangeBalances(call, player.id, -price, 0)) return kRefused;
 
   const Row sector = DrawSector(call);
-  if (PaysCurrency(call, sector.Int("sector"))) ChangeBalances(call, player.id, sector.Int("emeralds"), sector.Int("keys"));
+  if (PaysCurrency(call, sector.Int("sector")))
+    ChangeBalances(call, player.id, sector.Int("emeralds"), sector.Int("keys"));
   const std::string reply = "True@" + sector.Text("sector");
   call.db.Execute(R"(UPDATE wheels SET spins = spins + 1, bought_spins = bought_spins + (? > 0), paid_spins = ?,
                      last_sector = ?, spin_reply = ? WHERE player_id = ?)",
@@ -182,7 +188,8 @@ std::string ExchangeDayStatus(const Call& call) {
 Reply ExchangeEndDay(Call& call) {
   const Row wheel = LoadWheelOfToday(call);
   if (call.Int("isGet") == 1) return wheel.Text("end_day");
-  call.db.Execute("UPDATE wheels SET end_day = ? WHERE player_id = ?", {call.Int("timerDatePost", 1), wheel.Int("player_id")});
+  call.db.Execute("UPDATE wheels SET end_day = ? WHERE player_id = ?",
+                  {call.Int("timerDatePost", 1), wheel.Int("player_id")});
   return "true";
 }
 
@@ -240,29 +247,32 @@ constexpr auto kSchema = R"(
     guarantee8 INTEGER, guarantee9 INTEGER,
     wins8 TEXT, wins9 TEXT))";
 
-const ScriptFamily kFamily(kSchema, {
-    {"VeskaPhp/DisableFortuneWheelTechnicalUpdate101125.php", [](Call& call) { return call.IntSetting("wheel_enabled") != 0 ? "true" : "false"; }},
-    {"VeskaPhp/ServerTime.php", [](Call& call) { return call.LocalTimeText("%m-%d-%Y %H:%M:%S"); }},
-    {"VeskaPhp/OpenFortuneWheel.php", Open},
-    {"VeskaPhp/PostSpinCountNew.php", LoadCounters},
-    {"VeskaPhp/UpdateSpinCountNew.php", StoreCounters},
-    {"0211Php/PriceCheck.php", CheckPrice},
-    {"VeskaPhp/SpinFortuneWheel.php", Spin},
-    {"VeskaPhp/PostLastGiftNumber110424.php", StoreLastSector},
-    {"VeskaPhp/GetLastGiftNumber110424.php", [](Call& call) { return LoadWheel(call).Text("last_sector"); }},
-    {"VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", ExchangeDayStatus},
-    {"VeskaPhp/CreateOrGetDateTimerFortune.php", ExchangeEndDay},
-    {"VeskaPhp/ResetSpinCountFromTimer100424.php", EndDay},
-    {"VeskaPhp/RestoredSuperPrize280425.php", ExchangeRecord},
-    {"VeskaPhp/RestoreStatistic.php", StoreRecordCopy},
-    {"VeskaPhp/GetThingsArrayNew.php", PrizeLists},
-    {"VeskaPhp/GetBrilliantAndKeyRewardValueFromServer.php", ListSectorAmounts},
-    {"VeskaPhp/NewRandomFortune11042.php", DrawWithoutSpinning},
-    {"VeskaPhp/PerehodShopIzumrudi.php", Acknowledge},
-    {"VeskaPhp/FortuneStatistic.php", Acknowledge},
-    {"0211Php/NewGetRewardPhp110424.php", Acknowledge},
-    {"VeskaPhp/GetFortuneDescription.php", [](Call&) { return ""; }},
-});
+const ScriptFamily kFamily(
+    kSchema,
+    {
+        {"VeskaPhp/DisableFortuneWheelTechnicalUpdate101125.php",
+         [](Call& call) { return call.IntSetting("wheel_enabled") != 0 ? "true" : "false"; }},
+        {"VeskaPhp/ServerTime.php", [](Call& call) { return call.LocalTimeText("%m-%d-%Y %H:%M:%S"); }},
+        {"VeskaPhp/OpenFortuneWheel.php", Open},
+        {"VeskaPhp/PostSpinCountNew.php", LoadCounters},
+        {"VeskaPhp/UpdateSpinCountNew.php", StoreCounters},
+        {"0211Php/PriceCheck.php", CheckPrice},
+        {"VeskaPhp/SpinFortuneWheel.php", Spin},
+        {"VeskaPhp/PostLastGiftNumber110424.php", StoreLastSector},
+        {"VeskaPhp/GetLastGiftNumber110424.php", [](Call& call) { return LoadWheel(call).Text("last_sector"); }},
+        {"VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", ExchangeDayStatus},
+        {"VeskaPhp/CreateOrGetDateTimerFortune.php", ExchangeEndDay},
+        {"VeskaPhp/ResetSpinCountFromTimer100424.php", EndDay},
+        {"VeskaPhp/RestoredSuperPrize280425.php", ExchangeRecord},
+        {"VeskaPhp/RestoreStatistic.php", StoreRecordCopy},
+        {"VeskaPhp/GetThingsArrayNew.php", PrizeLists},
+        {"VeskaPhp/GetBrilliantAndKeyRewardValueFromServer.php", ListSectorAmounts},
+        {"VeskaPhp/NewRandomFortune11042.php", DrawWithoutSpinning},
+        {"VeskaPhp/PerehodShopIzumrudi.php", Acknowledge},
+        {"VeskaPhp/FortuneStatistic.php", Acknowledge},
+        {"0211Php/NewGetRewardPhp110424.php", Acknowledge},
+        {"VeskaPhp/GetFortuneDescription.php", [](Call&) { return ""; }},
+    });
 
 }  // namespace
 }  // namespace localserver

@@ -8,7 +8,8 @@ namespace localserver {
 
 int WheelDay(const Call& call) {
   constexpr std::chrono::hours kDayStart(4);
-  return static_cast<int>(std::chrono::floor<std::chrono::days>(call.LocalTime() - kDayStart).time_since_epoch().count());
+  return static_cast<int>(
+      std::chrono::floor<std::chrono::days>(call.LocalTime() - kDayStart).time_since_epoch().count());
 }
 
 std::vector<int> ParseFlags(const std::string& text, char separator) {

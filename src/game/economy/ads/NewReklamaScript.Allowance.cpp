@@ -66,7 +66,8 @@ void Self::ZapustitReklamu() {
   const std::chrono::minutes wait = allowance::RecoveryTime(KolvoReklami);
   const std::optional<ServerTime> due = kNextAdvertDue.Read();
   if (!due || *due - _clock.Now() >= wait) TimerRekalmi();
-  scriptForShopBar->GetNode().Get<NotificationManager>()->EventAdMinutesPushNotification(static_cast<int>(wait.count()));
+  scriptForShopBar->GetNode().Get<NotificationManager>()->EventAdMinutesPushNotification(
+      static_cast<int>(wait.count()));
 }
 
 engine::Routine Self::TimerRekalmi() {

@@ -72,7 +72,8 @@ engine::Task<> PromoCode::ActOnVerdict(std::string reply) {
 
   try {
     if (parts[1].empty() || parts[1] == " ") co_return RewardCodeRule(engine::ParseInt(parts[0]));
-    co_await GetThingPromo(ParsePrizeItems({parts[1], parts.at(2), parts.at(4), parts.at(5)}), engine::ParseInt(parts.at(3)));
+    co_await GetThingPromo(ParsePrizeItems({parts[1], parts.at(2), parts.at(4), parts.at(5)}),
+                           engine::ParseInt(parts.at(3)));
   } catch (const std::exception& failure) {
     engine::LogError("The promo code's reward \"{}\" is unusable: {}", reply, failure.what());
     SetErrorText();
@@ -89,7 +90,8 @@ void PromoCode::RewardCodeRule(int rewardNum) const {
 }
 
 engine::Task<> PromoCode::GetThingPromo(std::vector<PrizeItem> items, int numRestore) {
-  co_await GrantPrizeItems(openFortuneWheelNew->kupitNaryad, std::move(items), "Winner in PromoCode: GetThingsForPromo");
+  co_await GrantPrizeItems(openFortuneWheelNew->kupitNaryad, std::move(items),
+                           "Winner in PromoCode: GetThingsForPromo");
   openFortuneWheelNew->kupitNaryad->PostDataToServer();
   // A record that could not be read must not be written over the server's.
   if (numRestore >= 0 && numRestore < std::ssize(_restoredSuperPrize.restoredNums)) {

@@ -90,7 +90,9 @@ engine::Task<> PromoStep::ShowAsync() {
   Prefs().SetInt(PromoSeenKey(_promoId), _promoId);
 }
 
-engine::Task<bool> FortuneWheelNewsStep::ShouldShowAsync() { co_return Prefs().GetInt(FORTUNE_WHEEL_NEWS_SHOWED_KEY) != 1; }
+engine::Task<bool> FortuneWheelNewsStep::ShouldShowAsync() {
+  co_return Prefs().GetInt(FORTUNE_WHEEL_NEWS_SHOWED_KEY) != 1;
+}
 
 engine::Task<> FortuneWheelNewsStep::ShowAsync() {
   Prefs().SetInt(FORTUNE_WHEEL_NEWS_SHOWED_KEY, 1);
