@@ -21,7 +21,7 @@ bool IsQuietEnding(const std::exception_ptr& error, const Object* context) {
 
 void ReportFailure(const std::exception_ptr& error, const Object* context) {
   if (IsQuietEnding(error, context)) return;
-  LogError("{}{}", context ? context->Path() + ": " : "", MessageOf(error));
+  LogError("Unhandled exception: {}{}", context ? context->Path() + ": " : "", MessageOf(error));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/core/Device.h"
 #include "game/core/IL10nService.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/TextVariables.h"
 
 namespace game {
 

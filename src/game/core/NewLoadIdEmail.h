@@ -13,11 +13,6 @@ class Text;
 
 namespace game {
 
-/// The values for a text that tells the player how to reach support.
-inline TextVariables SupportVariables(std::string supportEmail, std::string playerIdText) {
-  return {{"supportEmail.supportEmail", std::move(supportEmail)}, {"idPlayer.idFortext", std::move(playerIdText)}};
-}
-
 /// Holds what a player needs for writing to support, and shows it in a label whose text has the
 /// places "{idPlayer.idFortext}" and "{supportEmail.supportEmail}".
 class NewLoadIdEmail : public engine::Component {

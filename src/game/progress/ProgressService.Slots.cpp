@@ -5,6 +5,7 @@
 #include "game/progress/ProgressEndpoint.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/ReplyChecks.h"
+#include "game/progress/SaveLoadService.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,12 @@ bool HasSameNavigation(const Slot& a, const Slot& b) {
   return a.Name == b.Name && a.Book == b.Book && a.Chapter == b.Chapter && a.StoryStatus == b.StoryStatus;
 }
 
+/// Such a slot must not take the server's copy. Ask before and after the request: an upload that overtakes the request
+/// leaves its reply behind as well.
+bool IsAheadOfServer(int storyId, int slotId) {
+  return engine::Inject<SaveLoadService>()->HasUnsentChanges(storyId, slotId);
+}
+
 /// For the uploads whose callers go on even when the reply is unreadable.
 Task<bool> IsAccepted(ProgressEndpoint::Reply<StatusDto> request) {
   const std::optional<StatusDto> reply = co_await request;
@@ -39,7 +46,9 @@ Task<bool> IsAccepted(ProgressEndpoint::Reply<StatusDto> request) {
 }  // namespace
 
 Task<Slot*> ProgressService::LoadSlot(int storyId, int slotId) {
+  const bool wasAhead = IsAheadOfServer(storyId, slotId);
   const LoadSlotDto reply = Required(co_await Endpoint().LoadSlot(PlayerId(), storyId, slotId));
+  if (wasAhead || IsAheadOfServer(storyId, slotId)) co_return &GetSlot(storyId, slotId);
   if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
   const Slot stored = SlotOf(reply);
   Slot& held = GetSlot(storyId, slotId);
@@ -75,11 +84,13 @@ Task<Slot*> ProgressService::ResetSlot(int storyId, int slotId) {
 }
 
 Task<bool> ProgressService::ChangeActiveSlot(int storyId, int newActiveSlot) {
+  const bool wasAhead = IsAheadOfServer(storyId, newActiveSlot);
   const ChangeActiveSlotDto reply = Required(co_await Endpoint().ChangeActiveSlot(PlayerId(), storyId, newActiveSlot));
   if (reply.Status != ResponseStatus::SUCCESS) co_return false;
   const Slot active = SlotOf(reply);
   GetStoryDataInfo(storyId).ActiveSlot = reply.ActiveSlot;
-  GetSlot(active.StoryId, active.SlotId).CopyFrom(active);
+  const bool isAhead = wasAhead || IsAheadOfServer(active.StoryId, active.SlotId);
+  if (!isAhead) GetSlot(active.StoryId, active.SlotId).CopyFrom(active);
   co_return true;
 }
 

@@ -74,6 +74,12 @@ bool SaveLoadService::IsWaiting(int storyId, int slotId) const {
          _storyProgressesQueue.waiting.contains({storyId, slotId});
 }
 
+bool SaveLoadService::HasUnsentChanges(int storyId, int slotId) const {
+  const Mark slot{storyId, slotId};
+  const auto holds = [&](const Queue& queue) { return queue.waiting.contains(slot) || queue.failed.contains(slot); };
+  return _inFlight == slot || holds(_slotsQueue) || holds(_storyProgressesQueue);
+}
+
 Task<> SaveLoadService::Save() {
   if (_saving || !MayUpload()) return {};
   _pass = RunPass();
@@ -101,6 +107,7 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
       engine::LogError("[SaveLoad] {}", failure.what());
       if (_inFlight) queue->failed.insert(mark);
     }
+    _inFlight.reset();
   }
   for (const Mark& mark : std::exchange(queue->failed, {})) queue->waiting.insert(mark);
 }

@@ -38,6 +38,9 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// and its story. Never fails.
   engine::Task<bool> SaveAndConfirm(int storyId, int slotId);
 
+  /// Whether the server may lack a change of this slot: it is queued, on its way, or has just failed.
+  bool HasUnsentChanges(int storyId, int slotId) const;
+
   /// Also halts a running pass after its current upload. Marks stay queued.
   void DisableSave() { _canSave = false; }
   void EnableSave() { _canSave = true; }

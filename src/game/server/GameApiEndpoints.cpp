@@ -15,6 +15,7 @@
 #include "game/server/endpoints/LogInfoEndpoint.h"
 #include "game/server/endpoints/NetworkEndpoint.h"
 #include "game/server/endpoints/PlayerEndpoint.h"
+#include "game/server/endpoints/WallpaperEndpoint.h"
 
 namespace game {
 
@@ -40,5 +41,6 @@ NetworkEndpoint& IGameApiClient::Network() { return Endpoint<NetworkEndpoint>();
 PlayerEndpoint& IGameApiClient::Player() { return Endpoint<PlayerEndpoint>(); }
 ProgressEndpoint& IGameApiClient::Progress() { return Endpoint<ProgressEndpoint>(); }
 PromoEndpoint& IGameApiClient::Promo() { return Endpoint<PromoEndpoint>(); }
+WallpaperEndpoint& IGameApiClient::Wallpaper() { return Endpoint<WallpaperEndpoint>(); }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class NetworkEndpoint;
 class PlayerEndpoint;
 class ProgressEndpoint;
 class PromoEndpoint;
+class WallpaperEndpoint;
 
 /// The game server: one endpoint object per family of scripts, and the requests they send.
 ///
@@ -55,6 +56,7 @@ class IGameApiClient {
   PlayerEndpoint& Player();
   ProgressEndpoint& Progress();
   PromoEndpoint& Promo();
+  WallpaperEndpoint& Wallpaper();
 
   /// Yields the reply text as it came; see game/core/ReplyText.h for reading it.
   virtual engine::Task<std::string> Request(ApiRequest request) = 0;

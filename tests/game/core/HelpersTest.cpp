@@ -79,7 +79,7 @@ TEST(Replies, AreCleanedBeforeTheyAreRead) {
   EXPECT_EQ(std::tie(player.id, player.deviceState, player.emeralds, player.keys, player.dailyReward),
             std::tuple(123, 2, 50, 7, "1-4"));
 
-  const RecoveryRecord account = RecoveryRecord::Parse("1234567890%%%%a%%%%1%%%%1%%%%2%%%%3%%%%null\n");
+  const AccountRecord account = AccountRecord::OfRecovery("1234567890%%%%a%%%%1%%%%1%%%%2%%%%3%%%%null\n");
   EXPECT_TRUE(account.isBlocked && account.isOnOtherDevice);
   EXPECT_EQ(PadPlayerId(account.playerId), "1234567890");
   EXPECT_EQ(PadPlayerId(player.id), "0000000123");
@@ -90,9 +90,9 @@ TEST(Replies, MalformedRecordsAreRefused) {
     EXPECT_ANY_THROW(PlayerRecord::Parse(reply)) << reply;
   }
   for (const char* reply : {"1%%%%%%%%%%%%%%%%1%%%%0", "x%%%%%%%%%%%%%%%%1%%%%0%%%%", "1%%%%%%%%%%%%%%%%%%%%0%%%%"}) {
-    EXPECT_ANY_THROW(RecoveryRecord::Parse(reply)) << reply;
+    EXPECT_ANY_THROW(AccountRecord::OfRecovery(reply)) << reply;
   }
-  EXPECT_ANY_THROW(ParseTakeoverState("null"));
+  EXPECT_ANY_THROW(AccountRecord::OfTakeover(1, "null"));
 }
 
 TEST(TextureDownloader, RefusesNamesThatLeaveItsFolder) {

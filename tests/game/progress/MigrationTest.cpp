@@ -155,6 +155,9 @@ TEST_F(MigrationTest, ADamagedSaveOrAFailedUploadStoresNothing) {
 
   Seed(AsStored(sound));
   EXPECT_THROW(Load(), std::runtime_error);
+  server->ClearFaults();
+  server->InjectFault({.kind = Fault::Kind::kGarbage, .path = "migrate.php"});
+  EXPECT_THROW(Load(), std::runtime_error);
   world->RunFor(6s);
   EXPECT_EQ(Stored("SELECT count(*) FROM slots"), "0");
   EXPECT_EQ(Stored("SELECT document FROM old_saves WHERE NOT migrated"), AsStored(sound));

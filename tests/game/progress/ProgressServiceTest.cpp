@@ -100,6 +100,23 @@ TEST_F(ProgressServiceTest, ALateReplyDoesNotMoveASlotBack) {
   EXPECT_EQ(slot.Chapter, 2);
 }
 
+TEST_F(ProgressServiceTest, ARefreshKeepsWhatTheServerHasNotHeardOfYet) {
+  const Slot& slot = Service().GetCurrentSlot(24);
+  ReadTo("queued");
+  Await(Service().LoadSlot(24, 0));
+  Await(Service().ChangeActiveSlot(24, 0));
+  EXPECT_EQ(slot.Progress->ChapterProgress, "queued");
+
+  const engine::Task<> upload = Saver().Save();
+  Await(Service().LoadSlot(24, 0));
+  Await(upload);
+  EXPECT_EQ(slot.Progress->ChapterProgress, "queued");
+
+  server->Sql("UPDATE slots SET chapter = 3");
+  Await(Service().LoadSlot(24, 0));
+  EXPECT_EQ(slot.Chapter, 3);
+}
+
 TEST_F(ProgressServiceTest, ABadLoadReplyChangesNothingAndAGoodOneLeavesOldReferencesAlive) {
   ReadTo("in memory");
   const Slot& before = Service().GetCurrentSlot(24);

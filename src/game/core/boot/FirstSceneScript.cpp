@@ -14,6 +14,7 @@
 #include "game/core/ReplyText.h"
 #include "game/core/SceneNames.h"
 #include "game/core/Settings.h"
+#include "game/core/TextVariables.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/boot/PerdachavJsonPrefs.h"
 #include "game/server/endpoints/LoadingScreenEndpoint.h"

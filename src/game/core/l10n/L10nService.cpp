@@ -6,6 +6,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/core/TextVariables.h"
 #include "game/core/utils/Collections.h"
 
 namespace game {
@@ -47,9 +48,7 @@ std::string L10nService::Message(std::string_view key, const TextVariables& vari
 
 std::string L10nService::TableMessage(std::string_view tableName, std::string_view key,
                                       const TextVariables& variables) const {
-  std::string text = Lookup(tableName, key);
-  for (const auto& [name, value] : variables) text = engine::ReplaceAll(text, "{" + name + "}", value);
-  return text;
+  return FillVariables(Lookup(tableName, key), variables);
 }
 
 engine::Task<> L10nService::SetLanguage(Lang lang) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Strings.h"
+#include "game/core/Device.h"
 #include "game/core/ReplyText.h"
 
 namespace game {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::string_view kSeparator = "%%%%";
 constexpr std::size_t kIdField = 0;
+constexpr std::size_t kEmeraldsField = 2;
+constexpr std::size_t kKeysField = 3;
 constexpr std::size_t kStateField = 4;
 constexpr std::size_t kBlockField = 5;
 constexpr std::size_t kRecoveryFieldCount = 7;
@@ -23,18 +26,25 @@ int NumberAt(const std::vector<std::string>& fields, std::size_t index) {
   return *number;
 }
 
-}  // namespace
-
-DeviceState ParseTakeoverState(std::string_view reply) {
-  return static_cast<DeviceState>(NumberAt(SplitReply(reply, kSeparator), kStateField));
+AccountRecord WithSharedFields(int playerId, const std::vector<std::string>& fields) {
+  return {.playerId = playerId,
+          .emeralds = NumberAt(fields, kEmeraldsField),
+          .keys = NumberAt(fields, kKeysField),
+          .isOnOtherDevice = static_cast<DeviceState>(NumberAt(fields, kStateField)) == DeviceState::OnOtherDevice};
 }
 
-RecoveryRecord RecoveryRecord::Parse(std::string_view reply) {
+}  // namespace
+
+AccountRecord AccountRecord::OfTakeover(int playerId, std::string_view reply) {
+  return WithSharedFields(playerId, SplitReply(reply, kSeparator));
+}
+
+AccountRecord AccountRecord::OfRecovery(std::string_view reply) {
   const auto fields = SplitReply(reply, kSeparator);
   if (fields.size() < kRecoveryFieldCount) ThrowMalformed();
-  return {.playerId = NumberAt(fields, kIdField),
-          .isOnOtherDevice = static_cast<DeviceState>(NumberAt(fields, kStateField)) == DeviceState::OnOtherDevice,
-          .isBlocked = fields[kBlockField] == "3"};
+  AccountRecord record = WithSharedFields(NumberAt(fields, kIdField), fields);
+  record.isBlocked = fields[kBlockField] == "3";
+  return record;
 }
 
 }  // namespace game

@@ -47,22 +47,23 @@ engine::Task<> PhpOnStart::ZagruzitDannieOnNewTelefone() {
   _signIn->panelTakoiIgrokEst->SetActive(false);
 
   const int olderPlayer = _signIn->idOldPhone;
-  DeviceState state{};
+  AccountRecord account;
   try {
-    state = ParseTakeoverState(
-        co_await _progressService->TransferProgressToNewPhoneOld(olderPlayer, PlayerId(), _email, DeviceId()));
+    account = AccountRecord::OfTakeover(olderPlayer, co_await _progressService->TransferProgressToNewPhoneOld(
+                                                         olderPlayer, PlayerId(), _email, DeviceId()));
   } catch (const std::exception& failure) {
     OfferRetry(failure, &PhpOnStart::ZagruzitDannieOnNewTelefone);
     co_return;
   }
-  co_await SwitchToPlayer(olderPlayer);
+  co_await SwitchToPlayer(account);
   ShowSignedIn(true);
-  engine::Get<LastMethod>().SetlastMethod([self = engine::Ref(this), state] { self->afterProverka(state); });
+  engine::Get<LastMethod>().SetlastMethod(
+      [self = engine::Ref(this), account] { self->afterProverka(account.isOnOtherDevice); });
   ProverkaBlockAccount();
 }
 
-void PhpOnStart::afterProverka(DeviceState takenOverState) {
-  if (takenOverState == DeviceState::OnOtherDevice) {
+void PhpOnStart::afterProverka(bool isOnOtherDevice) {
+  if (isOnOtherDevice) {
     Conclude(allObjectInMainMenu->PanelObnulenie);
     return;
   }
@@ -72,13 +73,15 @@ void PhpOnStart::afterProverka(DeviceState takenOverState) {
   allObjectInMainMenu->startHideCanvasLekoeZatemnenie();
 }
 
-engine::Task<> PhpOnStart::SwitchToPlayer(int playerId) {
+engine::Task<> PhpOnStart::SwitchToPlayer(AccountRecord account) {
   // What is in memory is still the former player's, and must never go out under the new id.
   _saveLoadService->DisableSave();
   _saveLoadService->DropMarks();
   Prefs().SetInt(pref::kBalancesUnsent, 0);
-  StorePlayerId(playerId);
-  _authUserService->AdoptPlayer(playerId);
+  StorePlayerId(account.playerId);
+  _authUserService->AdoptPlayer(account.playerId);
+  // Balances go out as totals, and the key timer sends one without being asked.
+  newBuyInShopResources->SetBalances(account.emeralds, account.keys);
   if (showHideCanvasprofilAvatar) showHideCanvasprofilAvatar->txtID->SetText(PlayerIdLabel());
 
   while (!co_await LoadData()) {

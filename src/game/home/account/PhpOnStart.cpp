@@ -164,6 +164,7 @@ void PhpOnStart::Conclude(const engine::Ref<engine::Node>& panel) const {
 
 void PhpOnStart::OfferRetry(const std::exception& failure, Step retry) {
   engine::LogWarning("{}", failure.what());
+  if (IsDestroyed()) return;
   allObjectInMainMenu->ShowNetworkError([self = engine::Ref(this), retry] { (*self.*retry)(); });
   allObjectInMainMenu->startHideCanvasLekoeZatemnenie();
 }

@@ -20,6 +20,7 @@ class NewBuyInShopResources;
 class ProgressService;
 class SaveLoadService;
 class ShowHideCanvasprofilAvatar;
+struct AccountRecord;
 
 /// The start-up and account controller of the home and profile scenes. It puts the menu bar in
 /// place, checks the account's standing, and carries the operations that change whose device this is.
@@ -47,7 +48,7 @@ class PhpOnStart : public engine::Component {
   /// Makes this device play as another player, whose account the server has already bound to it.
   /// It ends only when that player's progress is in memory, offering to try again for as long as
   /// that takes; until then nothing is uploaded.
-  engine::Task<> SwitchToPlayer(int playerId);
+  engine::Task<> SwitchToPlayer(AccountRecord account);
   /// Starts afresh on a device whose account has moved to another.
   engine::Task<> ObnulitTelefone();
   /// Unlinks this player's e-mail address.
@@ -80,7 +81,7 @@ class PhpOnStart : public engine::Component {
   /// Logs the failure and shows the network-error panel, whose button runs `retry`.
   void OfferRetry(const std::exception& failure, Step retry);
 
-  void afterProverka(DeviceState takenOverState);
+  void afterProverka(bool isOnOtherDevice);
   engine::Task<bool> LoadData();
   engine::Task<> LoadCovers();
 

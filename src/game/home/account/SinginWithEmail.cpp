@@ -99,12 +99,12 @@ engine::Task<> SinginWithEmail::CheckAccountRecovery() {
 
 engine::Task<> SinginWithEmail::CheckToken() {
   const std::string address = _emailInput->GetText();
-  RecoveryRecord record;
+  AccountRecord record;
   try {
     const std::string reply = CleanReply(co_await _apiClient->Account().SendTokenToAccountRecovery(
         PlayerId(), _tokenInput->GetText(), DeviceId(), address));
     if (ExplainRefusal(kTokenRefusals, reply, Messages())) co_return;
-    record = RecoveryRecord::Parse(reply);
+    record = AccountRecord::OfRecovery(reply);
   } catch (const std::exception& failure) {
     engine::LogInfo("error checking account: {}", failure.what());
     Messages().ErrorChechToken();
@@ -113,7 +113,7 @@ engine::Task<> SinginWithEmail::CheckToken() {
   co_await RegainData(record, address);
 }
 
-engine::Task<> SinginWithEmail::RegainData(RecoveryRecord record, std::string address) {
+engine::Task<> SinginWithEmail::RegainData(AccountRecord record, std::string address) {
   auto& shared = engine::Get<NameSpaceMain>();
   const auto controller = shared.phpOnStart;
   const auto panels = controller->allObjectInMainMenu;
@@ -127,7 +127,7 @@ engine::Task<> SinginWithEmail::RegainData(RecoveryRecord record, std::string ad
     StoreSignIn(SignInMark::Email, address);
     shared.emailNow = address;
   }
-  co_await controller->SwitchToPlayer(record.playerId);
+  co_await controller->SwitchToPlayer(record);
 
   panels->startHideCanvasLekoeZatemnenie();
   if (record.isBlocked) panels->PanelAccountBlock->SetActive(true);

@@ -15,7 +15,7 @@ namespace game {
 
 class IGameApiClient;
 class MessageContructorAccount;
-struct RecoveryRecord;
+struct AccountRecord;
 
 /// Recovers an account by its e-mail address in two steps: the server mails a token to the address,
 /// and trades that token for the account.
@@ -33,7 +33,7 @@ class SinginWithEmail : public engine::Component {
  private:
   engine::Task<> CheckAccountRecovery();
   engine::Task<> CheckToken();
-  engine::Task<> RegainData(RecoveryRecord record, std::string address);
+  engine::Task<> RegainData(AccountRecord record, std::string address);
   engine::Routine GoToTokenStep();
   MessageContructorAccount Messages() const;
 

@@ -58,7 +58,9 @@ Task<> MigrationService::LoadAndMigrate() {
   try {
     const MigrationData migration = co_await _progressService->InitProgress();
     if (co_await TryMigrate(migration)) {
-      co_await _progressService->LoadProgress(PlayerId(), DeviceId());
+      // Playing on without it would store progress that the next start's migration overwrites.
+      const MigrationData reloaded = co_await _progressService->LoadProgress(PlayerId(), DeviceId());
+      if (reloaded.ShouldMigrate) throw std::runtime_error("the server has not stored the migrated save");
     } else if (migration.ShouldCheckMigrationFix) {
       co_await FixMigrationBug(migration.OldProgress);
     }

@@ -3,13 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/TextVariables.h"
 
 namespace game {
 namespace {
 
 constexpr auto kPauseBeforeHiding = 0.3s;
-constexpr const char* kPlayerIdPlaceholder = "{idPlayer.idFortext}";
-constexpr const char* kSupportEmailPlaceholder = "{supportEmail.supportEmail}";
 
 }  // namespace
 
@@ -70,8 +69,7 @@ void GetLocalizationId::Close() {
 void GetLocalizationId::BindDescription(const std::string& key) const {
   localizationEventOpisanie->SetKey(key);
   const std::string text = localizationEventOpisanie->GetText();
-  const std::string filled = engine::ReplaceAll(engine::ReplaceAll(text, kPlayerIdPlaceholder, idFortext),
-                                                kSupportEmailPlaceholder, supportEmail);
+  const std::string filled = FillVariables(text, SupportVariables(supportEmail, idFortext));
   if (filled != text) localizationEventOpisanie->SetText(filled);
 }
 
