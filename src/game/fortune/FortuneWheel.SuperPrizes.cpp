@@ -129,6 +129,12 @@ engine::Task<> Self::GetThingsAsync(PrizeKeys keys) {
   kupitNaryad->PostDataToServer();
 }
 
+engine::Task<> Self::GetThingsForPromoAsync(PrizeKeys keys) {
+  engine::LogInfo("{} {} {} {}", keys.naryadkeyValue, keys.naryadkeyAdditionallyValue, keys.makeupValue, keys.accessoriesValue);
+  co_await GrantPrizeItems(kupitNaryad, ParsePrizeItems(keys), "Winner in FortuneWheel: GetThingsForPromoAsync");
+  kupitNaryad->PostDataToServer();
+}
+
 void Self::RecordAward(const Award& award) {
   const size_t prizesBefore = award.slot == 0 ? 0 : slots[0].prizes.size();
   restored->MarkWon(restored->numCurrentSlot + prizesBefore + award.prize);

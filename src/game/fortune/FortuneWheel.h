@@ -82,6 +82,8 @@ class FortuneWheel : public engine::Component {
   /// By its place among all previews, slot 8's first.
   std::string PrizeName(int preview) const;
   void ShowGuaranteeCounter() const;
+  /// Grants a prize that was not won on the wheel.
+  engine::Task<> GetThingsForPromoAsync(PrizeKeys keys);
 
   // ---- Set by the opener
 
