@@ -11,8 +11,13 @@ class WheelScripts : public ServerFixture {
 
   /// As the client does it, with the counters read first.
   std::string Spin(const std::string& price, Fields fields = {}) const {
-    fields.insert({{"Price", price}, {"Reklama", "0"}, {"CurrentSpinCount", "0"}, {"GarantSpinCount", "70"},
-                   {"GarantSpinCount2", "150"}, {"WinCountSlot8", "0:0:0"}, {"WinCountSlot9", "0:0"}});
+    fields.insert({{"Price", price},
+                   {"Reklama", "0"},
+                   {"CurrentSpinCount", "0"},
+                   {"GarantSpinCount", "70"},
+                   {"GarantSpinCount2", "150"},
+                   {"WinCountSlot8", "0:0:0"},
+                   {"WinCountSlot9", "0:0"}});
     Wheel("PostSpinCountNew", fields);
     return Wheel("SpinFortuneWheel", fields);
   }
@@ -30,7 +35,8 @@ TEST_F(WheelScripts, NeitherAWrongPriceNorAnEarlyResetGivesAFreeSpin) {
   now += 16 * 3600 - 1;
   EXPECT_EQ(Spin("0"), "false5");
   now += 1;
-  EXPECT_TRUE(Wheel("PostSpinCountNew", {{"GarantSpinCount", "1"}, {"GarantSpinCount2", "2"}}).ends_with("70;150;1+0:0:0;0:0+true"));
+  EXPECT_TRUE(Wheel("PostSpinCountNew", {{"GarantSpinCount", "1"}, {"GarantSpinCount2", "2"}})
+                  .ends_with("70;150;1+0:0:0;0:0+true"));
   EXPECT_TRUE(Spin("0").starts_with("True@"));
 }
 

@@ -130,7 +130,8 @@ engine::Task<> Self::GetThingsAsync(PrizeKeys keys) {
 }
 
 engine::Task<> Self::GetThingsForPromoAsync(PrizeKeys keys) {
-  engine::LogInfo("{} {} {} {}", keys.naryadkeyValue, keys.naryadkeyAdditionallyValue, keys.makeupValue, keys.accessoriesValue);
+  engine::LogInfo("{} {} {} {}", keys.naryadkeyValue, keys.naryadkeyAdditionallyValue, keys.makeupValue,
+                  keys.accessoriesValue);
   co_await GrantPrizeItems(kupitNaryad, ParsePrizeItems(keys), "Winner in FortuneWheel: GetThingsForPromoAsync");
   kupitNaryad->PostDataToServer();
 }

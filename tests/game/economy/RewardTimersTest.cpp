@@ -9,7 +9,9 @@ namespace {
 const ServerTime kMidnight = TimeUtils::FromUtc({2026, 6, 15, 0, 0, 0});
 
 TEST(AdvertAllowance, AdvertsComeBackOneAfterAnother) {
-  const auto after = [](std::chrono::minutes absence) { return allowance::Recovered({0, kMidnight}, kMidnight + absence); };
+  const auto after = [](std::chrono::minutes absence) {
+    return allowance::Recovered({0, kMidnight}, kMidnight + absence);
+  };
   EXPECT_EQ(after(0min).advertsLeft, 0);
   EXPECT_EQ(after(46min).advertsLeft, 2);
   EXPECT_EQ(after(91min).nextDue, kMidnight + 180min);
