@@ -1,0 +1,6 @@
+VAR line = 0
+~ place("beacon")
+- (next)
+~ line++
+Line {line}.
+-> next
