@@ -18,7 +18,8 @@ function allStories({shelf, source}) {
     ...story,
     books: story.books ?? [{chapters: [{teaser: story.blurb}]}],
     palette: story.cover?.palette ?? STAGED_PALETTE,
-    isSpecial: special.includes(story.number),
+    // A special story is put on sale, so it must have something to read.
+    isSpecial: special.includes(story.number) && Boolean(story.released),
   }));
 }
 
