@@ -45,6 +45,11 @@ void Store(const char* key, int value) {
   engine::Prefs().Save();
 }
 
+/// Emeralds and keys.
+std::pair<int, int> StoredBalances() {
+  return {engine::Prefs().GetInt(pref::kEmeralds), engine::Prefs().GetInt(pref::kKeys)};
+}
+
 bool IsShown(const engine::Ref<engine::Text>& label) { return label && label->GetNode().IsActive(); }
 
 /// Moves the number on a label by one. False when it had arrived.
@@ -94,14 +99,18 @@ void MyInk::SaveKeys() {
 engine::Task<> MyInk::IzmenitDanniePlayer() {
   // Marked beforehand, so that a game ended during the request does not go back to the server's older balances.
   Store(pref::kBalancesUnsent, 1);
-  const std::pair sent{briliant, keys};
   try {
+    std::pair stored = StoredBalances();
     co_await _apiClient->Currency().UpdateCurrency(IdForserver, briliant, keys, DeviceId());
+    // A repeated request may reach the server behind a newer one, and put the old balances back.
+    while (stored != StoredBalances()) {
+      stored = StoredBalances();
+      co_await _apiClient->Currency().UpdateCurrency(IdForserver, stored.first, stored.second, DeviceId());
+    }
   } catch (const ApiException&) {
     co_return Store(pref::kBalancesUnsent, 1);
   }
-  const bool isOutdated = sent != std::pair{briliant, keys};
-  Store(pref::kBalancesUnsent, isOutdated ? 1 : 0);
+  Store(pref::kBalancesUnsent, 0);
   if (!IsDestroyed() && !Vars().Is(InkVar::kExit, StoryExit::Story)) PeredatZnacheniyaBriliantovAndKluchey();
 }
 
