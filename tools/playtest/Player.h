@@ -87,7 +87,7 @@ class Player {
   void ShiftServerClock(std::int64_t seconds) { _serverClockShift += seconds; }
   std::int64_t ServerTime() const { return _now + _serverClockShift; }
 
-  /// Which device plays. Each has its own data folder.
+  /// Which device plays. Each has its own data folder; an absolute path is that folder itself.
   std::string device = "first";
   /// Hold from the next start on.
   game::Settings settings;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/async/Background.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,18 @@ Task<std::shared_ptr<Asset>> AssetLoader::Fetch(std::shared_ptr<const AssetLocat
 }
 
 Task<AssetBuilder> AssetLoader::Decode(std::shared_ptr<const AssetLocation> location) {
+  if (!location->isBuiltIn && BundleStore::IsLocal(*location)) {
+    // A cached bundle's hash was checked only when it arrived.
+    try {
+      co_return co_await DecodeOnce(location);
+    } catch (const std::runtime_error& error) {
+      LogWarning("Downloading again, because of {}", error.what());
+    }
+  }
+  co_return co_await DecodeOnce(location);
+}
+
+Task<AssetBuilder> AssetLoader::DecodeOnce(std::shared_ptr<const AssetLocation> location) {
   const std::shared_ptr<Bundle> bundle = co_await bundles.Open(location);
   try {
     co_return co_await ComputeInBackground([bundle, location] { return DecodeFrom(*bundle, location->entry); });

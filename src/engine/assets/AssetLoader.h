@@ -38,6 +38,8 @@ class AssetLoader {
   Task<Assets> ObtainAll(AssetLocations locations);
   Task<std::shared_ptr<Asset>> Fetch(std::shared_ptr<const AssetLocation> location);
   Task<AssetBuilder> Decode(std::shared_ptr<const AssetLocation> location);
+  /// A bundle that fails to decode is dropped from the cache.
+  Task<AssetBuilder> DecodeOnce(std::shared_ptr<const AssetLocation> location);
   std::shared_ptr<Asset> Build(const AssetLocation& location, const AssetBuilder& builder, const Assets& needs);
 
   // Both by `VersionOf` the asset.

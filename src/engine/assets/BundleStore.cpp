@@ -56,7 +56,8 @@ std::int64_t BundleStore::RemainingBytes(const AssetLocation& location) const {
 }
 
 void BundleStore::Evict(const AssetLocation& location) {
-  if (location.isBuiltIn) return;
+  // A download under way replaces the file itself, and must not lose its folder while it writes.
+  if (location.isBuiltIn || _downloads.IsRunning(location.bundle.hash)) return;
   _open.erase(location.bundle.hash);
   Cache().Remove(location.bundle);
 }

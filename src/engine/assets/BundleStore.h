@@ -18,6 +18,7 @@ class BundleStore {
  public:
   /// Throws when the download fails or brings the wrong bytes.
   Task<std::shared_ptr<Bundle>> Open(std::shared_ptr<const AssetLocation> location);
+  static bool IsLocal(const AssetLocation& location);
   /// Throws unless the bundle is on this device.
   std::shared_ptr<Bundle> OpenLocal(const AssetLocation& location);
 
@@ -29,7 +30,6 @@ class BundleStore {
 
  private:
   static BundleCache Cache();
-  static bool IsLocal(const AssetLocation& location);
   Task<std::shared_ptr<Bundle>> Download(std::shared_ptr<const AssetLocation> location);
 
   // All by the bundle's hash.

@@ -1,8 +1,9 @@
 #include "game/progress/ProgressService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "game/core/Device.h"
 #include "game/core/assets/IAssetProvider.h"
 #include "game/progress/ProgressEndpoint.h"
@@ -61,23 +62,23 @@ Task<MigrationData> ProgressService::InitProgress() {
 template <class Repository>
 Task<std::shared_ptr<Repository>> ProgressService::LoadRepository(std::string address) {
   auto repository = co_await _assetProvider->Load<Repository>(address);
-  if (!repository) engine::LogError("{} not found", address);
+  // Without its descriptors every story would count as unreleased for the rest of the run.
+  if (!repository) throw std::runtime_error(address + " not found");
   co_return repository;
 }
 
 Task<> ProgressService::LoadStoryDescriptors() {
   const auto repository = co_await LoadRepository<StoryDescriptorRepository>("StoryDescriptorRepository");
-  if (repository) Refill(StoryDescriptors, repository->Descriptors, &StoryDescriptor::Id);
+  Refill(StoryDescriptors, repository->Descriptors, &StoryDescriptor::Id);
 }
 
 Task<> ProgressService::LoadInputNameDescriptors() {
   const auto repository = co_await LoadRepository<InputNameRepository>("InputNameDescriptorRepository");
-  if (repository) Refill(InputNameDescriptors, repository->Descriptors, &InputNameDescriptor::StoryId);
+  Refill(InputNameDescriptors, repository->Descriptors, &InputNameDescriptor::StoryId);
 }
 
 Task<> ProgressService::LoadFortuneWheelDescriptors() {
   const auto repository = co_await LoadRepository<FortuneWheelRepository>("FortuneWheelDescriptorRepository");
-  if (!repository) co_return;
   FortuneWheelVersion = repository->FortuneWheelVersion;
   Refill(FortuneWheelDescriptors, repository->Descriptors, &FortuneWheelDescriptor::StoryId);
 }

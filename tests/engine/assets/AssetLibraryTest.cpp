@@ -101,7 +101,6 @@ TEST_F(AssetLibraryTest, NothingDamagedStaysCached) {
   WriteFileAtomically(bundleFiles["page"], whole);
   EXPECT_TRUE(Finished(Library().Download("page")).Succeeded());
   WriteFileAtomically(CachedFile("page"), altered);
-  EXPECT_FALSE(Finished(Library().Load<TextAsset>("page")).Succeeded());
   EXPECT_EQ(Finished(Library().Load<TextAsset>("page")).Result()->text, "Once upon a time");
 }
 

@@ -100,7 +100,8 @@ engine::Task<bool> PerdachavJsonPrefs::LoadAll() {
 engine::Task<bool> PerdachavJsonPrefs::LoadKnownPlayer(PlayerRecord record) {
   // A change that the server has not heard of yet is kept, but only for the player who made it.
   const bool hasUnsentChange = Prefs().GetInt(pref::kBalancesUnsent) != 0 && record.id == PlayerId();
-  if (!hasUnsentChange) StoreBalances(record);
+  const bool areBalancesIntact = Prefs().HasKey(pref::kEmeralds) && Prefs().HasKey(pref::kKeys);
+  if (!hasUnsentChange || !areBalancesIntact) StoreBalances(record);
   StoreIdentity(record);
   co_await LoadProgress();
   co_return co_await LoadDailyReward();

@@ -122,7 +122,7 @@ engine::Task<> scriptForHistoryScene::Open() {
   co_await ShowCover();
   if (IsDestroyed()) co_return;
   ApplyNotificationChoice();
-  BlockWardrobeButton();
+  if (slotIsFresh) BlockWardrobeButton();
   _hideScene->Get<engine::Animator>()->SetEnabled(true);
 
   // Nothing may be played from a stale slot: saving it would overwrite the server's.
@@ -135,6 +135,7 @@ engine::Task<> scriptForHistoryScene::Open() {
 engine::Task<bool> scriptForHistoryScene::RefreshSlot() {
   try {
     co_await _progressService->LoadSlot(numHistory, CurrentSlot().SlotId);
+    if (!CurrentSlot().Progress || !_progressService->GetStoryDataInfo(numHistory).Data) throw UnreadableProgressError();
     co_return true;
   } catch (const std::exception& error) {
     engine::LogError("The save slot of story {} cannot be loaded: {}", numHistory, error.what());

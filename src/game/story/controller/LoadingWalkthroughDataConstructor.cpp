@@ -131,7 +131,12 @@ engine::Task<> LoadingWalkthroughDataConstructor::RestartBook() {
 }
 
 void LoadingWalkthroughDataConstructor::BuildStory() {
-  _myInk.story = std::make_shared<ink::Story>(_myInk.inkJSONAsset);
+  try {
+    _myInk.story = std::make_shared<ink::Story>(_myInk.inkJSONAsset);
+  } catch (const ink::Error& error) {
+    // The download is at fault and not the save, so the way on must not be a restart of the chapter.
+    throw std::runtime_error(fmt::format("its script arrived damaged: {}", error.what()));
+  }
   _myInk.story->SetRandomSeed(engine::Get<engine::Random>().Int(0, std::numeric_limits<std::int16_t>::max()));
 }
 

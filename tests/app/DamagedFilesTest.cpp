@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Player.h"
+#include "Process.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A new file takes the place of the old, which may be a link to the built content.
+void Replace(const fs::path& file, const std::string& bytes) {
+  fs::remove(file);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void CutInHalf(const fs::path& file) {
+  const std::string bytes = engine::ReadFile(file).value();
+  Replace(file, bytes.substr(0, bytes.size() / 2));
+}
+
+/// Keeps the size and a bundle's table of contents, so only reading finds the damage.
+void Scratch(const fs::path& file) {
+  constexpr std::size_t kStride = 97;
+  std::string bytes = engine::ReadFile(file).value();
+  for (std::size_t at = kStride; at < bytes.size() / 2; at += kStride) bytes[at] ^= 1;
+  Replace(file, bytes);
+}
+
+fs::path FileNamed(const fs::path& folder, const std::string& name) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().filename() == name) return entry.path();
+  }
+  throw std::runtime_error("there is no " + name);
+}
+
+/// A player who has read a little of story 1 and closed the game.
+class DamagedFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    player.Play(R"(story script 1 tests/play/ink/endless.ink
+                   include tests/play/common/new-player.play
+                   story open 1
+                   read until "Line 4."
+                   restart)");
+  }
+
+  void Continue() { player.Play("tap AllRow/Story1\ntap Start"); }
+
+  void ExpectNothingLost() {
+    player.Play(R"(until "Line 3."
+                   read until "Line 5."
+                   pref is Briliant 200
+                   server expect "SELECT emeralds, keys FROM players" "200,2")");
+  }
+
+  /// The file is damaged during the steps, and sound again afterwards.
+  void PlayWithDamagedHostFile(const fs::path& file, const std::string& steps) {
+    const std::string sound = engine::ReadFile(file).value();
+    CutInHalf(file);
+    player.Play(steps);
+    Replace(file, sound);
+  }
+
+  Player player{{}};
+};
+
+TEST_F(DamagedFiles, CachedBundlesAreDownloadedAgain) {
+  for (const auto damage : {CutInHalf, Scratch}) {
+    std::vector<fs::path> bundles;
+    for (const auto& entry : fs::recursive_directory_iterator(player.DataFolder() / "bundles")) {
+      if (entry.is_regular_file()) bundles.push_back(entry.path());
+    }
+    ASSERT_FALSE(bundles.empty());
+    std::ranges::for_each(bundles, damage);
+    Continue();
+    player.Play("until \"Line 3.\"\nrestart");
+  }
+}
+
+TEST_F(DamagedFiles, HostedCataloguesAndScriptOfferToTryAgain) {
+  player.AllowError("The player cannot be loaded");
+  PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "MainMenu.json"), "until @NewRepeat");
+  player.Play("tap @NewRepeat");
+  PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "Story1.json"), "tap AllRow/Story1\ntap Start\nuntil @NewRepeat");
+  player.AllowError("The story could not be restored");
+  PlayWithDamagedHostFile(player.HostFolder() / "ink/1/en.json", "tap @NewRepeat\ngone @NewRepeat\nuntil @NewRepeat");
+  player.Play("tap @NewRepeat");
+  ExpectNothingLost();
+}
+
+TEST_F(DamagedFiles, PreferencesAreSetAsideAndTheServerKnowsTheRest) {
+  player.AllowError("was set aside");
+  CutInHalf(player.DataFolder() / "preferences.json");
+  CutInHalf(player.DataFolder() / "credentials");
+  player.Play("include tests/play/common/new-player.play");
+  Continue();
+  ExpectNothingLost();
+}
+
+TEST_F(DamagedFiles, AnUnreadableBalanceIsNotUploadedAsZero) {
+  player.AllowError("is discarded");
+  player.Play("pref set IzumrudiKluchiUshli 1\nrestart");
+  const fs::path file = player.DataFolder() / "preferences.json";
+  Replace(file, engine::ReplaceAll(engine::ReadFile(file).value(), R"("Briliant": ")", R"("Briliant": "00)"));
+  Continue();
+  ExpectNothingLost();
+}
+
+TEST_F(DamagedFiles, AnUnreadableSlotIsReportedAndLeftAsItIs) {
+  player.AllowError("unreadable");
+  player.Play(R"(server sql "UPDATE slots SET progress = '{torn' WHERE story_id = 1"
+                 tap AllRow/Story1
+                 until @storyLoadFailedDescription
+                 tap Panels/NetworkError/Close
+                 tap Page/Back
+                 scene NewHomeScene
+                 restart
+                 server expect "SELECT progress FROM slots WHERE story_id = 1" "{torn")");
+}
+
+TEST_F(DamagedFiles, ACacheThatCannotBeWrittenIsReported) {
+  const fs::path cache = player.DataFolder() / "bundles";
+  fs::remove_all(cache);
+  Replace(cache, "a file where the folder should be");
+  player.AllowError("");
+  player.Play("until @NewRepeat\nlogged \"" + cache.string() + "\"");
+  fs::remove(cache);
+  player.Play("tap @NewRepeat");
+  Continue();
+  ExpectNothingLost();
+}
+
+TEST(DataFolder, TheGameNamesOneThatCannotBeWrittenAndEnds) {
+  Process game({BuiltProgram("fablewick"), "--data", "/dev/null/data"});
+  EXPECT_THAT(game.ReadToEnd(), testing::ElementsAre(testing::HasSubstr("cannot write to the data folder /dev/null/data")));
+  EXPECT_FALSE(game.Succeeded());
+}
+
+}  // namespace
+}  // namespace playtest
