@@ -87,7 +87,8 @@ TEST_F(DamagedFiles, HostedCataloguesAndScriptOfferToTryAgain) {
   player.AllowError("The player cannot be loaded");
   PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "MainMenu.json"), "until @NewRepeat");
   player.Play("tap @NewRepeat");
-  PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "Story1.json"), "tap AllRow/Story1\ntap Start\nuntil @NewRepeat");
+  PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "Story1.json"),
+                          "tap AllRow/Story1\ntap Start\nuntil @NewRepeat");
   player.AllowError("The story could not be restored");
   PlayWithDamagedHostFile(player.HostFolder() / "ink/1/en.json", "tap @NewRepeat\ngone @NewRepeat\nuntil @NewRepeat");
   player.Play("tap @NewRepeat");
@@ -138,7 +139,8 @@ TEST_F(DamagedFiles, ACacheThatCannotBeWrittenIsReported) {
 
 TEST(DataFolder, TheGameNamesOneThatCannotBeWrittenAndEnds) {
   Process game({BuiltProgram("fablewick"), "--data", "/dev/null/data"});
-  EXPECT_THAT(game.ReadToEnd(), testing::ElementsAre(testing::HasSubstr("cannot write to the data folder /dev/null/data")));
+  EXPECT_THAT(game.ReadToEnd(),
+              testing::ElementsAre(testing::HasSubstr("cannot write to the data folder /dev/null/data")));
   EXPECT_FALSE(game.Succeeded());
 }
 

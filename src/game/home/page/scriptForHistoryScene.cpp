@@ -135,7 +135,8 @@ engine::Task<> scriptForHistoryScene::Open() {
 engine::Task<bool> scriptForHistoryScene::RefreshSlot() {
   try {
     co_await _progressService->LoadSlot(numHistory, CurrentSlot().SlotId);
-    if (!CurrentSlot().Progress || !_progressService->GetStoryDataInfo(numHistory).Data) throw UnreadableProgressError();
+    if (!CurrentSlot().Progress || !_progressService->GetStoryDataInfo(numHistory).Data)
+      throw UnreadableProgressError();
     co_return true;
   } catch (const std::exception& error) {
     engine::LogError("The save slot of story {} cannot be loaded: {}", numHistory, error.what());
