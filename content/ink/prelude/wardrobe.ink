@@ -65,8 +65,10 @@ VAR blockWardrobe = 0
 - else: -> accessory_shop(number)
 }
 
+// The speaker of the spent line would come back when the shop closes, and stay over the next one.
 === open_shop(kind) ===
 ~ garderob = kind
+~ narrate()
 (shop)
 ->->
 
@@ -109,6 +111,7 @@ VAR blockWardrobe = 0
 === room_shop(number) ===
 ~ nomerzapuskaRoom = number
 ~ Room = 1
+~ narrate()
 (room shop)
 ->->
 
@@ -123,6 +126,7 @@ VAR blockWardrobe = 0
 === ask_name(number) ===
 ~ numInputName = number
 ~ showname = 1
+~ narrate()
 (name input)
 ->->
 

@@ -18,6 +18,7 @@ Fires, Grandfather. All of them.
 Then the Ravens are coming. How many sails?
 ~ hero("neutral")
 None. The moon is on the water from here to the Sound, and there are none.
+~ pan_to(-1)
 ~ narrate()
 The law does not speak of sails. It says: see fire, make fire. I took the torch from the wall.
 ~ shake()

@@ -179,10 +179,11 @@ Behind him, the troupe is lighting paper lanterns, one for every person who will
 ~ play("tightrope")
 ~ narrate()
 I hear it before I see it: a long beat and a short one, like a man on a stair with a trunk.
-The clock is built around the king pole. It has thirteen hours on its dial, and under the six, a tiny engraved bird. Her mark.
+The clock hangs over the artistes' entrance. It has thirteen hours on its dial, and under the six, a tiny engraved bird. Her mark.
 ~ say("odile", "neutral")
 So you are Hester's girl. I am Odile. Before you look at my clock, look up.
-~ zoom(0, -1, 1.4)
+~ layers("0-0-1")
+~ zoom(0.8, -1.5, 1.3)
 ~ narrate()
 Twenty feet above the straw hangs a paraffin lamp, on its side. Nothing is holding it. The flame leans out of the glass, perfectly still.
 ~ say("odile", "sad")
@@ -259,7 +260,7 @@ Signed what? It was Madame's loan.
 ~ say("tally", "surprised")
 Oh dear. Has nobody told you?
 ~ narrate()
-He raises his hat and is gone. I turn to Odile, but she has just remembered something urgent about the horses.
+He bows and is gone. I turn to Odile, but she has just remembered something urgent about the horses.
 Overhead, the lamp slips by the breadth of a finger.
 -> end_chapter(1, 2) ->
 -> greasepaint_and_silence

@@ -68,6 +68,7 @@ That leaves forty minutes in which to learn a profession. Two teachers have appl
 
 === lesson_in_falling ===
 ~ place("ring")
+~ layers("0-0-1")
 ~ raise("clown", 2)
 ~ say("poppy", "neutral")
 Walk over there and trip on nothing.
@@ -90,6 +91,7 @@ And up she gets. See? Again.
 
 === lesson_in_stillness ===
 ~ place("ring")
+~ layers("0-0-1")
 ~ raise("mime", 2)
 ~ say("silvio", "neutral")
 "Mend a watch."
@@ -131,7 +133,7 @@ Through the curtain I can see four hundred sleeping faces. My knees have begun k
     ~ narrate()
     I count the teeth of an escape wheel. There are fifteen, as there always are. It is a great comfort.
 -
-~ layers("1-0")
+~ layers("1-0-1")
 ~ melody("fanfare")
 ~ say("odile", "joy")
 Ladies and gentlemen! For the first time in any hour! The one, the only, the punctual... {Gven}!
@@ -176,7 +178,7 @@ Lucan's line jumps its cleat. The loose end comes whipping across the ring, stra
     ~ cutscene("debut")
     It holds. Lucan swings up into the lights. Nobody will ever mention my half second, and I shall love them for it.
 -
-~ layers("1-1")
+~ layers("1-1-1")
 ~ play("circus_waltz")
 ~ narrate()
 The applause comes down like a load of gravel. Under it I hear a ratchet, drinking. Then a beat, and another exactly like it.

@@ -4,6 +4,7 @@
 -> chapter_intro ->
 ~ epigraph()
 A clock is a machine for letting go, one tooth at a time. = Hester's order book, inside the cover
+~ layers("0-0-1")
 ~ narrate()
 It is remarkable what forty-one people can do in six minutes when they have had thirty years to think about it.
 The knife-thrower opens the laced doors from across the ring. The sleepers are steered home to bed. The seals go out in a wheelbarrow.
@@ -68,6 +69,7 @@ They hear it in the next county. Two windows break in the customs house.
     I have my thumb on the pendulum and my eyes shut. So I am the only one who misses the finest trick ever done in a ring.
     When I look, Poppy is holding Lucan, and Lucan is holding the lamp. He leans over and blows it out.
 }
+~ layers("0-0-0")
 ~ dim()
 ~ narrate()
 It is dark, and it is one minute past one. Nobody here has ever been so late.
@@ -89,9 +91,18 @@ My own clothes smell like a ship's stove. Odile goes to her private trunk, and c
 ~ wear_outfit("starlight")
 ~ say("odile", "tender")
 I was saving it for our last night. It turns out that we are not having one.
-~ wear_hair("braid_chestnut")
 ~ hero("tender")
 It has a pocket. Madame, you have sewn in a pocket.
+{ numForHairColor:
+- 0:
+    ~ wear_hair("braid_chestnut")
+- 1:
+    ~ wear_hair("braid_raven")
+- else:
+    ~ wear_hair("braid_golden")
+}
+~ narrate()
+She says nothing, and plaits my smoky hair.
 ~ say("poppy", "joy")
 Last look in the glass, duck. It's a hard light, daylight. So I'm told.
 -> makeup_shop(0) ->
@@ -159,7 +170,7 @@ I walk a little way along the tide line to think.
     I have one already! Would you like to see it?
 - SILVIO:
     ~ narrate()
-    Somebody falls into step beside me. He has washed off the white, and under it he has freckles.
+    Somebody falls into step beside me. The spray has got at his greasepaint, and there are freckles coming through.
     ~ say("silvio", "tender")
     I had thirty years of things to say, and I find that with you I would rather be quiet. Wherever you like. For as long as you like.
     ~ narrate()
@@ -204,7 +215,7 @@ We play Saltby, Marl and the capital. We play matinées, for the pleasure of it.
     Full house, guv'nor. Bertie's come down on the train. Eat this, and go and be tall.
 }
 ~ place("ring")
-~ layers("1-1")
+~ layers("1-1-0")
 ~ melody("fanfare")
 ~ narrate()
 Each night, behind the curtain, I open the watch and read the back. Then I put on the hat and walk into the light as if it were my kitchen.
