@@ -121,9 +121,12 @@ I have had six years of your advice, and it has always been good. Whatever you w
 She holds out the label. I have, of course, a pencil.
 ~ needs(0, "time", 1)
 ~ needs(1, "space", 1)
-* [Post myself to his year] -> to_his_year
-* [Post him to mine] -> to_my_year
-* [Post the orbit] -> the_orbit
+* [Post myself to his year]
+    -> to_his_year
+* [Post him to mine]
+    -> to_my_year
+* [Post the orbit]
+    -> the_orbit
 
 === to_his_year ===
 ~ achieve("by_hand")

@@ -195,8 +195,29 @@ I borrowed an hour, and she built somewhere to keep it. We have lived in it ever
 You have had thirty years, and nobody has fetched a ladder?
 ~ say("odile", "angry")
 A borrowed hour must be returned as it was found. We may live in it, mademoiselle. We may not change a thing.
+~ hero("neutral")
+And how long is thirty years, at an hour a night?
+~ say("odile", "neutral")
+Fifteen months, all of them the same August. Half the company has had one cold the entire time.
+~ hero("neutral")
+I shall need to get inside it. Does anyone have a ladder for that, at least?
 ~ narrate()
-I put my ear to the case. It is the loveliest movement I have ever heard, and it is starving.
+Poppy takes me by the belt and posts me through a hatch behind the dial.
+~ blackout()
+It is warm in here, and it smells of her. I had not been ready for that. Clove oil and peppermints.
+She made it out of whatever was to hand. The great wheel is off a bicycle. The pendulum is a juggler's club. The pallets are two of somebody's earrings.
+There are sums in pencil all over the back plate, in a rounder hand than I knew. One is crossed out, with “IDIOT” beside it.
+~ think()
+"She was the age that I am now. She made mistakes. She never let on."
+~ say("lucan", "neutral")
+Is it bad? You have gone very quiet. Your boots look upset.
+~ hero("sad")
+It's dusty. It gets in the eyes.
+~ narrate()
+A hand in a white glove comes through the hatch and offers me a handkerchief. This one is really there.
+I go over every pivot. I try every tooth with my thumbnail. I even show it the hammer.
+Last of all I put my ear to the barrel. It is the loveliest movement I have ever heard, and it is starving.
+~ blackout()
 ~ hero("neutral")
 Nothing is broken. It has run down. Where is the keyhole?
 ~ say("odile", "sly")

@@ -22,6 +22,55 @@ If you work here, you get a wagon. There's three going spare. Their owners had t
     ~ narrate()
     The ceiling is painted with stars, and whoever did it got them right. I find the Plough, and feel less far from home.
 }
+~ narrate()
+I have been in residence for about a minute when the door opens and supper comes in, followed by everyone who can fit.
+~ say("poppy", "neutral")
+Eel pie. It's the same pie as yesterday. I don't mean the same kind.
+~ say("lucan", "sad")
+It comes back when the hands do. I have eaten that corner eleven thousand times. I call it Gerald.
+~ narrate()
+I remember the bag in my toolbox, and put three apples on the table. The wagon goes silent.
+~ say("poppy", "surprised")
+Those are October apples. We never got as far as October.
+~ narrate()
+The knife-thrower is sent for, and cuts them into forty-one pieces. People hold theirs for some time before eating.
+After that they all want news. The sleepers are no use; they only talk about being late for school.
+- (news)
+* [Tell them what has been invented]
+    ~ hero("neutral")
+    There are carriages with no horses. There is a wire you can talk down. And in the capital they have photographs that move.
+    ~ say("lucan", "surprised")
+    Move? And people pay to see that, when they could see a person?
+    ~ hero("sly")
+    The photographs don't need feeding.
+    ~ say("poppy", "angry")
+    It'll never catch on.
+* [Tell them what the town says of them]
+    ~ hero("sad")
+    Nothing. There was a circus one night, and in the morning there wasn't. They think you left without paying the baker.
+    ~ say("silvio", "sad")
+    "We did mean to."
+    ~ hero("tender")
+    But everyone here wakes up humming the same waltz, and no one knows where they got it.
+    ~ narrate()
+    The second trombone, who wrote it, has to go and stand outside.
+* [Describe this morning]
+    ~ hero("neutral")
+    It was nothing special. Grey, and then a sort of yellow over the gasworks. The wet roofs lit up. A man went by with a ladder.
+    ~ say("lucan", "tender")
+    Go back to the yellow.
+    ~ say("silvio", "tender")
+    "Did the man have a shadow? Which way did it point?"
+    ~ narrate()
+    I tell it three times. I had never thought of it as something I owned.
+-
+{ news < 2:
+    ~ narrate()
+    Nobody moves. Somebody at the back says, “And what else?”
+    -> news
+}
+~ narrate()
+A cane raps on the step, and the wagon empties like a kicked bucket.
 ~ say("odile", "neutral")
 You asked about the keyhole. The clock is wound by applause.
 ~ hero("surprised")
@@ -44,7 +93,7 @@ After the performance. One never gives an artiste news beforehand. The costumes 
 ~ narrate()
 The trunk sighs camphor at me. There is not one pocket in the whole of it.
 -> shop("debut") ->
-{ wearing("ringmistress") or wearing("starlight"):
+{ wearing("ringmistress"):
     ~ hero("surprised")
     Oh. She looks as if she knows what she is doing. I wonder who she is.
 - else:
@@ -120,6 +169,35 @@ I am to be lowered behind you, as scenery. Since I shall be your scenery, you ha
 ~ change_look("lucan", numNPC)
 ~ say("lucan", "joy")
 Excellent taste. I should have said so whichever you chose, but it is pleasant to mean it.
+~ narrate()
+He goes up a rope. In the place where he was standing there is now Mr Tally, holding a ticket by the edges.
+~ say("tally", "neutral")
+I have paid for it. I wish that to be known. I like to inspect a property before it reverts.
+~ hero("angry")
+Have you come to watch me fail?
+~ say("tally", "sly")
+I have come for the interval. It is generally worth about forty hours.
+~ hero("neutral")
+In thirty years, have you ever seen the show?
+~ say("tally", "sad")
+I have heard it, from the gate. There is a part where everyone breathes in. I have often wondered what that is.
+* [Sell him a programme]
+    ~ raise("clown", 1)
+    ~ hero("sly")
+    That is when they see the price of the lemonade. Row three, and no collecting during my act.
+    ~ say("tally", "surprised")
+    That was a joke. I have read about them. Was I to do anything?
+    ~ hero("joy")
+    It will come to you.
+* [Find him a seat]
+    ~ raise("mime", 1)
+    ~ narrate()
+    He has been standing in the wings because he does not know how one goes in. I take his ticket, tear it, and lead him to the end of a bench.
+    ~ say("tally", "surprised")
+    You have damaged it.
+    ~ narrate()
+    But he puts both halves away in his pocket book, very flat.
+-
 ~ narrate()
 Through the curtain I can see four hundred sleeping faces. My knees have begun keeping a time of their own.
 ~ advert(0)

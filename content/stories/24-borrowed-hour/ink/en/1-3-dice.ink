@@ -55,6 +55,83 @@ Odile opens her mouth, and leaves it so. I go to Mother's dressing table. One sh
 -> shop("jewellery") ->
 ~ narrate()
 I wind the watch and put it in my pocket. After some thought, I leave the hammer.
+-> last_things
+
+=== last_things ===
+~ place("fairground")
+~ play("tightrope")
+~ narrate()
+The way lies past the field. There is no show tonight. They have turned the sleepers back at the gate, in case of sparks.
+Everyone is doing something small. The jugglers are returning things they have borrowed. The contortionist is lying quite straight.
+Poppy is tying a label to the pony. It has my address on it.
+~ say("poppy", "sad")
+He likes a carrot at four. He's never had a four, but I think he would.
+~ hero("angry")
+You counted. When I said March, you counted up to twenty.
+~ say("poppy", "sad")
+I did.
+~ hero("angry")
+And then you gave me pie.
+~ say("poppy", "angry")
+Well, what would you have given you? I'd known for thirty years there'd be some child somewhere, and I'd had that long to think what to say.
+~ say("poppy", "sad")
+And there you were, with her chin. And it was pie.
+~ narrate()
+I have carried my anger here very carefully, all the way from the shop. It is annoying to find nowhere to put it down.
+~ hero("sad")
+It was good pie.
+~ say("poppy", "sad")
+It was, once.
+~ narrate()
+She hugs me. Several things in my back that have been out of true since March go home.
+{ sweetheart:
+- LUCAN:
+    ~ narrate()
+    A pair of shoes is dangling from the ticket booth, and above them, for once, nobody is smiling.
+    ~ say("lucan", "sad")
+    I had hoped you would stay angry. I should have liked to think of you at home, hating me, with the windows shut.
+    ~ hero("tender")
+    I can do it from here.
+    ~ say("lucan", "tender")
+    Three hours, I've known you. I have counted, and they are the only three I would keep.
+- SILVIO:
+    ~ narrate()
+    Silvio is sitting on the step of the ticket booth, feeding his cards one by one to the goats.
+    ~ say("silvio", "sad")
+    "Please be a long way off at one o'clock."
+    ~ hero("tender")
+    I haven't unfolded the rose.
+    ~ narrate()
+    He looks through the few he has left. None of them will do. He takes my hand and lays it against his throat, and I feel him say something.
+- else:
+    ~ narrate()
+    Lucan and Silvio are playing draughts on top of the ticket booth. Each is trying to lose.
+    ~ say("lucan", "sly")
+    Our clockmaker! We have left you everything. It comes to a wire, a beret and some debts.
+    ~ say("silvio", "sad")
+    "Thank you for the apple."
+    ~ hero("angry")
+    Stop being brave, both of you. It is like being at a station.
+}
+~ say("poppy", "surprised")
+Hold on. You've done your hair. Where are you off to, with your hair done?
+* [Tell them everything]
+    ~ raise("troupe_spirit", 1)
+    ~ hero("neutral")
+    To gamble with Mr Tally. You can guess what with. I am not asking permission; I just didn't want you to find it in a hatbox.
+    ~ say("poppy", "angry")
+    You will not. I forbid it. Somebody hold this pony.
+    ~ narrate()
+    But nobody is quick to take a pony, and I have a good start.
+* [Make an exit]
+    ~ raise("finest_hour", 1)
+    ~ hero("sly")
+    One never gives the artistes news beforehand. Take that label off. Places in half an hour, everyone.
+    ~ say("odile", "tender")
+    She walks off well. One cannot teach that.
+    ~ narrate()
+    I keep it up as far as the corner, where I have a short lean on a wall.
+-
 -> the_counting_house
 
 === the_counting_house ===
@@ -117,7 +194,7 @@ The usual. Twenty years, from the end.
 ~ think()
 "I did mean to haggle, Mother."
 ~ temp throws = 1
-{ TroupeSpirit >= 4:
+{ TroupeSpirit >= 5:
     ~ throws = 2
     ~ narrate()
     There is a noise on the stairs like a wardrobe coming up them.
@@ -133,7 +210,7 @@ The usual. Twenty years, from the end.
     Five and a fortnight, Madame. That makes a second stake. Two throws.
 - else:
     ~ narrate()
-    I listen for footsteps on the stairs. But I told nobody to come, and they have only known me three nights.
+    I listen for footsteps on the stairs. But there are three hundred of them, and the troupe has only known me three nights.
     ~ say("tally", "neutral")
     One stake, one throw.
 }
@@ -141,7 +218,9 @@ The usual. Twenty years, from the end.
 ~ narrate()
 The die is cold, and heavier than it looks. All round the tower, the sand has stopped to watch.
 -> minigame(0, throws) ->
-{ GameResult == 1: -> the_die_is_even }
+{ GameResult == 1:
+    -> the_die_is_even
+}
 -> the_die_is_odd
 
 === the_die_is_even ===
@@ -167,8 +246,8 @@ Odd. It is such a small thing to look at.
 I am sorry. I find that I had been hoping otherwise, which is most irregular.
 ~ narrate()
 He takes down an empty glass, a large one, and begins to write a label. I have until he has blotted it.
-~ needs(0, "clown", 4)
-~ needs(1, "mime", 4)
+~ needs(0, "clown", 5)
+~ needs(1, "mime", 5)
 * [Make him laugh]
     ~ narrate()
     I rise with dignity, say that I know my way out, and walk into the only chair he has ever bought. We go down together.

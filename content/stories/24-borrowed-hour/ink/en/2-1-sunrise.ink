@@ -84,7 +84,77 @@ The great clock runs on a little, out of politeness, and stops. I rest my hand o
 ~ say("odile", "neutral")
 Does anyone recall what comes next?
 ~ hero("joy")
-Two o'clock. Then several more. Then there is something I think you should all see, and you might dress for it.
+Two o'clock. Then several more.
+-> the_small_hours
+
+=== the_small_hours ===
+~ place("fairground")
+~ play("circus_waltz")
+~ narrate()
+Outside it is October. The rain, having waited thirty years at the gate, comes in and jumps on everybody.
+They stand about in it with their mouths open. At half past one, twenty people get over a cold.
+~ say("poppy", "surprised")
+The pie's gone. I've been back and looked twice. We ate it, and it's just gone.
+~ say("lucan", "sad")
+Poor Gerald.
+~ say("poppy", "joy")
+I could make anything. I could make soup!
+~ narrate()
+At two they cheer the chapel bell. At three they cheer it again. At four the pony has a carrot, and Poppy turns out to have been right.
+~ say("silvio", "joy")
+Puddle. Gatepost. Bucket. Have you ever said “bucket”? It is wasted on buckets.
+~ say("lucan", "angry")
+He has been naming things for three hours. Is it too late to give it back?
+~ narrate()
+The rain wears itself out. I notice that the top hat is missing from the crowd, and find it by the gate, looking up the hill.
+~ say("odile", "neutral")
+I should like to pay a call. I do not know the address.
+~ hero("sad")
+Behind the chapel. Third along, by the wall.
+~ dissolve("rooftops")
+~ play("workshop")
+~ narrate()
+I meant to take only Odile. But when I look back, they are all coming up Chapel Street on tiptoe, carrying their bells so that they won't ring.
+From the churchyard you can see every roof in Lowtide. She chose it so as to keep an eye on the town hall clock.
+The stone has her name and two dates. I could not think what else to put. I had not known there was anything.
+~ say("odile", "sad")
+Hester. It kept excellent time.
+{ forgaveOdile:
+    ~ narrate()
+    She has a good deal more prepared, but it will not come. I hold the hat for her while she gets down on her knees.
+- else:
+    ~ narrate()
+    She gets down on her knees, which takes a long time. I do not help her. But I do help her up.
+}
+~ say("silvio", "neutral")
+Somebody ought to say something. For once I do not think it should be me.
+~ narrate()
+At the funeral I could not. I stood there and listened to the vicar's watch losing.
+* [Speak to her myself]
+    ~ raise("finest_hour", 1)
+    ~ hero("angry")
+    You might have told me. I would have been nicer at nineteen. I would have gone on that picnic.
+    ~ hero("sad")
+    And you would have had me watching you all those years, like a pot. So I see why. I am still cross.
+    ~ hero("tender")
+    You dropped a two in the third column, by the way. It worked regardless. It's the best thing I ever saw.
+* [Ask each of them for one thing about her]
+    ~ raise("troupe_spirit", 1)
+    ~ say("poppy", "tender")
+    She ate the crust first. Said you should get the structure out of the way.
+    ~ say("lucan", "tender")
+    She asked to try the trapeze. She was dreadful. She went up four times.
+    ~ narrate()
+    It goes all round the wall, forty-one things, and I did not know one of them. It is like being left a second house.
+-
+~ melody("music_box")
+~ narrate()
+Then Silvio sings, very softly, the tune from the musical box. It is as good as he remembered.
+Nobody claps. It is the first time they have had that compliment.
+Over the gasworks, one edge of the night has started to wear thin.
+~ hero("joy")
+There is something I think you should all see. You might dress for it.
+~ place(chosen_room())
 ~ switch_wardrobe(1)
 ~ narrate()
 My own clothes smell like a ship's stove. Odile goes to her private trunk, and comes back with something over her arm.
@@ -181,11 +251,14 @@ I walk a little way along the tide line to think.
 }
 ~ narrate()
 Mother's watch says ten to seven. All the rest of the dial is mine.
-~ needs(0, "finest_hour", 4)
-~ needs(1, "troupe_spirit", 4)
-* [Take the hat and the road] -> ending_on_the_road
-* [Keep the shop, and keep them all] -> ending_winter_quarters
-* [Go into partnership with Mr Tally] -> ending_junior_partner
+~ needs(0, "finest_hour", 5)
+~ needs(1, "troupe_spirit", 5)
+* [Take the hat and the road]
+    -> ending_on_the_road
+* [Keep the shop, and keep them all]
+    -> ending_winter_quarters
+* [Go into partnership with Mr Tally]
+    -> ending_junior_partner
 
 === ending_on_the_road ===
 ~ achieve("ring_mistress")
