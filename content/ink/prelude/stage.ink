@@ -78,6 +78,7 @@ VAR CarJAckEst = 0
 ~ LocBefore = placeNumber(stopover)
 ~ LocAfter = placeNumber(destination)
 ~ TimeStartLocAfter = seconds
+~ newShowHideLayer = "0-0"
 ~ frame(0, 0, PLACE_SCALE)
 (interlude)
 ->->

@@ -223,6 +223,7 @@ Nothing is broken. It has run down. Where is the keyhole?
 ~ say("odile", "sly")
 There is none. I shall explain tomorrow, when you have been paid and it is too late to refuse.
 ~ grant_emeralds(20, "ODILESADVANCE")
+~ notice("Odile pays in emeralds.")
 ~ narrate()
 She unpicks twenty green stones from her own cuff and pours them into my hand. They are not paste.
 ~ melody("omen")
