@@ -1,6 +1,8 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import {Story} from 'inkjs';
+
 import {Source} from '../../tools/pack/frame/Source.mjs';
 import {loadStories} from '../../tools/pack/frame/Stories.mjs';
 import {checkSameStructure} from '../../tools/pack/generate/story/InkChecks.mjs';
@@ -29,4 +31,12 @@ test('a translation may change the words and nothing else', async () => {
   await assert.rejects(check('~ place("shore")\nРаз.\nПривет, {Gven}!\n* [Идти]\n- Всё.'), /main\.ink:1:.*place\("shore"\)/);
   await assert.rejects(check('~ place("ring")\nРаз.\n{Gven}, привет!\n* [Идти]\n- Всё.'), /differ in structure at or after "Раз\."/);
   await assert.rejects(check('~ place("ring")\nРаз.\nПривет, {Gven}!\n* [Идти]\n* [Стоять]\n- Всё.'), /differ in structure/);
+});
+
+test('a divert into a knot that begins with a helper leaves no blank line', async () => {
+  const {json} = await compile('One.\n* [Go] -> on\n=== on\n~ narrate()\nTwo.\n{true: -> last}\n=== last\n~ narrate()\nThree.\n-> END');
+  const run = new Story(json);
+  run.Continue();
+  run.ChooseChoiceIndex(0);
+  assert.deepEqual([run.Continue(), run.Continue()], ['Two.\n', 'Three.\n']);
 });

@@ -31,6 +31,12 @@ function compile(folder, texts) {
   }
 }
 
+/**
+ * Ink prints the space in `* [Go] -> knot` and in `{flag: -> knot}`. Where the knot begins with a helper, that space
+ * becomes a line of its own, which the game would show as an empty box.
+ */
+const withoutBlankLines = (json) => json.replaceAll('["^ ",{"->"', '["nop",{"->"');
+
 /** Returns the script's compiled `json`, its `sources` and its naming `calls`. `file` is under content/. */
 export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
@@ -49,5 +55,5 @@ export async function compileScript({source, story, language, file}) {
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
     fs.writeFileSync(out, compile(folder, texts)),
   );
-  return {json: fs.readFileSync(compiled, 'utf8'), sources, calls};
+  return {json: withoutBlankLines(fs.readFileSync(compiled, 'utf8')), sources, calls};
 }
