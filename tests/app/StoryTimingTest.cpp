@@ -3,8 +3,10 @@
 #include "Player.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/view/TextAndImageinInkText.h"
 
 namespace {
 
@@ -42,6 +44,25 @@ TEST_F(StoryTiming, TwoQuickTapsAdvanceOneLineAndTheHintComesAfterAMinute) {
 
   TapWhenOpen();
   EXPECT_FALSE(myInk->palecTimer->IsActive());
+}
+
+TEST_F(StoryTiming, TypingStartsAfterAQuarterOfTheBoxsClipAndTapsCountFromItsEnd) {
+  const auto oldView = myInk->textAndImageinInkText;
+  TapWhenOpen();
+  SecondsUntil([&] { return myInk->textAndImageinInkText != oldView; });
+  const auto label = myInk->textAndImageinInkText->meshtxtinImageinDialogPodskazka;
+  EXPECT_NEAR(SecondsUntil([&] { return label->visibleCharacters > 0; }), 0.2, 3 * kFrame);
+  EXPECT_NEAR(SecondsUntil([&] { return myInk->EnableMouseTap->IsOpen(); }), 0.6, 3 * kFrame);
+}
+
+TEST_F(StoryTiming, ALineThatArrivedUnderTheMenuDoesNotJamItsLaterClosing) {
+  TapWhenOpen();
+  for (const bool afterShop : {false, true}) {
+    myInk->RazreshenieNaTap = afterShop;
+    myInk->OpenSettings();
+    player.Play("wait 2\ntap CloseMenu\nwait 1.5");
+    EXPECT_TRUE(myInk->EnableMouseTap->IsOpen()) << afterShop;
+  }
 }
 
 TEST_F(StoryTiming, MusicFadesAndTheLocationSwapsInTheDark) {

@@ -56,7 +56,6 @@ void TextAndImageinInkText::SettleTapGate(bool hasChoices) {
     myInk.EnableMouseTap->TurnOffTap();
   } else {
     myInk.RazreshenieNaTap = false;
-    motaniyaGolovoi->boolAfterMotanie = true;
   }
 }
 
