@@ -55,9 +55,9 @@ void MiniGamesConstructor::ExitMiniGames() {
 
 engine::Routine MiniGamesConstructor::StartDestroyMiniGames() {
   _myInk.DarkenScreen();
-  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  co_await _myInk.WaitUntilDark();
   RemoveGame();
-  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  co_await _myInk.WaitUntilDark();
   RestoreScene();
   _myInk.viborPoyavleniyaPersongei();
   _myInk.NextInkAfterTap->AfterShops();
@@ -66,7 +66,7 @@ engine::Routine MiniGamesConstructor::StartDestroyMiniGames() {
 engine::Routine MiniGamesConstructor::NewLocationAfterMiniGames() {
   _myInk.NextInkAfterTap->AfterShops();
   co_await engine::Wait(kLocationChangeLead);
-  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  co_await _myInk.WaitUntilDark();
   RemoveGame();
   RestoreScene();
 }

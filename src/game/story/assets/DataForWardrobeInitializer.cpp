@@ -5,6 +5,7 @@
 #include "game/progress/HeroOutfits.h"
 #include "game/story/assets/LoadDataForNpcInputName.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
 #include "game/wardrobe/engine/ItemKind.h"
 
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kTypedNames = 4;
-constexpr const char* kRestartBookKey = "RestartBook";
 
 /// The hero wears what the slot says.
 class LoadDataFromSlot : public IDataForWardrobeInitializer {
@@ -58,7 +58,7 @@ class LoadDataForRestartStory : public IDataForWardrobeInitializer {
     inventory.ShowWornCaption(OutfitType::CLOTHES);
 
     inventory.RestartBook = 0;
-    engine::Prefs().SetInt(kRestartBookKey, 0);
+    engine::Prefs().SetInt(pref::kRestartBook, 0);
     engine::Prefs().Save();
     inventory.Savepersonazh();
     engine::LogInfo("LOAD DATA RESTART STORY");

@@ -8,26 +8,25 @@
 #include "game/story/controller/StoryKeys.h"
 
 namespace game {
-namespace {
 
-engine::Task<> SendEndLog(std::string text) {
+std::optional<std::string> TakePositionReport(ChapterPosition position, int checkPoint) {
+  engine::Preferences& prefs = engine::Prefs();
+  if (position.story != kStoryWithPositionCheck || !prefs.HasKey(pref::kExpectedPosition)) return std::nullopt;
+
+  const std::string expected = prefs.GetString(pref::kExpectedPosition);
+  const std::string actual = fmt::format("{}-{}-{}", position.story, position.book, position.chapter);
+  if (expected == actual) return std::nullopt;
+
+  prefs.DeleteKey(pref::kExpectedPosition);
+  return fmt::format("{}__{}_SohranenieVKonceGlavi_{}", expected, actual, checkPoint);
+}
+
+engine::Task<> SendDiagnosticLine(std::string text, const char* failureNote) {
   try {
     co_await engine::Inject<IGameApiClient>()->LogInfo().LogInfo(engine::Prefs().GetInt(pref::kPlayerId), text);
   } catch (const std::exception&) {
-    engine::LogInfo("stat no send 1");
+    engine::LogInfo("{}", failureNote);
   }
-}
-
-}  // namespace
-
-void ReportUnexpectedPosition(ChapterPosition position, int checkPoint) {
-  engine::Preferences& prefs = engine::Prefs();
-  if (position.story != kStoryWithPositionCheck || !prefs.HasKey(pref::kExpectedPosition)) return;
-  const std::string expected = prefs.GetString(pref::kExpectedPosition);
-  const std::string actual = fmt::format("{}-{}-{}", position.story, position.book, position.chapter);
-  if (expected == actual) return;
-  SendEndLog(fmt::format("{}__{}_SohranenieVKonceGlavi_{}", expected, actual, checkPoint));
-  prefs.DeleteKey(pref::kExpectedPosition);
 }
 
 }  // namespace game

@@ -25,6 +25,10 @@ constexpr auto kRetryDelay = 2s;
 constexpr int kCheckPointAtStart = 6;
 constexpr int kCheckPointAfterPreloading = 5;
 
+void ReportUnexpectedPosition(ChapterPosition position, int checkPoint) {
+  if (const auto report = TakePositionReport(position, checkPoint)) SendDiagnosticLine(*report, "stat no send 1");
+}
+
 }  // namespace
 
 void SeriiPromezhutok::Describe(engine::Schema<SeriiPromezhutok>& schema) {

@@ -1,18 +1,35 @@
 #include "game/story/assets/StoryAssets.h"
 
 #include "game/core/RemoteAssetHolder.h"
+#include "game/story/controller/MyInk.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
 
-void ReleaseStoryAssets(RemoteAssetHolder& holder) {
-  for (const engine::LoadHandle* slot :
-       {&holder.spriteDressAddress, &holder.spriteDressVostAddress, &holder.spriteHairAddress,
-        &holder.spriteUkrasheniyaAddress, &holder.ObjectForLoadingSceneAddress, &holder.accessoriesAddress,
-        &holder.EmociiNPCAddress, &holder.sprieNPCAddress, &holder.spriteFaceAddress, &holder.EmociiAddress,
-        &holder.spriteEmociiAddress, &holder.audioClipAddressOne, &holder.melodyClipAddressOne,
-        &holder.spritePredmetyAddress, &holder.spriteVneshnostNPSShop, &holder.katAddress, &holder.locAddress}) {
-    slot->Release();
+std::vector<engine::LoadHandle> HeldStoryAssets(const MyInk& myInk) {
+  const RemoteAssetHolder& holder = *myInk.remoteAssetHolder;
+  const std::pair<const engine::LoadHandle&, bool> slots[] = {
+      {holder.spriteDressAddress, true},
+      {holder.spriteDressVostAddress, myInk.inventoryScrypt->perviZapuskDressVostAddress},
+      {holder.spriteHairAddress, true},
+      {holder.spriteFaceAddress, true},
+      {holder.spriteUkrasheniyaAddress, true},
+      {holder.accessoriesAddress, true},
+      {holder.EmociiNPCAddress, myInk.perviZapuskEmociiNPCAddress},
+      {holder.sprieNPCAddress, myInk.perviZapuskNPCAddress},
+      {holder.EmociiAddress, myInk.perviZapuskEmociiAddress},
+      {holder.audioClipAddressOne, true},
+      {holder.melodyClipAddressOne, myInk.perviZapuskZvuka},
+      {holder.spritePredmetyAddress, myInk.perviZapuskPredmet},
+      {holder.spriteVneshnostNPSShop, myInk.perviZapuskVneshnostNPSShop},
+      {holder.katAddress, myInk.perviZapuskKatAddress},
+      {holder.ObjectForLoadingSceneAddress, true},
+  };
+  std::vector<engine::LoadHandle> held;
+  for (const auto& [handle, wasLoaded] : slots) {
+    if (wasLoaded) held.push_back(handle);
   }
+  return held;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class RemoteAssetHolder;
+class MyInk;
 
 inline constexpr const char* kLoadFailed = "AssetReference failed to load.";
 
@@ -22,7 +22,7 @@ engine::Task<std::shared_ptr<T>> LoadInto(engine::LoadHandle& slot, std::string 
   co_return asset;
 }
 
-/// Releases every slot that a story scene fills.
-void ReleaseStoryAssets(RemoteAssetHolder& holder);
+/// What the story scene has loaded into the `RemoteAssetHolder`, but for its location.
+std::vector<engine::LoadHandle> HeldStoryAssets(const MyInk& myInk);
 
 }  // namespace game

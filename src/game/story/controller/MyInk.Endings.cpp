@@ -8,7 +8,6 @@
 #include "game/minigames/MiniGamesConstructor.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/server/IGameApiClient.h"
-#include "game/server/endpoints/LogInfoEndpoint.h"
 #include "game/story/controller/EndChapterConstructor.h"
 #include "game/story/controller/EndStoryConstructor.h"
 #include "game/story/controller/EndingRules.h"
@@ -16,6 +15,7 @@
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/HideText.h"
+#include "game/story/assets/ExpectedPosition.h"
 
 namespace game {
 namespace {
@@ -217,11 +217,7 @@ engine::Task<> MyInk::SendEndChapterStatistic(int storyId, int book, int chapter
 }
 
 engine::Task<> MyInk::SendEndLog(std::string text) {
-  try {
-    co_await _apiClient->LogInfo().LogInfo(IdForserver, std::move(text));
-  } catch (const std::exception&) {
-    engine::LogInfo("log info false no send 1");
-  }
+  return SendDiagnosticLine(std::move(text), "log info false no send 1");
 }
 
 }  // namespace game

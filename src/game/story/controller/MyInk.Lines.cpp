@@ -12,8 +12,6 @@ constexpr auto kOldBoxLifetime = 0.15s;
 constexpr auto kMelodyAfterTyping = 0.1s;
 constexpr float kPropMoveSeconds = 3.5f;
 constexpr float kLayerChangeSeconds = 1;
-/// The value of `InkVar::kPropAppearance` for a prop that has finished moving.
-constexpr int kPropInPlace = 4;
 
 // At transition speed: how long a darkening is waited out, and how much later its line comes.
 constexpr float kDarkeningWait = 1;
@@ -88,7 +86,7 @@ engine::Routine MyInk::PosleAvtobusa(std::string text) {
   CreateContentConstructor->CreateTextWithCharacter(text, kPropMoveSeconds);
   CreateContentConstructor->StartSound();
   co_await engine::Wait(kPropMoveSeconds);
-  Vars().Set(InkVar::kPropAppearance, kPropInPlace);
+  Vars().Set(InkVar::kPropAppearance, static_cast<int>(PropState::InPlace));
 }
 
 engine::Routine MyInk::StartTextAfterShowHideLayer(std::string text) {

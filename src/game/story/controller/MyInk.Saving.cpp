@@ -24,7 +24,7 @@ void MyInk::saveTextinJson() {
 
 /// False, with nothing copied, once maintenance has been announced.
 bool MyInk::CopyStateIntoSlot() {
-  if (engine::Prefs().HasKey(pref::kMaintenanceStart[0])) return false;
+  if (MaintenanceIsAnnounced()) return false;
   if (!savedJson.empty()) CurrentSlot().Progress->ChapterProgress = savedJson;
   return true;
 }

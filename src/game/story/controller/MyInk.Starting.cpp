@@ -87,7 +87,7 @@ void MyInk::RestarIfInkNotLoad() {
 
 engine::Routine MyInk::UdalitBundlLocacii() {
   co_await engine::Wait(kStep);
-  ReleaseStoryAssets(*remoteAssetHolder);
+  for (const engine::LoadHandle& handle : HeldStoryAssets(*this)) handle.Release();
   udalitLocaciuFromhistoryScript();
 }
 
@@ -209,6 +209,6 @@ void MyInk::RecoveryMethodPremium(const Slot& slot) {
   }
 }
 
-void MyInk::CheckExpectedPosition(int checkPoint) { ReportUnexpectedPosition({LVL, Book, seria}, checkPoint); }
+void MyInk::CheckExpectedPosition(int checkPoint) { if (const auto report = TakePositionReport({LVL, Book, seria}, checkPoint)) SendEndLog(*report); }
 
 }  // namespace game

@@ -70,7 +70,6 @@ void MyInk::OnFrame() {
   if (!isEndStartStory || !EnableMouseTap->IsOpen() || !engine::Get<engine::Input>().WasReleased()) return;
   // A line that was still arriving when the menu opened has opened the gate since.
   if (MenuCoversStory()) return;
-  if (panelNastroiki) return;  // A line that came up behind the settings screen has opened the gate.
   EnableMouseTap->TurnOffTap();
   Timer = 0;
   palecTimer->SetActive(false);

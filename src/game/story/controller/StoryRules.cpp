@@ -5,12 +5,16 @@
 #include "engine/base/Strings.h"
 #include "game/story/controller/InkVariables.h"
 #include "ink/Story.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/PreferenceKeys.h"
 
 namespace game {
 namespace {
 constexpr char32_t kFirstCyrillic = U'\u0400';
 constexpr char32_t kLastCyrillic = U'\u04FF';
 }  // namespace
+
+bool MaintenanceIsAnnounced() { return engine::Prefs().HasKey(pref::kMaintenanceStart[0]); }
 
 bool MaySaveOnTap(ink::Story& story) {
   const InkVariables vars(story);

@@ -11,6 +11,12 @@ class Story;
 /// Rules of the story scene that need no scene.
 namespace game {
 
+/// Values of `InkVar::kPropAppearance`.
+enum class PropState { Absent = 0, Appears = 1, Disappears = 2, InPlace = 4 };
+
+/// From then on nothing is saved, until the game is started anew.
+bool MaintenanceIsAnnounced();
+
 /// Whether a tap may store the story's state at this line.
 bool MaySaveOnTap(ink::Story& story);
 

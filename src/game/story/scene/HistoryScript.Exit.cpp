@@ -14,6 +14,9 @@
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/story/view/FigureCreator.h"
+#include "game/story/assets/StoryAssets.h"
 
 namespace game {
 namespace {
@@ -35,8 +38,6 @@ void SafeReleaseRemoteAsset(const engine::LoadHandle& handle, Download download)
   }
 }
 
-bool MaintenanceIsAnnounced() { return Prefs().HasKey(pref::kMaintenanceStart[0]); }
-
 }  // namespace
 
 void HistoryScript::ExitScene() {
@@ -46,7 +47,8 @@ void HistoryScript::ExitScene() {
 engine::Routine HistoryScript::PomenyatpodlozkuExit() {
   inkScript->HoldTaps();
   co_await engine::Wait(kExitStep);
-  if (IsNarratorOrHint(inkScript->Inknm)) HideFigures();
+  // The figures are about to be drawn without their picture, which is all that hides one who has left.
+  if (IsNarratorOrHint(inkScript->Inknm) || !inkScript->GOrawImage->IsActive()) SwitchFiguresOff(*inkScript);
   ShowSavingPanel();
 
   co_await engine::Wait(kExitStep);
@@ -54,10 +56,6 @@ engine::Routine HistoryScript::PomenyatpodlozkuExit() {
   if (!MaintenanceIsAnnounced() && Prefs().GetInt(pref::kBalancesUnsent) == 1)
     co_await inkScript->IzmenitDanniePlayer();
   SaveJson();
-}
-
-void HistoryScript::HideFigures() const {
-  for (const NodeRef& node : {inkScript->GOrawImage, inkScript->GoPlayer, inkScript->GoNPC}) node->SetActive(false);
 }
 
 void HistoryScript::ShowSavingPanel() const {
@@ -99,7 +97,7 @@ void HistoryScript::CleanCache() {
 
 engine::Routine HistoryScript::zagruzkaSceni() {
   co_await engine::Wait(kLeaveStep);
-  HideFigures();
+  SwitchFiguresOff(*inkScript);
   ReleaseAddressobj();
   inkScript->shopResourcesConstructor->ExitToMainMenu();
 
@@ -113,27 +111,7 @@ engine::Routine HistoryScript::zagruzkaSceni() {
 }
 
 void HistoryScript::ReleaseAddressobj() const {
-  const RemoteAssetHolder& holder = *inkScript->remoteAssetHolder;
-  const std::pair<const engine::LoadHandle&, bool> slots[] = {
-      {holder.spriteDressAddress, true},
-      {holder.spriteDressVostAddress, inventoryScrypt->perviZapuskDressVostAddress},
-      {holder.spriteHairAddress, true},
-      {holder.spriteFaceAddress, true},
-      {holder.spriteUkrasheniyaAddress, true},
-      {holder.accessoriesAddress, true},
-      {holder.EmociiNPCAddress, inkScript->perviZapuskEmociiNPCAddress},
-      {holder.sprieNPCAddress, inkScript->perviZapuskNPCAddress},
-      {holder.EmociiAddress, inkScript->perviZapuskEmociiAddress},
-      {holder.audioClipAddressOne, true},
-      {holder.melodyClipAddressOne, inkScript->perviZapuskZvuka},
-      {holder.spritePredmetyAddress, inkScript->perviZapuskPredmet},
-      {holder.spriteVneshnostNPSShop, inkScript->perviZapuskVneshnostNPSShop},
-      {holder.katAddress, inkScript->perviZapuskKatAddress},
-      {holder.ObjectForLoadingSceneAddress, true},
-  };
-  for (const auto& [handle, wasLoaded] : slots) {
-    if (wasLoaded) SafeReleaseRemoteAsset(handle, Download::Delete);
-  }
+  for (const engine::LoadHandle& handle : HeldStoryAssets(*inkScript)) SafeReleaseRemoteAsset(handle, Download::Delete);
 }
 
 // A task, since its second half runs when this scene is gone.

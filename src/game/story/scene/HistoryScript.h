@@ -95,7 +95,6 @@ class HistoryScript : public engine::Component {
   void ShowToggles();
 
   engine::Routine PomenyatpodlozkuExit();  ///< Covers the story, and records where it stands.
-  void HideFigures() const;
   void ShowSavingPanel() const;
   void RecordPosition() const;
   void SaveJson();                  ///< Starts the upload, and leaves without waiting for it.

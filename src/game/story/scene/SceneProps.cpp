@@ -8,11 +8,11 @@
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/TemplateHost.h"
 #include "game/wardrobe/screens/PerenosInventory.h"
+#include "game/story/controller/StoryRules.h"
+#include "game/wardrobe/engine/Controls.h"
 
 namespace game {
 namespace {
-
-constexpr int kPropInPlace = 4;
 
 /// Values of `InkVar::kVehicle`.
 enum class VehicleStep { None, Drive, Car, Bush };
@@ -22,10 +22,6 @@ constexpr auto kDrivingTime = 5s;
 constexpr float kParkedCarX = 2.3f;
 
 constexpr int kStoryWithSavedPicture = 8;
-
-void Show(const engine::Ref<engine::Node>& node, bool isShown) {
-  if (node) node->SetActive(isShown);
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void PeredachaJbjectInInkSkript::Describe(engine::Schema<PeredachaJbjectInInkSkr
 
 void PeredachaJbjectInInkSkript::Apply(const InkVariables& vars) {
   myInk->objectFromLocation = ObjectForInk;
-  if (vars.Is(InkVar::kPropAppearance, kPropInPlace))
+  if (vars.Is(InkVar::kPropAppearance, PropState::InPlace))
     ObjectForInk->Get<engine::Animator>()->SetController(myInk->poyavlenie);
 }
 
@@ -87,8 +83,8 @@ void ActivAvtobus::Apply(const InkVariables& vars) {
   myInk->ActivAvtobus = Activator;
   if (vars.Is(InkVar::kVehicle, VehicleStep::None)) HideActivator();
   if (vars.Is(InkVar::kVehicle, VehicleStep::Drive) && carGo) carGo->SetEnabled(true);
-  if (vars.Is(InkVar::kVehicle, VehicleStep::Car)) Show(JackCar, true);
-  if (vars.Is(InkVar::kVehicle, VehicleStep::Bush)) Show(kust, true);
+  if (vars.Is(InkVar::kVehicle, VehicleStep::Car)) SetShown(JackCar, true);
+  if (vars.Is(InkVar::kVehicle, VehicleStep::Bush)) SetShown(kust, true);
   EndStep();
 }
 
@@ -100,7 +96,7 @@ engine::Routine ActivAvtobus::HideActivator() {
 engine::Routine ActivAvtobus::EndStep() {
   co_await engine::Wait(kVehicleStepTime);
   myInk->Vars().Set(InkVar::kVehicle, 0);
-  Show(kust, false);
+  SetShown(kust, false);
   Activator->SetActive(false);
 }
 
@@ -114,7 +110,7 @@ void ProverkaAVtobusKarJack::Describe(engine::Schema<ProverkaAVtobusKarJack>& sc
 
 void ProverkaAVtobusKarJack::Apply(const InkVariables& vars) {
   myInk->EnableMouseTap->TurnOffTap();
-  if (vars.Is(InkVar::kBusGone, 1)) Show(Avtobus, false);
+  if (vars.Is(InkVar::kBusGone, 1)) SetShown(Avtobus, false);
   if (!vars.Is(InkVar::kCarPresent, 1) || !CarJack) return;
   CarJack->SetActive(true);
   if (const auto animator = CarJack->Get<engine::Animator>()) animator->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryRules.h"
 
 namespace game {
 namespace {
@@ -12,9 +13,9 @@ constexpr int kShowAll = 4;
 }  // namespace
 
 bool LayersInOldStoriesConstructor::Run() {
-  const bool propAppears = Vars().Is(InkVar::kPropAppearance, kShow);
+  const bool propAppears = Vars().Is(InkVar::kPropAppearance, PropState::Appears);
   if (propAppears) {
-    engine::LogInfo("poyavlenieObject: {}", kShow);
+    engine::LogInfo("poyavlenieObject: {}", Vars().Text(InkVar::kPropAppearance));
     _myInk.objectFromLocation->Get<engine::Animator>()->SetController(_myInk.poyavlenie);
   }
   SwitchLayers();

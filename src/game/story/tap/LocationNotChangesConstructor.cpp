@@ -5,14 +5,12 @@
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/AllAnimationForHistory.h"
+#include "game/story/controller/StoryRules.h"
 
 namespace game {
 namespace {
 constexpr float kDarkestMoment = 0.56f;
 constexpr float kRigDepth = 0.6f;
-// Values of `InkVar::kPropAppearance`.
-constexpr int kPropDisappears = 2;
-constexpr int kPropInPlace = 4;
 }  // namespace
 
 void LocationNotChangesConstructor::Continues() {
@@ -20,7 +18,7 @@ void LocationNotChangesConstructor::Continues() {
   const auto modeIs = [&](Darkening mode) { return vars.Is(InkVar::kDarkening, mode); };
   const AllAnimationForHistory& animations = *_myInk.allAnimationForHistory;
   const bool nothingMoves = vars.IsZero(InkVar::kVehicle) &&
-                            (vars.IsZero(InkVar::kPropAppearance) || vars.Is(InkVar::kPropAppearance, kPropInPlace));
+                            (vars.IsZero(InkVar::kPropAppearance) || vars.Is(InkVar::kPropAppearance, PropState::InPlace));
   const bool hasCutScene = !vars.IsZero(InkVar::kCutScene);
   bool textIsOnItsWay = true;
 
@@ -65,7 +63,7 @@ bool LocationNotChangesConstructor::MoveProps() {
   const bool vehicleDrives =
       vars.Is(InkVar::kVehicle, 1) || vars.Is(InkVar::kVehicle, 2) || vars.Is(InkVar::kVehicle, 3);
   if (vehicleDrives) _myInk.ActivAvtobus->SetActive(true);
-  const bool propDisappears = vars.Is(InkVar::kPropAppearance, kPropDisappears);
+  const bool propDisappears = vars.Is(InkVar::kPropAppearance, PropState::Disappears);
   if (propDisappears) _myInk.objectFromLocation->Get<engine::Animator>()->SetController(_myInk.Ischeznovenie);
   const bool layersMove = _myInk.CreateContentConstructor->LayersInOldStoriesConstructor.Run();
 

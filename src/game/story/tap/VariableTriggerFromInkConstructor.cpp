@@ -63,7 +63,7 @@ void VariableTriggerFromInkConstructor::CheckShops() {
 
 engine::Routine VariableTriggerFromInkConstructor::ShowShops(int num) {
   if (_myInk.panel->ChildCount() > 0) _myInk.hideText->Hide();
-  co_await engine::Wait(_myInk.DarkeningLength() / 2);
+  co_await _myInk.WaitUntilDark();
   _myInk.RemoveChildren();
   _myInk.timerShowGarderoby = MyInk::kOverlayDelay;
   _myInk.ShopsInStoryInitializer->ShowShopsInStory(num);

@@ -23,8 +23,8 @@ bool MarksLooksWithSigns(ChapterPosition position) {
 bool IsThought(std::string_view speaker) { return speaker.starts_with('%'); }
 
 std::string ShownName(std::string_view speaker, ChapterPosition position) {
-  const std::string_view name = speaker.substr(0, speaker.rfind('_'));
-  if (!MarksLooksWithSigns(position) || name.find_first_of("=+*") == std::string_view::npos) return std::string(name);
+  std::string name = WithoutLookNumber(speaker);
+  if (!MarksLooksWithSigns(position) || name.find_first_of("=+*") == std::string::npos) return name;
   std::u32string characters = engine::ToCodePoints(name);
   characters.pop_back();
   return engine::FromCodePoints(characters);

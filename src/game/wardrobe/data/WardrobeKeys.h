@@ -6,8 +6,6 @@ namespace game {
 
 namespace pref {
 
-inline constexpr const char* kRestartBook = "RestartBook";
-
 /// 1 while a story's wardrobe lists only what is bought.
 inline std::string BoughtOnlyFilter(int story) { return "AllByuedAvailable" + std::to_string(story); }
 

@@ -14,6 +14,7 @@
 #include "game/story/assets/DataForWardrobeInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
 #include "game/wardrobe/data/AllChoiseFree.h"
 #include "game/wardrobe/data/WardrobeKeys.h"
 #include "game/wardrobe/engine/ItemKind.h"
