@@ -15,12 +15,15 @@ function chapterTable(story) {
 export default function generate({stories, emit}) {
   for (const story of releasedStories(stories)) {
     const {root, loadingScene, storyScene} = addressesOf(story);
+    emit.yaml(`${root}/_CoverBackdrop.yaml`, {
+      use: 'story/_CoverBackdrop',
+      with: {cover: `${root}/menu/covers/book_1`, place: `${root}/art/places/${story.books[0].cover.place}`},
+    });
     emit.yaml(`${root}/loading/${loadingScene}.yaml`, {
       type: 'Scene',
       use: 'story/_LoadingScene',
       with: {
         story: story.id,
-        picture: `${root}/menu/covers/book_1`,
         storyScene,
         sceneObject: speakersOf(story)[0].address,
         chapters: {[story.id]: chapterTable(story)},

@@ -13,6 +13,12 @@ function statsByNumber(story) {
   };
 }
 
+/** Books count from 1, so the first cover also fills place 0. */
+function coversByBook(story) {
+  const covers = story.books.map((book, index) => `${addressesOf(story).root}/menu/covers/book_${index + 1}`);
+  return [covers[0], ...covers];
+}
+
 function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
@@ -21,6 +27,7 @@ function emitStory(story, emit) {
     use: 'story/_Scene',
     with: {story: {...story, wheelCast: wheelCastOf(story)}},
   });
+  emit.yaml(`${addresses.root}/_Covers.yaml`, {sprites: coversByBook(story)});
   emit.yaml(`${addresses.root}/scene/Line.yaml`, {use: 'story/_Line', TextAndImageinInkText: {use: `${addresses.root}/_PlaqueIcons`}});
   emit.yaml(`${addresses.root}/scene/Button.yaml`, {use: 'story/_ChoiceButton', with: statsByNumber(story)});
 
