@@ -8,6 +8,7 @@
 #include "game/minigames/MiniGamesConstructor.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/server/IGameApiClient.h"
+#include "game/story/assets/ExpectedPosition.h"
 #include "game/story/controller/EndChapterConstructor.h"
 #include "game/story/controller/EndStoryConstructor.h"
 #include "game/story/controller/EndingRules.h"
@@ -15,7 +16,6 @@
 #include "game/story/controller/StoryKeys.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/HideText.h"
-#include "game/story/assets/ExpectedPosition.h"
 
 namespace game {
 namespace {

@@ -209,6 +209,8 @@ void MyInk::RecoveryMethodPremium(const Slot& slot) {
   }
 }
 
-void MyInk::CheckExpectedPosition(int checkPoint) { if (const auto report = TakePositionReport({LVL, Book, seria}, checkPoint)) SendEndLog(*report); }
+void MyInk::CheckExpectedPosition(int checkPoint) {
+  if (const auto report = TakePositionReport({LVL, Book, seria}, checkPoint)) SendEndLog(*report);
+}
 
 }  // namespace game

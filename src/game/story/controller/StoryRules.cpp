@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Strings.h"
-#include "game/story/controller/InkVariables.h"
-#include "ink/Story.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/story/controller/InkVariables.h"
+#include "ink/Story.h"
 
 namespace game {
 namespace {

@@ -9,14 +9,14 @@
 #include "game/home/MenuScenes.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/progress/SaveLoadService.h"
+#include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/ShopResourcesConstructor.h"
 #include "game/story/controller/StoryKeys.h"
-#include "game/story/tap/CreateContentConstructor.h"
-#include "game/wardrobe/engine/InventoryScrypt.h"
 #include "game/story/controller/StoryRules.h"
+#include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/view/FigureCreator.h"
-#include "game/story/assets/StoryAssets.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
 namespace {

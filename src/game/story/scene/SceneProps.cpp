@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryRules.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/TemplateHost.h"
-#include "game/wardrobe/screens/PerenosInventory.h"
-#include "game/story/controller/StoryRules.h"
 #include "game/wardrobe/engine/Controls.h"
+#include "game/wardrobe/screens/PerenosInventory.h"
 
 namespace game {
 namespace {

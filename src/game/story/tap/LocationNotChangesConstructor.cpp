@@ -2,10 +2,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryRules.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/AllAnimationForHistory.h"
-#include "game/story/controller/StoryRules.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,8 @@ void LocationNotChangesConstructor::Continues() {
   const InkVariables vars = Vars();
   const auto modeIs = [&](Darkening mode) { return vars.Is(InkVar::kDarkening, mode); };
   const AllAnimationForHistory& animations = *_myInk.allAnimationForHistory;
-  const bool nothingMoves = vars.IsZero(InkVar::kVehicle) &&
-                            (vars.IsZero(InkVar::kPropAppearance) || vars.Is(InkVar::kPropAppearance, PropState::InPlace));
+  const bool nothingMoves = vars.IsZero(InkVar::kVehicle) && (vars.IsZero(InkVar::kPropAppearance) ||
+                                                              vars.Is(InkVar::kPropAppearance, PropState::InPlace));
   const bool hasCutScene = !vars.IsZero(InkVar::kCutScene);
   bool textIsOnItsWay = true;
 
