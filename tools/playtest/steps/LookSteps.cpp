@@ -42,7 +42,9 @@ void PrintTree(Player& player, const Step&) {
 
 StepAction CheckLog(bool shouldOccur) {
   return [shouldOccur](Player& player, const Step& step) {
-    const auto mentions = [&](const std::string& line) { return engine::Contains(line, step.Text(0)); };
+    const auto mentions = [&](const std::string& line) {
+      return std::ranges::any_of(step.At(0).forms, [&](const auto& form) { return engine::Contains(line, form); });
+    };
     if (std::ranges::any_of(player.LogLines(), mentions) == shouldOccur) return;
     throw std::runtime_error(shouldOccur ? "it was not logged" : "it was logged");
   };

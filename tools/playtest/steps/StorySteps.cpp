@@ -83,6 +83,13 @@ void AwaitVariable(Player& player, const Step& step) {
   if (!player.WaitUntil([&] { return read() == step.Text(2); }, kPatience)) throw std::runtime_error("it is " + read());
 }
 
+/// The hero's figure is drawn out of sight, so its layers cannot be looked for on the screen.
+void ExpectOutfit(Player& player, const Step& step) {
+  player.Game();
+  const std::string worn = game::MyInk::Find()->templateDress->Name();
+  if (!engine::Contains(worn, step.Text(1))) throw std::runtime_error("the hero wears " + worn);
+}
+
 /// For the controller's handlers that no control is bound to.
 void CallHandler(Player& player, const Step& step) {
   player.Game();
@@ -104,8 +111,9 @@ void Story(Player& player, const Step& step) {
   if (step.Is(0, "open")) return Open(player, step);
   if (step.Is(0, "place")) return Place(player, step);
   if (step.Is(0, "var")) return AwaitVariable(player, step);
+  if (step.Is(0, "wears")) return ExpectOutfit(player, step);
   if (step.Is(0, "call")) return CallHandler(player, step);
-  throw std::runtime_error("write: story script|open|place|var|call ...");
+  throw std::runtime_error("write: story script|open|place|var|wears|call ...");
 }
 
 const StepTable kSteps{{"story", Story}};
