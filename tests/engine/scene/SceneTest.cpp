@@ -97,7 +97,7 @@ TEST_F(SceneTest, AFailingCallbackCostsOnlyItself) {
   Place("{name: Root, children: [{name: Bad, Witness: {number: -1}}, {Witness: {}}]}");
   world.Step();
   EXPECT_THAT(Diary::Take(), testing::EndsWith("start start frame "));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Root(Clone)/Bad (Witness): boom"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Unhandled exception: Root(Clone)/Bad (Witness): boom"));
 }
 
 TEST_F(SceneTest, ASingleSceneReplacesAllButWhatIsKept) {
