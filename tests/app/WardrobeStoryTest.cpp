@@ -1,63 +1,14 @@
-#include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
-#include "Player.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Strings.h"
-#include "engine/scene/Schema.h"
-#include "engine/scene/Template.h"
-#include "game/progress/ProgressService.h"
 #include "game/story/controller/LevelTable.h"
-#include "game/story/controller/MyInk.h"
 #include "game/wardrobe/data/KupitNaryad.h"
-#include "game/wardrobe/data/NonReplaceableThingsConstructor.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/data/WardrobeService.h"
-#include "game/wardrobe/data/WardrobeVariableStateHandlerConstructor.h"
-#include "game/wardrobe/engine/InventoryScrypt.h"
+#include "tests/app/WardrobeInStory.h"
 
 namespace game {
 namespace {
-
-/// The real game with the hero dressed, for the rules that no released story reaches by taps.
-class WardrobeInStory : public testing::Test {
- protected:
-  enum class Script { Indexed, Legacy };
-
-  void Open(int story, Script script = Script::Indexed) {
-    player.Play(fmt::format("story script {} tests/play/ink/purchases.ink", story));
-    if (script == Script::Legacy) HideVariable(story, InkVar::kIndexedWardrobe);
-    player.Play(fmt::format(
-        "story open {}\nread until Appearance/Done\ntap Appearance/Done\nuntil \"Dressed.\"\nwait 3", story));
-    myInk = MyInk::Find();
-    inventory = myInk->inventoryScrypt;
-  }
-
-  void HideVariable(int story, std::string_view name) {
-    const auto file = player.HostFolder() / fmt::format("ink/{}/en.json", story);
-    std::stringstream compiled;
-    compiled << std::ifstream(file).rdbuf();
-    std::ofstream(file) << engine::ReplaceAll(compiled.str(), name, "hidden");
-  }
-
-  /// Does what a line does that sets the variable.
-  template <class Value>
-  void Line(std::string_view variable, const Value& value) {
-    myInk->Vars().Set(variable, value);
-    WardrobeVariableStateHandlerConstructor(*myInk).Run();
-    myInk->NonReplaceableThingsConstructor->Check();
-    player.Wait(1);
-  }
-
-  std::string Shown(OutfitType kind) { return inventory->Layer(kind).Shown()->Name(); }
-
-  playtest::Player player{{}};
-  engine::Inject<ProgressService> progress;
-  engine::Ref<MyInk> myInk;
-  engine::Ref<InventoryScrypt> inventory;
-};
 
 TEST_F(WardrobeInStory, TheServersFreeFlagMakesOutfitsAndRoomsFree) {
   player.Play("server sql \"INSERT INTO free_stories VALUES (24)\"");
@@ -86,6 +37,40 @@ TEST_F(WardrobeInStory, GrantsAndRewardsReachTheRightWardrobes) {
   prizes->kupitNaryad();
   Line(InkVar::kOwnsOutfitQuestion, 3);
   EXPECT_EQ(myInk->Vars().Text(InkVar::kOwnsOutfitQuestion), "-2");
+}
+
+TEST_F(WardrobeInStory, AWonLookIsUploadedAndTheScriptCanAskAboutIt) {
+  Open(24);
+  Line(InkVar::kOwnsNpcLookQuestion, 0);
+  EXPECT_EQ(myInk->Vars().Text(InkVar::kOwnsNpcLookQuestion), "-1");
+
+  const auto prizes = engine::Node::Create("Prizes")->Add<KupitNaryad>();
+  prizes->NumThing = KupitNaryad::kNpcLook;
+  prizes->NumHistory = 24;
+  prizes->kupitNaryad();
+  prizes->PostDataToServer();
+  player.Play(R"(server expect "SELECT data ->> '$.RouletteNPCs.0.IsClaimed' FROM stories WHERE story_id = 24" "1")");
+  Line(InkVar::kOwnsNpcLookQuestion, 0);
+  EXPECT_EQ(myInk->Vars().Text(InkVar::kOwnsNpcLookQuestion), "-2");
+
+  myInk->CurrentSlot().Progress->MiniGameFragmentsData = "3";
+  Line(InkVar::kResetFragments, 1);
+  EXPECT_EQ(myInk->CurrentSlot().Progress->MiniGameFragmentsData, "-1");
+}
+
+// Under the filter a face's place in the list is not its id, and the switch goes by the id.
+TEST_F(WardrobeInStory, TheFaceOutlastsTheBoughtOnlyFilterAndASwitch) {
+  player.Play("pref set AllByuedAvailable24 1");
+  OpenAppearanceChoice(24);
+  player.Play("tap Appearance/Previous\nwait 1");
+  Dress();
+  EXPECT_EQ(inventory->ListForEyesPlayer.at(myInk->numberFace)->SpriteEyesPlayer.at(0),
+            myInk->Vars().Text(InkVar::kFaceAddress));
+
+  OpenWardrobe();
+  player.Play("tap Wardrobe/Done\nwait 5");
+  Line(InkVar::kIndexedWardrobe, 1);
+  EXPECT_EQ(Shown(OutfitType::FACE), "umber_hazel");
 }
 
 TEST_F(WardrobeInStory, AMissingWardrobeIsSeededOnce) {

@@ -84,6 +84,7 @@ void AddAllInWardrobeConstructor::GetFaces() {
   const AllFace& faces = inventory.Catalogue().allFaces.at(_myInk.SwitchGarderob);
   inventory.spisokNomerFace.clear();
   for (const Entry entry : Fill(OutfitType::FACE)) inventory.spisokNomerFace.push_back(faces.NomerFace.at(entry.item));
+  _myInk.numberFace = inventory.numFace;
 }
 
 void AddAllInWardrobeConstructor::GetFacesEyes() {
@@ -93,12 +94,14 @@ void AddAllInWardrobeConstructor::GetFacesEyes() {
 
   inventory.ListForEyesPlayer.clear();
   inventory.numFace = 0;
-  for (const auto [item, isBought] : EntriesToList(OutfitType::FACE, static_cast<int>(faces.size()))) {
+  const std::optional<int> wornItem = FindFaceWithEyes(faces, worn);
+  for (const auto [item, isBought] : EntriesToList(OutfitType::FACE, static_cast<int>(faces.size()), wornItem)) {
     const ItemList colors = faces[item].Items();
     if (isBought) colors.MarkOwned(0);
     if (colors.Find(worn)) inventory.numFace = static_cast<int>(inventory.ListForEyesPlayer.size());
     inventory.ListForEyesPlayer.push_back(&faces[item]);
   }
+  _myInk.numberFace = inventory.numFace;
   SetCaption(inventory.txtWhatFaceGarderob, _l10nService->Message(KindOf(OutfitType::FACE).wornCaptionKey));
 }
 

@@ -13,6 +13,7 @@ class IL10nService;
 class ProgressService;
 
 /// Fills the in-story wardrobe's lists from the catalogue and the progress, and points each position at the worn item.
+/// `MyInk::numberFace` is such a position too.
 class AddAllInWardrobeConstructor : public ScenePart {
  public:
   using ScenePart::ScenePart;
@@ -40,7 +41,7 @@ class AddAllInWardrobeConstructor : public ScenePart {
 
   /// Those of the first `count` items that the filter lets through. It never hides the `worn` one, or leaving the
   /// wardrobe could not put that back on.
-  std::vector<Entry> EntriesToList(OutfitType kind, int count, std::optional<int> worn = {}) const;
+  std::vector<Entry> EntriesToList(OutfitType kind, int count, std::optional<int> worn) const;
   std::vector<Entry> Fill(OutfitType kind);
   void Append(OutfitType kind, Entry entry);
   void ArrangeHairColors(const std::vector<Entry>& entries);

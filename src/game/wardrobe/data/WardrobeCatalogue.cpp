@@ -55,6 +55,15 @@ ItemList BuyWhatKindSkinForEyesPlayer::Items() {
       russian, english, SpriteEyesPlayer, KuplenoEyesPlayer, CenaEyesPlayer, &DostupnoEyesPlayer, &numForInkEyesPlayer};
 }
 
+std::optional<int> FindFaceWithEyes(std::vector<FaceWithEyes>& faces, std::string_view key) {
+  for (int face = 0; face < std::ssize(faces); ++face) {
+    if (faces[face].Items().Find(key)) return face;
+  }
+  return std::nullopt;
+}
+
+bool AlwaysHasEyeColors(int story) { return story == 8 || story == 10 || story == 12 || story == 20; }
+
 void AllFace::Describe(engine::Schema<AllFace>& schema) {
   schema.Field("allNameFace", &AllFace::allNameFace);
   schema.Field("allNameFaceEng", &AllFace::allNameFaceEng);

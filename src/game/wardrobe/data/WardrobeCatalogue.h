@@ -88,6 +88,11 @@ struct BuyWhatKindSkinForEyesPlayer {
 
 using FaceWithEyes = BuyWhatKindSkinForEyesPlayer;
 
+/// The face that has this name in one of its eye colours.
+std::optional<int> FindFaceWithEyes(std::vector<FaceWithEyes>& faces, std::string_view key);
+/// The stories that had eye colours before scenes had a flag for them.
+bool AlwaysHasEyeColors(int story);
+
 struct AllEyesPlayer {
   static void Describe(engine::Schema<AllEyesPlayer>& schema);
 

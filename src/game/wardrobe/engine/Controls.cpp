@@ -31,6 +31,18 @@ void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine:
   frame->SetScale(engine::Vec3(1));
 }
 
+std::optional<HairCode> OfferHairColors(const HairCodes& variants, int color,
+                                        const std::vector<engine::Ref<engine::Node>>& buttons,
+                                        const engine::Ref<engine::Node>& frame) {
+  for (int button = 0; button < std::ssize(buttons); ++button) {
+    SetShown(buttons[button], std::ranges::count(variants, button, &HairCode::color) > 0);
+  }
+  if (variants.empty()) return std::nullopt;
+  const HairCode chosen = FindVariant(variants, variants.front().group, color).value_or(variants.front());
+  MoveFrame(frame, buttons, chosen.color);
+  return chosen;
+}
+
 void Animate(const engine::Ref<engine::Node>& node, engine::Controller controller) {
   const auto animator = node ? node->Get<engine::Animator>() : nullptr;
   if (!animator) return;

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Ref.h"
 #include "game/progress/OutfitType.h"
+#include "game/wardrobe/data/HairCode.h"
 
 namespace engine {
 class Image;
@@ -29,6 +30,10 @@ void ShowCountOfSeveral(const engine::Ref<engine::Text>& label, int count);
 /// Moves the frame that marks the chosen one of some buttons.
 void MoveFrame(const engine::Ref<engine::Node>& frame, const std::vector<engine::Ref<engine::Node>>& buttons,
                int chosen);
+/// Shows the buttons of one hairstyle's colours. Frames and yields its variant in `color`, or else its first.
+std::optional<HairCode> OfferHairColors(const HairCodes& variants, int color,
+                                        const std::vector<engine::Ref<engine::Node>>& buttons,
+                                        const engine::Ref<engine::Node>& frame);
 /// Gives the node's animator a controller and lets it run; null stops it.
 void Animate(const engine::Ref<engine::Node>& node, engine::Controller controller);
 

@@ -3,9 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/core/RemoteAssetHolder.h"
+#include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/view/EmotionOverlays.h"
+#include "game/wardrobe/engine/FaceBundle.h"
+#include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
 namespace {
@@ -81,15 +84,8 @@ void FigureSlot::Clear() {
 engine::Task<bool> FigureSlot::Load(std::string address, bool isOwn, engine::Seconds delay) {
   const int request = ++_latestRequest;
   if (isOwn) _latestOwnRequest = request;
-  const auto handle = engine::Library().Load<engine::Template>(address);
-  (*_myInk->remoteAssetHolder).*FieldsOf(_layer).handle = handle;
-
-  const auto item = co_await handle;
-  if (!_myInk) co_return false;
-  if (!item) {
-    engine::LogError("{} {}", kTemplateLoadFailed, address);
-    co_return false;
-  }
+  const auto item = co_await Fetch(address);
+  if (!_myInk || !item) co_return false;
   if (request == _latestOwnRequest) RememberAsOwn(item, address);
 
   if (delay > engine::Seconds::zero()) co_await engine::Wait(delay);
@@ -97,6 +93,18 @@ engine::Task<bool> FigureSlot::Load(std::string address, bool isOwn, engine::Sec
   Instantiate(item);
   _shownAddress = std::move(address);
   co_return true;
+}
+
+// The earlier load is not released: the hero's own item must arrive even when a preview has overtaken it.
+engine::Task<std::shared_ptr<engine::Template>> FigureSlot::Fetch(std::string address) {
+  const auto faces = _myInk->inventoryScrypt->asBundleNpc;
+  if (faces && _layer == FigureLayer::Face) co_return co_await faces->Load(address);
+
+  const auto handle = engine::Library().Load<engine::Template>(address);
+  (*_myInk->remoteAssetHolder).*FieldsOf(_layer).handle = handle;
+  const auto item = co_await handle;
+  if (!item && handle.IsValid()) engine::LogError("{} {}", kLoadFailed, address);
+  co_return item;
 }
 
 void FigureSlot::RememberAsOwn(const std::shared_ptr<engine::Template>& item, const std::string& address) {

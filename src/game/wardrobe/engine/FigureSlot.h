@@ -18,8 +18,6 @@ class MyInk;
 /// The layers that are filled from loaded templates: the hero's, and the character in the shop of looks.
 enum class FigureLayer { Face, Hair, Dress, Jewelry, Accessory, LockedAccessory, ShopNpc };
 
-inline constexpr const char* kTemplateLoadFailed = "AssetReference failed to load.";
-
 /// One layer of a figure, which holds at most one instance. Get it from `InventoryScrypt::Layer`.
 ///
 /// The latest request wins, in whatever order the loads end. A failed load is logged and changes nothing. The tasks
@@ -45,6 +43,7 @@ class FigureSlot : public std::enable_shared_from_this<FigureSlot> {
 
  private:
   engine::Task<bool> Load(std::string address, bool isOwn, engine::Seconds delay);
+  engine::Task<std::shared_ptr<engine::Template>> Fetch(std::string address);
   void Instantiate(std::shared_ptr<engine::Template> item);
   void RememberAsOwn(const std::shared_ptr<engine::Template>& item, const std::string& address);
 

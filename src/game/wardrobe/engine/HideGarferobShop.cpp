@@ -35,6 +35,11 @@ void HideGarferobShop::Describe(engine::Schema<HideGarferobShop>& schema) {
   schema.Handler("hidePanel", &HideGarferobShop::hidePanel);
 }
 
+void HideGarferobShop::Enter() {
+  SetShown(ShowBtnUp, true);
+  showPanel();
+}
+
 void HideGarferobShop::showPanel() {
   Slide(kSlideIn);
   SetVisible(ShowBtnUp, false);

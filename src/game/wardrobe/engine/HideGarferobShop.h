@@ -10,6 +10,8 @@ class HideGarferobShop : public engine::Component {
  public:
   static void Describe(engine::Schema<HideGarferobShop>& schema);
 
+  /// For a panel that has just been switched on.
+  void Enter();
   void showPanel();
   void hidePanel();
 

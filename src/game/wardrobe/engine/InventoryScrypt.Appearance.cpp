@@ -32,13 +32,15 @@ engine::Routine InventoryScrypt::zaderzhkaVigodGarderob() {
   hideGarderob->hidePanel();
   canvas->sortingOrder = CanvasOrder::kStory;
   HideParicle();
-  ZaderzhkaposleVihodaGarderob(std::move(look));
+  ZaderzhkaposleVihodaGarderob(look);
 
   Story().CurrentSlot().Progress->CurrentWardrobe = Story().SwitchGarderob;
   RememberWornClothes();
   _saveLoadService->MarkCurrentStoryProgressDirty(Story().LVL);
   MakeAScreenShotFaceGG();
   Savepersonazh();
+  // At once, because this moves the positions, which the next shop will be using.
+  Story().AddAllInWardrobeConstructor->AddAllInWardrobe();
 }
 
 /// Takes the shown item, or the first when the player may not have that one. Yields its address.
@@ -65,17 +67,16 @@ void InventoryScrypt::TellStoryOfFaceWithEyes(FaceWithEyes& face) {
   Story().numberFace = numFace;
   Story().NumberEmocii = face.NomerEyesPlayerForEmocii.at(numEyes);
   SetWorn(OutfitType::FACE, face.Items().Key(numEyes));
-  WornOutfit().Face = numFace;
+
   WornOutfit().Eyes = numEyes;
 }
 
 // The story goes on meanwhile. What it puts on the hero, or previews in a shop, is left alone.
-engine::Routine InventoryScrypt::ZaderzhkaposleVihodaGarderob(LookAddresses look) {
-  for (const auto& [kind, address] : look) Layer(kind).Wear(address, kRedressDelay);
-  co_await engine::Wait(kRedressDelay);
-  for (const auto& [kind, address] : look) Story().Vars().Set(KindOf(kind).addressVariable, address);
-  // Rebuilding moves the positions, which an open shop is using.
-  if (!Story().otkritiMenu) Story().AddAllInWardrobeConstructor->AddAllInWardrobe();
+void InventoryScrypt::ZaderzhkaposleVihodaGarderob(const LookAddresses& look) {
+  for (const auto& [kind, address] : look) {
+    Layer(kind).Wear(address, kRedressDelay);
+    Story().Vars().Set(KindOf(kind).addressVariable, address);
+  }
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto kArrowRest = 0.45s;
 constexpr auto kRoomArrowRest = 3.5s;
-constexpr auto kFadeOutTime = 0.15s;
+constexpr auto kFaceFlipDelay = 0.1s;
 constexpr auto kSlideOutTime = 1s;
 /// The appearance choice offers "none" and one more.
 constexpr int kMakeUpCount = 2;
@@ -65,14 +65,10 @@ void InventoryScrypt::FlipShop(int shop, bool right) {
 }
 
 void InventoryScrypt::FlipAppearance(OutfitType kind, bool right) {
-  if (kind != OutfitType::FACE && kind != OutfitType::JEWELRY) return FlipShop(KindOf(kind).flipKey, right);
+  if (kind != OutfitType::JEWELRY) return FlipShop(KindOf(kind).flipKey, right);
   if (!AcceptArrowPress()) return;
   Animate(personag, nullptr);
-  if (kind == OutfitType::FACE) {
-    BrowseOfferedFaces(right);
-  } else {
-    BrowseOfferedMakeUp(right);
-  }
+  BrowseOfferedMakeUp(right);
 }
 
 void InventoryScrypt::FlipWardrobe(OutfitType kind, bool right) {
@@ -85,34 +81,23 @@ void InventoryScrypt::FlipWardrobe(OutfitType kind, bool right) {
   }
 }
 
-engine::Controller InventoryScrypt::ChangeMotion(bool right) const {
-  const AllAnimationForHistory& animations = *Story().allAnimationForHistory;
-  return right ? animations.GarderobPers : animations.GarderobPers1;
+FigureFade InventoryScrypt::Fade() const { return {personag, Story().GOrawImage, Story().allAnimationForHistory}; }
+
+engine::Routine InventoryScrypt::BeginFlip(OutfitType kind, bool right) {
+  if (kind == OutfitType::FACE) {
+    co_await engine::Wait(kFaceFlipDelay);
+    co_await Fade().OutForFace(right);
+  } else {
+    co_await Fade().Out(right);
+  }
 }
 
-engine::Controller InventoryScrypt::FaceChangeMotion(bool right) const {
-  const AllAnimationForHistory& animations = *Story().allAnimationForHistory;
-  return right ? animations.pers_Hide_Right : animations.pers_Hide_Left;
-}
-
-engine::Pause InventoryScrypt::FadeFigureOut(engine::Controller motion) {
-  Animate(personag, std::move(motion));
-  Animate(Story().GOrawImage, Story().allAnimationForHistory->RawImageWardrobHidePers);
-  return engine::Wait(kFadeOutTime);
-}
-
-engine::Routine InventoryScrypt::BrowseOfferedFaces(bool right) {
-  co_await engine::Wait(kFaceFlipDelay);
-  co_await FadeFigureOut(FaceChangeMotion(right));
-  const ItemList faces = Offered(OutfitType::FACE);
-  numFace = StepAround(numFace, faces.Count(), right);
-  Preview(OutfitType::FACE, faces.Address(numFace));
-  ShowCaption(OutfitType::FACE, faces.Name(numFace, Language()));
-  ShowTabPrice(DressingPanel::AppearanceChoice, OutfitType::FACE);
+engine::Routine InventoryScrypt::FinishFlip() {
+  co_await engine::WaitUntil([this] { return !povtornoenazhatieNaknopkuStrelki; });
 }
 
 engine::Routine InventoryScrypt::BrowseOfferedMakeUp(bool right) {
-  co_await FadeFigureOut(ChangeMotion(right));
+  co_await Fade().Out(right);
   const ItemList makeUp = Offered(OutfitType::JEWELRY);
   numUkrasheniya = StepAround(numUkrasheniya, kMakeUpCount, right);
   ShowCaption(OutfitType::JEWELRY, makeUp.Name(numUkrasheniya, Language()));
@@ -125,14 +110,7 @@ engine::Task<> InventoryScrypt::Preview(OutfitType kind, std::string address) {
 
 engine::Task<> InventoryScrypt::Preview(FigureLayer layer, std::string address) {
   co_await Layer(layer).Show(std::move(address));
-  const AllAnimationForHistory& animations = *Story().allAnimationForHistory;
-  if (layer == FigureLayer::Face) {
-    // The figure comes back from the side that it left to.
-    const engine::Controller motion = personag->Get<engine::Animator>()->GetController();
-    if (motion == animations.pers_Hide_Left) Animate(personag, animations.pers1_Show_Left);
-    if (motion == animations.pers_Hide_Right) Animate(personag, animations.pers1_Show_Right);
-  }
-  Animate(Story().GOrawImage, animations.RawImageWardrobShowPers);
+  if (inkOldpricheska) Fade().In();
 }
 
 engine::Task<bool> InventoryScrypt::Predmety_Choose(std::string address) {

@@ -29,8 +29,7 @@ engine::Routine InventoryScrypt::PovtorProverkiSeti(engine::Seconds delay) {
   const Payment payment = Lastmethods;
   ++_browsingHolds;
   co_await engine::Wait(delay);
-  // In the middle of a flip, the shown item and the price on its label do not match.
-  co_await engine::WaitUntil([this] { return !povtornoenazhatieNaknopkuStrelki; });
+  if (payment.waitsForFlip) co_await FinishFlip();
 
   bool isPaid = false;
   try {

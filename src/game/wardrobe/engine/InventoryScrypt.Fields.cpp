@@ -34,9 +34,10 @@ void InventoryScrypt::Describe(engine::Schema<InventoryScrypt>& schema) {
   schema.Field("ActorDefaultOutfits", &Self::ActorDefaultOutfits);
   schema.Field("isEyesColorChange", &Self::isEyesColorChange);
   schema.Field("isHairColorChange", &Self::isHairColorChange);
+  schema.Field("isAssetBundles", &Self::isAssetBundles);
   schema.Field("hairColorFrame", &Self::hairColorFrame);
   schema.Handler("ZapuskLastMetod", &Self::ZapuskLastMetod);
-  schema.Handler("StartPromezhutochnayaScena", &Self::StartPromezhutochnayaScena);
+
   DescribeDressingPanels(schema);
   DescribeShops(schema);
   DescribeShopHandlers(schema);

@@ -15,17 +15,18 @@ const std::vector<InventoryScrypt::NodeRef>& InventoryScrypt::HairColorButtons(H
 
 bool InventoryScrypt::SelectHairGroup(HairSource source) {
   const HairCodes variants = VariantsOf(HairCodesOf(source), numHairForChoose);
-  const std::vector<NodeRef>& buttons = HairColorButtons(source);
-  for (int color = 0; color < std::ssize(buttons); ++color) {
-    SetShown(buttons[color], FindVariant(variants, numHairForChoose, color).has_value());
-  }
-  if (variants.empty()) return false;
-
-  const HairCode chosen = FindVariant(variants, numHairForChoose, numColor).value_or(variants.front());
-  numColor = chosen.color;
-  numHair = chosen.position;
-  MoveFrame(hairColorFrame, buttons, numColor);
+  const auto chosen = OfferHairColors(variants, numColor, HairColorButtons(source), hairColorFrame);
+  if (!chosen) return false;
+  numColor = chosen->color;
+  numHair = chosen->position;
   return true;
+}
+
+void InventoryScrypt::SelectFirstOfferedHair(int color) {
+  numHairForChoose = numHair = 0;
+  numColor = color;
+  vsegoNomerov = HighestGroup(HairCodesOf(HairSource::Offered));
+  SelectHairGroup(HairSource::Offered);
 }
 
 void InventoryScrypt::chooseColorHairInShop(int numColorBtn) { PickHairColor(HairSource::Offered, numColorBtn); }
@@ -35,7 +36,7 @@ void InventoryScrypt::chooseColorHairInWardrobe(int numColorBtn) { PickHairColor
 engine::Routine InventoryScrypt::StepHairGroup(HairSource source, bool right) {
   const auto group = NextGroup(HairCodesOf(source), numHairForChoose, vsegoNomerov, right);
   if (!group) co_return;
-  co_await FadeFigureOut(ChangeMotion(right));
+  co_await Fade().Out(right);
   numHairForChoose = *group;
   ShowHairVariant(source);
 }
@@ -46,7 +47,7 @@ engine::Routine InventoryScrypt::PickHairColor(HairSource source, int color) {
     numColor = color;
     co_return;
   }
-  co_await FadeFigureOut(ChangeMotion(FLIP_RIGHT));
+  co_await Fade().Out(FLIP_RIGHT);
   numColor = color;
   ShowHairVariant(source);
 }

@@ -88,7 +88,9 @@ void InventoryScrypt::ExitShop(int shop) {
     ExitGuard(shop) = false;
     arrows.Show(hadArrows);
   };
-  Lastmethods = {.pay = [this, shop] { return TakeShownItem(shop); }, .finish = finish};
+  // The room's arrows rest for seconds, and its flip gives way to the exit by itself.
+  Lastmethods = {
+      .pay = [this, shop] { return TakeShownItem(shop); }, .finish = finish, .waitsForFlip = shop != SHOP_ROOM};
   PovtorProverkiSeti(kPressDelay);
 }
 

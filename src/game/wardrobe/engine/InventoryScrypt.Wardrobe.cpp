@@ -25,6 +25,12 @@ void StopAnimating(const engine::Ref<engine::Node>& button) {
   if (const auto animator = button ? button->Get<engine::Animator>() : nullptr) animator->SetEnabled(false);
 }
 
+/// The speaker is back by now. A variant of the hero stands in the face's layer, and is left there.
+void Redress(MyInk& myInk, OutfitType kind, const std::string& address) {
+  const bool isVariantShown = myInk.persBool && !myInk.Vars().IsZero(InkVar::kHeroVariant);
+  if (kind != OutfitType::FACE || !isVariantShown) myInk.inventoryScrypt->Layer(kind).Wear(address);
+}
+
 void AllowLookAround(const MyInk& myInk, bool isAllowed) {
   if (myInk.motaniyaGolovoi) myInk.motaniyaGolovoi->SetEnabled(isAllowed);
 }
@@ -131,7 +137,7 @@ std::string InventoryScrypt::ListedAddress(OutfitType kind) {
 engine::Routine InventoryScrypt::prisvoitDressHAir(LookAddresses look) {
   co_await engine::Wait(kRedressDelay);
   for (const auto& [kind, address] : look) {
-    Layer(kind).Wear(address);
+    Redress(Story(), kind, address);
     Story().Vars().Set(KindOf(kind).addressVariable, address);
   }
   Story().Vars().Set(InkVar::kHairLock, "0");
@@ -150,8 +156,8 @@ engine::Routine InventoryScrypt::PrisvoitStariiVeshi() {
   for (const OutfitType kind : kOutfitTypes) {
     const bool isLocked = kind == OutfitType::HAIR && !Story().Vars().IsZero(InkVar::kHairLock);
     if (isLocked || !MoveToWorn(kind)) continue;
-    Layer(kind).Wear(ListedAddress(kind));
-    if (kind == OutfitType::FACE) Story().numberFace = numFace;  // The filter may have moved it.
+    Redress(Story(), kind, ListedAddress(kind));
+
     if (kind == OutfitType::CLOTHES) {
       RememberWornClothes();
       Story().SaveFilejson();

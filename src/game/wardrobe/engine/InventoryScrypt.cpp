@@ -17,12 +17,10 @@
 #include "game/story/controller/StoryKeys.h"
 #include "game/wardrobe/data/AllChoiseFree.h"
 #include "game/wardrobe/data/WardrobeKeys.h"
+#include "game/wardrobe/engine/FaceBundle.h"
 #include "game/wardrobe/engine/ItemKind.h"
 
 namespace game {
-namespace {
-constexpr int kStoriesWithEyeColors[] = {8, 10, 12, 20};
-}
 
 void InventoryScrypt::ShowBalance() const {
   for (const TextRef& wallet : {TextKolvoAlmazov, textKoshelekGame, TextKolvoAlmazovKoshelekGarderobGAme,
@@ -44,6 +42,7 @@ void InventoryScrypt::NewStart() {
   for (const OutfitType kind : kOutfitTypes)
     this->*KindOf(kind).wornCaption = _l10NService->Message(KindOf(kind).wornCaptionKey);
   RestartBook = engine::Prefs().GetInt(pref::kRestartBook);
+  if (isAssetBundles) asBundleNpc = std::make_shared<FaceBundle>(Story().LVL);
   DataForWardrobe = std::make_shared<DataForWardrobeInitializer>(Story(), Story().nachaloContinius);
   Story().LoadAssetsOnStartStory->LoadCharacter();
 }
@@ -118,9 +117,16 @@ void InventoryScrypt::SetWorn(OutfitType kind, const std::string& key) {
   Outfit& outfit = WornOutfit();
   outfit.*KindOf(kind).savedName = WornName(kind) = key;
   // A change of wardrobe carries the face over by this index.
-  if (kind != OutfitType::FACE) return;
-  if (const auto faces = Catalogue().FindItems(kind, Story().SwitchGarderob))
-    outfit.Face = faces->Find(key).value_or(outfit.Face);
+  if (kind == OutfitType::FACE) outfit.Face = CatalogueIdOfFace(key).value_or(outfit.Face);
+}
+
+std::optional<int> InventoryScrypt::CatalogueIdOfFace(const std::string& key) {
+  const int wardrobe = Story().SwitchGarderob;
+  if (wardrobe < std::ssize(Catalogue().allEyesPlayer)) {
+    return FindFaceWithEyes(Catalogue().allEyesPlayer.at(wardrobe).AllForEyesPlayer, key);
+  }
+  const auto faces = Catalogue().FindItems(OutfitType::FACE, wardrobe);
+  return faces ? faces->Find(key) : std::nullopt;
 }
 
 void InventoryScrypt::CopyWornNamesIntoSlot() {
@@ -153,8 +159,7 @@ FigureSlot& InventoryScrypt::Layer(OutfitType kind) { return Layer(KindOf(kind).
 
 bool InventoryScrypt::HasEyeColors(std::initializer_list<int> alsoStories) const {
   const int story = Story().LVL;
-  return isEyesColorChange || std::ranges::count(kStoriesWithEyeColors, story) > 0 ||
-         std::ranges::count(alsoStories, story) > 0;
+  return isEyesColorChange || AlwaysHasEyeColors(story) || std::ranges::count(alsoStories, story) > 0;
 }
 
 void InventoryScrypt::ShowCaption(OutfitType kind, const std::string& text) {

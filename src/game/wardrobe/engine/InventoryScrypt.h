@@ -10,6 +10,7 @@
 #include "game/wardrobe/data/HairCode.h"
 #include "game/wardrobe/data/ShopCatalogue.h"
 #include "game/wardrobe/engine/Controls.h"
+#include "game/wardrobe/engine/FigureFade.h"
 #include "game/wardrobe/engine/FigureSlot.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class TextInput;
 namespace game {
 
 class DataForWardrobeInitializer;
+class FaceBundle;
 class ForOpisnayaHistory;
 class IGameApiClient;
 class IGameLogger;
@@ -73,8 +75,6 @@ class InventoryScrypt : public engine::Component {
   static constexpr int SHOP_ROOM = 8;
   static constexpr bool FLIP_RIGHT = true;
   static constexpr bool FLIP_LEFT = false;
-  /// A flip of the face waits this long before the figure moves.
-  static constexpr engine::Seconds kFaceFlipDelay{0.1};
 
   /// Lets a pressed button spring back before anything happens.
   static constexpr engine::Seconds kPressDelay{0.25};
@@ -116,7 +116,7 @@ class InventoryScrypt : public engine::Component {
   FigureSlot& Layer(FigureLayer layer);
   FigureSlot& Layer(OutfitType kind);
 
-  /// Stories 8, 10, 12 and 20, those of `alsoStories`, and any with `isEyesColorChange`.
+  /// Those of `AlwaysHasEyeColors`, those of `alsoStories`, and any with `isEyesColorChange`.
   bool HasEyeColors(std::initializer_list<int> alsoStories = {}) const;
 
   /// Writes the emeralds into every panel's wallet.
@@ -140,6 +140,8 @@ class InventoryScrypt : public engine::Component {
   std::vector<NpcOutfitInfo> ActorDefaultOutfits;
   bool isEyesColorChange = false;
   bool isHairColorChange = false;
+  bool isAssetBundles = false;  ///< The hero's faces come from `asBundleNpc`, as in the oldest stories.
+  std::shared_ptr<FaceBundle> asBundleNpc;
   bool isFreeChoise = false;  ///< The server has made this story's choices free.
   int RestartBook = 0;
 
@@ -180,11 +182,11 @@ class InventoryScrypt : public engine::Component {
   void FlipShop(int shop, bool right);
   void FlipAppearance(OutfitType kind, bool right);
   void FlipWardrobe(OutfitType kind, bool right);
-  /// Starts a change of item: the figure moves and its picture fades out. Wait for that, then call `Preview`.
-  engine::Pause FadeFigureOut(engine::Controller motion);
-  /// The figure's motion when its face changes, and when anything else does.
-  engine::Controller FaceChangeMotion(bool right) const;
-  engine::Controller ChangeMotion(bool right) const;
+  FigureFade Fade() const;
+  /// Fades the figure out for a change of that kind of item. Wait for that, then call `Preview`.
+  Routine BeginFlip(OutfitType kind, bool right);
+  /// In the middle of a flip, the shown item and the price on its label do not match.
+  Routine FinishFlip();
   /// Loads an item onto the figure, and fades that back in whatever comes of the load.
   engine::Task<> Preview(FigureLayer layer, std::string address);
   engine::Task<> Preview(OutfitType kind, std::string address);
@@ -200,6 +202,8 @@ class InventoryScrypt : public engine::Component {
   /// Shows the colour buttons of the hairstyle `numHairForChoose`, and settles `numColor` and `numHair` on its
   /// variant in `numColor` or else on its first. False when it has none.
   bool SelectHairGroup(HairSource source);
+  /// Starts on the first hairstyle of the open shop or the appearance choice, in that colour if it comes in it.
+  void SelectFirstOfferedHair(int color);
   HairCodes HairCodesOf(HairSource source);
   void chooseColorHairInShop(int numColorBtn);
   void chooseColorHairInWardrobe(int numColorBtn);
@@ -393,6 +397,7 @@ class InventoryScrypt : public engine::Component {
   MyInk& Story() const;
   Lang Language() const;
   void NewStart();
+  std::optional<int> CatalogueIdOfFace(const std::string& key);
   engine::Task<> GetFreeChoise();
   void RememberWornClothes();
 
@@ -412,7 +417,7 @@ class InventoryScrypt : public engine::Component {
   Routine Disactive();
   Routine DisactiveRoom();
   Routine HoldBrowsingWhileLeaving();
-  Routine BrowseOfferedFaces(bool right);
+
   Routine BrowseOfferedMakeUp(bool right);
 
   const std::vector<NodeRef>& HairColorButtons(HairSource source) const;
@@ -426,6 +431,7 @@ class InventoryScrypt : public engine::Component {
   struct Payment {
     std::function<engine::Task<bool>()> pay;
     std::function<void(bool isPaid)> finish;  ///< Runs however the attempt ends.
+    bool waitsForFlip = true;
   };
   /// Runs `Lastmethods` against the stored balance.
   Routine PovtorProverkiSeti(engine::Seconds delay);
@@ -451,7 +457,7 @@ class InventoryScrypt : public engine::Component {
   Routine zaderzhkaVigodGarderob();
   std::string SettleOffered(OutfitType kind);
   void TellStoryOfFaceWithEyes(FaceWithEyes& face);
-  Routine ZaderzhkaposleVihodaGarderob(LookAddresses look);
+  void ZaderzhkaposleVihodaGarderob(const LookAddresses& look);
 
   Routine zaderzhkaOpenGarderb();
   Routine zaderzhkaVihodGarderobGame();

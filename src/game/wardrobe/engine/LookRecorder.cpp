@@ -201,8 +201,6 @@ void PokupkiVShop::ApplyFace() {
   inkScript->NumberEmocii = shop.NomerVneshnostPlayer.at(inventory.numFace);
 
   inkScript->AddAllInWardrobeConstructor->GetFaces();
-  inkScript->numberFace =
-      inventory.Listed(OutfitType::FACE).FindLast(inventory.FaceNow).value_or(inkScript->NumberEmocii);
 }
 
 }  // namespace game

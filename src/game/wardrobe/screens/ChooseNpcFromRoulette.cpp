@@ -54,9 +54,11 @@ void ChooseNpcFromRoulette::whatNum(int num) {
 }
 
 void ChooseNpcFromRoulette::ClickOnBtn() {
-  if (_mode != Mode::Hero) return;
+  // A wardrobe that is being left would come back with the character's controls, and without its exits.
+  if (_mode != Mode::Hero || inventoryScrypt->proverkaVihodizGarderobaBezVibora) return;
   SetWardrobeButtonsUsable(false);
   SetShown(inventoryScrypt->BtnPlatnayaVGarderobGame, false);
+
   const engine::Ref<ChooseNpcFromRoulette> self = this;
   inventoryScrypt->BtnLeftGarderobiGame = [self] { self->previousLookNpc(); };
   inventoryScrypt->BtnRightGarderobiGame = [self] { self->nextLookNpc(); };
@@ -90,7 +92,7 @@ engine::Routine ChooseNpcFromRoulette::StartOpenWardrobeNPC() {
 
 engine::Routine ChooseNpcFromRoulette::StepLook(bool forward) {
   if (_mode != Mode::Character || _looks.empty()) co_return;
-  co_await inventoryScrypt->FadeFigureOut(inventoryScrypt->ChangeMotion(forward));
+  co_await inventoryScrypt->Fade().Out(forward);
   NumLookNpcInRoulette = StepAround(NumLookNpcInRoulette, static_cast<int>(_looks.size()), forward);
   ShowLook();
 }
@@ -101,7 +103,7 @@ engine::Routine ChooseNpcFromRoulette::ShowLook() {
   myInk->ParentTemplateNPC->DestroyChildren();
 
   const auto figure = co_await LoadInto<engine::Template>(myInk->remoteAssetHolder->sprieNPCAddress, look.nameFile);
-  Animate(myInk->GOrawImage, myInk->allAnimationForHistory->RawImageWardrobShowPers);
+  inventoryScrypt->Fade().In();
   if (!figure) co_return;
 
   if (const auto emotions = figure->Root().Get<ArrayEmociiNPC>()) emotions->myInk = myInk;

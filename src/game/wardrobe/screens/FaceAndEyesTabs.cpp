@@ -29,7 +29,7 @@ void FaceAndEyesTabs::BindFaceArrows(std::function<void()>& left, std::function<
 
 engine::Routine FaceAndEyesTabs::StepFace(bool forward) {
   if (FaceCount() == 0) co_return;
-  co_await inventoryScrypt->FadeFigureOut(inventoryScrypt->FaceChangeMotion(forward));
+  co_await inventoryScrypt->Fade().OutForFace(forward);
   inventoryScrypt->numFace = StepAround(inventoryScrypt->numFace, FaceCount(), forward);
   ShowFacePrice();
   ShowFaceCaption();
@@ -37,14 +37,18 @@ engine::Routine FaceAndEyesTabs::StepFace(bool forward) {
 }
 
 void FaceAndEyesTabs::PickEyes(int color) {
-  if (FaceCount() == 0 || !ShownFace().Items().Holds(color)) return;
+  if (inventoryScrypt->IsBrowsingHeld() || FaceCount() == 0 || !ShownFace().Items().Holds(color)) return;
   inventoryScrypt->numEyes = color;
   FrameEyeColor();
   ShowFaceCaption();
   inventoryScrypt->Preview(OutfitType::FACE, ShownAddress());
 }
 
-void FaceAndEyesTabs::ShowFacePrice() const { inventoryScrypt->Buttons(Panel()).Show(ShownFaceCost()); }
+// The label is what the open tab charges, and that may no longer be the face's.
+void FaceAndEyesTabs::ShowFacePrice() const {
+  if (inventoryScrypt->NaznachitMetodNaKnopkuKupitVibrat != BuyAction{Panel(), OutfitType::FACE}) return;
+  inventoryScrypt->Buttons(Panel()).Show(ShownFaceCost());
+}
 
 void FaceAndEyesTabs::FrameEyeColor() const { MoveFrame(_eyeColorFrame, _eyeColorButtons, inventoryScrypt->numEyes); }
 

@@ -11,9 +11,7 @@ void FlipInWardrobeIntializer::Flip(int whatShop, bool right) {
 
 engine::Routine FlipInWardrobeIntializer::FlipInWardrobe(OutfitType kind, bool right) {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
-  const bool isFace = kind == OutfitType::FACE;
-  if (isFace) co_await engine::Wait(InventoryScrypt::kFaceFlipDelay);
-  co_await inventory.FadeFigureOut(isFace ? inventory.FaceChangeMotion(right) : inventory.ChangeMotion(right));
+  co_await inventory.BeginFlip(kind, right);
 
   const ItemList items = inventory.Listed(kind);
   int& position = inventory.Position(kind);

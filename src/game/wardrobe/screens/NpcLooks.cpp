@@ -18,13 +18,12 @@ void AddWheelLooks(std::vector<NpcLook>& looks, const NpcWardrobeRoulette& wheel
 }
 
 void AddShopLooks(std::vector<NpcLook>& looks, const PokupkaVneshnostNPC& shop, const NPCStore& bought, Lang lang) {
-  const Texts& names = lang == Lang::EN ? shop.nameVneshnostEng : shop.nameVneshnostRu;
   for (int look = 0; look < std::ssize(shop.SpriteVneshnost); ++look) {
     const std::string& address = shop.SpriteVneshnost[look];
     if (std::ranges::count(looks, address, &NpcLook::nameFile) > 0) continue;
     if (shop.CenaVneshnostNPC.at(look) != 0 && !bought.NPCs.contains(look)) continue;
-    looks.push_back({names.at(look), shop.LanguageNameNpcInInks.at(look).NameinInkNpc.at(LangIndex(lang)), address,
-                     NpcOutfitCarouselType::SHOP});
+    looks.push_back({shop.Name(look, lang), shop.LanguageNameNpcInInks.at(look).NameinInkNpc.at(LangIndex(lang)),
+                     address, NpcOutfitCarouselType::SHOP});
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/wardrobe/screens/OwnedItems.h"
 
-#include <set>
 #include <utility>
 
 namespace game {
@@ -38,29 +37,16 @@ Numbers ListOwnedFaces(const Numbers& prices, const Holdings& holdings) {
 
 HairCodes GroupOwnedHair(const OwnedItems& hair, const HairCodes& catalogue) {
   HairCodes codes;
-  int group = 0;
-  int lastStyle = 0;
-  bool hasMetOwnNumber = false;
+  int group = -1;
+  std::optional<int> lastStyle;
   for (int position = 0; position < std::ssize(hair.ids); ++position) {
     const HairCode& code = catalogue.at(hair.ids[position]);
-    if (position == hair.firstGranted) ++lastStyle;
-
-    // A style whose number is the group's own stays in that group, except for the first such granted one.
-    const bool isGranted = position >= hair.firstGranted;
-    const bool mayStartGroup = code.group != group || (isGranted && !std::exchange(hasMetOwnNumber, true));
-    if (mayStartGroup && code.group != lastStyle) {
-      ++group;
-      lastStyle = code.group;
-    }
+    if (std::exchange(lastStyle, code.group) != code.group || position == hair.firstGranted) ++group;
     codes.push_back({.group = group, .position = position, .color = code.color});
   }
   return codes;
 }
 
-int CountGroups(const HairCodes& codes) {
-  std::set<int> groups;
-  for (const HairCode& code : codes) groups.insert(code.group);
-  return static_cast<int>(groups.size());
-}
+int CountGroups(const HairCodes& codes) { return codes.empty() ? 0 : HighestGroup(codes) + 1; }
 
 }  // namespace game

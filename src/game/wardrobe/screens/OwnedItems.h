@@ -23,10 +23,10 @@ OwnedItems ListOwnedItems(OutfitType kind, const Numbers& prices, const Holdings
 /// The same rule for faces, which come once each and in the catalogue's order.
 Numbers ListOwnedFaces(const Numbers& prices, const Holdings& holdings);
 
-/// Gives each owned hairstyle a code with its position in that list, and numbers the groups anew. Group 0 stays empty
-/// when the first style is not the catalogue's first.
+/// Gives each owned hairstyle a code with its position in that list, and numbers the groups anew, from 0 and
+/// without gaps. The granted ones have groups of their own.
 HairCodes GroupOwnedHair(const OwnedItems& hair, const HairCodes& catalogue);
-/// How many groups have a variant.
+/// Of such codes.
 int CountGroups(const HairCodes& codes);
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr auto kArrowLockTime = 0.3s;
-constexpr auto kFadeOutTime = 0.15s;
+
 constexpr auto kDarkBeforeSwitch = 0.46s;
 constexpr auto kDarkeningAfterSwitch = 2.15s;
 constexpr auto kDoneDelay = 0.4s;
@@ -42,13 +42,7 @@ engine::Routine PerenosInventory::Disactive() {
 
 engine::Routine PerenosInventory::FlipItem(OutfitType kind, bool forward) {
   if (_shelves[kind].ids.empty()) co_return;
-  const AllAnimationForHistory& animations = *allAnimationForHistory;
-  if (kind == OutfitType::FACE) {
-    FadeFigureOut(forward ? animations.pers_Hide_Right : animations.pers_Hide_Left);
-  } else {
-    FadeFigureOut(forward ? animations.GarderobPers : animations.GarderobPers1);
-  }
-  co_await engine::Wait(kFadeOutTime);
+  co_await (kind == OutfitType::FACE ? Fade().OutForFace(forward) : Fade().Out(forward));
   StepShelf(kind, forward);
   ChangeItem(kind);
 }
@@ -68,8 +62,7 @@ void PerenosInventory::chooseColorHairInWardrobe(int numColorBtn) {
 }
 
 engine::Routine PerenosInventory::startChooseHairInWardrobe(int color) {
-  FadeFigureOut(allAnimationForHistory->GarderobPers);
-  co_await engine::Wait(kFadeOutTime);
+  co_await Fade().Out(true);
   numColor = color;
   SelectHairGroup();
   ChangeItem(OutfitType::HAIR);
@@ -84,29 +77,17 @@ void PerenosInventory::ChooseEyeWardrobes(int num) {
 }
 
 void PerenosInventory::GetFace() {
-  Place(OutfitType::FACE, FGG);
-  FadeFigureIn();
+  if (FGG) Place(OutfitType::FACE, FGG);
+  Fade().In();
 }
 
 engine::Routine PerenosInventory::ChangeItem(OutfitType kind) {
   ShowName(kind);
   co_await LoadShownItem(kind);
-  FadeFigureIn();
+  Fade().In();
 }
 
-void PerenosInventory::FadeFigureOut(engine::Controller motion) {
-  Animate(personag, std::move(motion));
-  Animate(GOrawImage, allAnimationForHistory->RawImageWardrobHidePers);
-}
-
-// A figure that left to one side comes back from the other.
-void PerenosInventory::FadeFigureIn() {
-  const AllAnimationForHistory& animations = *allAnimationForHistory;
-  const engine::Controller motion = personag->Get<engine::Animator>()->GetController();
-  if (motion == animations.pers_Hide_Left) Animate(personag, animations.pers1_Show_Left);
-  if (motion == animations.pers_Hide_Right) Animate(personag, animations.pers1_Show_Right);
-  Animate(GOrawImage, animations.RawImageWardrobShowPers);
-}
+FigureFade PerenosInventory::Fade() const { return {personag, GOrawImage, allAnimationForHistory}; }
 
 void PerenosInventory::PomenyatGarderob(int numGard) {
   if (_phase != Phase::Browsing) return;

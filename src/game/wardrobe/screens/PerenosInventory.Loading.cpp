@@ -1,12 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/assets/BundleFile.h"
-#include "engine/assets/TextAssets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/AppInfo.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,9 +10,9 @@
 #include "game/core/RemoteAssetHolder.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/progress/ProgressService.h"
-#include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/StoryKeys.h"
 #include "game/wardrobe/engine/Controls.h"
+#include "game/wardrobe/engine/FaceBundle.h"
 #include "game/wardrobe/engine/ItemKind.h"
 #include "game/wardrobe/screens/OwnedItems.h"
 #include "game/wardrobe/screens/PerenosInventory.h"
@@ -82,7 +78,7 @@ engine::Routine PerenosInventory::PeredachaFaceVSpisok() {
       _shelves.erase(kStages[stage]);
     }
   }
-  FadeFigureIn();
+  Fade().In();
   WhatChooseBodyGarderobGame(0);
   Zaderzhka();
 }
@@ -156,21 +152,12 @@ void PerenosInventory::ShowCount(OutfitType kind) {
   SetCaption(DisplayOf(kind).count, std::to_string(count));
 }
 
-// The file arrives as a text asset, and can only be opened from the disk.
 engine::Task<> PerenosInventory::LoadFaceFromBundleFile() {
-  const std::string name = fmt::format("ah_{}", LVL);
-  auto loading = LoadInto<engine::TextAsset>(_holder->TxtspriteFaceAddress, name);
-  co_await ShowProgress(_holder->TxtspriteFaceAddress, 0);
-  const auto bytes = co_await loading;
-  if (!bytes) co_return;
-
-  const auto file = engine::Get<engine::AppInfo>().RequireDataFolder() / name;
-  engine::WriteFileAtomically(file, bytes->text, engine::FileUse::Cache);
-  asBundleNpc = std::make_shared<engine::BundleFile>(file);
-  std::filesystem::remove(file);
-
+  const auto bundle = asBundleNpc = std::make_shared<FaceBundle>(LVL);
+  _holder->TxtspriteFaceAddress = bundle->Download();
+  co_await ShowProgress(bundle->Download(), 0);
   const Item face = ShownItem(OutfitType::FACE);
-  Place(OutfitType::FACE, asBundleNpc->Load<engine::Template>(face.list.Address(face.index)));
+  if (const auto loaded = co_await bundle->Load(face.list.Address(face.index))) Place(OutfitType::FACE, loaded);
 }
 
 engine::Task<> PerenosInventory::ShowProgress(engine::LoadHandle load, int stage) {

@@ -117,9 +117,7 @@ std::vector<FaceWithEyes>& PerenosInventory::FacesWithEyes() {
   return numLVL.at(LVL).allEyesPlayer.at(numberGarderob).AllForEyesPlayer;
 }
 
-bool PerenosInventory::HasEyeColors() const {
-  return isEyesColorChange || LVL == 8 || LVL == 10 || LVL == 12 || LVL == 20;
-}
+bool PerenosInventory::HasEyeColors() const { return isEyesColorChange || AlwaysHasEyeColors(LVL); }
 
 void PerenosInventory::ShowName(OutfitType kind) {
   const Item item = ShownItem(kind);
@@ -142,15 +140,10 @@ void PerenosInventory::Place(OutfitType kind, const TemplatePtr& item) {
 // Keeps the colour when the hairstyle comes in it.
 void PerenosInventory::SelectHairGroup() {
   const HairCodes variants = VariantsOf(listHairWithNumColor, numHairForChoose);
-  for (int color = 0; color < std::ssize(goBtnColorHairOnWardrobe); ++color) {
-    SetShown(goBtnColorHairOnWardrobe[color], FindVariant(variants, numHairForChoose, color).has_value());
-  }
-  if (variants.empty()) return;
-
-  const HairCode chosen = FindVariant(variants, numHairForChoose, numColor).value_or(variants.front());
-  numColor = chosen.color;
-  _shelves[OutfitType::HAIR].position = chosen.position;
-  MoveFrame(_hairColorFrame, goBtnColorHairOnWardrobe, numColor);
+  const auto chosen = OfferHairColors(variants, numColor, goBtnColorHairOnWardrobe, _hairColorFrame);
+  if (!chosen) return;
+  numColor = chosen->color;
+  _shelves[OutfitType::HAIR].position = chosen->position;
 }
 
 void PerenosInventory::ReleaseItems() {

@@ -11,10 +11,11 @@
 #include "game/core/l10n/LocalizationInHistory.h"
 #include "game/wardrobe/data/HairCode.h"
 #include "game/wardrobe/data/WardrobeCatalogue.h"
+#include "game/wardrobe/engine/FigureFade.h"
 
 namespace engine {
 class AudioSource;
-class BundleFile;
+
 class Image;
 class Slider;
 class Sprite;
@@ -24,6 +25,7 @@ class Text;
 namespace game {
 
 class AllAnimationForHistory;
+class FaceBundle;
 class HideGarferobShop;
 class LocalizationInGarderob;
 class ProgressService;
@@ -49,7 +51,7 @@ class PerenosInventory : public engine::Component {
   void motanieVpravoGarderobGame() { Flip(true); }
   void chooseColorHairInWardrobe(int numColorBtn);
   void ChooseEyeWardrobes(int num);
-  /// Shows the default face, `FGG`.
+  /// Shows the default face, `FGG`, if the scene has one.
   void GetFace();
   /// Changes to another of the story's wardrobes.
   void PomenyatGarderob(int numGard);
@@ -127,8 +129,7 @@ class PerenosInventory : public engine::Component {
   void StepShelf(OutfitType kind, bool forward);
   Routine startChooseHairInWardrobe(int color);
   Routine ChangeItem(OutfitType kind);
-  void FadeFigureOut(engine::Controller motion);
-  void FadeFigureIn();
+  FigureFade Fade() const;
   Routine zapuskSleduushiiGarderob(int wardrobe);      ///< Loads the next wardrobe.
   Routine zapuskvihodMainMenu(engine::Seconds delay);  ///< Leaves.
 
@@ -180,7 +181,7 @@ class PerenosInventory : public engine::Component {
   int numHairForChoose = 0;  ///< The shown hairstyle: a `HairCode::group`.
   int numColor = 0;
   bool povtornoenazhatieNaknopkuStrelki = false;  ///< An arrow was pressed just now.
-  std::shared_ptr<engine::BundleFile> asBundleNpc;
+  std::shared_ptr<FaceBundle> asBundleNpc;
 };
 
 /// Brings the wardrobe scene's texts into the current language.

@@ -48,9 +48,9 @@ engine::Routine ShowBuyedAvailable::StartHideNotBuyed() {
   vklichitGarderobGame->FillLists();
   vklichitGarderobGame->OpenTab(inventoryScrypt->ChooseWardrobPanel);
 
-  co_await inventoryScrypt->FadeFigureOut(inventoryScrypt->ChangeMotion(InventoryScrypt::FLIP_RIGHT));
+  co_await inventoryScrypt->Fade().Out(InventoryScrypt::FLIP_RIGHT);
   co_await vklichitGarderobGame->DressHero();
-  Animate(myInk->GOrawImage, myInk->allAnimationForHistory->RawImageWardrobShowPers);
+  inventoryScrypt->Fade().In();
   co_await engine::Wait(kRestAfterSwitch);
 }
 

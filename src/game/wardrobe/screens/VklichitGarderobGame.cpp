@@ -38,8 +38,7 @@ void VklichitGarderobGame::Describe(engine::Schema<VklichitGarderobGame>& schema
 }
 
 void VklichitGarderobGame::OnEnable() {
-  SetShown(showGarderobGarderobGame->ShowBtnUp, true);
-  showGarderobGarderobGame->showPanel();
+  showGarderobGarderobGame->Enter();
   Vkluchit();
   InkScript->TurnOnOffBlur->TurnOff();
 }

@@ -39,8 +39,7 @@ void VkluchitMainGarderob::Describe(engine::Schema<VkluchitMainGarderob>& schema
 void VkluchitMainGarderob::OnEnable() {
   inventoryScrypt->proverka = inkScript->Vars().Int(InkVar::kAppearanceChoiceNumber);
   zagruzitVseVMainGarderob();
-  SetShown(showGarderobGarderobGame->ShowBtnUp, true);
-  showGarderobGarderobGame->showPanel();
+  showGarderobGarderobGame->Enter();
 }
 
 engine::Routine VkluchitMainGarderob::zagruzitVseVMainGarderob() {
@@ -56,7 +55,7 @@ engine::Routine VkluchitMainGarderob::zagruzitVseVMainGarderob() {
   PreviewItems();
   ShowCounts();
   ShowCaptions();
-  SetCaption(inventory.TextKolvoAlmazov, std::to_string(inkScript->briliant));
+  inventory.ShowBalance();
   inkScript->LoadDataOutfitsToStories->LoadAll();
   OpenFirstTab();
 }
@@ -66,11 +65,7 @@ void VkluchitMainGarderob::SelectFirstItems() {
   for (const OutfitType kind : kOutfitTypes) inventory.Position(kind) = 0;
   if (!inventory.isHairColorChange) return;
 
-  const HairCodes codes = inventory.HairCodesOf(HairSource::Offered);
-  inventory.numHairForChoose = 0;
-  inventory.numColor = codes.at(0).color;
-  inventory.vsegoNomerov = HighestGroup(codes);
-  inventory.SelectHairGroup(HairSource::Offered);
+  inventory.SelectFirstOfferedHair(inventory.HairCodesOf(HairSource::Offered).at(0).color);
 }
 
 void VkluchitMainGarderob::PreviewItems() {
@@ -85,11 +80,7 @@ void VkluchitMainGarderob::PreviewItems() {
 
 // The hero appears only once she is dressed.
 engine::Task<> VkluchitMainGarderob::PreviewOutfit() {
-  if (!co_await PreviewFirst(OutfitType::CLOTHES)) co_return;
-  inkScript->GoPlayer->SetActive(true);
-  Animate(inkScript->GOrawImage, nullptr);
-  inkScript->rawImage->color = {1, 1, 1, 1};
-  inkScript->GOrawImage->SetActive(true);
+  if (co_await PreviewFirst(OutfitType::CLOTHES)) inkScript->ShowHeroForDressing();
 }
 
 engine::Task<bool> VkluchitMainGarderob::PreviewFirst(OutfitType kind) {

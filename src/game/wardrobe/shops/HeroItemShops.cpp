@@ -73,10 +73,8 @@ void VklichitShopHair::Fill() {
 int VklichitShopHair::ChooseFirstItem() {
   InventoryScrypt& inventory = *inventoryScrypt;
   if (!inventory.isHairColorChange) return 0;
-  inventory.numHairForChoose = 0;
-  inventory.numColor = inkScript->Vars().Int(InkVar::kHairColor);
-  inventory.vsegoNomerov = HighestGroup(inventory.HairCodesOf(HairSource::Offered));
-  return inventory.SelectHairGroup(HairSource::Offered) ? inventory.numHair : 0;
+  inventory.SelectFirstOfferedHair(inkScript->Vars().Int(InkVar::kHairColor));
+  return inventory.numHair;
 }
 
 HeroItemShop::Captions VklichitShopHair::CaptionsOfShop(int number) const {

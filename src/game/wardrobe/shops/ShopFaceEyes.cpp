@@ -116,8 +116,7 @@ engine::Routine ShopFaceEyes::Flip(bool right) {
   InventoryScrypt& inventory = *inventoryScrypt;
   if (!inventory.AcceptArrowPress()) co_return;
   Animate(inventory.personag, nullptr);
-  co_await engine::Wait(InventoryScrypt::kFaceFlipDelay);
-  co_await inventory.FadeFigureOut(inventory.FaceChangeMotion(right));
+  co_await inventory.BeginFlip(OutfitType::FACE, right);
 
   numFace = StepAround(numFace, std::ssize(Offers()), right);
   inventory.Preview(OutfitType::FACE, Offers().at(numFace).SpriteEyesPlayer.at(numEyesFromInk));
@@ -128,6 +127,7 @@ engine::Routine ShopFaceEyes::ExitShopFaceEyes() {
   ShowArrows(false);
   if (std::exchange(ProverkaPovtornogoNazhatiyanaKnopkuVneshnostPlayer, true)) co_return;
   co_await engine::Wait(InventoryScrypt::kPressDelay);
+  co_await inventoryScrypt->FinishFlip();
 
   if (!Purchase::AtOnce(*inkScript, Buttons().LabelledPrice())) {
     ProverkaPovtornogoNazhatiyanaKnopkuVneshnostPlayer = false;
@@ -144,14 +144,14 @@ void ShopFaceEyes::KupitFaceEyes() {
   Offer& face = Offers().at(numFace);
   face.KuplenoEyesPlayer = face.DostupnoEyesPlayer = 1;
   inventory.SetWorn(OutfitType::FACE, face.Name(numEyesFromInk, Lang::RU));
-  inventory.WornOutfit().Face = face.NumFaceInAllListEyesPlayer;
+
   inkScript->Vars().Set(InkVar::kFace, face.numFaceForInk);
   inkScript->Vars().Set(InkVar::kFaceAddress, face.SpriteEyesPlayer.at(numEyesFromInk));
   inkScript->NumberEmocii = face.NomerEyesPlayerForEmocii;
   RecordOwnership();
 
   inkScript->AddAllInWardrobeConstructor->GetFacesEyes();  // It also finds the worn face in the new list.
-  inkScript->numberFace = inventory.numFace;
+
   engine::Log(engine::LogLevel::Debug, fmt::format(" myInk.numberFace = {}", inkScript->numberFace));
 }
 

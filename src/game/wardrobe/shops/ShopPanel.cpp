@@ -22,7 +22,6 @@ void ShopPanel::Describe(engine::Schema<ShopPanel>& schema) {
 }
 
 void ShopPanel::OnEnable() {
-  ReadShopNumber();
   FillSoon();
   SlideIn();
 }
@@ -31,13 +30,19 @@ engine::Routine ShopPanel::FillSoon() {
   co_await engine::Wait(kFillDelay);
   SetShown(inkScript->parentAccesuar, false);
   inventoryScrypt->ShowBalance();
-  Fill();
+  try {
+    ReadShopNumber();
+    Fill();
+  } catch (...) {
+    // Taking an item is the only way out, so a shop that the catalogue lacks would hold the story for good.
+    engine::ReportFailure(std::current_exception(), this);
+    inventoryScrypt->UnlockMenu();
+    inventoryScrypt->ResumeStory();
+    GetNode().SetActive(false);
+  }
 }
 
-void ShopPanel::SlideIn() {
-  SetShown(showGarderobGarderobGame->ShowBtnUp, true);
-  showGarderobGarderobGame->showPanel();
-}
+void ShopPanel::SlideIn() { showGarderobGarderobGame->Enter(); }
 
 void ShopPanel::WaivePrices(std::vector<int>& prices, const OrderedSet<int>& owned) {
   for (int position = 0; position < std::ssize(prices); ++position) {

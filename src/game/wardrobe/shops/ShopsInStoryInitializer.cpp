@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kStoryCanvasOrder = 21;
 constexpr engine::Vec3 kPosedFigurePosition{0, -0.5f, 0};
 
 void MarkMenuOpen(MyInk& myInk) {
@@ -33,7 +32,7 @@ class FigureWindow : public IShowShopsInStoryInitializer {
  public:
   void Show(MyInk& myInk) const override {
     MarkMenuOpen(myInk);
-    myInk.canvas->sortingOrder = kStoryCanvasOrder;
+    myInk.canvas->sortingOrder = CanvasOrder::kStory;
     (myInk.*Steps.panel)->SetActive(true);
 
     if (Steps.centresFigure) myInk.pers->SetWorldPosition(kPosedFigurePosition);

@@ -17,8 +17,6 @@ constexpr auto kGiftSlideTime = 0.17s;
 struct HeroFlip {
   OutfitType kind;
   bool marksWornItem = false;
-  /// The appearance choice browses this kind through the shop's flipper, and has its own price buttons.
-  bool servesAppearanceChoice = false;
 };
 
 template <HeroFlip Flip>
@@ -28,12 +26,7 @@ class FlipHeroItem : public IFlipInShopInitialazer {
 
   engine::Routine FlipInShop(bool right) override {
     InventoryScrypt& inventory = Inventory();
-    if constexpr (Flip.kind == OutfitType::FACE) {
-      co_await engine::Wait(InventoryScrypt::kFaceFlipDelay);
-      co_await inventory.FadeFigureOut(inventory.FaceChangeMotion(right));
-    } else {
-      co_await inventory.FadeFigureOut(inventory.ChangeMotion(right));
-    }
+    co_await inventory.BeginFlip(Flip.kind, right);
     if constexpr (Flip.kind == OutfitType::JEWELRY) inventory.proverka = Vars().Int(InkVar::kJewelleryShopNumber);
 
     const ItemList offers = inventory.Offered(Flip.kind);
@@ -52,15 +45,15 @@ class FlipHeroItem : public IFlipInShopInitialazer {
       inventory.ShowCaption(Flip.kind, offers.Name(position, _l10nService->CurrentLang()));
     }
     inventory.Controls(KindOf(Flip.kind).flipKey).buttons.Show(offers.Cost(position));
-    if (Flip.servesAppearanceChoice) inventory.Buttons(DressingPanel::AppearanceChoice).Show(offers.Cost(position));
+    inventory.ShowTabPrice(DressingPanel::AppearanceChoice, Flip.kind);  // It browses through these flippers too.
   }
 };
 
 using FlipFace = FlipHeroItem<{.kind = OutfitType::FACE}>;
-using FlipHair = FlipHeroItem<{.kind = OutfitType::HAIR, .marksWornItem = true, .servesAppearanceChoice = true}>;
-using FlipClothe = FlipHeroItem<{.kind = OutfitType::CLOTHES, .marksWornItem = true, .servesAppearanceChoice = true}>;
+using FlipHair = FlipHeroItem<{.kind = OutfitType::HAIR, .marksWornItem = true}>;
+using FlipClothe = FlipHeroItem<{.kind = OutfitType::CLOTHES, .marksWornItem = true}>;
 using FlipJewelry = FlipHeroItem<{.kind = OutfitType::JEWELRY}>;
-using FlipAccessories = FlipHeroItem<{.kind = OutfitType::ACCESSORY, .servesAppearanceChoice = true}>;
+using FlipAccessories = FlipHeroItem<{.kind = OutfitType::ACCESSORY}>;
 
 /// A character's looks.
 class FlipNPC : public IFlipInShopInitialazer {
@@ -71,7 +64,7 @@ class FlipNPC : public IFlipInShopInitialazer {
     InventoryScrypt& inventory = Inventory();
     const AllAnimationForHistory& animations = *_myInk.allAnimationForHistory;
     // The character stands in the same node as the hero, so it moves in her place.
-    co_await inventory.FadeFigureOut(right ? animations.SpritePokupkiNPC : animations.SpritePokupkiNPCCopy);
+    co_await inventory.Fade().OutWith(right ? animations.SpritePokupkiNPC : animations.SpritePokupkiNPCCopy);
 
     inventory.proverka = Vars().Int(InkVar::kNpcLookShopNumber);
     const PokupkaVneshnostNPC& shop = inventory.Shops().ShopVneshnostNPC.at(inventory.proverka);
