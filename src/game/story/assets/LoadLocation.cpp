@@ -57,7 +57,7 @@ engine::Task<bool> LoadLocation::Load() {
   FrameLocation();
   engine::LogInfo("{}-{}-{}", _myInk.Book, _myInk.SeriaNowForLvL, _myInk.numLocation);
   const auto loaded = co_await LoadInto<engine::Template>(_myInk.remoteAssetHolder->locAddress,
-                                                          _myInk.ChapterEntry().nameLocation.at(_myInk.numLocation));
+                                                          LocationAddress(_myInk, _myInk.numLocation));
   if (!loaded) co_return false;
   _myInk.PlaceLocation(loaded);
 

@@ -1,10 +1,17 @@
 #include "game/story/assets/StoryAssets.h"
 
 #include "game/core/RemoteAssetHolder.h"
+#include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
 
 namespace game {
+
+std::string LocationAddress(MyInk& myInk, int number) {
+  const std::vector<std::string>& addresses = myInk.ChapterEntry().nameLocation;
+  if (number >= 0 && number < std::ssize(addresses)) return addresses[number];
+  throw std::out_of_range(fmt::format("the chapter has no location {}", number));
+}
 
 std::vector<engine::LoadHandle> HeldStoryAssets(const MyInk& myInk) {
   const RemoteAssetHolder& holder = *myInk.remoteAssetHolder;

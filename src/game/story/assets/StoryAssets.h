@@ -22,6 +22,9 @@ engine::Task<std::shared_ptr<T>> LoadInto(engine::LoadHandle& slot, std::string 
   co_return asset;
 }
 
+/// The address of one of the chapter's locations. Throws, naming the number, when there is none.
+std::string LocationAddress(MyInk& myInk, int number);
+
 /// What the story scene has loaded into the `RemoteAssetHolder`, but for its location.
 std::vector<engine::LoadHandle> HeldStoryAssets(const MyInk& myInk);
 

@@ -65,7 +65,7 @@ engine::Routine MyInk::StartStartLocAfterLoc() {
 }
 
 engine::Routine MyInk::ShowInterludeLocation() {
-  const std::string address = ChapterEntry().nameLocation.at(Vars().Int(InkVar::kInterludeLocation));
+  const std::string address = LocationAddress(*this, Vars().Int(InkVar::kInterludeLocation));
   const auto loaded = co_await LoadInto<engine::Template>(remoteAssetHolder->locAddress, address);
   if (!loaded) co_return;
   PlaceLocation(loaded);

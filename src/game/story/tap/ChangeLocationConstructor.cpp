@@ -96,7 +96,7 @@ engine::Routine ChangeLocationConstructor::DestroyLocation() {
 }
 
 engine::Task<std::shared_ptr<engine::Template>> ChangeLocationConstructor::LoadLocation() {
-  const std::string address = _myInk.ChapterEntry().nameLocation.at(_myInk.numLocation);
+  const std::string address = LocationAddress(_myInk, _myInk.numLocation);
   auto loaded = co_await _assetProvider->Load<engine::Template>(address);
   _assetProvider->Cleanup(address);
   if (!loaded) throw std::runtime_error(kLoadFailed);
