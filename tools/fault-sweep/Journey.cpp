@@ -41,7 +41,7 @@ std::vector<std::string> Differences(Player& player) {
   expect("the slot", stored("progress", "slots"), progress->GetCurrentSlot(kStory).ProgressJson());
   expect("the story's data", stored("data", "stories"), data.Text());
   expect("the position", stored("book, chapter", "slots"), "1,2");
-  expect("the checkpoints", stored("DISTINCT max(chapter, 1)", "checkpoints"), "1;2");
+  expect("the checkpoints", stored("count(*)", "checkpoints"), "3");  // The book's and both chapters'.
   expect("the paid choices", stored("data ->> 'PaidChoices'", "stories"), "[1]");
   const bool ownsCloak = progress->Purchased(kStory, 0).Has(game::OutfitType::CLOTHES, 1);
   expect("the cloak", ownsCloak ? "owned" : "missing", "owned");

@@ -91,11 +91,15 @@ engine::Task<> LoadingWalkthroughDataConstructor::BeginFromEmptySlot() {
   _myInk.nachaloSerii = 1;
   engine::Prefs().SetInt(pref::kChapterBegun, 1);
   MarkOpened(Vars().Int(InkVar::kChapter));
-  _myInk.CurrentSlot().Progress->ChapterProgress = state;
 
+  // The checkpoints go first: once the slot holds a state, no later start makes up for missing ones.
+  Slot start = _myInk.CurrentSlot();
+  start.Progress->ChapterProgress = state;
+  if (!co_await _progressService->SaveStartChapter(start) || !co_await _progressService->SaveStartBook(start)) {
+    throw std::runtime_error("the server did not take the first checkpoints");
+  }
+  _myInk.CurrentSlot().Progress->ChapterProgress = state;
   co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
-  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
-  co_await _progressService->SaveStartBook(_myInk.CurrentSlot());
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::FetchBookStart() {
