@@ -21,6 +21,11 @@ std::vector<std::string> SplitReply(std::string_view reply, std::string_view sep
   return engine::Split(CleanReply(reply), separator);
 }
 
+bool IsWebPage(std::string_view reply) {
+  const std::string text = engine::ToLower(CleanAsciiReply(reply));
+  return text.starts_with("<html") || text.starts_with("<!doctype");
+}
+
 bool AnnouncesMaintenance(std::string_view reply) {
   const auto fields = SplitReply(reply, "#####");
   return fields.size() > 1 && fields[1] == "1";

@@ -18,6 +18,9 @@ std::string CleanAsciiReply(std::string_view reply);
 /// The fields of the cleaned reply; empty fields keep their place.
 std::vector<std::string> SplitReply(std::string_view reply, std::string_view separator);
 
+/// Whether this is a whole web page, such as a hotspot's sign-in, which no script answers with.
+bool IsWebPage(std::string_view reply);
+
 /// Whether a reply of the form "anything#####flag" announces maintenance.
 bool AnnouncesMaintenance(std::string_view reply);
 

@@ -9,6 +9,7 @@
 #include "game/core/Panels.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ReplyText.h"
+#include "game/economy/BalanceUpload.h"
 #include "game/economy/CurrencyEndpoint.h"
 #include "game/economy/NewHidegroupImage.h"
 #include "game/economy/PhpNewEveryDayNagrada.h"
@@ -79,18 +80,22 @@ engine::Task<> NewBuyInShopResources::getBriliantfromDB() {
   std::vector<std::string> reply;
   try {
     reply = SplitReply(co_await _apiClient->Currency().GetCurrency(PlayerId(), DeviceId()), "+");
-  } catch (const ApiException&) {
-    SetRetry(&NewBuyInShopResources::GetBrillianti);
-    co_return ShowNetworkError();
+  } catch (const ApiException& failure) {
+    engine::LogWarning("The balances could not be fetched: {}", failure.what());
   }
   // The next scene's bar pulls for itself, and this reply may be older than what has been spent there.
   if (IsDestroyed()) co_return;
-  if (reply.size() < 3) throw std::runtime_error("the server sent no balances: " + engine::Join(reply, "+"));
+  if (reply.size() < 3) {
+    SetRetry(&NewBuyInShopResources::GetBrillianti);
+    co_return ShowNetworkError();
+  }
 
   if (reply[2] == "1") {
     ShowMaintenance();
   } else {
     AdoptBalances(engine::ParseInt(reply[0]), engine::ParseInt(reply[1]));
+    co_await SendUnsentBalances();
+    if (IsDestroyed()) co_return;
     FollowUpSignIn();
   }
   engine::Get<NameSpaceMain>().JsonAction = JsonAction::NotUpdate;
@@ -117,6 +122,14 @@ void NewBuyInShopResources::AdoptBalances(int serverEmeralds, int serverKeys) {
   } else {
     OnKeysFull();
   }
+}
+
+// Before anything that the server books itself, since it would start from its older totals.
+engine::Task<> NewBuyInShopResources::SendUnsentBalances() {
+  if (_serverEmeralds == Briliant && _serverKeys == Keys) co_return Prefs().SetInt(pref::kBalancesUnsent, 0);
+  if (!co_await UploadBalances(Briliant, Keys)) co_return;
+  _serverEmeralds = Prefs().GetInt(pref::kEmeralds);
+  _serverKeys = Prefs().GetInt(pref::kKeys);
 }
 
 void NewBuyInShopResources::FollowUpSignIn() {

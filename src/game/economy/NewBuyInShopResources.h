@@ -100,6 +100,7 @@ class NewBuyInShopResources : public KeyRefillTimer {
 
   void ShowStoredBalances();
   void AdoptBalances(int serverEmeralds, int serverKeys);
+  engine::Task<> SendUnsentBalances();
   void FollowUpSignIn();
   /// "Loop": the wait for the next pull.
   engine::Routine ZaciklivanieGetEmerraldsyAndKeys();

@@ -2,12 +2,9 @@
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
-#include "game/core/Device.h"
 #include "game/core/PreferenceKeys.h"
-#include "game/economy/CurrencyEndpoint.h"
+#include "game/economy/BalanceUpload.h"
 #include "game/home/NameSpaceMain.h"
-#include "game/server/ApiException.h"
-#include "game/server/IGameApiClient.h"
 #include "game/story/controller/ShopResourcesConstructor.h"
 #include "game/story/scene/HistoryScript.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
@@ -43,11 +40,6 @@ void Show(const engine::Ref<engine::Text>& label, int balance) {
 void Store(const char* key, int value) {
   engine::Prefs().SetInt(key, value);
   engine::Prefs().Save();
-}
-
-/// Emeralds and keys.
-std::pair<int, int> StoredBalances() {
-  return {engine::Prefs().GetInt(pref::kEmeralds), engine::Prefs().GetInt(pref::kKeys)};
 }
 
 bool IsShown(const engine::Ref<engine::Text>& label) { return label && label->GetNode().IsActive(); }
@@ -97,20 +89,7 @@ void MyInk::SaveKeys() {
 }
 
 engine::Task<> MyInk::IzmenitDanniePlayer() {
-  // Marked beforehand, so that a game ended during the request does not go back to the server's older balances.
-  Store(pref::kBalancesUnsent, 1);
-  try {
-    std::pair stored = StoredBalances();
-    co_await _apiClient->Currency().UpdateCurrency(IdForserver, briliant, keys, DeviceId());
-    // A repeated request may reach the server behind a newer one, and put the old balances back.
-    while (stored != StoredBalances()) {
-      stored = StoredBalances();
-      co_await _apiClient->Currency().UpdateCurrency(IdForserver, stored.first, stored.second, DeviceId());
-    }
-  } catch (const ApiException&) {
-    co_return Store(pref::kBalancesUnsent, 1);
-  }
-  Store(pref::kBalancesUnsent, 0);
+  if (!co_await UploadBalances(briliant, keys)) co_return;
   if (!IsDestroyed() && !Vars().Is(InkVar::kExit, StoryExit::Story)) PeredatZnacheniyaBriliantovAndKluchey();
 }
 
