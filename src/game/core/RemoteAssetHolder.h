@@ -22,7 +22,7 @@ class RemoteAssetHolder : public engine::Component {
 
   // The hero.
   engine::LoadHandle spriteFaceAddress;
-  engine::LoadHandle TxtspriteFaceAddress;  ///< The face shown beside the text box.
+  engine::LoadHandle TxtspriteFaceAddress;  ///< The bundle file of the hero's faces.
   engine::LoadHandle spriteEyesAddress;
   engine::LoadHandle spriteHairAddress;
   engine::LoadHandle spriteDressAddress;
