@@ -110,8 +110,10 @@ std::string NewHomeSceneScript::Heading(const std::string& group, int count) {
 }
 
 void NewHomeSceneScript::StripeRows() const {
+  auto rows = PanelsForMiniCovers;
+  std::ranges::sort(rows, {}, [](const auto& row) { return row->SiblingIndex(); });
   int shown = 0;
-  for (const auto& row : PanelsForMiniCovers) {
+  for (const auto& row : rows) {
     const bool isStriped = row->IsActiveSelf() && ++shown % 2 == 0;
     const auto background = row->Get<engine::Image>();
     background->sprite = isStriped ? SpriteBgOnPanel : nullptr;

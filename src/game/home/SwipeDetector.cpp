@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/core/SceneNames.h"
+#include "game/economy/NewHidegroupImage.h"
 #include "game/home/ScriptForDownBar.h"
 
 namespace game {
@@ -38,7 +39,9 @@ void SwipeDetector::Follow(const engine::Touch& touch) {
 }
 
 void SwipeDetector::GoBack() const {
-  if (_shopPanel && _shopPanel->IsActiveSelf()) {
+  if (const auto currencyPanel = engine::FindComponent<NewHidegroupImage>()) {
+    currencyPanel->Close();
+  } else if (_shopPanel && _shopPanel->IsActiveSelf()) {
     _shopPanel->SetActive(false);
   } else if (DownBar && (scenes::IsActive(_achievementSceneName) || scenes::IsActive(_katSceneName))) {
     DownBar->OpenScene(_sceneName);

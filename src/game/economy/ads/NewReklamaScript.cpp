@@ -23,6 +23,7 @@ namespace {
 
 /// 1 when the advert that is showing pays for a spin, 0 when it pays emeralds.
 constexpr const char* kAdvertIsForWheel = "rewar";
+constexpr const char* kSpinPrizeAwarded = "AwardedGift";
 constexpr int kSceneThatForgetsMissingAdvert = 10;
 constexpr auto kBeforeAdvert = 0.3s;
 constexpr auto kBeforeReward = 0.1s;
@@ -152,6 +153,7 @@ engine::Task<> Self::SpinWheel() {
   const engine::Ref<FortuneWheel> wheel = scriptForShopBar->GetNode().Get<OpenFortuneWheelNew>()->fortuneWheel;
   if (!wheel || !std::exchange(wheel->_adIsFinished, false)) co_return;
   co_await wheel->_timerFortune->SetTimer();
+  Prefs().SetInt(kSpinPrizeAwarded, 0);
   wheel->StartWheelMethod();
 }
 

@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+constexpr auto kPressTime = 0.4s;
+
 MainScriptInKatsScene& Gallery() { return *engine::Get<NameSpaceMain>().mainScriptInKatsScene; }
 
 }  // namespace
@@ -40,7 +42,14 @@ void ForOpenKatInProfil::Describe(engine::Schema<ForOpenKatInProfil>& schema) {
   schema.Field("numForChangeSkin", &ForOpenKatInProfil::numForChangeSkin);
   schema.Field("numForChangeHair", &ForOpenKatInProfil::numForChangeHair);
   schema.Field("nameOpenKat", &ForOpenKatInProfil::nameOpenKat).Required().Address();
+  schema.Field("thisButton", &ForOpenKatInProfil::thisButton);
   schema.Handler("OpenKat", &ForOpenKatInProfil::OpenKat);
+  schema.Handler("DisableAnimationOnBtn", &ForOpenKatInProfil::DisableAnimationOnBtn);
+}
+
+engine::Routine ForOpenKatInProfil::DisableAnimationOnBtn() {
+  co_await engine::Wait(kPressTime);
+  if (thisButton) thisButton->SetEnabled(false);
 }
 
 void ForOpenKatInProfil::OpenKat() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -27,11 +28,14 @@ class ForOpenKatInProfil : public engine::Component {
   static void Describe(engine::Schema<ForOpenKatInProfil>& schema);
 
   void OpenKat() const;
+  /// Stops the thumbnail's press animation after a moment.
+  engine::Routine DisableAnimationOnBtn();
 
  private:
   std::string numForChangeSkin;  ///< "face-wardrobe-eyes".
   std::string numForChangeHair;  ///< The hair colour, if any.
   std::string nameOpenKat;       ///< The cut-scene's address.
+  engine::Ref<engine::Animator> thisButton;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
 #include "game/home/profile/ProfileEndpoints.h"
+#include "game/server/ApiException.h"
 
 namespace game {
 namespace {
@@ -23,11 +24,16 @@ constexpr auto kPaymentPoll = 0.1s;
 constexpr auto kDialogFade = 0.4s;
 constexpr std::string_view kNewRecordReply = "1-1";
 
-/// The cleaned reply; throws for a refusal.
-std::string Accepted(const std::string& rawReply) {
-  std::string reply = CleanReply(rawReply);
-  if (reply == "false1" || reply == "false2") throw std::runtime_error("the server answered " + reply);
-  return reply;
+/// A save that fails is made up for by the next load, which finds the purchase in the device's copy.
+engine::Task<> LogOutcome(engine::Task<std::string> save) {
+  try {
+    const std::string reply = CleanReply(co_await save);
+    if (reply == "false2") co_return engine::LogWarning("error ne vernie znacheniya");
+    if (reply == "false1") co_return engine::LogWarning("Create new player");
+    engine::LogInfo("buyed:");
+  } catch (const std::exception& failure) {
+    engine::LogWarning("oshibka load oboi: {}", failure.what());
+  }
 }
 
 }  // namespace
@@ -35,37 +41,47 @@ std::string Accepted(const std::string& rawReply) {
 engine::Task<> Self::loadAvatarsCovers() {
   co_await engine::Wait(kLoadDelay);
   if (IsDestroyed()) co_return;
-  std::vector<std::string> lists(2);
+  engine::LogInfo("{}", PlayerId());
+  std::string reply;
   try {
-    const std::string reply = Accepted(co_await _apiClient->AvatarProfile().LoadAvatars(PlayerId()));
-    if (reply != kNewRecordReply) lists = engine::Split(reply, "####");
-    if (lists.size() < 2) throw std::runtime_error("the reply holds no lists");
-  } catch (const std::exception& failure) {
-    co_return engine::LogWarning("oshibka load oboi: {}", failure.what());
+    reply = CleanReply(co_await _apiClient->AvatarProfile().LoadAvatars(PlayerId()));
+  } catch (const ApiException& failure) {
+    co_return engine::LogWarning("oshibka load oboi: {0}  ----result: {0}", failure.what());
   }
   if (IsDestroyed()) co_return;
 
-  _knowsServerLists = true;
-  if (_avatars.Merge(lists[0])) SaveOwned(&_avatars);
-  if (_covers.Merge(lists[1])) SaveOwned(&_covers);
+  if (reply == "false2") co_return engine::LogWarning("error nevernie znacheniya");
+  if (reply == "false1") co_return engine::LogWarning("error ne sozdalsya player");
+  if (reply == kNewRecordReply) {
+    engine::LogInfo("Create new player");
+    co_return MergeServerLists("", "");
+  }
+  const std::vector<std::string> lists = engine::Split(reply, "####");
+  if (lists.size() < 2) throw std::runtime_error("the server sent no lists of owned pictures: " + reply);
+  MergeServerLists(lists[0], lists[1]);
+  engine::LogInfo("textLoad buyedOboi: {}", reply);
 }
 
-// A save that fails is made up for by the next load, which finds the purchase in the device's copy.
-engine::Task<> Self::SaveOwned(const ProfilePictures* pictures) {
-  const std::string playerId = std::to_string(PlayerId());
-  const std::string flags = pictures->Flags();
-  try {
-    Accepted(co_await (pictures == &_avatars ? _apiClient->AvatarProfile().SaveAvatars(playerId, flags)
-                                             : _apiClient->Covers().SaveCovers(playerId, flags)));
-  } catch (const std::exception& failure) {
-    engine::LogWarning("oshibka load oboi: {}", failure.what());
-  }
+void Self::MergeServerLists(const std::string& avatars, const std::string& covers) {
+  _knowsServerLists = true;
+  if (_avatars.Merge(avatars)) SaveAvatars();
+  if (_covers.Merge(covers)) SaveCovers();
+}
+
+engine::Task<> Self::SaveAvatars() {
+  co_await LogOutcome(_apiClient->AvatarProfile().SaveAvatars(std::to_string(PlayerId()), _avatars.Flags()));
+  if (!IsDestroyed()) engine::Get<NameSpaceMain>().newAllObjectInMainMenu->startHideCanvasLekoeZatemnenie();
+}
+
+engine::Task<> Self::SaveCovers() {
+  co_await LogOutcome(_apiClient->Covers().SaveCovers(std::to_string(PlayerId()), _covers.Flags()));
 }
 
 void Self::OpenBuyingDialog(std::string productID) {
   const std::vector<std::string> fields = engine::Split(productID, "-");
   _offered = {engine::ParseInt(fields.at(0)), engine::ParseInt(fields.at(1)),
-              engine::Contains(productID, "-avatar") ? &_avatars : &_covers};
+              engine::Contains(productID, "-avatar")};
+  engine::LogInfo("{}", fields[0]);
   _priceLabel->SetText(fields[0]);
   ShowPanel(panelContentBuy, showPanel);
   btnEmeralds->SetInteractable(!_unconfirmed);
@@ -93,15 +109,33 @@ engine::Routine Self::AwaitPayment(Product paidFor) {
 
   _unconfirmed.reset();
   bar->isAfterAvatarsCavers = false;
-  if (bar->emeraldRefunds != refundsBefore) co_return;
-  paidFor.pictures->Grant(paidFor.index);
-  // Never send a list before the server's own is merged in: it would go over what the player owns.
-  _knowsServerLists ? SaveOwned(paidFor.pictures) : loadAvatarsCovers();
+  if (bar->emeraldRefunds != refundsBefore) {
+    bar->ScriptForShopBarFortuneWell->Lastmethods = {};  // The charge is taken back: nothing is left to repeat.
+    co_return;
+  }
+  paidFor.isAvatar ? buyAvatars(paidFor.index) : buyCovers(paidFor.index);
 }
 
-// The emeralds are gone from the device, and the bar will send that later: the picture must not be lost with the scene.
+// Neither sends its list before the server's own is merged in: it would go over what the player owns.
+
+void Self::buyAvatars(int num) {
+  _avatars.Grant(num);
+  engine::LogInfo("stringValueOboi: {}", _avatars.Flags());
+  _knowsServerLists ? SaveAvatars() : loadAvatarsCovers();
+}
+
+void Self::buyCovers(int num) {
+  _covers.Grant(num);
+  engine::LogInfo("stringValueCovers: {}", _covers.Flags());
+  _knowsServerLists ? SaveCovers() : loadAvatarsCovers();
+}
+
+// A picture that is charged must not be lost with the scene, nor its price come back with the next pull.
 void Self::OnDisable() {
-  if (const auto paidFor = std::exchange(_unconfirmed, {})) paidFor->pictures->Grant(paidFor->index);
+  const auto paidFor = std::exchange(_unconfirmed, {});
+  if (!paidFor) return;
+  engine::Prefs().SetInt(pref::kBalancesUnsent, 1);
+  (paidFor->isAvatar ? _avatars : _covers).Grant(paidFor->index);
 }
 
 }  // namespace game

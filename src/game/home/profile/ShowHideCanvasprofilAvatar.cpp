@@ -114,6 +114,7 @@ void Self::ShowSignInButtons() const {
 }
 
 void Self::SetPlayerName() const {
+  engine::LogInfo("Save  Name");
   const std::string& name = inputName->GetText();
   txtName->SetText(name);
   engine::Get<NameSpaceMain>().nameNow = name;

@@ -53,7 +53,7 @@ class ShowHideCanvasprofilAvatar : public engine::Component {
   struct Product {
     int price;
     int index;
-    ProfilePictures* pictures;
+    bool isAvatar;
   };
 
   void ShowFinishedCounts() const;
@@ -63,8 +63,13 @@ class ShowHideCanvasprofilAvatar : public engine::Component {
   engine::Routine HideBarsLater();
 
   engine::Task<> loadAvatarsCovers();
-  engine::Task<> SaveOwned(const ProfilePictures* pictures);
+  void MergeServerLists(const std::string& avatars, const std::string& covers);
   engine::Routine AwaitPayment(Product paidFor);
+  // These grant a picture and save the list.
+  void buyAvatars(int num);
+  void buyCovers(int num);
+  engine::Task<> SaveAvatars();
+  engine::Task<> SaveCovers();
 
   engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<ProgressService> _progressService;

@@ -1,7 +1,6 @@
 #include "game/home/settings/ScripForSettings.h"
 
 #include "engine/Engine.h"
-#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -13,9 +12,7 @@
 #include "game/core/PreferenceKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/notifications/NotificationManager.h"
-#include "game/home/NameSpaceMain.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
-#include "game/home/settings/StoryCache.h"
 #include "game/story/controller/StoryKeys.h"
 
 namespace game {
@@ -107,22 +104,10 @@ void Self::ChooseLanguage() const {
 
 void Self::ShowLanguage() const { TextNazvanieYazika->SetText(_l10nService->Pick(nameLanguage)); }
 
-engine::Routine Self::CleanCache() {
-  ShowPanel(CanvasLegkoeZatemnenie, showPanel);
-  bool isCleared = false;
-  try {
-    engine::Library().ClearCache();
-    co_await engine::Wait(CanvasLegkoeZatemnenie->Get<engine::Animator>()->StateLength());
-    co_await ClearStartedStories(static_cast<int>(engine::Get<NameSpaceMain>().CoverHistoryNames.size()) - 1);
-    isCleared = true;
-  } catch (const std::exception& failure) {
-    engine::LogError("Downloaded stories could not be cleared: {}", failure.what());
-  }
+void Self::OpenPanelCleanCash() const {
   CanvasLegkoeZatemnenie->SetActive(false);
-  if (isCleared) OpenPanelCleanCash();
+  ShowPanel(PanelCleanCache, showPanel);
 }
-
-void Self::OpenPanelCleanCash() const { ShowPanel(PanelCleanCache, showPanel); }
 
 void Self::ClosePanelCleanCache() const { HidePanel(PanelCleanCache, hidePanel, kPanelFade); }
 

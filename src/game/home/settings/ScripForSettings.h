@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
+#include "game/home/settings/CleanCacheConstructor.h"
 
 namespace engine {
 class Button;
@@ -25,9 +26,16 @@ class ScripForSettings : public engine::Component {
   void VklViklMusic() const;
   void VklViklNatification() const;
   void ChooseLanguage() const;
-  engine::Routine CleanCache();
+  /// Lifts the dimming, and confirms that the downloads are gone.
   void OpenPanelCleanCash() const;
   void ClosePanelCleanCache() const;
+
+  // Downloads: ScripForSettings.Cache.cpp
+
+  engine::Routine CleanCache();
+  /// Despite its name, clears the bundles of every known key and lists nothing.
+  static std::vector<std::string> GetAssetNamesInSceneGroup(const std::string& groupName);
+  game::CleanCacheConstructor CleanCacheConstructor{*this};
 
   /// Hidden, until a story that has placed the screen shows and binds it.
   engine::Ref<engine::Button> btnExitSettings;
@@ -38,6 +46,17 @@ class ScripForSettings : public engine::Component {
  private:
   /// On, then off.
   using SwitchSprites = std::array<std::shared_ptr<engine::Sprite>, 2>;
+
+  struct KeyCounts {
+    int found;
+    int downloaded;  ///< And so cleared.
+  };
+
+  /// Clears each story that was started on this device. One whose catalogue cannot be fetched stays marked.
+  engine::Task<> LoadResources();
+  /// Clears and unmarks the story `fromIndex`, and yields how many keys that freed.
+  static int ClearStoryRangeAsync(int fromIndex, int toIndex);
+  static KeyCounts ClearStoryByIndexAsync(int index);
 
   void ApplySound() const;
   void ShowNotifications() const;
