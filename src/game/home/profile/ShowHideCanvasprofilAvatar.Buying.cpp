@@ -79,8 +79,7 @@ engine::Task<> Self::SaveCovers() {
 
 void Self::OpenBuyingDialog(std::string productID) {
   const std::vector<std::string> fields = engine::Split(productID, "-");
-  _offered = {engine::ParseInt(fields.at(0)), engine::ParseInt(fields.at(1)),
-              engine::Contains(productID, "-avatar")};
+  _offered = {engine::ParseInt(fields.at(0)), engine::ParseInt(fields.at(1)), engine::Contains(productID, "-avatar")};
   engine::LogInfo("{}", fields[0]);
   _priceLabel->SetText(fields[0]);
   ShowPanel(panelContentBuy, showPanel);
