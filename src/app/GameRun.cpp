@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include <malloc.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Renderer.h"
@@ -7,8 +9,15 @@
 #include "game/core/Game.h"
 
 namespace app {
+namespace {
+
+/// Pictures come and go by the megabyte. Left to itself, the allocator would keep their memory for good.
+constexpr int kSmallestReturnedBlock = 256 * 1024;
+
+}  // namespace
 
 GameRun::GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access) : _options(std::move(options)) {
+  mallopt(M_MMAP_THRESHOLD, kSmallestReturnedBlock);
   engine::Get<engine::AppInfo>().dataFolder = _options.dataFolder;
   engine::Get<engine::Renderer>().Attach(window);
   engine::Get<engine::Input>();
