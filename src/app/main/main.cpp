@@ -37,6 +37,10 @@ void ReadEnvironment(game::Settings& settings) {
 
 }  // namespace
 
+/// Read by the leak checker in a sanitized build: D-Bus, which SDL connects to for a real window, keeps a block for
+/// good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+
 int main(int argc, char** argv) {
   app::LaunchOptions options;
   options.settings.development = FABLEWICK_DEVELOPMENT;
