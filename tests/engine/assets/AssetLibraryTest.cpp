@@ -31,9 +31,13 @@ TEST_F(AssetLibraryTest, LoadsWhatAnAssetRefersToAndSharesItWhileItIsHeld) {
   const auto book = Library().Load<Template>("pfBook");
   const auto page = Library().Load<TextAsset>("page");
   EXPECT_FALSE(book.IsDone());
-  EXPECT_EQ(book.Progress(), 0);
+  // The download runs on its own thread, so it may have begun by now, but it is not handed over before a frame.
+  const float early = book.Progress();
+  EXPECT_GE(early, 0);
+  EXPECT_LE(early, 1);
 
   const Ref<Node> copy = Instantiate(Finished(book).Result());
+  EXPECT_EQ(book.Progress(), 1);
   EXPECT_EQ(copy->As<Note>()->page, Finished(page).Result());
   EXPECT_EQ(server.RequestCount(".bundle"), 2);
   EXPECT_EQ(Finished(Library().LoadAll<TextAsset>("all")).Result(), std::vector{page.Result()});
