@@ -73,8 +73,6 @@ void Story::SetVariable(std::string_view name, Value value) {
 
 const std::vector<std::string>& Story::VariableNames() const { return _interpreter->GetProgram().GlobalNames(); }
 
-bool Story::HasFunction(std::string_view name) const { return _interpreter->GetProgram().FindKnot(name) != nullptr; }
-
 Value Story::EvaluateFunction(std::string_view name, const std::vector<Value>& arguments, std::string* printed) {
   const Container* function = _interpreter->GetProgram().FindKnot(name);
   if (function == nullptr) throw Error(fmt::format("The Ink story has no function '{}'", name));

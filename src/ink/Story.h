@@ -61,8 +61,6 @@ class Story {
   /// All globals, in the order of their declaration.
   const std::vector<std::string>& VariableNames() const;
 
-  bool HasFunction(std::string_view name) const;
-
   /// Calls an Ink function without disturbing the current line or choices. What the function
   /// prints goes to `printed`, if given. Throws when there is no such function.
   Value EvaluateFunction(std::string_view name, const std::vector<Value>& arguments = {},

@@ -39,11 +39,6 @@ void AudioSource::SetVolume(float volume) {
   OnFieldsChanged();
 }
 
-void AudioSource::SetMuted(bool isMuted) {
-  _isMuted = isMuted;
-  OnFieldsChanged();
-}
-
 void AudioSource::OnFieldsChanged() {
   _volume = std::clamp(_volume, 0.f, 1.f);
   for (const auto& oneShot : _oneShots) oneShot->SetVolume(AudibleVolume());

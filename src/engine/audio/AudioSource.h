@@ -27,8 +27,6 @@ class AudioSource : public Component {
   /// Clamped to 0..1.
   void SetVolume(float volume);
   float Volume() const { return _volume; }
-  void SetMuted(bool isMuted);
-  void SetPlayOnEnable(bool playOnEnable) { _playOnEnable = playOnEnable; }
 
   /// Goes on after `Pause`; otherwise starts the clip from its beginning.
   void Play();

@@ -55,7 +55,6 @@ class CircleArea : public Collider {
 class PolygonArea : public Collider {
  public:
   static void Describe(Schema<PolygonArea>& schema);
-  void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
 
  private:
   std::vector<Vec2> Outline() const override { return _points; }

@@ -43,7 +43,6 @@ class Input : public System {
   void PushWheel(Vec2 position, float notches);
   void PushKey(Key key) { _queue.emplace_back(Keystroke(key)); }
   void PushText(std::string text) { _queue.emplace_back(Keystroke(std::move(text))); }
-  bool HasQueuedEvents() const { return !_queue.empty(); }
 
   /// These three ask about the first finger that is on the screen.
   bool WasPressed() const { return IsFirstTouch(TouchPhase::Began); }

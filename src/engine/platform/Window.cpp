@@ -49,8 +49,8 @@ void StartVideo(bool offscreen) {
 
 }  // namespace
 
-Window::Window(const Options& options) : _screenSize(options.screenSize), _offscreen(options.offscreen) {
-  StartVideo(_offscreen);
+Window::Window(const Options& options) : _screenSize(options.screenSize) {
+  StartVideo(options.offscreen);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

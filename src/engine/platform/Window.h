@@ -39,14 +39,12 @@ class Window {
   /// Maps a mouse position (y down) to the screen (y up); the bars lie outside the screen.
   Vec2 ToScreen(Vec2 windowPoint) const;
 
-  bool IsOffscreen() const { return _offscreen; }
   void Present();
 
  private:
   void Close();
 
   glm::ivec2 _screenSize;
-  bool _offscreen;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
 };

@@ -141,7 +141,6 @@ class Node final : public Object {
 
   // Rectangle. Anchors are fractions of the parent's rectangle. Setting any of these gives the node a rectangle.
 
-  bool HasRect() const { return _hasRect; }
   Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);

@@ -57,10 +57,6 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("fillReversed", &Image::fillReversed);
 }
 
-void Image::SizeToSprite() {
-  if (sprite) GetNode().SetSize(sprite->Size() * pixelSize);
-}
-
 float Image::PreferredWidth() const { return sprite && sprite->border == Vec4(0) ? sprite->Size().x * pixelSize : 0; }
 
 float Image::PreferredHeight(float /*width*/) const {

@@ -32,8 +32,6 @@ class Image : public Graphic {
 
   Image() { takesTaps = true; }
 
-  /// Gives the node the picture's own size.
-  void SizeToSprite();
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   void Draw(const Painter& painter) const override;

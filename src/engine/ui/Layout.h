@@ -49,8 +49,6 @@ class Arrangement : public LayoutRule {
 
   /// The children that it places.
   std::vector<Node*> Items() const;
-  void SetPadding(Padding padding) { _padding = padding; }
-  void SetSpacing(Vec2 spacing) { _spacing = spacing; }
 
  protected:
   float PaddingOn(int axis) const { return _padding.before[axis] + _padding.after[axis]; }
@@ -72,7 +70,6 @@ class LineLayout : public Arrangement {
   float Measure(int axis) const override;
   void Arrange(int axis) override;
 
-  void SetAlign(Alignment align) { _align = align; }
 
  protected:
   LineLayout(int axis, Alignment align) : _axis(axis), _align(align) {}

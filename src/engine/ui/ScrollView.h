@@ -22,10 +22,8 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   const Ref<Node>& Content() const { return _content; }
   void SetContent(Ref<Node> content);
 
-  /// From 0, with the content's left or bottom end in view, to 1.
-  float HorizontalPosition() const { return Position(0); }
+  /// From 0, with the content's bottom end in view, to 1.
   float VerticalPosition() const { return Position(1); }
-  void SetHorizontalPosition(float position) { SetPosition(0, position); }
   void SetVerticalPosition(float position) { SetPosition(1, position); }
 
   bool IsDragging() const { return _isDragging; }

@@ -31,12 +31,6 @@ void RangeControl::SetValueQuietly(float value) {
   ShowValue();
 }
 
-void RangeControl::SetRange(float min, float max) {
-  _min = min;
-  _max = max;
-  SetValue(_value);
-}
-
 float RangeControl::Fraction() const { return _max > _min ? Clamp01((_value - _min) / (_max - _min)) : 0; }
 
 void RangeControl::Span(const Ref<Node>& part, float from, float to) const {

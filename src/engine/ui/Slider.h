@@ -15,7 +15,6 @@ class RangeControl : public Control, public PressListener, public DragListener {
   /// Holds it within the range, and raises `onChanged` if it changed.
   void SetValue(float value);
   void SetValueQuietly(float value);
-  void SetRange(float min, float max);
 
   void OnPointerDown(PointerEvent& event) override { Follow(event); }
   bool AcceptsDrag(const PointerEvent& /*event*/) const override { return CanBeUsed(); }

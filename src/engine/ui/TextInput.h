@@ -21,7 +21,6 @@ class TextInput : public Control, public ClickListener {
   /// Drops control characters and what is over the limit, and raises `onChanged` if the text changed.
   void SetText(std::string_view text);
   /// In characters; 0 for none.
-  void SetCharacterLimit(int limit) { _characterLimit = limit; }
 
   bool IsFocused() const;
   void Focus();
