@@ -101,22 +101,23 @@ engine::Task<> ScriptPromezhutochnoiSceni::PreloadChapter() {
   const std::string location = story.numBookPromezhutok.at(Book).SeriiPromezhutok.at(seria).LocTemplateName;
   const std::string cutScene = story.KatForLoading.at(Book).NumKat.at(seria).KatNameForLoading;
 
-  co_await Preload<engine::Template>(location, remoteAssetHolder->locAddress, LoadingStage::Location);
+  co_await Preload<engine::Template>(location, &RemoteAssetHolder::locAddress, LoadingStage::Location);
   remoteAssetHolder->locAddress.Release();
   co_await engine::Wait(kStep);
-  co_await Preload<engine::Sprite>(kNeutralSprite, remoteAssetHolder->NeitralAddress, std::nullopt);
-  co_await Preload<engine::Template>(cutScene, remoteAssetHolder->katAddress, LoadingStage::CutScene);
+  co_await Preload<engine::Sprite>(kNeutralSprite, &RemoteAssetHolder::NeitralAddress, std::nullopt);
+  co_await Preload<engine::Template>(cutScene, &RemoteAssetHolder::katAddress, LoadingStage::CutScene);
   remoteAssetHolder->katAddress.Release();
-  co_await Preload<engine::Template>(ObjectForLoadingScene, remoteAssetHolder->ObjectForLoadingSceneAddress,
+  co_await Preload<engine::Template>(ObjectForLoadingScene, &RemoteAssetHolder::ObjectForLoadingSceneAddress,
                                      LoadingStage::SceneObject);
 }
 
 template <class T>
-engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine::LoadHandle& slot,
+engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine::LoadHandle RemoteAssetHolder::* slot,
                                                     std::optional<LoadingStage> stage) {
   Loader<T> loader;
-  const engine::Routine loading =
-      loader.Load(this, address, [&slot](const engine::AssetHandle<T>& handle) { slot = handle; });
+  const engine::Routine loading = loader.Load(
+      this, address,
+      [holder = remoteAssetHolder, slot](const engine::AssetHandle<T>& handle) { (*holder).*slot = handle; });
   while (loading.IsRunning()) {
     if (stage && !loader.IsDone()) ShowStage(*stage, loader.RawPercent());
     co_await engine::NextFrame();

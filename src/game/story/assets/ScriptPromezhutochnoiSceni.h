@@ -73,9 +73,10 @@ class ScriptPromezhutochnoiSceni : public engine::Component {
   void loadCover();
   engine::Routine LoadStory();
   engine::Task<> PreloadChapter();
-  /// Tries until the asset has arrived, and keeps its handle in `slot`.
+  /// Tries until the asset has arrived, and keeps its handle in that slot of the `RemoteAssetHolder`.
   template <class T>
-  engine::Routine Preload(std::string address, engine::LoadHandle& slot, std::optional<LoadingStage> stage);
+  engine::Routine Preload(std::string address, engine::LoadHandle RemoteAssetHolder::* slot,
+                          std::optional<LoadingStage> stage);
   engine::Routine StartGameScene();
 
   engine::Inject<ProgressService> _progressService;
