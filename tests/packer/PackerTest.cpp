@@ -70,6 +70,7 @@ TEST_F(PackerTest, AnAssetLiesInACatalogueThatAllItsUsersHave) {
   Write("home/a.yaml", "Image: {sprite: stories/1/menu}");
   Write("stories/2/a.yaml", "Image: {sprite: stories/1/shared}");
   Write("stories/3/story.yaml", "title: Announced");
+  Write("ui/fixtures/kit.yaml", "Image: {sprite: stories/1/own}");
   EXPECT_THAT(Run().problems, IsEmpty());
 
   EXPECT_THAT(AddressesIn("builtin/catalogue.json"), ElementsAre("boot/a", "stories/1/boot"));
@@ -77,6 +78,7 @@ TEST_F(PackerTest, AnAssetLiesInACatalogueThatAllItsUsersHave) {
               ElementsAre("home/a", "stories/1/menu", "stories/1/menu/cover", "stories/1/shared"));
   EXPECT_THAT(AddressesIn("host" + game::StoryCataloguePath(1)), ElementsAre("stories/1/own"));
   EXPECT_THAT(AddressesIn("host" + game::StoryCataloguePath(3)), IsEmpty());
+  EXPECT_THAT(AddressesIn(std::string(game::kFixtureCatalogue)), ElementsAre("ui/fixtures/kit"));
 }
 
 TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {

@@ -11,8 +11,8 @@ namespace pack {
 
 /// Which catalogue lists an asset.
 struct Shelf {
-  /// From the one that is there at once to the one that arrives last.
-  enum Stage { BuiltIn, Menu, Story };
+  /// From the one that is there at once to the one that arrives last, and then the fixtures, which only tests load.
+  enum Stage { BuiltIn, Menu, Story, Fixture };
 
   auto operator<=>(const Shelf&) const = default;
 

@@ -16,10 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHashesFile = "bundle-hashes.txt";
-constexpr std::string_view kOwnedFolders[] = {"builtin", "host"};
+constexpr std::string_view kOwnedFolders[] = {"builtin", "host", "fixtures"};
 
 std::string CataloguePathOf(Shelf shelf) {
   if (shelf.stage == Shelf::BuiltIn) return std::string(engine::kBuiltInCatalogue);
+  if (shelf.stage == Shelf::Fixture) return std::string(game::kFixtureCatalogue);
   return "host" + (shelf.stage == Shelf::Menu ? game::MenuCataloguePath() : game::StoryCataloguePath(shelf.story));
 }
 
@@ -40,7 +41,7 @@ Output::Output(fs::path folder) : _folder(std::move(folder)) {
 }
 
 void Output::WriteCatalogues(const std::vector<Item>& items, const std::set<int>& stories, Problems& problems) {
-  std::map<Shelf, engine::Catalogue> catalogues = {{{Shelf::BuiltIn}, {}}, {{Shelf::Menu}, {}}};
+  std::map<Shelf, engine::Catalogue> catalogues = {{{Shelf::BuiltIn}, {}}, {{Shelf::Menu}, {}}, {{Shelf::Fixture}, {}}};
   for (const int story : stories) catalogues[{Shelf::Story, story}] = {};
   for (const Item& item : items) catalogues[item.shelf].assets.push_back(item.entry);
 

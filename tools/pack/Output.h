@@ -10,7 +10,7 @@
 
 namespace pack {
 
-/// Writes builtin/ and host/, leaving alone what is there already.
+/// Writes builtin/, host/ and fixtures/, leaving alone what is there already.
 class Output {
  public:
   explicit Output(std::filesystem::path folder);

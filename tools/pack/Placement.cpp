@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kBuiltInFolders[] = {"boot", "ui", "strings"};
 constexpr std::string_view kStoriesFolder = "stories";
 constexpr std::string_view kMenuFolderOfStory = "menu";
+/// Wherever it lies, such a folder holds scenes and templates that only tests open.
+constexpr std::string_view kFixturesFolder = "fixtures";
 /// "stories" and the story's own folder.
 constexpr int kStoryFolderDepth = 2;
 
@@ -26,6 +28,8 @@ Shelf SharedShelf(Shelf one, Shelf other) {
 }
 
 void PullNeedsAlong(const Item& item, const ItemsByAddress& items) {
+  // A test loads a fixture's needs from where the game has them.
+  if (item.shelf.stage == Shelf::Fixture) return;
   for (const std::string& address : item.entry.needs) {
     Item& needed = *items.at(address);
     const Shelf shared = SharedShelf(item.shelf, needed.shelf);
@@ -35,6 +39,11 @@ void PullNeedsAlong(const Item& item, const ItemsByAddress& items) {
   }
 }
 
+const char* PrefixOf(Shelf::Stage stage) {
+  if (stage == Shelf::BuiltIn) return "BuiltIn";
+  return stage == Shelf::Menu ? "Menu" : "Fixture";
+}
+
 std::string BundleNameOf(const Item& item) {
   std::vector<std::string> parts = engine::Split(item.entry.address, "/");
   parts.pop_back();
@@ -42,7 +51,7 @@ std::string BundleNameOf(const Item& item) {
     parts.erase(parts.begin(), parts.begin() + kStoryFolderDepth);
     parts.insert(parts.begin(), fmt::format("Story{}", item.shelf.story));
   } else {
-    parts.insert(parts.begin(), item.shelf.stage == Shelf::Menu ? "Menu" : "BuiltIn");
+    parts.insert(parts.begin(), PrefixOf(item.shelf.stage));
   }
   if (parts.size() == 1) parts.emplace_back("main");
 
@@ -70,6 +79,7 @@ std::optional<int> StoryOf(std::string_view path) {
 
 Shelf DefaultShelfOf(std::string_view path) {
   const std::vector<std::string> parts = engine::Split(path, "/");
+  if (std::ranges::count(parts, kFixturesFolder) > 0) return {.stage = Shelf::Fixture};
   if (std::ranges::count(kBuiltInFolders, parts.front()) > 0) return {.stage = Shelf::BuiltIn};
   const std::optional<int> story = StoryOf(path);
   if (!story || parts[kStoryFolderDepth] == kMenuFolderOfStory) return {.stage = Shelf::Menu};

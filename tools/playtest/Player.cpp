@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/render/Renderer.h"
+#include "game/core/assets/ContentPaths.h"
 
 namespace playtest {
 namespace {
@@ -19,6 +21,7 @@ using engine::Get;
 /// 2026-03-10 12:00:00 UTC: every playtest begins then.
 constexpr std::int64_t kFirstMoment = 1773144000;
 constexpr int kFinger = 0;
+constexpr double kFixturePatience = 20;
 
 std::map<std::string, StepAction>& Actions() {
   static std::map<std::string, StepAction> actions;
@@ -62,6 +65,8 @@ Player::Player(Options options)
       _window({.title = "playtest", .screenSize = _options.screenSize, .offscreen = true}) {
   const fs::path content = engine::AppInfo::DefaultContentFolder();
   LinkTree(content / "host", HostFolder());
+  // Served by this player's server alone, at the same path as in the built content.
+  LinkTree(content / "fixtures", HostFolder() / "fixtures");
   _server = std::make_unique<localserver::Server>(localserver::Options{.dataFolder = ServerFolder(),
                                                                        .contentFolder = HostFolder(),
                                                                        .seedFolder = content / "server",
@@ -102,6 +107,15 @@ engine::World& Player::Platform() {
   Get<app::StandInOutcomes>() = _standInOutcomes;
   PassTime(0);
   return _run->World();
+}
+
+void Player::LoadFixtures() {
+  std::string host = _server->BaseUrl();
+  if (host.ends_with('/')) host.pop_back();
+  const engine::LoadHandle catalogues = engine::Library().UpdateCatalogues(
+      {fmt::format("{}/{}", host, game::kFixtureCatalogue), host + game::MenuCataloguePath()});
+  WaitUntil([&] { return catalogues.IsDone(); }, kFixturePatience);
+  if (!catalogues.Succeeded()) throw std::runtime_error("the fixtures have not loaded: " + catalogues.Error());
 }
 
 engine::World& Player::Game() {

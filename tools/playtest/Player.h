@@ -64,6 +64,9 @@ class Player {
     return Platform();
   }
   bool IsRunning() const { return _hasStarted; }
+  /// Makes the scenes and templates that only tests open known to the world, from this player's server, together with
+  /// the menu's catalogue, whose pieces they show.
+  void LoadFixtures();
   /// End the run, as closing the window does or as a kill does. The next `Game` starts a new one.
   void Quit();
   void Kill();

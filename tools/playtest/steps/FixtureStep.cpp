@@ -6,15 +6,19 @@
 namespace playtest {
 namespace {
 
+constexpr double kPatience = 20;
+
 void OpenFixture(Player& player, const Step& step) {
   player.Quit();
   engine::World& world = player.PlatformWithoutGame();
   game::L10nInstaller::InstallBindings(world.Services());
   world.Await(world.Services().Resolve<game::IL10nService>().Init(game::AppType::CLIENT));
 
-  const auto scene = engine::Library().BuiltIn<engine::Template>(step.Text(0));
-  if (!scene) throw std::runtime_error("there is no such built-in scene");
-  engine::Get<engine::Scenes>().Open(step.Text(0), *scene);
+  player.LoadFixtures();
+  const auto scene = engine::Library().Load<engine::Template>(step.Text(0));
+  player.WaitUntil([&] { return scene.IsDone(); }, kPatience);
+  if (!scene.Succeeded()) throw std::runtime_error("there is no such fixture: " + scene.Error());
+  engine::Get<engine::Scenes>().Open(step.Text(0), *scene.Result());
   player.Frame();
 }
 

@@ -101,6 +101,7 @@ void CallHandler(Player& player, const Step& step) {
 
 void Place(Player& player, const Step& step) {
   player.Game();
+  player.LoadFixtures();
   const auto handle = engine::Library().Load<engine::Template>(step.Text(1));
   Await(player, [&] { return handle.IsDone(); }, "the template has not loaded");
   engine::Instantiate(handle.Result());
