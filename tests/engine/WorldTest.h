@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/Phone.h"
 #include "engine/scene/Document.h"
 #include "engine/scene/World.h"
 
@@ -18,6 +19,13 @@ class WorldTest : public testing::Test {
     return std::static_pointer_cast<Template>(BuildAsset(document, NoAssets()));
   }
   static Ref<Node> Place(std::string_view yaml) { return Instantiate(Build(yaml)); }
+  /// Puts a fake in the place of a phone service, and lends it to the test.
+  template <class Service, class Fake>
+  static Fake& Install() {
+    const auto fake = std::make_shared<Fake>();
+    Get<Phone>().Install<Service>(fake);
+    return *fake;
+  }
 
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 

@@ -36,13 +36,6 @@ class CoreServicesTest : public engine::WorldTest {
     engine::Library().Supply(engine::StringTable::AddressOf(L10nService::kClientTable, locale), table);
   }
 
-  template <class Service, class Fake>
-  static Fake& Install() {
-    const auto fake = std::make_shared<Fake>();
-    engine::Get<engine::Phone>().Install<Service>(fake);
-    return *fake;
-  }
-
   engine::TempFolder folder;
   engine::Inject<IL10nService> l10n;
 };

@@ -47,13 +47,6 @@ class UnreachedTest : public engine::WorldTest {
     engine::Inject<IL10nService>()->Init(AppType::CLIENT);
   }
 
-  template <class Service, class Fake>
-  static Fake& Install() {
-    const auto fake = std::make_shared<Fake>();
-    engine::Get<engine::Phone>().Install<Service>(fake);
-    return *fake;
-  }
-
   engine::TempFolder folder;
   std::string log;
   engine::LogListener listener{[this](engine::LogLevel, const std::string& line) { log += line + '\n'; }};

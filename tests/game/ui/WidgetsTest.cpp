@@ -209,8 +209,7 @@ struct RecordingShell : engine::IShell {
 };
 
 TEST_F(WidgetsTest, ATapOpensMailToTheLinkOrToTheEscapedSupportAddress) {
-  const auto shell = std::make_shared<RecordingShell>();
-  engine::Get<engine::Phone>().Install<engine::IShell>(shell);
+  const auto& shell = Install<engine::IShell, RecordingShell>();
   engine::Prefs().SetString(pref::kSupportEmail, "help@x.org?bcc=thief");
   const Ref<Node> screen = Place(R"(
     Canvas: {}
@@ -222,7 +221,7 @@ TEST_F(WidgetsTest, ATapOpensMailToTheLinkOrToTheEscapedSupportAddress) {
   screen->GetInTree<HypperLinkTextSupport>()->WhatScene = HypperLinkTextSupport::kMailSupport;
   Tap(kCenter);
   world.RunFor(0.3s);
-  EXPECT_THAT(shell->links, ElementsAre("mailto:me@x.org?subject=", "mailto:help@x.org%3Fbcc%3Dthief?subject="));
+  EXPECT_THAT(shell.links, ElementsAre("mailto:me@x.org?subject=", "mailto:help@x.org%3Fbcc%3Dthief?subject="));
 }
 
 TEST_F(WidgetsTest, ABubblePausesArrivesAndEndsWithItsNode) {
