@@ -2,18 +2,20 @@
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
+# missing_packages [PACKAGE...]: those of packages.txt and the arguments that are not installed.
 missing_packages() {
   local package
-  for package in $(grep -v '^#' tools/setup/packages.txt); do
+  for package in $(grep -v '^#' tools/setup/packages.txt) "$@"; do
     [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || echo "$package"
   done
   command -v node >/dev/null || echo nodejs
   command -v npm >/dev/null || echo npm
 }
 
+# install_dependencies [PACKAGE...]
 install_dependencies() {
   local missing as_root=
-  missing=$(missing_packages)
+  missing=$(missing_packages "$@")
   if [ -n "$missing" ]; then
     [ "$(id -u)" = 0 ] || as_root=sudo
     say "Installing" $missing
