@@ -66,6 +66,7 @@ void InstantiateCover::OnCreate() {
 }
 
 void InstantiateCover::OnStart() {
+  BringBackCovers();
   if (scenes::IsActive(scenes::kHome)) {
     SpawnHomeCoversFromCache();
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ struct NameSpaceMain {
   // All stories.
   std::vector<Availability> historyAvailable;
   std::vector<std::shared_ptr<engine::Template>> AllCovers;
+  /// The addresses of the covers that left `AllCovers` while a story is read, by story.
+  std::map<int, std::string> coversPutAway;
+  /// The story that is read, whose cover alone stays in `AllCovers`; 0 in the menus.
+  int coversKeptFor = 0;
   engine::Ref<InstantiateCover> instantiateCover;
   /// The registry's list. Unlike the registry, it is still there in a scene that has none.
   std::vector<NameCover> CoverHistoryNames;

@@ -14,6 +14,7 @@
 #include "game/core/assets/IAssetProvider.h"
 #include "game/core/notifications/NotificationManager.h"
 #include "game/economy/NewBuyInShopResources.h"
+#include "game/home/CoverCache.h"
 #include "game/home/MenuScenes.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
@@ -105,6 +106,7 @@ void scriptForHistoryScene::OnStart() {
   numHistory = shared.numHistoryNow;
   numBook = shared.numBookNow;
   numChapter = shared.numChapterNow;
+  BringBackCovers();
   Open();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/core/assets/Loader.h"
+#include "game/home/CoverCache.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/assets/ExpectedPosition.h"
@@ -63,6 +64,7 @@ void ScriptPromezhutochnoiSceni::OnStart() {
   ReportUnexpectedPosition({LVL, Book, seria}, kCheckPointAtStart);
   ShowStage(LoadingStage::Location, 0);
   loadCover();
+  PutAwayCoversBut(LVL);
   LoadStory();
 }
 
