@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <future>
 #include <thread>
 
 #include "app/GameRun.h"
@@ -44,16 +45,24 @@ void RunFrames(const engine::Window& window, engine::World& world) {
   }
 }
 
+/// Opens the database and starts listening; nothing that the window needs.
+std::unique_ptr<localserver::Server> StartLocalServer(std::filesystem::path dataFolder) {
+  return std::make_unique<localserver::Server>(localserver::Options{
+      .dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"});
+}
+
 }  // namespace
 
 void PlayOnDesktop(LaunchOptions options) {
   PrepareDataFolder(options.dataFolder);
+  // The server gets ready while the window opens.
+  std::future<std::unique_ptr<localserver::Server>> startingServer;
+  if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
   engine::Window window({.title = "Fablewick", .screenSize = options.screenSize});
 
-  std::optional<localserver::Server> server;
-  if (options.NeedsLocalServer()) {
-    server.emplace(localserver::Options{.dataFolder = options.dataFolder / "server",
-                                        .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"});
+  std::unique_ptr<localserver::Server> server;
+  if (startingServer.valid()) {
+    server = startingServer.get();
     options.UseLocalServer(server->BaseUrl());
   }
 
