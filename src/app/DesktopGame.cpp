@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "app/GameRun.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Renderer.h"
+#include "game/core/Game.h"
 #include "localserver/Server.h"
 
 namespace app {
@@ -55,21 +57,25 @@ std::unique_ptr<localserver::Server> StartLocalServer(std::filesystem::path data
 
 void PlayOnDesktop(LaunchOptions options) {
   PrepareDataFolder(options.dataFolder);
-  // The server gets ready while the window opens.
+  // Declared first, so that the game and then the server end before the window goes.
+  std::optional<engine::Window> window;
+  std::unique_ptr<localserver::Server> server;
+
+  // The server and the boot scene's pictures get ready while the window opens.
   std::future<std::unique_ptr<localserver::Server>> startingServer;
   if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
-  engine::Window window({.title = "Fablewick", .screenSize = options.screenSize});
-
-  std::unique_ptr<localserver::Server> server;
+  GameRun run(options, DesktopAccess::Real);
+  game::PrepareStart();
+  window.emplace(engine::Window::Options{.title = "Fablewick", .screenSize = options.screenSize});
+  run.Show(*window);
   if (startingServer.valid()) {
     server = startingServer.get();
-    options.UseLocalServer(server->BaseUrl());
+    run.UseLocalServer(server->BaseUrl());
   }
 
-  GameRun run(window, options, DesktopAccess::Real);
   if (options.settings.development) engine::Get<TerminalCommands>();
   run.Start();
-  RunFrames(window, run.World());
+  RunFrames(*window, run.World());
   run.World().Quit();
 }
 

@@ -16,15 +16,18 @@ constexpr int kSmallestReturnedBlock = 256 * 1024;
 
 }  // namespace
 
-GameRun::GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access) : _options(std::move(options)) {
+GameRun::GameRun(LaunchOptions options, DesktopAccess access) : _options(std::move(options)) {
   mallopt(M_MMAP_THRESHOLD, kSmallestReturnedBlock);
   engine::Get<engine::AppInfo>().dataFolder = _options.dataFolder;
-  engine::Get<engine::Renderer>().Attach(window);
   engine::Get<engine::Input>();
-  engine::Get<engine::VideoHost>().url = _options.settings.contentUrl;
   InstallDesktopServices(access);
 }
 
-void GameRun::Start() { game::Start(_world, _options.settings); }
+void GameRun::Show(engine::Window& window) { engine::Get<engine::Renderer>().Attach(window); }
+
+void GameRun::Start() {
+  engine::Get<engine::VideoHost>().url = _options.settings.contentUrl;
+  game::Start(_world, _options.settings);
+}
 
 }  // namespace app

@@ -14,8 +14,12 @@ namespace app {
 class GameRun {
  public:
   /// Sets the platform up. A playtest pins clock and chance between this and `Start`.
-  GameRun(engine::Window& window, LaunchOptions options, DesktopAccess access);
+  GameRun(LaunchOptions options, DesktopAccess access);
 
+  /// From now on, frames are drawn into the window.
+  void Show(engine::Window& window);
+  /// For a server that started after the options were read.
+  void UseLocalServer(const std::string& baseUrl) { _options.UseLocalServer(baseUrl); }
   void Start();
   engine::World& World() { return _world; }
 

@@ -100,7 +100,8 @@ engine::World& Player::Platform() {
   app::LaunchOptions launch{.dataFolder = DataFolder(), .screenSize = _options.screenSize, .settings = settings};
   launch.UseLocalServer(_server->BaseUrl());
   fs::create_directories(launch.dataFolder);
-  _run = std::make_unique<app::GameRun>(_window, std::move(launch), app::DesktopAccess::Simulated);
+  _run = std::make_unique<app::GameRun>(std::move(launch), app::DesktopAccess::Simulated);
+  _run->Show(_window);
   Get<engine::AppInfo>().systemLanguage = _options.language;
   Get<engine::Random>() = engine::Random(_options.seed + _runCount++);
   Get<engine::HttpClient>().countStalled = [this] { return _server->StalledRequests(); };

@@ -89,6 +89,12 @@ std::shared_ptr<Asset> AssetLibrary::BuiltInAsset(const std::string& key) {
   return _kept[key] = std::move(asset);
 }
 
+void AssetLibrary::DecodeBuiltInAhead(const std::string& key) {
+  const AssetLocations locations = _loader->catalogues.Locate(key);
+  if (!_kept.contains(key) && !locations.empty() && locations.front()->isBuiltIn)
+    _loader->DecodeAhead(locations.front());
+}
+
 void AssetLibrary::Supply(const std::string& address, std::shared_ptr<Asset> asset) {
   _kept[address] = std::move(asset);
 }

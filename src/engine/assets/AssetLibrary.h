@@ -43,6 +43,8 @@ class AssetLibrary {
   }
   /// Makes an asset that was not packed answer to `address`, as a built-in one does. For tests.
   void Supply(const std::string& address, std::shared_ptr<Asset> asset);
+  /// Starts decoding a built-in asset and what it needs on other threads, for a `BuiltIn` call soon after.
+  void DecodeBuiltInAhead(const std::string& key);
 
   /// Adds the catalogue at `url`, or replaces its older version. Assets that are loaded stay as they are.
   LoadHandle LoadCatalogue(const std::string& url);

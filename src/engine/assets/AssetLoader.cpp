@@ -42,11 +42,28 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(std::shared_ptr<const AssetLocation>
       Assets needs;
       for (const std::string& address : location->entry.needs)
         needs.push_back(FindLoaded(*catalogues.Require(address)));
-      asset = Build(*location, DecodeFrom(*bundles.OpenLocal(*location), location->entry), needs);
+      asset = Build(*location, DecodeNow(*location), needs);
     }
     held.push_back(std::move(asset));
   }
   return held.back();
+}
+
+void AssetLoader::DecodeAhead(std::shared_ptr<const AssetLocation> root) {
+  for (const auto& location : catalogues.WithNeeds({std::move(root)})) {
+    if (FindLoaded(*location) || _decodingAhead.contains(VersionOf(*location))) continue;
+    std::shared_ptr<Bundle> bundle = bundles.OpenLocal(*location);
+    _decodingAhead[VersionOf(*location)] =
+        std::async(std::launch::async, [bundle, location] { return DecodeFrom(*bundle, location->entry); });
+  }
+}
+
+AssetBuilder AssetLoader::DecodeNow(const AssetLocation& location) {
+  const auto ahead = _decodingAhead.find(VersionOf(location));
+  if (ahead == _decodingAhead.end()) return DecodeFrom(*bundles.OpenLocal(location), location.entry);
+  std::future<AssetBuilder> decoding = std::move(ahead->second);
+  _decodingAhead.erase(ahead);
+  return decoding.get();
 }
 
 std::shared_ptr<Asset> AssetLoader::FindLoaded(const AssetLocation& location) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class AssetLoader {
   Task<Assets> Load(AssetLocations roots);
   /// Without waiting, for an asset whose bundles are on this device.
   std::shared_ptr<Asset> LoadNow(std::shared_ptr<const AssetLocation> root);
+  /// Decodes what `LoadNow(root)` will need on threads of their own meanwhile, so that it only has to build.
+  void DecodeAhead(std::shared_ptr<const AssetLocation> root);
   Task<Assets> Download(AssetLocations roots);
 
   /// One location for each bundle that `roots` need; none when their references cannot be followed.
@@ -40,11 +43,13 @@ class AssetLoader {
   Task<AssetBuilder> Decode(std::shared_ptr<const AssetLocation> location);
   /// A bundle that fails to decode is dropped from the cache.
   Task<AssetBuilder> DecodeOnce(std::shared_ptr<const AssetLocation> location);
+  AssetBuilder DecodeNow(const AssetLocation& location);
   std::shared_ptr<Asset> Build(const AssetLocation& location, const AssetBuilder& builder, const Assets& needs);
 
-  // Both by `VersionOf` the asset.
+  // All by `VersionOf` the asset.
   std::map<std::string, std::weak_ptr<Asset>> _loaded;
   SharedTasks<std::shared_ptr<Asset>> _fetches;
+  std::map<std::string, std::future<AssetBuilder>> _decodingAhead;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace game {
 
+void PrepareStart() { engine::Library().DecodeBuiltInAhead(scenes::kBoot); }
+
 void Start(engine::World& world, const Settings& settings) {
   const auto boot = engine::Library().BuiltIn<engine::Template>(scenes::kBoot);
   if (!boot) throw std::runtime_error("the built-in content is missing; build the target \"content\"");

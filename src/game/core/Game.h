@@ -12,4 +12,7 @@ namespace game {
 /// binds every service and enters the first state. From then on the world only needs stepping.
 void Start(engine::World& world, const Settings& settings);
 
+/// Starts decoding what the boot scene shows on other threads, so that `Start`, called soon after, finds it ready.
+void PrepareStart();
+
 }  // namespace game
