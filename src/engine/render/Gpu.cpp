@@ -182,6 +182,7 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
   for (const auto& [defines, program] : _programs) glDeleteProgram(program.id);
   glDeleteProgram(_blurProgram.id);
+  glDeleteProgram(_copyProgram.id);
   glDeleteBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -279,7 +280,7 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPe
 }
 
 void Gpu::Blur(Surface& target, float amount) {
-  if (_blurProgram.id == 0) _blurProgram = Link("", shaders::kBlurVertex, shaders::kBlurFragment);
+  if (_blurProgram.id == 0) _blurProgram = Link("", shaders::kCoverVertex, shaders::kBlurFragment);
   const auto stretch = [](const Surface& from, Surface& to, glm::ivec2 size) {
     to.DrawInto(size);
     Blit(from.framebuffer, from.size, {0, 0}, to.size);
@@ -306,9 +307,18 @@ void Gpu::Blur(Surface& target, float amount) {
 }
 
 void Gpu::ShowFrame(const Window::Viewport& viewport) {
+  // Drawn rather than blitted: a software renderer builds a program of its own for a blit, which costs the first
+  // frame more than this one.
+  if (_copyProgram.id == 0) _copyProgram = Link("", shaders::kCoverVertex, shaders::kCopyFragment);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearTo({0, 0, 0, 1});
-  Blit(_frame.framebuffer, _frame.size, viewport.origin, viewport.size);
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  glActiveTexture(GL_TEXTURE0);
+  _frame.Bind();
+  glUseProgram(_copyProgram.id);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(_vertexArray);
 }
 
 Bitmap Gpu::ReadFrame() {

@@ -74,6 +74,7 @@ class Gpu {
   std::array<unsigned, 2> _buffers{};
   std::map<std::string, Program> _programs;
   Program _blurProgram;
+  Program _copyProgram;
   std::map<const Texture*, Resident> _residents;
   Surface _frame;
   std::array<Surface, 3> _blurSurfaces;
