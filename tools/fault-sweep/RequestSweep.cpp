@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "Journey.h"
 #include "Process.h"
@@ -69,11 +70,20 @@ std::vector<Case> AllCases() {
 }
 
 std::vector<Case> Select(std::vector<Case> cases, const RequestSweepOptions& options) {
-  std::erase_if(cases, [&](const Case& each) { return !engine::Contains(each.name, options.only); });
+  const auto isWanted = [&](const Case& each) {
+    return options.only.empty() || std::ranges::any_of(options.only, [&](const std::string& part) {
+             return engine::Contains(each.name, part);
+           });
+  };
+  std::erase_if(cases, std::not_fn(isWanted));
   if (cases.empty()) throw std::runtime_error("there is no such case");
   const std::size_t count = std::min<std::size_t>(cases.size(), options.sample.value_or(cases.size()));
   std::vector<Case> selected;
-  for (std::size_t index = 0; index < count; ++index) selected.push_back(cases[index * cases.size() / count]);
+  for (std::size_t index = 0; index < count; ++index) {
+    if (static_cast<int>(index % options.shardCount) == options.shard) {
+      selected.push_back(cases[index * cases.size() / count]);
+    }
+  }
   return selected;
 }
 
@@ -123,16 +133,18 @@ bool SweepRequests(const RequestSweepOptions& options) {
 
   std::deque<Process> running;
   std::size_t started = 0;
-  std::size_t passed = 0;
+  std::vector<std::string> failed;
   for (const Case& next : cases) {
     while (started < cases.size() && std::ssize(running) < options.jobs) {
       running.emplace_back([&fault = cases[started++].fault] { MakeJourneyWith(fault); });
     }
-    passed += Report(next, running.front());
+    if (!Report(next, running.front())) failed.push_back(next.name);
     running.pop_front();
   }
-  fmt::print("{} of {} cases passed\n", passed, cases.size());
-  return passed == cases.size();
+  fmt::print("{} of {} cases passed\n", cases.size() - failed.size(), cases.size());
+  // Ready to be run again with --only.
+  for (const std::string& name : failed) fmt::print("failed: {}\n", name);
+  return failed.empty();
 }
 
 }  // namespace playtest
