@@ -13,6 +13,7 @@
 #include "game/home/MenuScenes.h"
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/NewSaveLoadJson.h"
+#include "game/home/ScriptForShopBarFortuneWell.h"
 #include "game/home/StoryAvailability.h"
 #include "game/progress/ProgressService.h"
 
@@ -123,10 +124,24 @@ void NewHomeSceneScript::StripeRows() const {
 
 engine::Task<> NewHomeSceneScript::OpenHistory(int numHistory) {
   const int slotId = _progressService->GetCurrentSlot(numHistory).SlotId;
-  const Slot* slot = co_await _progressService->LoadSlot(numHistory, slotId);
-  if (!slot) throw std::runtime_error(fmt::format("the server refused slot {} of story {}", slotId, numHistory));
+  const Slot* slot = nullptr;
+  try {
+    slot = co_await _progressService->LoadSlot(numHistory, slotId);
+    if (!slot) throw std::runtime_error(fmt::format("the server refused slot {}", slotId));
+  } catch (const std::exception& failure) {
+    engine::LogError("Story {} cannot be opened: {}", numHistory, failure.what());
+  }
+  if (!slot) co_return ReportOpenFailure(numHistory);
   RecordChosenStory(*opisnayaHistory, numHistory, slot->Book, slot->Chapter, _l10n->CurrentLang());
   Restart(VisitScene(this, scenes::kStoryPage));
+}
+
+void NewHomeSceneScript::ReportOpenFailure(int numHistory) {
+  const auto bar = ScriptForShopBarFortuneWell::Live();
+  if (!bar) return;
+  bar->ShowNetworkError([self = engine::Ref(this), numHistory] {
+    if (self) self->OpenHistory(numHistory);
+  });
 }
 
 void NewHomeSceneScript::OpenScene(std::string nameScene) const {

@@ -27,7 +27,7 @@ class NewHomeSceneScript : public engine::Component {
 
   static void Describe(engine::Schema<NewHomeSceneScript>& schema);
 
-  /// Fetches the story's current slot and goes to its page.
+  /// Fetches the story's current slot and goes to its page. When that fails, the network window offers to try again.
   engine::Task<> OpenHistory(int numHistory);
   /// Writes the captions.
   void getTextUnderCover() const;
@@ -65,6 +65,7 @@ class NewHomeSceneScript : public engine::Component {
   static std::string Heading(const std::string& group, int count);
   int StoryCount() const { return static_cast<int>(cameras.size()); }
   void StripeRows() const;
+  void ReportOpenFailure(int numHistory);
   void OpenVerticalList(LastMenuHistoryStartup list, const Nodes& group, const PerLanguage<std::string>& name);
   engine::Routine WatchForPullSoon();
   engine::Routine MakeRowsLiveSoon();
