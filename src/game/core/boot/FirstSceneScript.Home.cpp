@@ -52,8 +52,12 @@ engine::Task<> FirstSceneScript::ScTwo() {
     _afterCheck = &FirstSceneScript::PerezapuskZagruzka;
     co_await _playerLoader->LoadOnlyId();
   }
-  // The covers and the home scene do not wait for this.
-  co_await _tokenResolver->Resolve(PlayerId(), DeviceId());
+  // The covers and the home scene do not wait for this, and the next request that needs the tokens asks again.
+  try {
+    co_await _tokenResolver->Resolve(PlayerId(), DeviceId());
+  } catch (const std::exception& failure) {
+    engine::LogWarning("The game could not sign in to the server yet: {}", failure.what());
+  }
 }
 
 engine::Task<> FirstSceneScript::PrepareCoverList() {
