@@ -40,6 +40,8 @@ engine::Task<bool> DailyRewardStep::ShouldShowAsync() {
   if (engine::Contains(reply, "false")) co_return false;
 
   const auto fields = engine::Split(reply, "-");
+  if (fields.size() < 2)
+    throw std::runtime_error(fmt::format("the daily reward status \"{:.40}\" is unreadable", reply));
   auto& shared = engine::Get<NameSpaceMain>();
   shared.numNagradaEveryDayNagrada = _numNagrada = fields.at(0);
   shared.dayNowEveryDayNagrada = _day = fields.at(1);
