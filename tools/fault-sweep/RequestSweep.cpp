@@ -12,6 +12,9 @@ namespace {
 
 using localserver::Fault;
 
+/// What is logged for an exception that ended a task, routine or callback without anyone expecting it.
+constexpr const char* kUnhandled[] = {"Unhandled task failure", "Unhandled exception"};
+
 /// How long a fault lasts when the game does not report it: longer than an automatic save is apart from the next.
 constexpr int kLooksUntilRepair = 12;
 
@@ -109,6 +112,12 @@ void MakeJourneyWith(const Fault& fault) {
   };
   traveller.Reach("the end of the fault", isOver, "@NewRepeat");
   CheckJourneyOutcome(player);
+  // Such a failure was not expected where it rose, so what should have followed it may not have happened.
+  for (const std::string& line : player.LogLines()) {
+    for (const char* unhandled : kUnhandled) {
+      if (engine::Contains(line, unhandled)) throw std::runtime_error(line);
+    }
+  }
 }
 
 bool Report(const Case& finished, Process& process) {
