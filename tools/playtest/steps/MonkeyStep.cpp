@@ -14,6 +14,14 @@ using engine::Vec2;
 /// The game counts as stuck when this many inputs in a row change neither the scene nor any text.
 constexpr int kMostIdleInputs = 1500;
 
+/// The scene and its texts, with numbers left out: a countdown or a progress figure runs on by itself, and a screen
+/// on which only they change has not been led on.
+std::string Situation() {
+  std::string texts = DescribeScreen();
+  std::erase_if(texts, [](char letter) { return letter >= '0' && letter <= '9'; });
+  return engine::Get<engine::Scenes>().Active().Name() + ": " + texts;
+}
+
 /// Taps, drags, types and presses back at random.
 class Monkey {
  public:
@@ -57,8 +65,10 @@ class Monkey {
   void CheckProgress() {
     const std::string& scene = engine::Get<engine::Scenes>().Active().Name();
     ++visits[scene];
-    _idleInputs = std::exchange(_screen, scene + ": " + DescribeScreen()) == _screen ? _idleInputs + 1 : 0;
-    if (_idleInputs > kMostIdleInputs) throw std::runtime_error("no input leads on from " + _screen);
+    _idleInputs = std::exchange(_screen, Situation()) == _screen ? _idleInputs + 1 : 0;
+    if (_idleInputs > kMostIdleInputs) {
+      throw std::runtime_error(fmt::format("no input leads on from {}: {}", scene, DescribeScreen()));
+    }
   }
 
   Player& _player;
