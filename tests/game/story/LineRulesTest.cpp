@@ -2,6 +2,7 @@
 
 #include "game/story/scene/SaveKatscene.h"
 #include "game/story/scene/SceneProps.h"
+#include "game/story/scene/ViewOnPlace.h"
 #include "game/story/scene/VisualComponents.h"
 #include "game/story/view/LineRules.h"
 
@@ -57,6 +58,19 @@ TEST(Giro, FollowsASmallTiltAndStopsAtItsEndPoints) {
   EXPECT_EQ(giro.TargetFor(0.05f).y, -0.05f);
   EXPECT_EQ(giro.TargetFor(-0.2f), giro.newUp);
   EXPECT_EQ(giro.TargetFor(0.3f), giro.newDown);
+}
+
+TEST(ViewXOnPlace, StepsAsideOnlyAsFarAsAnEdgeWouldShow) {
+  // A place from -3.8 to 3.8, seen by a phone (2.2 to either side), a tablet (3.7) and a view wider than the place.
+  struct Case {
+    float wanted;
+    float halfWidth;
+    float expected;
+  };
+  for (const auto& [wanted, halfWidth, expected] :
+       {Case{0, 2.2f, 0}, {-1.5f, 2.2f, -1.5f}, {1.5f, 3.7f, 0.1f}, {-0.8f, 3.7f, -0.1f}, {0.5f, 3.8f, 0.5f}}) {
+    EXPECT_NEAR(ViewXOnPlace(wanted, halfWidth, -3.8f, 3.8f), expected, 1e-5f) << wanted << " " << halfWidth;
+  }
 }
 
 }  // namespace
