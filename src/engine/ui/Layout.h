@@ -70,7 +70,6 @@ class LineLayout : public Arrangement {
   float Measure(int axis) const override;
   void Arrange(int axis) override;
 
-
  protected:
   LineLayout(int axis, Alignment align) : _axis(axis), _align(align) {}
 
