@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Crypto.h"
-#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -13,6 +12,12 @@ void RemoveQuietly(const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder, ignored);
 }
 
+void RequireHash(const BundleInfo& bundle, const std::string& hash) {
+  if (hash != bundle.hash) {
+    throw std::runtime_error(fmt::format("the bundle {} arrived damaged: its hash differs", bundle.name));
+  }
+}
+
 }  // namespace
 
 bool BundleCache::Holds(const BundleInfo& bundle) const {
@@ -20,12 +25,25 @@ bool BundleCache::Holds(const BundleInfo& bundle) const {
   return std::cmp_equal(std::filesystem::file_size(PathOf(bundle), error), bundle.size) && !error;
 }
 
-std::shared_ptr<Bundle> BundleCache::Store(const BundleInfo& bundle, std::string_view bytes) const {
-  if (HashOf(bytes) != bundle.hash) {
-    throw std::runtime_error(fmt::format("the bundle {} arrived damaged: its hash differs", bundle.name));
+std::shared_ptr<Bundle> BundleCache::StoreDownload(const BundleInfo& bundle) const {
+  try {
+    RequireHash(bundle, HashOfFile(DownloadPathOf(bundle)));
+    Remove(bundle);
+    std::filesystem::create_directories(PathOf(bundle).parent_path());
+    std::filesystem::rename(DownloadPathOf(bundle), PathOf(bundle));
+  } catch (const std::exception&) {
+    RemoveDownload(bundle);
+    throw;
   }
-  Remove(bundle);
-  WriteFileAtomically(PathOf(bundle), bytes, FileUse::Cache);
+  return Open(bundle);
+}
+
+void BundleCache::RemoveDownload(const BundleInfo& bundle) const {
+  std::error_code ignored;
+  std::filesystem::remove(DownloadPathOf(bundle), ignored);
+}
+
+std::shared_ptr<Bundle> BundleCache::Open(const BundleInfo& bundle) const {
   try {
     return std::make_shared<Bundle>(PathOf(bundle));
   } catch (const std::runtime_error&) {

@@ -17,14 +17,22 @@ class BundleCache {
   std::filesystem::path PathOf(const BundleInfo& bundle) const { return _folder / bundle.name / bundle.hash; }
   bool Holds(const BundleInfo& bundle) const;
 
-  /// Replaces older versions and opens the new one. Throws, storing nothing, when `bytes` are not what the catalogue
-  /// promised.
-  std::shared_ptr<Bundle> Store(const BundleInfo& bundle, std::string_view bytes) const;
+  /// Where a download of the bundle is written, so that it never needs to be held in memory whole.
+  std::filesystem::path DownloadPathOf(const BundleInfo& bundle) const { return _folder / kDownloads / bundle.hash; }
+  /// Moves the finished download into place, replacing older versions, and opens it. Throws, storing nothing and
+  /// removing the download, when its bytes are not what the catalogue promised.
+  std::shared_ptr<Bundle> StoreDownload(const BundleInfo& bundle) const;
+  void RemoveDownload(const BundleInfo& bundle) const;
 
   void Remove(const BundleInfo& bundle) const;
   void Clear() const;
 
  private:
+  /// Bundle names have no leading dot.
+  static constexpr std::string_view kDownloads = ".downloads";
+
+  std::shared_ptr<Bundle> Open(const BundleInfo& bundle) const;
+
   std::filesystem::path _folder;
 };
 

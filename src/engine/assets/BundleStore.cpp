@@ -38,14 +38,19 @@ std::shared_ptr<Bundle> BundleStore::OpenLocal(const AssetLocation& location) {
 }
 
 Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetLocation> location) {
-  const HttpTransfer transfer = Get<HttpClient>().Start(HttpRequest::Get(location->source));
+  const BundleCache cache = Cache();
+  HttpRequest request = HttpRequest::Get(location->source);
+  request.saveTo = cache.DownloadPathOf(location->bundle);
+  std::filesystem::create_directories(request.saveTo.parent_path());
+  const HttpTransfer transfer = Get<HttpClient>().Start(std::move(request));
   _transfers.insert_or_assign(location->bundle.hash, transfer);
-  HttpResponse response = co_await transfer.Response();
+  const HttpResponse response = co_await transfer.Response();
   _transfers.erase(location->bundle.hash);
-  if (!response.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
-
-  co_return co_await ComputeInBackground(
-      [cache = Cache(), location, bytes = std::move(response.body)] { return cache.Store(location->bundle, bytes); });
+  if (!response.Succeeded()) {
+    cache.RemoveDownload(location->bundle);
+    throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
+  }
+  co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
 }
 
 std::int64_t BundleStore::RemainingBytes(const AssetLocation& location) const {

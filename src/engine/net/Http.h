@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@ struct HttpRequest {
   bool isPost = false;
   HttpFields headers;
   std::string body;
+  /// When set, the reply's body goes into this file, which it replaces, and not into memory: for large downloads.
+  std::filesystem::path saveTo;
 };
 
 enum class TransferOutcome {

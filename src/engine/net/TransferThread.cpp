@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -24,13 +25,6 @@ TransferOutcome OutcomeOf(CURLcode result, long status) {
   return bodyFailed ? TransferOutcome::DataProcessingError : TransferOutcome::ConnectionError;
 }
 
-std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* state) {
-  auto& transfer = *static_cast<TransferState*>(state);
-  transfer.response.body.append(bytes, count);
-  transfer.receivedBytes += static_cast<std::int64_t>(count);
-  return count;
-}
-
 }  // namespace
 
 /// A transfer for as long as libcurl works on it.
@@ -39,10 +33,12 @@ class TransferThread::Running {
   Running(CURLM* multi, std::shared_ptr<TransferState> state) : _multi(multi), _state(std::move(state)) {
     SetConnectionOptions();
     SetRequest(_state->request);
+    if (!_state->request.saveTo.empty()) _file = std::fopen(_state->request.saveTo.c_str(), "wbe");
     curl_multi_add_handle(_multi, _easy);
   }
 
   ~Running() {
+    if (_file) std::fclose(_file);
     curl_multi_remove_handle(_multi, _easy);
     curl_easy_cleanup(_easy);
     curl_slist_free_all(_headers);
@@ -62,6 +58,11 @@ class TransferThread::Running {
     response.outcome = OutcomeOf(result, status);
     response.status = static_cast<int>(status);
     response.contentType = contentType ? contentType : "";
+    if (!FinishFile() && (response.Succeeded() || result == CURLE_WRITE_ERROR)) {
+      response.outcome = TransferOutcome::DataProcessingError;
+      response.error = fmt::format("cannot write {}", _state->request.saveTo.string());
+      return;
+    }
     if (response.Succeeded()) return;
     response.error = result == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(result);
   }
@@ -73,7 +74,24 @@ class TransferThread::Running {
     curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _state.get());
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+  }
+
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* running) {
+    auto& self = *static_cast<Running*>(running);
+    if (self._state->request.saveTo.empty()) {
+      self._state->response.body.append(bytes, count);
+    } else if (!self._file || std::fwrite(bytes, 1, count, self._file) != count) {
+      return 0;  // libcurl ends the transfer with a write error.
+    }
+    self._state->receivedBytes += static_cast<std::int64_t>(count);
+    return count;
+  }
+
+  /// Whether the body is all in its file, when it has one.
+  bool FinishFile() {
+    if (_state->request.saveTo.empty()) return true;
+    return _file && std::fclose(std::exchange(_file, nullptr)) == 0;
   }
 
   void SetRequest(const HttpRequest& request) {
@@ -99,6 +117,7 @@ class TransferThread::Running {
   std::shared_ptr<TransferState> _state;
   CURL* _easy = curl_easy_init();
   curl_slist* _headers = nullptr;
+  std::FILE* _file = nullptr;
 };
 
 TransferThread::TransferThread() {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <fstream>
+
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -46,6 +48,23 @@ std::string HashOf(std::string_view bytes) {
   RequireSodium();
   std::string hash(kHashSize, '\0');
   crypto_generichash(Out(hash), hash.size(), In(bytes), bytes.size(), nullptr, 0);
+  return ToHex(hash);
+}
+
+std::string HashOfFile(const std::filesystem::path& file) {
+  constexpr std::size_t kPieceSize = 64 * 1024;
+  RequireSodium();
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error("cannot read " + file.string());
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, kHashSize);
+  std::string piece(kPieceSize, '\0');
+  while (stream.read(piece.data(), kPieceSize) || stream.gcount() > 0) {
+    crypto_generichash_update(&state, In(piece), static_cast<unsigned long long>(stream.gcount()));
+  }
+  if (stream.bad()) throw std::runtime_error("cannot read " + file.string());
+  std::string hash(kHashSize, '\0');
+  crypto_generichash_final(&state, Out(hash), hash.size());
   return ToHex(hash);
 }
 

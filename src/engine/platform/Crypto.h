@@ -9,6 +9,8 @@ namespace engine {
 
 /// 32 hexadecimal digits that identify `bytes`.
 std::string HashOf(std::string_view bytes);
+/// That of the file's bytes, read a piece at a time. Throws when the file cannot be read.
+std::string HashOfFile(const std::filesystem::path& file);
 
 /// Returns the random hexadecimal text kept in an owner-only file, making it at the first call.
 std::string ReadOrCreateSecret(const std::filesystem::path& path, std::size_t digits);

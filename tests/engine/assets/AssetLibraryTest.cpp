@@ -100,6 +100,7 @@ TEST_F(AssetLibraryTest, NothingDamagedStaysCached) {
     WriteFileAtomically(bundleFiles["page"], damaged);
     EXPECT_THAT(Finished(Library().Load<Template>("book")).Error(), HasSubstr("damaged"));
     EXPECT_EQ(Library().RemainingDownloadSize("page"), std::ssize(whole));
+    EXPECT_TRUE(std::filesystem::is_empty(path / "data/bundles/.downloads"));
   }
 
   WriteFileAtomically(bundleFiles["page"], whole);

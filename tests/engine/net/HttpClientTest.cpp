@@ -24,6 +24,23 @@ TEST_F(HttpClientTest, TellsOutcomesApart) {
   EXPECT_EQ(Fetch(server.BaseUrl() + "hello.txt").outcome, TransferOutcome::ConnectionError);
 }
 
+TEST_F(HttpClientTest, ADownloadGoesIntoItsFileAndAFileThatCannotBeWrittenFailsIt) {
+  const std::string bundle(300'000, 'b');
+  WriteFileAtomically(host / "big.bundle", bundle);
+  WriteFileAtomically(path / "big.bundle", "older");
+  HttpRequest request = HttpRequest::Get(server.BaseUrl() + "big.bundle");
+  request.saveTo = path / "big.bundle";
+  const HttpResponse saved = world.Await(Get<HttpClient>().Send(request));
+  EXPECT_TRUE(saved.Succeeded());
+  EXPECT_EQ(saved.body, "");
+  EXPECT_EQ(ReadFile(path / "big.bundle"), bundle);
+
+  request.saveTo = path / "no-such-folder/big.bundle";
+  const HttpResponse unsaved = world.Await(Get<HttpClient>().Send(request));
+  EXPECT_EQ(unsaved.outcome, TransferOutcome::DataProcessingError);
+  EXPECT_THAT(unsaved.error, testing::HasSubstr("no-such-folder"));
+}
+
 TEST_F(HttpClientTest, AFormArrivesAsItWasGiven) {
   const HttpFields fields = {{"name", "Ёж & a+b=100%"}, {"empty", ""}};
   world.Await(Get<HttpClient>().Send(HttpRequest::PostForm(server.BaseUrl() + "0211Php/LoadVersion.php", fields)));
