@@ -36,6 +36,7 @@ void DrawList::Clear() {
   _passes.clear();
   _vertices.clear();
   _indices.clear();
+  _densities.clear();
 }
 
 void DrawList::BeginPass(Pass pass) { _passes.push_back(std::move(pass)); }
@@ -55,6 +56,11 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
   const auto first = static_cast<uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   for (const int index : indices) _indices.push_back(first + index);
+}
+
+void DrawList::NoteDensity(const Texture& texture, float pixelsPerUnit) {
+  float& densest = _densities[&texture];
+  densest = std::max(densest, pixelsPerUnit);
 }
 
 void DrawList::ClearStencil() { BatchFor({.stencil = Stencil::Clear}); }

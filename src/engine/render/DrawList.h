@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -102,12 +103,16 @@ class DrawList {
   void AddFan(const Paint& paint, std::span<const Vertex> corners);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
   void ClearStencil();
+  /// Notes how many of the texture's stored pixels a unit of the target shows where it is drawn; the most counts.
+  void NoteDensity(const Texture& texture, float pixelsPerUnit);
   /// Notes the state of the textures, which writing the list may itself have changed by adding glyphs.
   void Finish();
 
   const std::vector<Pass>& Passes() const { return _passes; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }
+  /// What `NoteDensity` heard. Equal vertices give equal densities, so lists compare without them.
+  const std::map<const Texture*, float>& Densities() const { return _densities; }
 
   bool operator==(const DrawList& other) const;
 
@@ -117,6 +122,7 @@ class DrawList {
   std::vector<Pass> _passes;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
+  std::map<const Texture*, float> _densities;
 };
 
 }  // namespace engine

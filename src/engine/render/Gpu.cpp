@@ -14,6 +14,8 @@ namespace {
 
 /// Larger pictures are backdrops, which are never shown small enough to repay the extra memory.
 constexpr int kMostPixelsWithMipmaps = 1'500'000;
+/// Below this many stored pixels to one on the target, the filter samples only the picture itself.
+constexpr float kLeastDensityForMipmaps = 1.41421356f;
 /// At amount 1, the distance between the blur's taps as a share of the target's height.
 constexpr float kBlurStride = 1.f / 300;
 constexpr int kBlurRounds = 2;
@@ -130,15 +132,20 @@ void Gpu::Surface::Bind() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Gpu::Surface::Upload(const Bitmap& pixels, bool mipmaps) {
+void Gpu::Surface::Upload(const Bitmap& pixels) {
   Bind();
   size = pixels.size;
   const bool rgba = pixels.channels == Bitmap::kRgba;
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.x, size.y, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                pixels.bytes.data());
-  if (!mipmaps) return;
+  if (hasMipmaps) AddMipmaps();
+}
+
+void Gpu::Surface::AddMipmaps() {
+  Bind();
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  hasMipmaps = true;
 }
 
 void Gpu::Surface::DrawInto(glm::ivec2 wantedSize) {
@@ -146,7 +153,7 @@ void Gpu::Surface::DrawInto(glm::ivec2 wantedSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   wantedSize = glm::max(wantedSize, 1);
   if (size != wantedSize) {
-    Upload(Bitmap(wantedSize), false);
+    Upload(Bitmap(wantedSize));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glDeleteRenderbuffers(1, &stencil);
     stencil = 0;
@@ -216,14 +223,23 @@ Gpu::Surface& Gpu::SurfaceOf(const std::shared_ptr<Texture>& texture) {
   Resident& resident = entry->second;
   resident.owner = texture;
   if (texture->IsDrawnInto()) {
-    if (isNew) resident.surface.Upload(Bitmap({1, 1}), false);
+    if (isNew) resident.surface.Upload(Bitmap({1, 1}));
   } else if (isNew || resident.revision != texture->Revision()) {
-    const glm::ivec2 size = texture->Pixels().size;
-    resident.surface.Upload(texture->Pixels(), !texture->IsEditable() && size.x * size.y <= kMostPixelsWithMipmaps);
+    resident.surface.Upload(texture->Pixels());
     resident.revision = texture->Revision();
     texture->OnUploaded();
   }
+  // Made from the picture that the GPU holds, and only once it is drawn small: most are shown at their size or larger.
+  if (!resident.surface.hasMipmaps && NeedsMipmaps(*texture)) resident.surface.AddMipmaps();
   return resident.surface;
+}
+
+bool Gpu::NeedsMipmaps(const Texture& texture) const {
+  if (texture.IsDrawnInto() || texture.IsEditable() || !_densities) return false;
+  const glm::ivec2 size = glm::round(texture.StoredSize() * texture.Content().Size());
+  const auto density = _densities->find(&texture);
+  return size.x * size.y <= kMostPixelsWithMipmaps && density != _densities->end() &&
+         density->second >= kLeastDensityForMipmaps * std::min(_pixelsPerUnit.x, _pixelsPerUnit.y);
 }
 
 void Gpu::CollectGarbage() {
@@ -232,11 +248,14 @@ void Gpu::CollectGarbage() {
 
 void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
   CollectGarbage();  // A new texture may live at the address of a dead one.
+  _densities = &list.Densities();
+  _pixelsPerUnit = pixelsPerUnit;
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   for (const DrawList::Pass& pass : list.Passes()) DrawPass(pass, pixelsPerUnit);
+  _densities = nullptr;
 }
 
 void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {

@@ -36,7 +36,8 @@ class Gpu {
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    void Upload(const Bitmap& pixels, bool mipmaps);
+    void Upload(const Bitmap& pixels);
+    void AddMipmaps();
     /// Makes it the target of drawing; a new size discards what it held.
     void DrawInto(glm::ivec2 wantedSize);
     void ClearStencil();
@@ -46,6 +47,7 @@ class Gpu {
     unsigned framebuffer = 0;
     unsigned stencil = 0;
     glm::ivec2 size{0, 0};
+    bool hasMipmaps = false;
   };
 
   struct Resident {
@@ -66,6 +68,8 @@ class Gpu {
   static Program Link(const std::string& defines, const char* vertex, const char* fragment);
   const Program& ProgramFor(const Paint& paint);
   Surface& SurfaceOf(const std::shared_ptr<Texture>& texture);
+  /// Whether the list draws the texture small enough for its smaller copies to be sampled.
+  bool NeedsMipmaps(const Texture& texture) const;
   void DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit);
   void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit);
   void Blur(Surface& target, float amount);
@@ -76,6 +80,9 @@ class Gpu {
   Program _blurProgram;
   Program _copyProgram;
   std::map<const Texture*, Resident> _residents;
+  /// Those of the list that is being carried out.
+  const std::map<const Texture*, float>* _densities = nullptr;
+  Vec2 _pixelsPerUnit{1, 1};
   Surface _frame;
   std::array<Surface, 3> _blurSurfaces;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// Enough for a full turn around a rectangle, in eighths.
 constexpr size_t kMostFanPoints = 10;
+constexpr float kSmallestSize = 1e-6f;
+/// For pictures drawn in a way that is not measured, such as triangles, which may show them at any size.
+constexpr float kUnknownDensity = std::numeric_limits<float>::infinity();
 
 bool LeavesPicture(Vec2 uv) {
   constexpr float kRounding = 1e-4f;
@@ -21,6 +25,20 @@ bool LeavesPicture(const Rect& uv) { return LeavesPicture(uv.min) || LeavesPictu
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+/// The most stored pixels that a unit of the target shows along any edge of the triangles.
+float DensityOf(const std::vector<Vertex>& vertices, std::span<const int> indices, Vec2 storedSize) {
+  float densest = 0;
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    for (size_t side = 0; side < 3; ++side) {
+      const Vertex& from = vertices.at(indices[first + side]);
+      const Vertex& to = vertices.at(indices[first + ((side + 1) % 3)]);
+      const float shown = glm::length(to.position - from.position);
+      if (shown > kSmallestSize) densest = std::max(densest, glm::length((to.uv - from.uv) * storedSize) / shown);
+    }
+  }
+  return densest;
 }
 
 }  // namespace
@@ -55,6 +73,12 @@ void Painter::FillFan(const Brush& brush, const Rect& area, const Rect& uv, std:
   for (const Vec2 point : points) {
     vertices.at(count++) = VertexFor(brush, {point, MapPoint(point, area, uv), MapPoint(point, area, kWholePicture)});
   }
+  if (brush.texture) {
+    const Vec2 shown = area.Size() * Vec2(glm::length(_toTarget.xAxis), glm::length(_toTarget.yAxis));
+    const Vec2 density = glm::abs(uv.Size()) * brush.texture->StoredSize() / glm::max(shown, kSmallestSize);
+    _list.NoteDensity(*brush.texture, std::max(density.x, density.y));
+  }
+  if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
   _list.AddFan(PaintFor(brush, LeavesPicture(uv)), std::span(vertices).first(count));
 }
 
@@ -84,6 +108,8 @@ void Painter::FillTriangles(const Brush& brush, std::span<const Corner> corners,
     vertices.push_back(VertexFor(brush, corner));
     repeat |= LeavesPicture(corner.uv) || LeavesPicture(corner.secondUv);
   }
+  if (brush.texture) _list.NoteDensity(*brush.texture, DensityOf(vertices, indices, brush.texture->StoredSize()));
+  if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
   _list.AddTriangles(PaintFor(brush, repeat), vertices, indices);
 }
 

@@ -45,6 +45,7 @@ void MultiplyByAlpha(Bitmap& pixels) {
 std::shared_ptr<Texture> Texture::Editable(Bitmap pixels) {
   auto texture = std::make_shared<Texture>();
   texture->_size = pixels.size;
+  texture->_storedSize = pixels.size;
   texture->_pixels = std::move(pixels);
   texture->_editable = true;
   return texture;
@@ -64,6 +65,7 @@ void Texture::StoreTrimmed(Bitmap pixels) {
   const Vec2 whole = pixels.size;
   _content = {Vec2(from.x, pixels.size.y - to.y) / whole, Vec2(to.x, pixels.size.y - from.y) / whole};
   _pixels = to - from == pixels.size ? std::move(pixels) : pixels.Crop(from, to - from);
+  _storedSize = _pixels.size;
   MultiplyByAlpha(_pixels);
 }
 

@@ -22,6 +22,8 @@ class Texture : public Asset {
   Vec2 Size() const { return _size; }
   /// The part that is stored, in UV; the rest is transparent.
   Rect Content() const { return _content; }
+  /// The stored pixels of the whole picture, counting those that were trimmed away.
+  Vec2 StoredSize() const { return Vec2(_storedSize) / _content.Size(); }
 
   const Bitmap& Pixels() const { return _pixels; }
   Bitmap& EditPixels();
@@ -40,6 +42,7 @@ class Texture : public Asset {
 
  private:
   Bitmap _pixels;
+  glm::ivec2 _storedSize{1, 1};
   Rect _content{{0, 0}, {1, 1}};
   bool _editable = false;
 };
