@@ -1,4 +1,7 @@
 #include "game/core/boot/FirstSceneScript.h"
+
+#include <map>
+
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
@@ -28,9 +31,9 @@ constexpr int kCoverRounds = 3;
 constexpr auto kPauseBetweenRounds = 1s;
 constexpr int kHomeAttempts = 3;
 
-/// Yields whether the cover is in the cache now. It tries twice.
-engine::Task<bool> PreloadCover(int story, std::string address) {
-  auto cover = co_await engine::Library().Load<engine::Template>(address);
+/// Yields whether the cover is in the cache now. It tries twice; the first try may have begun before.
+engine::Task<bool> PreloadCover(int story, std::string address, engine::AssetHandle<engine::Template> begun) {
+  auto cover = co_await (begun.IsValid() ? begun : engine::Library().Load<engine::Template>(address));
   if (!cover) cover = co_await engine::Library().Load<engine::Template>(address);
   if (!cover) {
     engine::LogError("[Cover] splash load failed i={} address={} status=Failed", story, address);
@@ -91,9 +94,19 @@ engine::Routine FirstSceneScript::PreloadCovers(engine::Ref<InstantiateCover> re
     if (registry->GetCoverAddress(story)) pending.push_back(story);
   }
 
+  // The covers that are on this device decode side by side from the start; the rounds still take them in turn.
+  std::map<int, engine::AssetHandle<engine::Template>> begun;
+  for (const int story : pending) {
+    const std::string address = registry->GetCoverAddress(story).value();
+    if (engine::Library().Knows(address) && engine::Library().RemainingDownloadSize(address) == 0) {
+      begun[story] = engine::Library().Load<engine::Template>(address);
+    }
+  }
+
   for (int round = 0; round < kCoverRounds && !pending.empty(); ++round) {
     for (const int story : std::vector(pending)) {
-      if (co_await PreloadCover(story, registry->GetCoverAddress(story).value())) std::erase(pending, story);
+      const std::string address = registry->GetCoverAddress(story).value();
+      if (co_await PreloadCover(story, address, std::exchange(begun[story], {}))) std::erase(pending, story);
       ShowProgress(static_cast<float>(kPercentBeforeCovers + listLength - std::ssize(pending)));
     }
     if (!pending.empty()) co_await engine::Wait(kPauseBetweenRounds);
