@@ -62,6 +62,17 @@ TEST_F(PackerTest, TheGameLoadsWhatWasPacked) {
   EXPECT_EQ(engine::StringTable::Find("Other", "en")->entries.size(), 1u);
 }
 
+TEST_F(PackerTest, WhatIsDecodedAheadIsBuiltAsUsual) {
+  Write("ui/frame.svg", Svg(R"(data-resolution="0.5" data-address="Frame")"));
+  Write("ui/panel.yaml", "{address: pfPanel, name: Panel, Image: {sprite: ui/frame}}");
+  EXPECT_THAT(Run().problems, IsEmpty());
+
+  engine::Get<engine::AppInfo>().contentFolder = out;
+  engine::Library().DecodeBuiltInAhead("pfPanel");
+  EXPECT_EQ(engine::Library().BuiltIn<engine::Template>("pfPanel")->Root().Name(), "Panel");
+  EXPECT_EQ(engine::Library().BuiltIn<engine::Sprite>("Frame")->Size(), engine::Vec2(40, 20));
+}
+
 TEST_F(PackerTest, AnAssetLiesInACatalogueThatAllItsUsersHave) {
   for (const char* name : {"boot", "menu", "shared", "own", "menu/cover"}) {
     Write(fmt::format("stories/1/{}.svg", name), Svg());
