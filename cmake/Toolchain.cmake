@@ -8,7 +8,8 @@ option(FABLEWICK_DEVELOPMENT "Offer the features meant for developers only" OFF)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 add_link_options(-fuse-ld=mold)
 
-# Relative paths in objects, and a precompiled header without a time stamp, let checkouts share one cache.
+# Relative paths in objects, and a precompiled header without a time stamp, let a clean rebuild come from the cache.
+# The precompiled header records its own absolute path, so another checkout shares only the objects that do not use it.
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= "SHELL:-Xclang -fno-pch-timestamp")
 find_program(CCACHE ccache)
 if(CCACHE)
