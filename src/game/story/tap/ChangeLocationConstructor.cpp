@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/assets/IAssetProvider.h"
+#include "game/core/RemoteAssetHolder.h"
 #include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
@@ -96,9 +96,9 @@ engine::Routine ChangeLocationConstructor::DestroyLocation() {
 }
 
 engine::Task<std::shared_ptr<engine::Template>> ChangeLocationConstructor::LoadLocation() {
-  const std::string address = LocationAddress(_myInk, _myInk.numLocation);
-  auto loaded = co_await _assetProvider->Load<engine::Template>(address);
-  _assetProvider->Cleanup(address);
+  // The slot holds the location that is shown, so the one before it leaves memory when its copy does.
+  auto loaded = co_await LoadInto<engine::Template>(_myInk.remoteAssetHolder->locAddress,
+                                                    LocationAddress(_myInk, _myInk.numLocation));
   if (!loaded) throw std::runtime_error(kLoadFailed);
   co_return loaded;
 }

@@ -7,8 +7,6 @@
 
 namespace game {
 
-class IAssetProvider;
-
 /// Swaps the location, behind a darkening or by a cross-fade, and asks for the line afterwards.
 class ChangeLocationConstructor : public ScenePart {
  public:
@@ -32,7 +30,6 @@ class ChangeLocationConstructor : public ScenePart {
   void SettleLayerRequest();
   engine::Routine DestroyLocationWithCanvas();
 
-  engine::Inject<IAssetProvider> _assetProvider;
   float _delayFromInk = 0;
 };
 
