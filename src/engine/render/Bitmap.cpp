@@ -21,23 +21,62 @@ Surface Checked(SDL_Surface* surface) {
 /// The codecs load on first use, which is not safe from two threads at once.
 void LoadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
 
+Surface DecodeRgba(std::string_view bytes) {
+  LoadCodecs();
+  Surface surface = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return surface;
+}
+
+/// Rows of RGBA pixels, `pitch` bytes apart.
+Bitmap::Box VisibleBoxOf(const uint8_t* rows, size_t pitch, glm::ivec2 size, int margin) {
+  constexpr int kAlpha = 3;
+  glm::ivec2 from = size;
+  glm::ivec2 to(0);
+  for (int y = 0; y < size.y; ++y) {
+    const uint8_t* alpha = rows + y * pitch + kAlpha;
+    int left = 0;
+    int right = size.x;
+    while (left < right && alpha[size_t{Bitmap::kRgba} * left] == 0) ++left;
+    while (left < right && alpha[size_t{Bitmap::kRgba} * (right - 1)] == 0) --right;
+    if (left == right) continue;
+    from = glm::min(from, {left, y});
+    to = glm::max(to, {right, y + 1});
+  }
+  if (to.x == 0) return {};
+  from = glm::max(from - margin, 0);
+  return {from, glm::min(to + margin, size) - from};
+}
+
+/// Copies `box` of rows that are `pitch` bytes apart.
+Bitmap CopyBox(const uint8_t* rows, size_t pitch, const Bitmap::Box& box) {
+  Bitmap part(box.size);
+  for (int y = 0; y < box.size.y; ++y) {
+    std::memcpy(part.At(0, y), rows + (box.corner.y + y) * pitch + size_t{Bitmap::kRgba} * box.corner.x,
+                size_t{Bitmap::kRgba} * box.size.x);
+  }
+  return part;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(glm::ivec2 size, int channels)
     : size(size), channels(channels), bytes(static_cast<size_t>(size.x) * size.y * channels) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  LoadCodecs();
-  Surface surface = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  Bitmap bitmap({surface->w, surface->h});
-  const auto* row = static_cast<const uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    std::memcpy(bitmap.At(0, y), row, static_cast<size_t>(surface->w) * kRgba);
-  }
-  return bitmap;
+  const Surface surface = DecodeRgba(bytes);
+  return CopyBox(static_cast<const uint8_t*>(surface->pixels), surface->pitch, {{0, 0}, {surface->w, surface->h}});
+}
+
+Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
+  const Surface surface = DecodeRgba(bytes);
+  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+  const glm::ivec2 size(surface->w, surface->h);
+  if (size.x == 0 || size.y == 0) return {Bitmap(Box().size), {}, size};
+  const Box box = VisibleBoxOf(rows, surface->pitch, size, margin);
+  return {CopyBox(rows, surface->pitch, box), box, size};
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -47,6 +86,10 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }
+}
+
+Bitmap::Box Bitmap::VisibleBox(int margin) const {
+  return VisibleBoxOf(bytes.data(), static_cast<size_t>(size.x) * kRgba, size, margin);
 }
 
 Bitmap Bitmap::Crop(glm::ivec2 corner, glm::ivec2 cropSize) const {

@@ -30,7 +30,7 @@ float Positive(const PackedAsset& packed, const std::string& name, float usual) 
 }
 
 AssetBuilder DecodePicture(const PackedAsset& packed) {
-  auto sprite = std::make_shared<Sprite>(Bitmap::Decode(packed.bytes), Positive(packed, "resolution", 1));
+  auto sprite = std::make_shared<Sprite>(std::string_view(packed.bytes), Positive(packed, "resolution", 1));
   sprite->border = Numbers<4>(packed, "border", 0);
   sprite->pivot = Numbers<2>(packed, "pivot", sprite->pivot.x);
   sprite->pixelsPerUnit = Positive(packed, "pixels-per-unit", sprite->pixelsPerUnit);
@@ -45,6 +45,8 @@ Sprite::Sprite(Bitmap pixels, float resolution) {
   _size = Vec2(pixels.size) / resolution;
   StoreTrimmed(std::move(pixels));
 }
+
+Sprite::Sprite(std::string_view encoded, float resolution) { _size = Vec2(StoreDecoded(encoded)) / resolution; }
 
 Rect Sprite::Bounds() const {
   const Vec2 size = Size() / pixelsPerUnit;

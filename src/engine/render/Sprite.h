@@ -10,6 +10,8 @@ class Sprite : public Texture {
   /// Takes straight alpha, as `Bitmap::Decode` gives it. `resolution` is stored pixels per
   /// authored pixel.
   explicit Sprite(Bitmap pixels, float resolution = 1);
+  /// Decodes a PNG, JPEG or WebP file's bytes; throws when they are no picture.
+  Sprite(std::string_view encoded, float resolution);
 
   /// Where it lies around its pivot, in world units.
   Rect Bounds() const;

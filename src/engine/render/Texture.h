@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/Asset.h"
 #include "engine/base/Math.h"
@@ -36,11 +37,15 @@ class Texture : public Asset {
  protected:
   /// Takes pixels with straight alpha and keeps only the part that shows something.
   void StoreTrimmed(Bitmap pixels);
+  /// The same for a picture file's bytes, which it trims as it decodes them. Returns the whole picture's size.
+  glm::ivec2 StoreDecoded(std::string_view bytes);
 
   Vec2 _size{1, 1};
   uint32_t _revision = 0;
 
  private:
+  void StoreVisible(Bitmap::Visible visible);
+
   Bitmap _pixels;
   glm::ivec2 _storedSize{1, 1};
   Rect _content{{0, 0}, {1, 1}};
