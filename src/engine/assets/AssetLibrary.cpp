@@ -123,6 +123,12 @@ bool AssetLibrary::Knows(std::string_view key) const {
   return _kept.contains(key) || !_loader->catalogues.Locate(key).empty();
 }
 
+bool AssetLibrary::IsLoaded(std::string_view key) const {
+  return _kept.contains(key) || std::ranges::any_of(_loader->catalogues.Locate(key), [this](const auto& location) {
+           return _loader->FindLoaded(*location) != nullptr;
+         });
+}
+
 std::vector<std::string> AssetLibrary::Keys() const { return _loader->catalogues.Keys(); }
 
 std::vector<std::string> AssetLibrary::AddressesOf(std::string_view key) const {

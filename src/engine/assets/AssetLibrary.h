@@ -53,6 +53,8 @@ class AssetLibrary {
   LoadHandle UpdateCatalogues(std::vector<std::string> urls);
 
   bool Knows(std::string_view key) const;
+  /// Whether an asset that the key selects is in memory, because a handle or a pointer holds it.
+  bool IsLoaded(std::string_view key) const;
   /// Every address and label, sorted.
   std::vector<std::string> Keys() const;
   /// The addresses of the assets that a key selects.

@@ -27,6 +27,9 @@ class AssetLoader {
   void DecodeAhead(std::shared_ptr<const AssetLocation> root);
   Task<Assets> Download(AssetLocations roots);
 
+  /// The asset made from the location, while anyone holds it.
+  std::shared_ptr<Asset> FindLoaded(const AssetLocation& location) const;
+
   /// One location for each bundle that `roots` need; none when their references cannot be followed.
   AssetLocations BundlesFor(const AssetLocations& roots) const;
 
@@ -36,7 +39,6 @@ class AssetLoader {
 
  private:
   AssetLocations WithNeedsOrNone(const AssetLocations& roots) const;
-  std::shared_ptr<Asset> FindLoaded(const AssetLocation& location) const;
   Task<std::shared_ptr<Asset>> Obtain(std::shared_ptr<const AssetLocation> location);
   Task<Assets> ObtainAll(AssetLocations locations);
   Task<std::shared_ptr<Asset>> Fetch(std::shared_ptr<const AssetLocation> location);

@@ -107,6 +107,11 @@ void Place(Player& player, const Step& step) {
   engine::Instantiate(handle.Result());
 }
 
+void AwaitUnloaded(Player& player, const Step& step) {
+  player.Game();
+  Await(player, [&] { return !engine::Library().IsLoaded(step.Text(1)); }, "it is still in memory");
+}
+
 void Story(Player& player, const Step& step) {
   if (step.Is(0, "script")) return ServeScript(player, step);
   if (step.Is(0, "open")) return Open(player, step);
@@ -114,7 +119,8 @@ void Story(Player& player, const Step& step) {
   if (step.Is(0, "var")) return AwaitVariable(player, step);
   if (step.Is(0, "wears")) return ExpectOutfit(player, step);
   if (step.Is(0, "call")) return CallHandler(player, step);
-  throw std::runtime_error("write: story script|open|place|var|wears|call ...");
+  if (step.Is(0, "unloaded")) return AwaitUnloaded(player, step);
+  throw std::runtime_error("write: story script|open|place|var|wears|call|unloaded ...");
 }
 
 const StepTable kSteps{{"story", Story}};
