@@ -21,13 +21,33 @@ Surface Checked(SDL_Surface* surface) {
 /// The codecs load on first use, which is not safe from two threads at once.
 void LoadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
 
-Surface DecodeRgba(std::string_view bytes) {
+Surface Load(std::string_view bytes) {
   LoadCodecs();
-  Surface surface = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+Surface InRgba(Surface surface) {
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  return Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+/// Such pictures, most backdrops and covers, are opaque: their pixels get an alpha without a converted copy.
+bool IsOpaqueRgb(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == 0;
+}
+
+Bitmap FromOpaqueRgb(const SDL_Surface& surface) {
+  constexpr int kRgb = 3;
+  Bitmap bitmap({surface.w, surface.h});
+  for (int y = 0; y < surface.h; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+    uint8_t* to = bitmap.At(0, y);
+    for (int x = 0; x < surface.w; ++x, from += kRgb, to += Bitmap::kRgba) {
+      std::memcpy(to, from, kRgb);
+      to[kRgb] = 255;
+    }
   }
-  return surface;
+  return bitmap;
 }
 
 /// Rows of RGBA pixels, `pitch` bytes apart.
@@ -66,12 +86,19 @@ Bitmap::Bitmap(glm::ivec2 size, int channels)
     : size(size), channels(channels), bytes(static_cast<size_t>(size.x) * size.y * channels) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  const Surface surface = DecodeRgba(bytes);
+  Surface surface = Load(bytes);
+  if (IsOpaqueRgb(*surface)) return FromOpaqueRgb(*surface);
+  surface = InRgba(std::move(surface));
   return CopyBox(static_cast<const uint8_t*>(surface->pixels), surface->pitch, {{0, 0}, {surface->w, surface->h}});
 }
 
 Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
-  const Surface surface = DecodeRgba(bytes);
+  Surface surface = Load(bytes);
+  if (IsOpaqueRgb(*surface) && surface->w > 0 && surface->h > 0) {
+    const glm::ivec2 size(surface->w, surface->h);
+    return {FromOpaqueRgb(*surface), {{0, 0}, size}, size};  // All of it shows.
+  }
+  surface = InRgba(std::move(surface));
   const auto* rows = static_cast<const uint8_t*>(surface->pixels);
   const glm::ivec2 size(surface->w, surface->h);
   if (size.x == 0 || size.y == 0) return {Bitmap(Box().size), {}, size};
