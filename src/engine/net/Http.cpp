@@ -1,10 +1,7 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <sodium.h>
-
-#include <memory>
 
 namespace engine {
 
@@ -41,11 +38,18 @@ std::string_view NameOf(TransferOutcome outcome) {
 }
 
 std::string EscapeForUrl(std::string_view text) {
-  if (text.empty()) return {};  // To libcurl, length 0 means "up to the terminator".
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-  if (!escaped) throw std::length_error("the text is too long to escape");
-  return escaped.get();
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char letter : text) {
+    const bool isLetterOrDigit =
+        (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+    if (isLetterOrDigit || letter == '-' || letter == '.' || letter == '_' || letter == '~') {
+      escaped += letter;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+  }
+  return escaped;
 }
 
 std::string BasicAuthorization(std::string_view user, std::string_view password) {

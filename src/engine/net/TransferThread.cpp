@@ -1,11 +1,13 @@
 #include "engine/net/TransferThread.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -25,23 +27,68 @@ TransferOutcome OutcomeOf(CURLcode result, long status) {
   return bodyFailed ? TransferOutcome::DataProcessingError : TransferOutcome::ConnectionError;
 }
 
+template <class Function>
+Function* Find(void* library, const char* name) {
+  void* found = dlsym(library, name);
+  if (!found) throw std::runtime_error(std::string("libcurl lacks ") + name);
+  return reinterpret_cast<Function*>(found);
+}
+
+#define CURL_FUNCTION(name) decltype(::name)* name = Find<decltype(::name)>(library, #name)
+
 }  // namespace
+
+/// libcurl, loaded by the transfer thread when it starts. With the libraries that it links, it would make up a good
+/// share of the time to the first frame, which sends nothing.
+struct TransferThread::Curl {
+  static const Curl& Get() {
+    static const Curl curl;  // Kept until the process ends: TLS libraries do not take well to being unloaded.
+    return curl;
+  }
+
+  static void* Open() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("cannot load libcurl: ") + dlerror());
+    return library;
+  }
+
+  void* library = Open();
+  CURL_FUNCTION(curl_global_init);
+  CURL_FUNCTION(curl_easy_init);
+  CURL_FUNCTION(curl_easy_cleanup);
+  CURL_FUNCTION(curl_easy_setopt);
+  CURL_FUNCTION(curl_easy_getinfo);
+  CURL_FUNCTION(curl_easy_strerror);
+  CURL_FUNCTION(curl_slist_append);
+  CURL_FUNCTION(curl_slist_free_all);
+  CURL_FUNCTION(curl_multi_init);
+  CURL_FUNCTION(curl_multi_cleanup);
+  CURL_FUNCTION(curl_multi_add_handle);
+  CURL_FUNCTION(curl_multi_remove_handle);
+  CURL_FUNCTION(curl_multi_perform);
+  CURL_FUNCTION(curl_multi_info_read);
+  CURL_FUNCTION(curl_multi_poll);
+  CURL_FUNCTION(curl_multi_wakeup);
+};
+
+#undef CURL_FUNCTION
 
 /// A transfer for as long as libcurl works on it.
 class TransferThread::Running {
  public:
-  Running(CURLM* multi, std::shared_ptr<TransferState> state) : _multi(multi), _state(std::move(state)) {
+  Running(const Curl& curl, CURLM* multi, std::shared_ptr<TransferState> state)
+      : _curl(curl), _multi(multi), _state(std::move(state)), _easy(curl.curl_easy_init()) {
     SetConnectionOptions();
     SetRequest(_state->request);
     if (!_state->request.saveTo.empty()) _file = std::fopen(_state->request.saveTo.c_str(), "wbe");
-    curl_multi_add_handle(_multi, _easy);
+    _curl.curl_multi_add_handle(_multi, _easy);
   }
 
   ~Running() {
     if (_file) std::fclose(_file);
-    curl_multi_remove_handle(_multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    _curl.curl_multi_remove_handle(_multi, _easy);
+    _curl.curl_easy_cleanup(_easy);
+    _curl.curl_slist_free_all(_headers);
     _state->ended = true;
   }
 
@@ -51,8 +98,8 @@ class TransferThread::Running {
   void Record(CURLcode result) {
     long status = 0;
     const char* contentType = nullptr;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
+    _curl.curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    _curl.curl_easy_getinfo(_easy, CURLINFO_CONTENT_TYPE, &contentType);
 
     HttpResponse& response = _state->response;
     response.outcome = OutcomeOf(result, status);
@@ -64,17 +111,17 @@ class TransferThread::Running {
       return;
     }
     if (response.Succeeded()) return;
-    response.error = result == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(result);
+    response.error = result == CURLE_OK ? fmt::format("HTTP status {}", status) : _curl.curl_easy_strerror(result);
   }
 
  private:
   /// Certificates and host names are verified: that is libcurl's default.
   void SetConnectionOptions() {
-    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    _curl.curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    _curl.curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+    _curl.curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    _curl.curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
+    _curl.curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* running) {
@@ -96,52 +143,59 @@ class TransferThread::Running {
 
   void SetRequest(const HttpRequest& request) {
     const std::string url = request.url.starts_with("//") ? "https:" + request.url : request.url;
-    curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
+    _curl.curl_easy_setopt(_easy, CURLOPT_URL, url.c_str());
     if (request.isPost) {
-      curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body.data());
+      _curl.curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      _curl.curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body.data());
     } else {
-      curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-      curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+      _curl.curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+      _curl.curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+      _curl.curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
     }
-    _headers = curl_slist_append(_headers, "Expect:");  // Saves a round trip before large posts.
+    _headers = _curl.curl_slist_append(_headers, "Expect:");  // Saves a round trip before large posts.
     for (const auto& [name, value] : request.headers) {
       const std::string firstLine = value.substr(0, value.find_first_of("\r\n"));
-      _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, firstLine).c_str());
+      _headers = _curl.curl_slist_append(_headers, fmt::format("{}: {}", name, firstLine).c_str());
     }
-    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+    _curl.curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
   }
 
+  const Curl& _curl;
   CURLM* _multi;
   std::shared_ptr<TransferState> _state;
-  CURL* _easy = curl_easy_init();
+  CURL* _easy;
   curl_slist* _headers = nullptr;
   std::FILE* _file = nullptr;
 };
 
-TransferThread::TransferThread() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  _multi = curl_multi_init();
-  _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-}
+TransferThread::TransferThread() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 TransferThread::~TransferThread() {
   _thread.request_stop();
-  curl_multi_wakeup(_multi);
+  WakeUp();
   _thread.join();
-  curl_multi_cleanup(_multi);
+  if (_multi) _curl->curl_multi_cleanup(_multi);
 }
 
 void TransferThread::Add(std::shared_ptr<TransferState> transfer) {
   const std::scoped_lock lock(_mutex);
   _added.push_back(std::move(transfer));
-  curl_multi_wakeup(_multi);
+  WakeUpLocked();
 }
 
 void TransferThread::Abort(TransferState& transfer) {
   transfer.aborted = true;
-  curl_multi_wakeup(_multi);
+  WakeUp();
+}
+
+void TransferThread::WakeUp() {
+  const std::scoped_lock lock(_mutex);
+  WakeUpLocked();
+}
+
+void TransferThread::WakeUpLocked() {
+  if (_multi) return static_cast<void>(_curl->curl_multi_wakeup(_multi));
+  _woken.notify_all();
 }
 
 std::vector<std::shared_ptr<TransferState>> TransferThread::TakeAdded() {
@@ -150,21 +204,42 @@ std::vector<std::shared_ptr<TransferState>> TransferThread::TakeAdded() {
 }
 
 void TransferThread::Run(const std::stop_token& stop) {
+  try {
+    const Curl& curl = Curl::Get();
+    curl.curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURLM* multi = curl.curl_multi_init();
+    const std::scoped_lock lock(_mutex);
+    _curl = &curl;
+    _multi = multi;
+  } catch (const std::exception& error) {
+    return FailAll(stop, error.what());
+  }
   std::map<CURL*, std::unique_ptr<Running>> running;
   while (!stop.stop_requested()) {
     for (auto& state : TakeAdded()) {
-      auto transfer = std::make_unique<Running>(_multi, std::move(state));
+      auto transfer = std::make_unique<Running>(*_curl, _multi, std::move(state));
       CURL* handle = transfer->Handle();
       running[handle] = std::move(transfer);
     }
     std::erase_if(running, [](const auto& entry) { return entry.second->IsAborted(); });
 
     int unused = 0;
-    curl_multi_perform(_multi, &unused);
-    while (const CURLMsg* ended = curl_multi_info_read(_multi, &unused)) {
+    _curl->curl_multi_perform(_multi, &unused);
+    while (const CURLMsg* ended = _curl->curl_multi_info_read(_multi, &unused)) {
       running.extract(ended->easy_handle).mapped()->Record(ended->data.result);
     }
-    curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    _curl->curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+  }
+}
+
+void TransferThread::FailAll(const std::stop_token& stop, const std::string& reason) {
+  std::unique_lock lock(_mutex);
+  while (!stop.stop_requested()) {
+    for (const auto& state : std::exchange(_added, {})) {
+      state->response.error = reason;
+      state->ended = true;
+    }
+    _woken.wait(lock);
   }
 }
 

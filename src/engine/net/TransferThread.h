@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,15 +32,23 @@ class TransferThread {
   void Abort(TransferState& transfer);
 
  private:
+  struct Curl;
   class Running;
 
   void Run(const std::stop_token& stop);
+  /// Without libcurl, every transfer ends at once as a connection error.
+  void FailAll(const std::stop_token& stop, const std::string& reason);
+  void WakeUp();
+  void WakeUpLocked();
   std::vector<std::shared_ptr<TransferState>> TakeAdded();
 
-  void* _multi;
   std::mutex _mutex;
+  /// Set by the transfer thread, under the lock, once libcurl is loaded.
+  const Curl* _curl = nullptr;
+  void* _multi = nullptr;
+  std::condition_variable _woken;
   std::vector<std::shared_ptr<TransferState>> _added;
-  std::jthread _thread;
+  std::jthread _thread;  // Last: it starts at once, and works on the members above.
 };
 
 }  // namespace engine

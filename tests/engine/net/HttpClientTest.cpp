@@ -62,5 +62,13 @@ TEST_F(HttpClientTest, AnUnansweredRequestCanBeAbortedOrElseTimesOut) {
   server.ClearFaults();
 }
 
+// Callers rely on the exact form: the mail link puts back "%40" as "@".
+TEST(EscapeForUrlTest, KeepsOnlyUnreservedCharacters) {
+  EXPECT_EQ(EscapeForUrl(""), "");
+  EXPECT_EQ(EscapeForUrl("Az09-._~"), "Az09-._~");
+  EXPECT_EQ(EscapeForUrl("a b+c/d@e&f=%"), "a%20b%2Bc%2Fd%40e%26f%3D%25");
+  EXPECT_EQ(EscapeForUrl("Ёж\n"), "%D0%81%D0%B6%0A");
+}
+
 }  // namespace
 }  // namespace engine
