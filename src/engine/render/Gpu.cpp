@@ -152,13 +152,21 @@ void Gpu::Surface::DrawInto(glm::ivec2 wantedSize) {
   if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   wantedSize = glm::max(wantedSize, 1);
-  if (size != wantedSize) {
-    Upload(Bitmap(wantedSize));
+  const bool isResized = size != wantedSize;
+  if (isResized) {
+    // Cleared on the GPU rather than uploaded from a blank bitmap, which would cost the first frame its memory.
+    Bind();
+    size = wantedSize;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glDeleteRenderbuffers(1, &stencil);
     stencil = 0;
   }
   glViewport(0, 0, size.x, size.y);
+  if (isResized) {
+    glDisable(GL_SCISSOR_TEST);
+    ClearTo({0, 0, 0, 0});
+  }
 }
 
 void Gpu::Surface::ClearStencil() {
