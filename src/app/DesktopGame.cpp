@@ -8,6 +8,7 @@
 
 #include "app/GameRun.h"
 #include "app/TerminalCommands.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Window.h"
@@ -68,6 +69,8 @@ void PlayOnDesktop(LaunchOptions options) {
   game::PrepareStart();
   window.emplace(engine::Window::Options{.title = "Fablewick", .screenSize = options.screenSize});
   run.Show(*window);
+  // Not before the window: both load libraries, and the loader would take them in turn.
+  engine::Get<engine::AudioMixer>().OpenDevice();
   if (startingServer.valid()) {
     server = startingServer.get();
     run.UseLocalServer(server->BaseUrl());

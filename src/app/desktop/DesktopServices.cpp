@@ -4,7 +4,6 @@
 #include "app/desktop/DesktopShell.h"
 #include "app/desktop/DesktopSignIn.h"
 #include "app/desktop/StandInOutcomes.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
@@ -92,8 +91,6 @@ class DesktopBackend : public engine::IMobileBackend {
 }  // namespace
 
 void InstallDesktopServices(DesktopAccess access) {
-  if (access == DesktopAccess::Real) engine::Get<engine::AudioMixer>().OpenDevice();
-
   engine::Phone& phone = engine::Get<engine::Phone>();
   phone.Install<engine::IShell>(std::make_shared<DesktopShell>(access));
   phone.Install<engine::IAppStore>(std::make_shared<DesktopStore>());

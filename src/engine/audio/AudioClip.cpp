@@ -1,19 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include "engine/assets/AssetKind.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Strings.h"
 
 namespace engine {
 namespace {
 
 std::shared_ptr<Mix_Chunk> DecodeSamples(const std::string& bytes) {
-  const bool isDeviceOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
-  if (!isDeviceOpen) return nullptr;
-  Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
-  if (!samples) throw std::runtime_error(Mix_GetError());
-  return {samples, &Mix_FreeChunk};
+  const MixerLibrary* mixer = MixerLibrary::Opened();
+  if (!mixer) return nullptr;
+  Mix_Chunk* samples =
+      mixer->Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+  if (!samples) throw std::runtime_error(SDL_GetError());
+  return {samples, mixer->Mix_FreeChunk};
 }
 
 AssetBuilder DecodeSound(const PackedAsset& packed) {

@@ -1,22 +1,17 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/base/Log.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/System.h"
 #include "engine/base/Time.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferFrames = 1024;
 constexpr int kChannelCount = 48;
 constexpr int kForever = -1;
 
@@ -25,25 +20,28 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::lround(volume * M
 }  // namespace
 
 AudioMixer::~AudioMixer() {
-  if (_isOpen) Mix_CloseAudio();
+  if (_isAsked) MixerLibrary::Close();
 }
 
 void AudioMixer::OpenDevice() {
-  if (_isOpen) return;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
-    LogWarning("No sound: {}", Mix_GetError());
-    return;
-  }
-  _isOpen = true;
-  Mix_Init(MIX_INIT_OGG);  // Here, because worker threads would race to load the codec.
-  Mix_AllocateChannels(kChannelCount);
+  if (std::exchange(_isAsked, true)) return;
+  MixerLibrary::StartOpening();
+}
+
+const MixerLibrary* AudioMixer::Device() {
+  if (_isSettled || !_isAsked) return _device;
+  _isSettled = true;
+  _device = MixerLibrary::Opened();
+  if (!_device) return nullptr;
+  _device->Mix_AllocateChannels(kChannelCount);
   for (int channel = 0; channel < kChannelCount; ++channel) _freeChannels.push_back(channel);
   SetMasterVolume(_masterVolume);
+  return _device;
 }
 
 void AudioMixer::SetMasterVolume(float volume) {
   _masterVolume = std::clamp(volume, 0.f, 1.f);
-  if (_isOpen) Mix_MasterVolume(ToMixerVolume(_masterVolume));
+  if (_isSettled && _device) _device->Mix_MasterVolume(ToMixerVolume(_masterVolume));
 }
 
 int AudioMixer::TakeChannel() {
@@ -55,7 +53,8 @@ int AudioMixer::TakeChannel() {
 
 Voice::Voice(std::shared_ptr<AudioClip> clip, bool loop, float volume)
     : _clip(std::move(clip)),
-      _channel(_clip->Samples() ? Get<AudioMixer>().TakeChannel() : AudioMixer::kNoChannel),
+      _device(_clip->Samples() ? Get<AudioMixer>().Device() : nullptr),
+      _channel(_device ? Get<AudioMixer>().TakeChannel() : AudioMixer::kNoChannel),
       _loop(loop),
       _resumedAt(RealTime()) {
   SetVolume(volume);
@@ -65,18 +64,18 @@ Voice::Voice(std::shared_ptr<AudioClip> clip, bool loop, float volume)
 Voice::~Voice() {
   AudioMixer* mixer = Find<AudioMixer>();
   if (_channel == AudioMixer::kNoChannel || !mixer) return;
-  Mix_HaltChannel(_channel);
+  _device->Mix_HaltChannel(_channel);
   mixer->_freeChannels.push_back(_channel);
 }
 
 void Voice::StartChannel() {
   if (_channel == AudioMixer::kNoChannel) return;
-  Mix_PlayChannel(_channel, _clip->Samples(), _loop ? kForever : 0);
-  if (_isPaused) Mix_Pause(_channel);
+  _device->Mix_PlayChannel(_channel, _clip->Samples(), _loop ? kForever : 0);
+  if (_isPaused) _device->Mix_Pause(_channel);
 }
 
 void Voice::SetVolume(float volume) {
-  if (_channel != AudioMixer::kNoChannel) Mix_Volume(_channel, ToMixerVolume(volume));
+  if (_channel != AudioMixer::kNoChannel) _device->Mix_Volume(_channel, ToMixerVolume(volume));
 }
 
 void Voice::SetLoop(bool loop) {
@@ -92,7 +91,7 @@ void Voice::SetPaused(bool isPaused) {
   _secondsBeforeResuming = SecondsPlayed();
   _resumedAt = RealTime();
   _isPaused = isPaused;
-  if (_channel != AudioMixer::kNoChannel) (isPaused ? Mix_Pause : Mix_Resume)(_channel);
+  if (_channel != AudioMixer::kNoChannel) (isPaused ? _device->Mix_Pause : _device->Mix_Resume)(_channel);
 }
 
 double Voice::SecondsPlayed() const { return _secondsBeforeResuming + (_isPaused ? 0 : RealTime() - _resumedAt); }

@@ -6,6 +6,7 @@
 namespace engine {
 
 class AudioClip;
+struct MixerLibrary;
 
 /// The run's sound output: `Get<AudioMixer>()`. Until a device is open, everything plays silently.
 class AudioMixer {
@@ -14,7 +15,8 @@ class AudioMixer {
   AudioMixer(const AudioMixer&) = delete;
   ~AudioMixer();
 
-  /// Call it before any sound is loaded. Without a device it warns, and the game goes on in silence.
+  /// Call it before any sound is loaded. The device opens on a thread of its own, and sounds that load meanwhile wait
+  /// for it. Without a device it warns, and the game goes on in silence.
   void OpenDevice();
 
   /// Scales all sound; clamped to 0..1.
@@ -25,11 +27,16 @@ class AudioMixer {
   friend class Voice;
   static constexpr int kNoChannel = -1;
 
+  /// The open device, waiting while it opens; null without one.
+  const MixerLibrary* Device();
   int TakeChannel();
 
   std::vector<int> _freeChannels;
   float _masterVolume = 1;
-  bool _isOpen = false;
+  bool _isAsked = false;
+  /// Whether `_device` is known.
+  bool _isSettled = false;
+  const MixerLibrary* _device = nullptr;
 };
 
 /// One playing of a clip, which stops when the voice goes. It keeps time by the frame clock, so that the game behaves
@@ -52,6 +59,7 @@ class Voice {
   void StartChannel();
 
   std::shared_ptr<AudioClip> _clip;
+  const MixerLibrary* _device;
   int _channel;
   bool _loop;
   bool _isPaused = false;

@@ -1,0 +1,100 @@
+#include "engine/audio/MixerLibrary.h"
+
+#include <dlfcn.h>
+
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+
+template <class Function>
+Function* Find(void* library, const char* name) {
+  void* found = dlsym(library, name);
+  if (!found) throw std::runtime_error(std::string("SDL_mixer lacks ") + name);
+  return reinterpret_cast<Function*>(found);
+}
+
+#define MIXER_FUNCTION(name) .name = Find<decltype(::name)>(library, #name)
+
+MixerLibrary Load() {
+  void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!library) throw std::runtime_error(std::string("cannot load SDL_mixer: ") + dlerror());
+  return {MIXER_FUNCTION(Mix_OpenAudio),        MIXER_FUNCTION(Mix_CloseAudio),   MIXER_FUNCTION(Mix_Init),
+          MIXER_FUNCTION(Mix_AllocateChannels), MIXER_FUNCTION(Mix_MasterVolume), MIXER_FUNCTION(Mix_Volume),
+          MIXER_FUNCTION(Mix_LoadWAV_RW),       MIXER_FUNCTION(Mix_FreeChunk),    MIXER_FUNCTION(Mix_PlayChannel),
+          MIXER_FUNCTION(Mix_HaltChannel),      MIXER_FUNCTION(Mix_Pause),        MIXER_FUNCTION(Mix_Resume)};
+}
+
+#undef MIXER_FUNCTION
+
+/// Loaded once, and kept until the process ends.
+const MixerLibrary& Library() {
+  static const MixerLibrary library = Load();
+  return library;
+}
+
+const MixerLibrary* Open() {
+  try {
+    const MixerLibrary& mixer = Library();
+    if (mixer.Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
+      throw std::runtime_error(SDL_GetError());
+    }
+    mixer.Mix_Init(MIX_INIT_OGG);  // Here, because worker threads that decode sounds would race to load the codec.
+    return &mixer;
+  } catch (const std::exception& error) {
+    LogWarning("No sound: {}", error.what());
+    return nullptr;
+  }
+}
+
+/// The process has one device, whichever run opened it.
+struct Device {
+  std::mutex mutex;
+  std::shared_future<const MixerLibrary*> opened;
+};
+
+Device& TheDevice() {
+  static Device device;
+  return device;
+}
+
+std::shared_future<const MixerLibrary*> OpenedOrOpening() {
+  Device& device = TheDevice();
+  const std::scoped_lock lock(device.mutex);
+  return device.opened;
+}
+
+}  // namespace
+
+void MixerLibrary::StartOpening() {
+  Device& device = TheDevice();
+  const std::scoped_lock lock(device.mutex);
+  if (!device.opened.valid()) device.opened = std::async(std::launch::async, &Open).share();
+}
+
+const MixerLibrary* MixerLibrary::Opened() {
+  const std::shared_future<const MixerLibrary*> opened = OpenedOrOpening();
+  return opened.valid() ? opened.get() : nullptr;
+}
+
+void MixerLibrary::Close() {
+  Device& device = TheDevice();
+  std::shared_future<const MixerLibrary*> opened;
+  {
+    const std::scoped_lock lock(device.mutex);
+    opened = std::exchange(device.opened, {});
+  }
+  if (opened.valid() && opened.get()) opened.get()->Mix_CloseAudio();
+}
+
+}  // namespace engine
