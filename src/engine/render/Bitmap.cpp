@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -50,6 +53,78 @@ Bitmap FromOpaqueRgb(const SDL_Surface& surface) {
   return bitmap;
 }
 
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+
+/// Reads a PNG straight into RGBA rows. Most pictures are PNGs, and SDL_image would decode them into a surface of
+/// their own format and convert or copy that: twice the time, which the first frame waits for.
+class PngReader {
+ public:
+  struct Decoded {
+    Bitmap pixels;
+    /// Whether the file stores no transparency at all.
+    bool isOpaque = false;
+  };
+
+  explicit PngReader(std::string_view bytes) : _bytes(bytes) {
+    _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Ignore);
+    if (_png) _info = png_create_info_struct(_png);
+    if (!_info) {
+      png_destroy_read_struct(&_png, nullptr, nullptr);
+      throw std::bad_alloc();
+    }
+    png_set_read_fn(_png, this, &Read);
+  }
+
+  PngReader(const PngReader&) = delete;
+  ~PngReader() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+  /// libpng reports errors with a long jump, which passes over no destructor here: what changes after `setjmp` lives
+  /// in this object.
+  Decoded Decode() {
+    if (setjmp(png_jmpbuf(_png)) != 0) throw std::runtime_error("bad picture: " + _error);
+    png_read_info(_png, _info);
+    _decoded.isOpaque =
+        (png_get_color_type(_png, _info) & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(_png, _info, PNG_INFO_tRNS) == 0;
+    png_set_expand(_png);
+    png_set_strip_16(_png);
+    png_set_gray_to_rgb(_png);
+    png_set_filler(_png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(_png);
+    png_read_update_info(_png, _info);
+    Bitmap& pixels = _decoded.pixels;
+    pixels = Bitmap(
+        {static_cast<int>(png_get_image_width(_png, _info)), static_cast<int>(png_get_image_height(_png, _info))});
+    _rows.resize(pixels.size.y);
+    for (int y = 0; y < pixels.size.y; ++y) _rows[y] = pixels.At(0, y);
+    png_read_image(_png, _rows.data());
+    png_read_end(_png, nullptr);
+    return std::move(_decoded);
+  }
+
+ private:
+  static void Read(png_structp png, png_bytep into, size_t count) {
+    auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+    if (count > self._bytes.size() - self._read) png_error(png, "the file ends early");
+    std::memcpy(into, self._bytes.data() + self._read, count);
+    self._read += count;
+  }
+
+  static void Fail(png_structp png, png_const_charp message) {
+    static_cast<PngReader*>(png_get_error_ptr(png))->_error = message;
+    png_longjmp(png, 1);
+  }
+
+  static void Ignore(png_structp, png_const_charp) {}
+
+  std::string_view _bytes;
+  size_t _read = 0;
+  png_structp _png = nullptr;
+  png_infop _info = nullptr;
+  std::string _error;
+  Decoded _decoded;
+  std::vector<png_bytep> _rows;
+};
+
 /// Rows of RGBA pixels, `pitch` bytes apart.
 Bitmap::Box VisibleBoxOf(const uint8_t* rows, size_t pitch, glm::ivec2 size, int margin) {
   constexpr int kAlpha = 3;
@@ -86,6 +161,7 @@ Bitmap::Bitmap(glm::ivec2 size, int channels)
     : size(size), channels(channels), bytes(static_cast<size_t>(size.x) * size.y * channels) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
+  if (IsPng(bytes)) return PngReader(bytes).Decode().pixels;
   Surface surface = Load(bytes);
   if (IsOpaqueRgb(*surface)) return FromOpaqueRgb(*surface);
   surface = InRgba(std::move(surface));
@@ -93,6 +169,13 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
+  if (IsPng(bytes)) {
+    PngReader::Decoded png = PngReader(bytes).Decode();
+    const glm::ivec2 size = png.pixels.size;
+    if (png.isOpaque) return {std::move(png.pixels), {{0, 0}, size}, size};  // All of it shows.
+    const Box box = png.pixels.VisibleBox(margin);
+    return {CopyBox(png.pixels.bytes.data(), static_cast<size_t>(size.x) * kRgba, box), box, size};
+  }
   Surface surface = Load(bytes);
   if (IsOpaqueRgb(*surface) && surface->w > 0 && surface->h > 0) {
     const glm::ivec2 size(surface->w, surface->h);
