@@ -42,7 +42,11 @@ void RunFrames(const engine::Window& window, engine::World& world) {
     engine::PumpWindowEvents(window, world);
     world.Step(engine::Seconds(std::min(now - lastFrame, kLongestFrame)).count());
     if (!world.IsPaused()) engine::Guarded(nullptr, [] { engine::Get<engine::Renderer>().Draw(); });
-    if (engine::FrameNumber() == 1) engine::LogInfo("The first frame is up");
+    if (engine::FrameNumber() == 1) {
+      engine::LogInfo("The first frame is up");
+      // Only now: while a thread loads a library, the loader holds up every thread that starts another.
+      engine::Get<engine::AudioMixer>().OpenDevice();
+    }
     lastFrame = now;
     std::this_thread::sleep_until(now + kFrameTime);
   }
@@ -69,8 +73,6 @@ void PlayOnDesktop(LaunchOptions options) {
   game::PrepareStart();
   window.emplace(engine::Window::Options{.title = "Fablewick", .screenSize = options.screenSize});
   run.Show(*window);
-  // Not before the window: both load libraries, and the loader would take them in turn.
-  engine::Get<engine::AudioMixer>().OpenDevice();
   if (startingServer.valid()) {
     server = startingServer.get();
     run.UseLocalServer(server->BaseUrl());

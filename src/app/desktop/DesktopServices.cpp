@@ -4,6 +4,7 @@
 #include "app/desktop/DesktopShell.h"
 #include "app/desktop/DesktopSignIn.h"
 #include "app/desktop/StandInOutcomes.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
@@ -91,6 +92,8 @@ class DesktopBackend : public engine::IMobileBackend {
 }  // namespace
 
 void InstallDesktopServices(DesktopAccess access) {
+  if (access == DesktopAccess::Real) engine::Get<engine::AudioMixer>().PromiseDevice();
+
   engine::Phone& phone = engine::Get<engine::Phone>();
   phone.Install<engine::IShell>(std::make_shared<DesktopShell>(access));
   phone.Install<engine::IAppStore>(std::make_shared<DesktopStore>());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerLibrary.h"
@@ -24,8 +23,13 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::OpenDevice() {
-  if (std::exchange(_isAsked, true)) return;
+  _isAsked = true;
   MixerLibrary::StartOpening();
+}
+
+void AudioMixer::PromiseDevice() {
+  _isAsked = true;
+  MixerLibrary::Promise();
 }
 
 const MixerLibrary* AudioMixer::Device() {

@@ -15,9 +15,11 @@ class AudioMixer {
   AudioMixer(const AudioMixer&) = delete;
   ~AudioMixer();
 
-  /// Call it before any sound is loaded. The device opens on a thread of its own, and sounds that load meanwhile wait
-  /// for it. Without a device it warns, and the game goes on in silence.
+  /// Call it, or `PromiseDevice`, before any sound is loaded. The device opens on a thread of its own, and sounds that
+  /// load meanwhile wait for it. Without a device it warns, and the game goes on in silence.
   void OpenDevice();
+  /// Sounds that load from now on wait for the device that `OpenDevice` opens later.
+  void PromiseDevice();
 
   /// Scales all sound; clamped to 0..1.
   void SetMasterVolume(float volume);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -60,7 +61,9 @@ const MixerLibrary* Open() {
 /// The process has one device, whichever run opened it.
 struct Device {
   std::mutex mutex;
+  std::promise<const MixerLibrary*> promise;
   std::shared_future<const MixerLibrary*> opened;
+  bool isOpening = false;
 };
 
 Device& TheDevice() {
@@ -68,22 +71,36 @@ Device& TheDevice() {
   return device;
 }
 
-std::shared_future<const MixerLibrary*> OpenedOrOpening() {
-  Device& device = TheDevice();
-  const std::scoped_lock lock(device.mutex);
-  return device.opened;
+void PromiseLocked(Device& device) {
+  if (device.opened.valid()) return;
+  device.promise = {};
+  device.opened = device.promise.get_future().share();
+  device.isOpening = false;
 }
 
 }  // namespace
 
+void MixerLibrary::Promise() {
+  Device& device = TheDevice();
+  const std::scoped_lock lock(device.mutex);
+  PromiseLocked(device);
+}
+
 void MixerLibrary::StartOpening() {
   Device& device = TheDevice();
   const std::scoped_lock lock(device.mutex);
-  if (!device.opened.valid()) device.opened = std::async(std::launch::async, &Open).share();
+  PromiseLocked(device);
+  if (std::exchange(device.isOpening, true)) return;
+  std::thread([promise = std::move(device.promise)]() mutable { promise.set_value(Open()); }).detach();
 }
 
 const MixerLibrary* MixerLibrary::Opened() {
-  const std::shared_future<const MixerLibrary*> opened = OpenedOrOpening();
+  Device& device = TheDevice();
+  std::shared_future<const MixerLibrary*> opened;
+  {
+    const std::scoped_lock lock(device.mutex);
+    opened = device.opened;
+  }
   return opened.valid() ? opened.get() : nullptr;
 }
 
@@ -92,9 +109,11 @@ void MixerLibrary::Close() {
   std::shared_future<const MixerLibrary*> opened;
   {
     const std::scoped_lock lock(device.mutex);
+    if (!device.opened.valid()) return;
+    if (!device.isOpening) device.promise.set_value(nullptr);
     opened = std::exchange(device.opened, {});
   }
-  if (opened.valid() && opened.get()) opened.get()->Mix_CloseAudio();
+  if (const MixerLibrary* mixer = opened.get()) mixer->Mix_CloseAudio();
 }
 
 }  // namespace engine
