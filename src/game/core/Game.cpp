@@ -5,10 +5,14 @@
 #include "engine/scene/World.h"
 #include "game/core/SceneNames.h"
 #include "game/core/boot/ProjectBootstrapInstaller.h"
+#include "game/ui/dialogs/WaitingDialog.h"
 
 namespace game {
 
-void PrepareStart() { engine::Library().DecodeBuiltInAhead(scenes::kBoot); }
+void PrepareStart() {
+  engine::Library().DecodeBuiltInAhead(scenes::kBoot);
+  WaitingDialogInstaller::DecodeAhead();
+}
 
 void Start(engine::World& world, const Settings& settings) {
   const auto boot = engine::Library().BuiltIn<engine::Template>(scenes::kBoot);

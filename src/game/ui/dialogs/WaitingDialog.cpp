@@ -16,6 +16,8 @@ void WaitingDialog::Hide() {
   if (_waitingDialog) _waitingDialog->SetActive(false);
 }
 
+void WaitingDialogInstaller::DecodeAhead() { engine::Library().DecodeBuiltInAhead(kOverlayTemplate); }
+
 void WaitingDialogInstaller::InstallBindings(engine::Container& container) {
   const auto original = engine::Library().BuiltIn<engine::Template>(kOverlayTemplate);
   if (!original) {

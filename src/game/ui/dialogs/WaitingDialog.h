@@ -41,6 +41,8 @@ class WaitingDialog {
 struct WaitingDialogInstaller {
   /// Without the overlay's template it logs an error and binds nothing.
   static void InstallBindings(engine::Container& container);
+  /// Starts decoding the overlay's pictures on other threads, for `InstallBindings` to find them ready.
+  static void DecodeAhead();
 };
 
 }  // namespace game
