@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -21,12 +22,43 @@ Surface Checked(SDL_Surface* surface) {
   return {surface, SDL_FreeSurface};
 }
 
-/// The codecs load on first use, which is not safe from two threads at once.
-void LoadCodecs() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
+template <class Function>
+Function* Find(void* library, const char* name) {
+  void* found = dlsym(library, name);
+  if (!found) throw std::runtime_error(std::string("SDL_image lacks ") + name);
+  return reinterpret_cast<Function*>(found);
+}
+
+#define IMAGE_FUNCTION(name) decltype(::name)* name = Find<decltype(::name)>(library, #name)
+
+/// SDL_image, for the pictures that are no PNG and for saving them. It loads when first needed, with the codecs that
+/// it links, which would otherwise cost every start.
+struct ImageLibrary {
+  static const ImageLibrary& Get() {
+    static const ImageLibrary image;  // Kept until the process ends.
+    return image;
+  }
+
+  static void* Open() {
+    void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("cannot load SDL_image: ") + dlerror());
+    return library;
+  }
+
+  // The codecs load on first use, which is not safe from two threads at once.
+  ImageLibrary() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
+
+  void* library = Open();
+  IMAGE_FUNCTION(IMG_Init);
+  IMAGE_FUNCTION(IMG_Load_RW);
+  IMAGE_FUNCTION(IMG_SavePNG);
+};
+
+#undef IMAGE_FUNCTION
 
 Surface Load(std::string_view bytes) {
-  LoadCodecs();
-  return Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  const ImageLibrary& image = ImageLibrary::Get();
+  return Checked(image.IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
 Surface InRgba(Surface surface) {
@@ -190,10 +222,10 @@ Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-  LoadCodecs();
+  const ImageLibrary& image = ImageLibrary::Get();
   const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint8_t*>(bytes.data()), size.x, size.y, kRgba * 8, size.x * kRgba, SDL_PIXELFORMAT_RGBA32));
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  if (image.IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }
 }
