@@ -18,7 +18,8 @@ class AudioMixer {
   /// Call it, or `PromiseDevice`, before any sound is loaded. The device opens on a thread of its own, and sounds that
   /// load meanwhile wait for it. Without a device it warns, and the game goes on in silence.
   void OpenDevice();
-  /// Sounds that load from now on wait for the device that `OpenDevice` opens later.
+  /// Sounds that load from now on get the device that `OpenDevice` opens later, or that opens as soon as one of them
+  /// needs it.
   void PromiseDevice();
 
   /// Scales all sound; clamped to 0..1.

@@ -78,6 +78,11 @@ void PromiseLocked(Device& device) {
   device.isOpening = false;
 }
 
+void StartOpeningLocked(Device& device) {
+  if (std::exchange(device.isOpening, true)) return;
+  std::thread([promise = std::move(device.promise)]() mutable { promise.set_value(Open()); }).detach();
+}
+
 }  // namespace
 
 void MixerLibrary::Promise() {
@@ -90,8 +95,7 @@ void MixerLibrary::StartOpening() {
   Device& device = TheDevice();
   const std::scoped_lock lock(device.mutex);
   PromiseLocked(device);
-  if (std::exchange(device.isOpening, true)) return;
-  std::thread([promise = std::move(device.promise)]() mutable { promise.set_value(Open()); }).detach();
+  StartOpeningLocked(device);
 }
 
 const MixerLibrary* MixerLibrary::Opened() {
@@ -99,9 +103,11 @@ const MixerLibrary* MixerLibrary::Opened() {
   std::shared_future<const MixerLibrary*> opened;
   {
     const std::scoped_lock lock(device.mutex);
+    if (!device.opened.valid()) return nullptr;
+    StartOpeningLocked(device);  // What needs the device now does not wait for the promise to be kept.
     opened = device.opened;
   }
-  return opened.valid() ? opened.get() : nullptr;
+  return opened.get();
 }
 
 void MixerLibrary::Close() {

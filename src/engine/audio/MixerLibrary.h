@@ -7,11 +7,12 @@ namespace engine {
 /// SDL_mixer. With the codecs and synthesisers that it links, loading it would cost every start a good part of the
 /// time to the first frame, which plays nothing; so it is loaded, and the device opened, on a thread of their own.
 struct MixerLibrary {
-  /// Makes the sounds that decode from now on wait for the device that `StartOpening` opens.
+  /// Promises a device to the sounds that decode from now on. It opens when `StartOpening` is called, or when a sound
+  /// first needs it, whichever comes first.
   static void Promise();
   /// Starts loading the library and opening the device; a device that is open or opening stays as it is.
   static void StartOpening();
-  /// The library once the device is open, waiting while it is promised or opens. Null without a device.
+  /// The library once the device is open, waiting while it opens. Null without a device.
   static const MixerLibrary* Opened();
   /// Closes the device, if one is open, and breaks a promise.
   static void Close();
