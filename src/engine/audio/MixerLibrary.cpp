@@ -1,5 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
+#include <SDL_thread.h>
 #include <dlfcn.h>
 
 #include <future>
@@ -80,7 +81,10 @@ void PromiseLocked(Device& device) {
 
 void StartOpeningLocked(Device& device) {
   if (std::exchange(device.isOpening, true)) return;
-  std::thread([promise = std::move(device.promise)]() mutable { promise.set_value(Open()); }).detach();
+  std::thread([promise = std::move(device.promise)]() mutable {
+    promise.set_value(Open());
+    SDL_TLSCleanup();  // What SDL keeps for a thread that it did not start, it frees only when asked.
+  }).detach();
 }
 
 }  // namespace
