@@ -17,6 +17,8 @@ struct PackedAsset {
   std::string bytes;
   /// What the author stated about it, by name: "border", "pivot", "pixels-per-unit", "wrap", "resolution".
   std::map<std::string, std::string> settings;
+  /// Reads `bytes` again from the bundle, on any thread. The content build gives none.
+  std::function<std::string()> reread;
 };
 
 /// Gives an asset that the one being built refers to, already loaded. Throws for an unknown address.

@@ -14,9 +14,10 @@ namespace {
 /// Tells an asset from the one that an updated catalogue lists under the same address.
 std::string VersionOf(const AssetLocation& location) { return location.bundle.hash + location.entry.address; }
 
-AssetBuilder DecodeFrom(Bundle& bundle, const CatalogueEntry& entry) {
+AssetBuilder DecodeFrom(const std::shared_ptr<Bundle>& bundle, const CatalogueEntry& entry) {
   try {
-    return AssetKind::Named(entry.kind).Decode({entry.address, bundle.Read(entry.address), entry.settings});
+    const auto reread = [bundle, address = entry.address] { return bundle->Read(address); };
+    return AssetKind::Named(entry.kind).Decode({entry.address, reread(), entry.settings, reread});
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", entry.address, error.what()));
   }
@@ -54,13 +55,13 @@ void AssetLoader::DecodeAhead(std::shared_ptr<const AssetLocation> root) {
     if (FindLoaded(*location) || _decodingAhead.contains(VersionOf(*location))) continue;
     std::shared_ptr<Bundle> bundle = bundles.OpenLocal(*location);
     _decodingAhead[VersionOf(*location)] =
-        std::async(std::launch::async, [bundle, location] { return DecodeFrom(*bundle, location->entry); });
+        std::async(std::launch::async, [bundle, location] { return DecodeFrom(bundle, location->entry); });
   }
 }
 
 AssetBuilder AssetLoader::DecodeNow(const AssetLocation& location) {
   const auto ahead = _decodingAhead.find(VersionOf(location));
-  if (ahead == _decodingAhead.end()) return DecodeFrom(*bundles.OpenLocal(location), location.entry);
+  if (ahead == _decodingAhead.end()) return DecodeFrom(bundles.OpenLocal(location), location.entry);
   std::future<AssetBuilder> decoding = std::move(ahead->second);
   _decodingAhead.erase(ahead);
   return decoding.get();
@@ -113,7 +114,7 @@ Task<AssetBuilder> AssetLoader::Decode(std::shared_ptr<const AssetLocation> loca
 Task<AssetBuilder> AssetLoader::DecodeOnce(std::shared_ptr<const AssetLocation> location) {
   const std::shared_ptr<Bundle> bundle = co_await bundles.Open(location);
   try {
-    co_return co_await ComputeInBackground([bundle, location] { return DecodeFrom(*bundle, location->entry); });
+    co_return co_await ComputeInBackground([bundle, location] { return DecodeFrom(bundle, location->entry); });
   } catch (const std::exception&) {
     bundles.Evict(*location);
     throw;

@@ -67,7 +67,13 @@ void DrawList::ClearStencil() { BatchFor({.stencil = Stencil::Clear}); }
 
 void DrawList::Finish() {
   for (Pass& pass : _passes) {
-    for (Batch& batch : pass.batches) batch.textureRevision = batch.paint.texture ? batch.paint.texture->Revision() : 0;
+    for (Batch& batch : pass.batches) {
+      // Either picture may change, or come back from rest.
+      batch.textureRevision = 0;
+      for (const Texture* texture : {batch.paint.texture.get(), batch.paint.secondTexture.get()}) {
+        if (texture) batch.textureRevision += texture->Revision();
+      }
+    }
   }
 }
 

@@ -80,6 +80,7 @@ class DrawList {
  public:
   struct Batch {
     Paint paint;
+    /// Of both pictures together.
     uint32_t textureRevision = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;

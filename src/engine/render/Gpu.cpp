@@ -284,6 +284,9 @@ void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
 
 void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit) {
   const Paint& paint = batch.paint;
+  for (const Texture* texture : {paint.texture.get(), paint.secondTexture.get()}) {
+    if (texture && texture->IsResting()) return;  // Its picture could not be read again.
+  }
   std::array<Vec4, 2> stored{};
   for (const int unit : {1, 0}) {
     const std::shared_ptr<Texture>& texture = unit == 0 ? paint.texture : paint.secondTexture;

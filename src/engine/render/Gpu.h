@@ -27,6 +27,8 @@ class Gpu {
   Bitmap ReadFrame();
   /// Frees the memory of textures that no longer exist.
   void CollectGarbage();
+  /// Frees the GPU's copy of a texture, which is uploaded again when it is next drawn.
+  void Forget(const Texture& texture) { _residents.erase(&texture); }
 
  private:
   /// A GL texture, with a framebuffer once it has been drawn into.

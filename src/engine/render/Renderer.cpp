@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -18,6 +21,31 @@ namespace engine {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
+/// A picture that no frame has drawn for this long leaves memory (5 s at 60 frames a second)...
+constexpr std::int64_t kFramesBeforeRest = 300;
+/// ...unless it is small: those come and go too often, as blinking eyes do, to wait for a decode each time.
+constexpr size_t kLeastBytesThatRest = 256 * 1024;
+constexpr std::int64_t kFramesBetweenRests = 60;
+/// How long the last frame stays at most while the next one's pictures are decoded again; then it shows without them.
+constexpr std::chrono::milliseconds kLongestWaitForPictures{500};
+
+template <class Visit>
+void ForEachPicture(const DrawList& list, const Visit& visit) {
+  for (const DrawList::Pass& pass : list.Passes()) {
+    for (const DrawList::Batch& batch : pass.batches) {
+      for (Texture* texture : {batch.paint.texture.get(), batch.paint.secondTexture.get()}) {
+        if (texture) visit(*texture);
+      }
+    }
+  }
+}
+
+/// True once all are back, or have failed to come back.
+bool WakePictures(const DrawList& list, bool wait) {
+  bool areBack = true;
+  ForEachPicture(list, [&](Texture& texture) { areBack = texture.Wake(wait) && areBack; });
+  return areBack;
+}
 
 /// Writes what one camera sees, or without one the overlays, as a pass of a draw list.
 class PassWriter {
@@ -130,6 +158,49 @@ struct Renderer::Output {
 
   Vec2 PixelsPerUnit() const { return Vec2(window.ScreenViewport().size) / Vec2(window.ScreenSize()); }
 
+  /// Whether the next list may be drawn: its pictures are all in memory, or have been waited for long enough.
+  bool MayDrawNext(bool waitForPictures) {
+    using Clock = std::chrono::steady_clock;
+    if (WakePictures(next, waitForPictures)) {
+      waitingSince.reset();
+      return true;
+    }
+    if (!waitingSince) waitingSince = Clock::now();
+    return Clock::now() - *waitingSince >= kLongestWaitForPictures;
+  }
+
+  /// Keeps pictures at the detail that the window shows. When it shows more, they are decoded again.
+  void MatchDetail() {
+    const float pixelsPerUnit = std::min(PixelsPerUnit().x, PixelsPerUnit().y);
+    if (pixelsPerUnit == shownAt) return;
+    shownAt = pixelsPerUnit;
+    if (!Texture::ShowAt(pixelsPerUnit)) return;
+    for (const auto& texture : Texture::ThoseThatMayRest()) {
+      gpu.Forget(*texture);
+      texture->Rest();
+    }
+  }
+
+  /// Lets the pictures rest that neither the shown frame nor the next has drawn for a while, dropping the GPU's
+  /// copies too.
+  void RestUnseenPictures() {
+    const std::int64_t now = FrameNumber();
+    for (const DrawList* list : {&drawn, &next}) {
+      ForEachPicture(*list, [now](Texture& texture) { texture.lastDrawn = now; });
+    }
+    if (now - lastRest < kFramesBetweenRests) return;
+    lastRest = now;
+    for (const auto& texture : Texture::ThoseThatMayRest()) {
+      if (texture->lastDrawn < 0) texture->lastDrawn = now;
+      if (texture->IsResting() || now - texture->lastDrawn < kFramesBeforeRest ||
+          texture->StoredBytes() < kLeastBytesThatRest) {
+        continue;
+      }
+      gpu.Forget(*texture);
+      texture->Rest();
+    }
+  }
+
   Window& window;
   Gpu gpu;
   /// What the GPU's kept frame shows, and the list that is being written.
@@ -137,6 +208,9 @@ struct Renderer::Output {
   DrawList next;
   Window::Viewport viewport;
   bool isShown = false;
+  std::optional<std::chrono::steady_clock::time_point> waitingSince;
+  std::int64_t lastRest = 0;
+  float shownAt = 0;
 };
 
 Renderer::Renderer() = default;
@@ -145,13 +219,17 @@ Renderer::~Renderer() = default;
 void Renderer::Attach(Window& window) {
   Get<Screen>().size = window.ScreenSize();
   _output = std::make_unique<Output>(window);
+  _output->MatchDetail();
 }
 
-void Renderer::Refresh() {
+void Renderer::Refresh(bool waitForPictures) {
   Output& output = *_output;
   WriteFrame(output.next);
   const Window::Viewport viewport = output.window.ScreenViewport();
+  output.MatchDetail();
+  output.RestUnseenPictures();
   if (output.next == output.drawn && viewport == output.viewport) return output.gpu.CollectGarbage();
+  if (!output.MayDrawNext(waitForPictures)) return;
   std::swap(output.drawn, output.next);
   output.next.Clear();
   output.viewport = viewport;
@@ -174,7 +252,7 @@ void Renderer::Invalidate() {
 
 Bitmap Renderer::Capture(std::optional<Rect> part) {
   if (!_output) throw std::runtime_error("there is no window to capture");
-  Refresh();
+  Refresh(true);
   Bitmap frame = _output->gpu.ReadFrame();
   if (!part) return frame;
   const Vec2 scale = _output->PixelsPerUnit();
@@ -186,6 +264,7 @@ void Renderer::Render(Camera& camera) {
   if (!_output || !camera.target) return;
   DrawList list;
   WriteTargetPass(list, Scenery(), camera);
+  WakePictures(list, true);
   _output->gpu.Execute(list, _output->PixelsPerUnit());
   _output->drawn.Clear();  // The screen may show the target.
 }

@@ -36,8 +36,9 @@ class Renderer {
 
  private:
   struct Output;
-  /// Brings the kept frame up to date.
-  void Refresh();
+  /// Brings the kept frame up to date, unless it waits for pictures that are coming back from rest. With
+  /// `waitForPictures`, it waits here for them instead.
+  void Refresh(bool waitForPictures = false);
 
   std::unique_ptr<Output> _output;
 };

@@ -34,7 +34,10 @@ AssetBuilder DecodePicture(const PackedAsset& packed) {
   sprite->border = Numbers<4>(packed, "border", 0);
   sprite->pivot = Numbers<2>(packed, "pivot", sprite->pivot.x);
   sprite->pixelsPerUnit = Positive(packed, "pixels-per-unit", sprite->pixelsPerUnit);
-  return [sprite](const AssetLookup&) { return sprite; };
+  return [sprite, reread = packed.reread](const AssetLookup&) {
+    if (reread) Texture::LetRest(sprite, reread);
+    return sprite;
+  };
 }
 
 const AssetKind kPicture{"picture", &DecodePicture};

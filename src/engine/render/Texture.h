@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Asset.h"
 #include "engine/base/Math.h"
@@ -14,8 +18,14 @@ template <class T>
 class Schema;
 
 /// Pixels that can be drawn. They go to the GPU when first drawn, and then leave main memory.
+///
+/// A picture read from a file may also rest while nothing draws it: its pixels leave both memories, and are decoded
+/// again when it is next drawn. Its size and content stay known meanwhile.
 class Texture : public Asset {
  public:
+  /// Gives a picture file's bytes again; it may be called on any thread and throws when they cannot be read.
+  using Reread = std::function<std::string()>;
+
   /// A texture that keeps its pixels (multiplied by alpha) so that they can be changed.
   static std::shared_ptr<Texture> Editable(Bitmap pixels);
 
@@ -34,10 +44,30 @@ class Texture : public Asset {
   virtual bool IsDrawnInto() const { return false; }
   void OnUploaded();
 
+  /// Pictures decoded from now on keep only as much detail as a window that shows `pixelsPerUnit` of the screen's
+  /// pixels can show: half of it across and down at a half or less. True when that is more than before, so that those
+  /// decoded already should be decoded again.
+  static bool ShowAt(float pixelsPerUnit);
+  /// Lets a picture decoded by `StoreDecoded` rest; call it on the main thread.
+  static void LetRest(const std::shared_ptr<Texture>& texture, Reread reread);
+  /// Those that may rest and still exist.
+  static std::vector<std::shared_ptr<Texture>> ThoseThatMayRest();
+  /// The bytes that its pixels take, in either memory.
+  size_t StoredBytes() const;
+  /// Drops the pixels; the GPU must drop its copy too.
+  void Rest();
+  bool IsResting() const { return _isResting; }
+  /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
+  /// back, or once it is known that they cannot come back: then the picture draws as nothing, and the log says why.
+  bool Wake(bool wait = false);
+  /// The frame that last listed it for drawing; below zero until the renderer has first seen it.
+  std::int64_t lastDrawn = -1;
+
  protected:
   /// Takes pixels with straight alpha and keeps only the part that shows something.
   void StoreTrimmed(Bitmap pixels);
-  /// The same for a picture file's bytes, which it trims as it decodes them. Returns the whole picture's size.
+  /// The same for a picture file's bytes, which it trims as it decodes them, at the detail that `ShowAt` allows.
+  /// Returns the whole picture's size.
   glm::ivec2 StoreDecoded(std::string_view bytes);
 
   Vec2 _size{1, 1};
@@ -47,6 +77,9 @@ class Texture : public Asset {
   void StoreVisible(Bitmap::Visible visible);
 
   Bitmap _pixels;
+  Reread _reread;
+  std::future<Bitmap::Visible> _waking;
+  bool _isResting = false;
   glm::ivec2 _storedSize{1, 1};
   Rect _content{{0, 0}, {1, 1}};
   bool _editable = false;

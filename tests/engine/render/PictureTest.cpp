@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/TempFolder.h"
@@ -66,6 +68,88 @@ TEST(PictureTest, AnOpaquePictureGetsFullAlphaAndKeepsItsColours) {
   ASSERT_EQ(pixels.size, glm::ivec2(16, 8));
   const uint8_t* pixel = pixels.At(5, 3);
   EXPECT_EQ(std::vector<int>(pixel, pixel + 4), (std::vector<int>{80, 96, 7, 255}));
+}
+
+std::vector<int> PixelAt(const Texture& texture, int x, int y) {
+  const uint8_t* pixel = texture.Pixels().At(x, y);
+  return {pixel, pixel + Bitmap::kRgba};
+}
+
+TEST(PictureTest, KeepsOnlyTheDetailThatTheWindowShows) {
+  const TempFolder folder;
+  // Of one 2 x 2 block, one pixel is red, one is white at half alpha, and two are transparent.
+  Bitmap pixels(kSize);
+  std::ranges::copy(std::array<uint8_t, 8>{255, 0, 0, 255, 255, 255, 255, 128}, pixels.At(40, 60));
+  const std::string bytes = Png(pixels, folder);
+  Texture::ShowAt(1);
+  const Sprite whole(std::string_view(bytes), 1);
+
+  struct Case {
+    float pixelsPerUnit;
+    int shrink;
+  };
+  for (const auto [pixelsPerUnit, shrink] :
+       {Case{1.5f, 1}, {1, 1}, {0.6f, 1}, {0.5f, 2}, {0.3f, 2}, {0.25f, 4}, {0.1f, 4}}) {
+    SCOPED_TRACE(pixelsPerUnit);
+    Texture::ShowAt(pixelsPerUnit);
+    const Sprite shrunk(std::string_view(bytes), 1);
+    EXPECT_EQ(shrunk.Size(), whole.Size());
+    const Vec2 stored = Vec2(kSize) / static_cast<float>(shrink);
+    EXPECT_NEAR(shrunk.StoredSize().x, stored.x, 1e-3);
+    EXPECT_NEAR(shrunk.StoredSize().y, stored.y, 1e-3);
+    // It covers at least what the whole covers, and at most a block more on each side.
+    const Vec2 block = Vec2(shrink) / Vec2(kSize);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(shrunk.Content().min, whole.Content().min)));
+    EXPECT_TRUE(glm::all(glm::greaterThan(shrunk.Content().min, whole.Content().min - block)));
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(shrunk.Content().max, whole.Content().max)));
+    EXPECT_TRUE(glm::all(glm::lessThan(shrunk.Content().max, whole.Content().max + block)));
+  }
+
+  EXPECT_TRUE(Texture::ShowAt(0.5f));  // More detail than at 0.1, so those decoded at 0.1 should be decoded again.
+  EXPECT_FALSE(Texture::ShowAt(0.3f));
+  const Sprite half(std::string_view(bytes), 1);
+  // The box around the dot starts at (32, 52), so the block is the stored pixel (4, 4); alpha is multiplied in.
+  EXPECT_EQ(PixelAt(half, 4, 4), (std::vector<int>{96, 32, 32, 96}));
+
+  // An opaque picture of odd size stays opaque to its edge.
+  Bitmap opaque({5, 3});
+  for (size_t channel = 0; channel < opaque.bytes.size(); ++channel)
+    opaque.bytes[channel] = channel % 4 == 3 ? 255 : 200;
+  const Sprite odd(std::string_view(Png(opaque, folder)), 1);
+  EXPECT_EQ(odd.Pixels().size, glm::ivec2(3, 2));
+  EXPECT_EQ(PixelAt(odd, 2, 1), (std::vector<int>{200, 200, 200, 255}));
+  EXPECT_EQ(odd.Content(), (Rect{{0, -1.f / 3}, {1.2f, 1}}));
+
+  EXPECT_TRUE(Texture::ShowAt(1));
+}
+
+TEST(PictureTest, ARestingPictureComesBackAsItWasOrElseDrawsAsNothing) {
+  const TempFolder folder;
+  const std::string bytes = Png(WithDot({70, 20}, {80, 30}), folder);
+  const auto picture = std::make_shared<Sprite>(std::string_view(bytes), 1);
+  const Bitmap stored = picture->Pixels();
+  Texture::LetRest(picture, [bytes] { return bytes; });
+  picture->Rest();
+  EXPECT_TRUE(picture->IsResting());
+  EXPECT_TRUE(picture->Pixels().bytes.empty());
+  const uint32_t revision = picture->Revision();
+  EXPECT_TRUE(picture->Wake(true));
+  EXPECT_FALSE(picture->IsResting());
+  EXPECT_EQ(picture->Pixels().bytes, stored.bytes);
+  EXPECT_NE(picture->Revision(), revision);  // A frame drawn while it was away is drawn again.
+
+  std::vector<std::string> errors;
+  const LogListener listener([&](LogLevel level, const std::string& message) {
+    if (level == LogLevel::Error) errors.push_back(message);
+  });
+  const auto lost = std::make_shared<Sprite>(std::string_view(bytes), 1);
+  Texture::LetRest(lost, []() -> std::string { throw std::runtime_error("the bundle is damaged"); });
+  lost->Rest();
+  EXPECT_TRUE(lost->Wake(true));
+  EXPECT_TRUE(lost->IsResting());
+  EXPECT_TRUE(lost->Wake(true));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("the bundle is damaged"));
 }
 
 }  // namespace

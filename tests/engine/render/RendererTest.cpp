@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/TempFolder.h"
 #include "tests/engine/render/Stage.h"
 
 namespace engine {
@@ -86,6 +88,36 @@ TEST_F(RendererTest, ShowsACamerasTargetUprightAndBlursOnRequest) {
   ScreenBlurPass::First().BlurAmount = 0;
   ScreenBlurPass::First().Create();
   EXPECT_EQ(ColorAt(50, 99), "000000");
+}
+
+TEST_F(RendererTest, APictureThatNoFrameDrawsRestsAndComesBackWhenItShows) {
+  const TempFolder folder;
+  Bitmap white({300, 300});
+  std::ranges::fill(white.bytes, 255);
+  white.SavePng(folder.path / "white.png");
+  const std::string bytes = *ReadFile(folder.path / "white.png");
+  const auto picture = std::make_shared<Sprite>(std::string_view(bytes), 1);
+  Texture::LetRest(picture, [bytes] { return bytes; });
+  stage.assets["white"] = picture;
+  stage.Open("- {name: Picture, Canvas: {}, Image: {sprite: white}}");
+  const auto node = FindNode("Picture");
+
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      stage.world.Step();
+      renderer.Draw();
+    }
+  };
+  play(400);
+  EXPECT_FALSE(picture->IsResting());
+  node->SetActive(false);
+  play(400);
+  EXPECT_TRUE(picture->IsResting());
+
+  node->SetActive(true);
+  stage.world.Step();
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_FALSE(picture->IsResting());
 }
 
 }  // namespace
