@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -68,7 +67,5 @@ float Camera::BlurAmount() const {
   if (rendererIndex == kBlurring) return ScreenBlurPass::First().AppliedAmount();
   return rendererIndex == kSecondBlurring ? ScreenBlurPass::Second().AppliedAmount() : 0;
 }
-
-void Camera::Render() { Get<Renderer>().Render(*this); }
 
 }  // namespace engine

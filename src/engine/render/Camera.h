@@ -52,8 +52,6 @@ class Camera : public Component {
 
   bool DrawsToScreen() const { return !target && display == 0; }
   float BlurAmount() const;
-  /// Draws into `target` at once, even when the camera is disabled.
-  void Render();
 
   /// Half the height that it sees, in world units.
   float orthographicSize = 5;

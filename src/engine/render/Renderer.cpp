@@ -260,13 +260,4 @@ Bitmap Renderer::Capture(std::optional<Rect> part) {
   return frame.Crop(glm::round(topLeft * scale), glm::max(glm::round(part->Size() * scale), 1.f));
 }
 
-void Renderer::Render(Camera& camera) {
-  if (!_output || !camera.target) return;
-  DrawList list;
-  WriteTargetPass(list, Scenery(), camera);
-  WakePictures(list, true);
-  _output->gpu.Execute(list, _output->PixelsPerUnit());
-  _output->drawn.Clear();  // The screen may show the target.
-}
-
 }  // namespace engine

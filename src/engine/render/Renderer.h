@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class Camera;
 class DrawList;
 class Window;
 
@@ -30,9 +29,6 @@ class Renderer {
 
   /// The screen as it is now, or a part of it, at the window's resolution. Throws without a window.
   Bitmap Capture(std::optional<Rect> part = {});
-
-  /// Draws one camera into its target. Does nothing without a window.
-  void Render(Camera& camera);
 
  private:
   struct Output;
