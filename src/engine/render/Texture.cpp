@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <semaphore>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -79,6 +80,23 @@ Bitmap::Visible Prepared(Bitmap::Visible visible, int shrink) {
   MultiplyByAlpha(visible.pixels);
   return Shrunk(std::move(visible), shrink);
 }
+
+/// While a picture decodes, its whole file's pixels are in memory, so those that come back from rest together take
+/// turns, as many at once as there are worker threads.
+class DecodeTurn {
+ public:
+  DecodeTurn() { Turns().acquire(); }
+  ~DecodeTurn() { Turns().release(); }
+  DecodeTurn(const DecodeTurn&) = delete;
+  DecodeTurn& operator=(const DecodeTurn&) = delete;
+
+ private:
+  static constexpr int kAtOnce = 3;
+  static std::counting_semaphore<kAtOnce>& Turns() {
+    static std::counting_semaphore<kAtOnce> turns(kAtOnce);
+    return turns;
+  }
+};
 
 /// Those that may rest, in the order they were let; only the main thread touches it.
 std::vector<std::weak_ptr<Texture>>& Restful() {
@@ -161,8 +179,10 @@ void Texture::Rest() {
 bool Texture::Wake(bool wait) {
   if (!_isResting || !_reread) return true;
   if (!_waking.valid()) {
-    _waking = std::async(std::launch::async,
-                         [reread = _reread] { return Prepared(Bitmap::DecodeVisible(reread(), kMargin), gShrink); });
+    _waking = std::async(std::launch::async, [reread = _reread] {
+      const DecodeTurn turn;
+      return Prepared(Bitmap::DecodeVisible(reread(), kMargin), gShrink);
+    });
   }
   if (!wait && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   try {
