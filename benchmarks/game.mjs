@@ -5,7 +5,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
 const BIN = 'build/release/bin';
-const STARTS = 7;
+const STARTS = 11;
 const env = {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy'};
 
 const report = (name, value, unit) => console.log(`${name} ${Number(value.toPrecision(3))} ${unit}`);
@@ -33,16 +33,19 @@ function timeToFirstFrame(program, args) {
   });
 }
 
-async function medianTimeToFirstFrame(program, ...args) {
-  const times = [];
-  for (let start = 0; start < STARTS; start++) times.push(await timeToFirstFrame(program, args));
-  return times.sort((a, b) => a - b)[Math.floor(STARTS / 2)];
-}
+const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
 
+// The two take turns, so that a change in the machine's load weighs on both alike.
+const bareStarts = [];
+const gameStarts = [];
 const data = mkdtempSync(join(tmpdir(), 'fablewick-bench-'));
-const bareStart = await medianTimeToFirstFrame('bare-window');
-const gameStart = await medianTimeToFirstFrame('fablewick', '--data', data);
+for (let start = 0; start < STARTS; start++) {
+  bareStarts.push(await timeToFirstFrame('bare-window', []));
+  gameStarts.push(await timeToFirstFrame('fablewick', ['--data', data]));
+}
 rmSync(data, {recursive: true});
+const bareStart = median(bareStarts);
+const gameStart = median(gameStarts);
 report('bare_first_frame', bareStart, 's');
 report('first_frame_vs_bare', gameStart / bareStart, 'x');
 

@@ -35,9 +35,11 @@ GLuint Compile(GLenum kind, const std::string& defines, const char* source) {
   return shader;
 }
 
+constexpr const char* kTextured = "#define TEXTURED\n";
+
 std::string DefinesFor(const Paint& paint) {
   std::string defines;
-  if (paint.texture) defines += "#define TEXTURED\n";
+  if (paint.texture) defines += kTextured;
   if (paint.shading == Shading::TwoPictures) defines += "#define TWO_PICTURES\n";
   if (paint.shading == Shading::Shape) defines += "#define SHAPE\n";
   if (paint.shading == Shading::Glyph) defines += "#define GLYPH\n";
@@ -197,7 +199,6 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
   for (const auto& [defines, program] : _programs) glDeleteProgram(program.id);
   glDeleteProgram(_blurProgram.id);
-  glDeleteProgram(_copyProgram.id);
   glDeleteBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -220,8 +221,8 @@ Gpu::Program Gpu::Link(const std::string& defines, const char* vertex, const cha
           .stride = glGetUniformLocation(id, "stride")};
 }
 
-const Gpu::Program& Gpu::ProgramFor(const Paint& paint) {
-  const auto [entry, isNew] = _programs.try_emplace(DefinesFor(paint));
+const Gpu::Program& Gpu::ProgramWith(const std::string& defines) {
+  const auto [entry, isNew] = _programs.try_emplace(defines);
   if (isNew) entry->second = Link(entry->first, shaders::kVertex, shaders::kFragment);
   return entry->second;
 }
@@ -295,7 +296,7 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPe
     SurfaceOf(texture).Bind();
     stored[unit] = StoredPart(*texture);
   }
-  const Program& program = ProgramFor(paint);
+  const Program& program = ProgramWith(DefinesFor(paint));
   const Vec4 clipBox(paint.clip.rounded.Center(), paint.clip.rounded.Size() / 2.f);
   glUseProgram(program.id);
   glUniform2f(program.targetSize, targetSize.x, targetSize.y);
@@ -337,18 +338,32 @@ void Gpu::Blur(Surface& target, float amount) {
 }
 
 void Gpu::ShowFrame(const Window::Viewport& viewport) {
-  // Drawn rather than blitted: a software renderer builds a program of its own for a blit, which costs the first
-  // frame more than this one.
-  if (_copyProgram.id == 0) _copyProgram = Link("", shaders::kCoverVertex, shaders::kCopyFragment);
+  // Drawn with the program that draws pictures, rather than blitted or drawn with a program of its own: a software
+  // renderer builds code of its own for each, which costs the first frame more than the copy itself.
+  constexpr uint32_t kWhite = 0xffffffff;
+  const std::array<Vertex, 4> corners = {Vertex{.position = {0, 0}, .uv = {0, 0}, .color = kWhite},
+                                         Vertex{.position = {1, 0}, .uv = {1, 0}, .color = kWhite},
+                                         Vertex{.position = {1, 1}, .uv = {1, 1}, .color = kWhite},
+                                         Vertex{.position = {0, 1}, .uv = {0, 1}, .color = kWhite}};
+  constexpr std::array<uint32_t, 6> kTriangles = {0, 1, 2, 0, 2, 3};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ClearTo({0, 0, 0, 1});
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kTriangles), kTriangles.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   _frame.Bind();
-  glUseProgram(_copyProgram.id);
-  glBindVertexArray(0);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(_vertexArray);
+  const Program& program = ProgramWith(kTextured);
+  const std::array<Vec4, 2> stored = {Vec4(1, 1, 0, 0), Vec4(0)};
+  glUseProgram(program.id);
+  glUniform2f(program.targetSize, 1, 1);
+  glUniform4fv(program.stored, stored.size(), &stored[0].x);
+  glEnable(GL_BLEND);
+  SetBlend({});
+  glDrawElements(GL_TRIANGLES, kTriangles.size(), GL_UNSIGNED_INT, nullptr);
+  ResetState();
 }
 
 Bitmap Gpu::ReadFrame() {

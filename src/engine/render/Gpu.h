@@ -68,7 +68,8 @@ class Gpu {
   };
 
   static Program Link(const std::string& defines, const char* vertex, const char* fragment);
-  const Program& ProgramFor(const Paint& paint);
+  /// The program for a batch whose paint gives these #defines.
+  const Program& ProgramWith(const std::string& defines);
   Surface& SurfaceOf(const std::shared_ptr<Texture>& texture);
   /// Whether the list draws the texture small enough for its smaller copies to be sampled.
   bool NeedsMipmaps(const Texture& texture) const;
@@ -80,7 +81,6 @@ class Gpu {
   std::array<unsigned, 2> _buffers{};
   std::map<std::string, Program> _programs;
   Program _blurProgram;
-  Program _copyProgram;
   std::map<const Texture*, Resident> _residents;
   /// Those of the list that is being carried out.
   const std::map<const Texture*, float>* _densities = nullptr;

@@ -90,7 +90,6 @@ void main() {
 }
 )";
 
-/// One triangle that covers the target.
 /// One triangle that covers the target, with `uv` from 0 to 1 across it.
 constexpr const char* kCoverVertex = R"(
 out vec2 uv;
@@ -114,18 +113,6 @@ vec4 Pair(float steps) {
 
 void main() {
   result = texture(pictures[0], uv) * 0.227027 + Pair(1.384615) * 0.316216 + Pair(3.230769) * 0.07027;
-}
-)";
-
-/// The picture as it is.
-constexpr const char* kCopyFragment = R"(
-precision highp float;
-in vec2 uv;
-uniform sampler2D pictures[1];
-out vec4 result;
-
-void main() {
-  result = texture(pictures[0], uv);
 }
 )";
 
