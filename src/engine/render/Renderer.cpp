@@ -172,7 +172,7 @@ struct Renderer::Output {
   /// Keeps pictures at the detail that the window shows. When it shows more, they are decoded again.
   void MatchDetail() {
     const float pixelsPerUnit = std::min(PixelsPerUnit().x, PixelsPerUnit().y);
-    if (pixelsPerUnit == shownAt) return;
+    if (pixelsPerUnit == shownAt || pixelsPerUnit <= 0) return;  // A hidden window shows nothing to go by.
     shownAt = pixelsPerUnit;
     if (!Texture::ShowAt(pixelsPerUnit)) return;
     for (const auto& texture : Texture::ThoseThatMayRest()) {
