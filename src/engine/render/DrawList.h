@@ -94,6 +94,8 @@ class DrawList {
     std::optional<Color> clear;
     /// Applied to the whole target after the batches; 1 is a strong blur.
     float blur = 0;
+    /// A light blur at the target's full resolution after the batches: the distance between its taps, in UV.
+    Vec2 soften{0};
     std::vector<Batch> batches;
     bool operator==(const Pass&) const = default;
   };

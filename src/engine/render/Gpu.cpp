@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/render/Shaders.h"
@@ -150,16 +151,23 @@ void Gpu::Surface::AddMipmaps() {
   hasMipmaps = true;
 }
 
-void Gpu::Surface::DrawInto(glm::ivec2 wantedSize) {
+void Gpu::Surface::DrawInto(glm::ivec2 wantedSize, int wantedChannels) {
   if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   wantedSize = glm::max(wantedSize, 1);
-  const bool isResized = size != wantedSize;
+  const bool isResized = size != wantedSize || channels != wantedChannels;
   if (isResized) {
     // Cleared on the GPU rather than uploaded from a blank bitmap, which would cost the first frame its memory.
     Bind();
     size = wantedSize;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    channels = wantedChannels;
+    const bool single = channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, size.x, size.y, 0, single ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // A single channel reads as grey with that alpha, so that it multiplies a colour as a whole.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, single ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, single ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, single ? GL_RED : GL_ALPHA);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glDeleteRenderbuffers(1, &stencil);
     stencil = 0;
@@ -269,7 +277,8 @@ void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
 
 void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
   Surface& target = pass.target ? SurfaceOf(pass.target) : _frame;
-  target.DrawInto(glm::round(pass.size * pixelsPerUnit));
+  const auto* drawnInto = dynamic_cast<const TargetTexture*>(pass.target.get());
+  target.DrawInto(glm::round(pass.size * pixelsPerUnit), drawnInto ? drawnInto->channels : Bitmap::kRgba);
   if (pass.clear) ClearTo(*pass.clear);
   glEnable(GL_BLEND);
   for (const DrawList::Batch& batch : pass.batches) {
@@ -281,6 +290,7 @@ void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
   }
   ResetState();
   if (pass.blur > 0) Blur(target, pass.blur);
+  if (pass.soften != Vec2(0)) Soften(target, pass.soften);
 }
 
 void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit) {
@@ -308,6 +318,46 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPe
   SetScissor(paint.clip.box, targetSize, pixelsPerUnit);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void Gpu::UseBlurProgram() {
+  if (_blurProgram.id == 0) _blurProgram = Link("", shaders::kCoverVertex, shaders::kBlurFragment);
+  glUseProgram(_blurProgram.id);
+}
+
+void Gpu::Soften(Surface& target, Vec2 stride) {
+  UseBlurProgram();
+  glBindVertexArray(0);
+  const auto smear = [&](Surface& from, Surface& to, Vec2 along) {
+    to.DrawInto(target.size, target.channels);
+    glActiveTexture(GL_TEXTURE0);
+    from.Bind();
+    glUniform2f(_blurProgram.stride, along.x, along.y);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  };
+  auto spare = std::make_unique<Surface>();  // Softened targets are large and drawn once: the spare need not stay.
+  smear(target, *spare, {stride.x, 0});
+  smear(*spare, target, {0, stride.y});
+  glBindVertexArray(_vertexArray);
+}
+
+Bitmap Gpu::ReadTexture(const std::shared_ptr<Texture>& texture) {
+  const auto found = _residents.find(texture.get());
+  if (found == _residents.end() || found->second.surface.framebuffer == 0) return {};
+  Surface& surface = found->second.surface;
+  Bitmap pixels(surface.size);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+  for (int top = 0, bottom = pixels.size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.At(0, top), pixels.At(0, top + 1), pixels.At(0, bottom));
+  }
+  if (surface.channels == 1) {
+    for (size_t i = 0; i < pixels.bytes.size(); i += 4) {
+      pixels.bytes[i + 1] = pixels.bytes[i + 2] = pixels.bytes[i + 3] = pixels.bytes[i];
+    }
+  }
+  return pixels;
 }
 
 void Gpu::Blur(Surface& target, float amount) {

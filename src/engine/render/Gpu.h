@@ -22,6 +22,8 @@ class Gpu {
 
   /// Draws into the kept frame and into render textures, at `pixelsPerUnit` of their sizes.
   void Execute(const DrawList& list, Vec2 pixelsPerUnit);
+  /// What a render texture holds, at one byte a channel, top row first. Empty before it is drawn into.
+  Bitmap ReadTexture(const std::shared_ptr<Texture>& texture);
   /// Copies the kept frame into the window, with black bars around it.
   void ShowFrame(const Window::Viewport& viewport);
   Bitmap ReadFrame();
@@ -40,8 +42,8 @@ class Gpu {
 
     void Upload(const Bitmap& pixels);
     void AddMipmaps();
-    /// Makes it the target of drawing; a new size discards what it held.
-    void DrawInto(glm::ivec2 wantedSize);
+    /// Makes it the target of drawing; a new size or channel count discards what it held.
+    void DrawInto(glm::ivec2 wantedSize, int wantedChannels = Bitmap::kRgba);
     void ClearStencil();
     void Bind();
 
@@ -49,6 +51,7 @@ class Gpu {
     unsigned framebuffer = 0;
     unsigned stencil = 0;
     glm::ivec2 size{0, 0};
+    int channels = Bitmap::kRgba;
     bool hasMipmaps = false;
   };
 
@@ -76,6 +79,8 @@ class Gpu {
   void DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit);
   void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit);
   void Blur(Surface& target, float amount);
+  void Soften(Surface& target, Vec2 stride);
+  void UseBlurProgram();
 
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};

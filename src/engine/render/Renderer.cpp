@@ -250,6 +250,18 @@ void Renderer::Invalidate() {
   if (_output) _output->isShown = false;
 }
 
+bool Renderer::DrawNow(const DrawList& list) {
+  if (!_output) return false;
+  WakePictures(list, true);
+  _output->gpu.Execute(list, {1, 1});
+  _output->drawn.Clear();  // What the screen shows may have been drawn from those textures.
+  return true;
+}
+
+Bitmap Renderer::ReadBack(const std::shared_ptr<Texture>& texture) {
+  return _output ? _output->gpu.ReadTexture(texture) : Bitmap();
+}
+
 Bitmap Renderer::Capture(std::optional<Rect> part) {
   if (!_output) throw std::runtime_error("there is no window to capture");
   Refresh(true);

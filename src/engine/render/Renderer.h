@@ -8,6 +8,7 @@
 namespace engine {
 
 class DrawList;
+class Texture;
 class Window;
 
 /// Replaces the list with the present frame. It needs no window.
@@ -29,6 +30,12 @@ class Renderer {
 
   /// The screen as it is now, or a part of it, at the window's resolution. Throws without a window.
   Bitmap Capture(std::optional<Rect> part = {});
+
+  /// Draws a list of passes into render textures at once, at one pixel a unit, for what is drawn once and kept.
+  /// False without a window, when nothing is drawn.
+  bool DrawNow(const DrawList& list);
+  /// What a render texture holds, top row first. Empty without a window, or before it was drawn into.
+  Bitmap ReadBack(const std::shared_ptr<Texture>& texture);
 
  private:
   struct Output;

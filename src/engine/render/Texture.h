@@ -91,10 +91,13 @@ class TargetTexture : public Texture {
   static void Describe(Schema<TargetTexture>& schema);
 
   TargetTexture() = default;
-  explicit TargetTexture(Vec2 size) { Resize(size); }
+  explicit TargetTexture(Vec2 size, int channels = Bitmap::kRgba) : channels(channels) { Resize(size); }
 
   void Resize(Vec2 size) { _size = glm::max(size, 1.f); }
   bool IsDrawnInto() const override { return true; }
+
+  /// 1 keeps only red, which reads back in every channel: a quarter of the memory, for masks.
+  int channels = Bitmap::kRgba;
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/render/Stage.h"
@@ -118,6 +121,34 @@ TEST_F(RendererTest, APictureThatNoFrameDrawsRestsAndComesBackWhenItShows) {
   stage.world.Step();
   EXPECT_EQ(ColorAt(50, 100), "ffffff");
   EXPECT_FALSE(picture->IsResting());
+}
+
+TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem) {
+  // A triangle over the left half of a 64 x 32 mask, drawn once and kept.
+  const auto mask = std::make_shared<TargetTexture>(Vec2(64, 32), 1);
+  DrawList list;
+  list.BeginPass({.target = mask, .size = {64, 32}, .clear = Color{0, 0, 0, 0}, .soften = {1.f / 64, 1.f / 32}});
+  const std::array<Painter::Corner, 4> corners = {
+      Painter::Corner{{0, 0}, {0, 0}}, {{32, 0}, {0, 0}}, {{32, 32}, {0, 0}}, {{0, 32}, {0, 0}}};
+  const std::array kTriangles = {0, 1, 2, 0, 2, 3};
+  Painter(list, {}).FillTriangles(Brush{}, corners, kTriangles);
+  list.Finish();
+  ASSERT_TRUE(renderer.DrawNow(list));
+
+  const Bitmap pixels = renderer.ReadBack(mask);
+  ASSERT_EQ(pixels.size, glm::ivec2(64, 32));
+  const auto at = [&](int x, int y) { return pixels.At(x, y)[0]; };
+  EXPECT_EQ(at(8, 16), 255);
+  EXPECT_EQ(at(56, 16), 0);
+  EXPECT_GT(at(32, 16), 60);  // The edge is soft.
+  EXPECT_LT(at(32, 16), 200);
+  EXPECT_EQ(pixels.At(8, 16)[3], 255);  // One channel reads back in all.
+
+  // Drawn, it is grey with that alpha.
+  stage.assets["mask"] = mask;
+  stage.Open("- {name: Cut, Canvas: {}, RawImage: {texture: mask}}");
+  EXPECT_EQ(ColorAt(10, 100), "ffffff");
+  EXPECT_EQ(ColorAt(90, 100), "000000");
 }
 
 }  // namespace

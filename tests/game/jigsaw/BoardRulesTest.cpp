@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "game/core/JsonUtils.h"
+#include "game/jigsaw/board/BoardRules.h"
+#include "game/jigsaw/board/JigsawSaveService.h"
+
+namespace game {
+namespace {
+
+TEST(BoardRules, APieceSnapsWithinHalfACell) {
+  const engine::Vec2 board(-300, -150);
+  const engine::Vec2 cell(150, 150);
+  const engine::Vec2 own = board + cell * engine::Vec2(2, 1);
+  struct Case {
+    engine::Vec2 offInCells;
+    glm::ivec2 nearest;
+  };
+  const Case kCases[] = {{{0.49f, 0.49f}, {2, 1}}, {{-0.49f, 0.3f}, {2, 1}}, {{0.51f, 0}, {3, 1}},
+                         {{0, -0.51f}, {2, 0}},    {{0.5f, 0}, {2, 1}},      {{-0.5f, 0}, {2, 1}}};
+  for (const Case& row : kCases) {
+    EXPECT_EQ(NearestCell(own + row.offInCells * cell, board, cell), row.nearest)
+        << row.offInCells.x << ", " << row.offInCells.y;
+  }
+}
+
+TEST(BoardRules, ProgressCountsWholePercent) {
+  EXPECT_EQ(PuzzleProgress(0, 0), 0);
+  EXPECT_EQ(PuzzleProgress(1, 3), 33);
+  EXPECT_EQ(PuzzleProgress(2, 3), 66);
+  EXPECT_EQ(PuzzleProgress(3, 3), 100);
+  EXPECT_EQ(PuzzleProgress(99, 100), 99);
+}
+
+TEST(BoardRules, TheRipplePassesEachPlacedPieceOnceOutToNineCells) {
+  constexpr float kCell = 150;
+  std::vector<SnapRipple::Target> targets;
+  for (int cells = 0; cells <= 10; ++cells) targets.push_back({cells, {kCell * static_cast<float>(cells), 0}});
+  SnapRipple ripple({0, 0}, targets, kCell, 9, 10);
+  std::vector<std::pair<int, int>> passed;  // Piece, frame.
+  for (int frame = 0; !ripple.IsOver() && frame < 1000; ++frame) {
+    for (const int id : ripple.Step(1.f / 60)) passed.emplace_back(id, frame);
+  }
+  ASSERT_EQ(passed.size(), 9u);  // Pieces 0 to 8: the ring stops before it is 9 cells wide.
+  EXPECT_EQ(passed.front(), std::pair(0, 1));
+  EXPECT_EQ(passed[6].first, 6);
+  EXPECT_NEAR(passed[6].second, 36.5, 1);  // 10 cells a second: 6 cells take 0.6 s.
+  for (size_t i = 1; i < passed.size(); ++i) EXPECT_GE(passed[i].second, passed[i - 1].second);
+}
+
+TEST(BoardSave, TheTextRoundTripsAndKeepsItsFormat) {
+  const SavedGameData save{.puzzleId = "forest",
+                           .data = std::vector{PuzzlePieceSaveData{.position = {12.5f, -40.25f},
+                                                                   .boardLocation = {2, 0},
+                                                                   .state = PuzzlePieceState::Overlay},
+                                               PuzzlePieceSaveData{.position = {0.1f, 1e-7f},
+                                                                   .boardLocation = {1, 3},
+                                                                   .state = PuzzlePieceState::Board,
+                                                                   .direction = PuzzlePieceDirection::Left}}};
+  const std::string text = JigsawSaveService::ToText(save);
+  EXPECT_TRUE(text.starts_with(
+      R"({"puzzleId":"forest","data":[{"position":{"x":12.5,"y":-40.25},"boardLocation":{"x":2,"y":0},"state":1,"direction":0})"))
+      << text;
+  const SavedGameData back = JigsawSaveService::FromText(text);
+  EXPECT_EQ(back.puzzleId, "forest");
+  EXPECT_EQ(back.data, save.data);
+
+  EXPECT_EQ(JigsawSaveService::FromText(R"({"puzzleId":"a","data":[]})").data, std::vector<PuzzlePieceSaveData>{});
+  EXPECT_EQ(JigsawSaveService::FromText(R"({"puzzleId":"a","extra":1})").data, std::nullopt);
+}
+
+TEST(BoardSave, DamagedTextsAreRefused) {
+  const char* kDamaged[] = {
+      "{\"puzzleId\":\"a\",\"data\":[",
+      "",
+      R"({"puzzleId":"a","data":{}})",
+      R"({"puzzleId":"a","data":[{"position":{"x":"1","y":0},"boardLocation":{"x":0,"y":0},"state":1,"direction":0}]})",
+      R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"state":7,"direction":0}]})",
+      R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"state":1,"direction":4}]})",
+      R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"direction":0}]})",
+  };
+  for (const char* text : kDamaged) EXPECT_THROW(JigsawSaveService::FromText(text), JsonError) << text;
+  // Names are matched exactly.
+  EXPECT_EQ(JigsawSaveService::FromText(R"({"PuzzleId":"a"})").puzzleId, "");
+}
+
+}  // namespace
+}  // namespace game
