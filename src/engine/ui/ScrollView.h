@@ -26,6 +26,11 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   float VerticalPosition() const { return Position(1); }
   void SetVerticalPosition(float position) { SetPosition(1, position); }
 
+  /// The node whose rectangle shows the content.
+  const Node& Viewport() const { return _viewport ? *_viewport : GetNode(); }
+  /// Content units a second, while it glides.
+  Vec2 Velocity() const { return _velocity; }
+
   bool IsDragging() const { return _isDragging; }
   void StopMoving() { _velocity = Vec2(0); }
 

@@ -5,6 +5,7 @@
 #include "game/economy/PromoEndpoint.h"
 #include "game/fortune/FortuneWheelEndpoint.h"
 #include "game/home/profile/ProfileEndpoints.h"
+#include "game/jigsaw/api/JigsawsEndpoint.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/server/IGameApiClient.h"
@@ -34,6 +35,7 @@ CoversEndpoint& IGameApiClient::Covers() { return Endpoint<CoversEndpoint>(); }
 CurrencyEndpoint& IGameApiClient::Currency() { return Endpoint<CurrencyEndpoint>(); }
 DailyRewardEndpoint& IGameApiClient::DailyReward() { return Endpoint<DailyRewardEndpoint>(); }
 FortuneWheelEndpoint& IGameApiClient::FortuneWheel() { return Endpoint<FortuneWheelEndpoint>(); }
+JigsawsEndpoint& IGameApiClient::Jigsaws() { return Endpoint<JigsawsEndpoint>(); }
 EmailEndpoint& IGameApiClient::Email() { return Endpoint<EmailEndpoint>(); }
 LoadingScreenEndpoint& IGameApiClient::LoadingScreen() { return Endpoint<LoadingScreenEndpoint>(); }
 LogInfoEndpoint& IGameApiClient::LogInfo() { return Endpoint<LogInfoEndpoint>(); }

@@ -24,6 +24,7 @@ class CurrencyEndpoint;
 class DailyRewardEndpoint;
 class EmailEndpoint;
 class FortuneWheelEndpoint;
+class JigsawsEndpoint;
 class LoadingScreenEndpoint;
 class LogInfoEndpoint;
 class NetworkEndpoint;
@@ -50,6 +51,7 @@ class IGameApiClient {
   DailyRewardEndpoint& DailyReward();
   EmailEndpoint& Email();
   FortuneWheelEndpoint& FortuneWheel();
+  JigsawsEndpoint& Jigsaws();
   LoadingScreenEndpoint& LoadingScreen();
   LogInfoEndpoint& LogInfo();
   NetworkEndpoint& Network();

@@ -12,6 +12,7 @@
 #include "game/core/loading/ConfigService.h"
 #include "game/core/logging/LoggerInstaller.h"
 #include "game/economy/ads/AdNetworkService.h"
+#include "game/jigsaw/entry/JigsawEntry.h"
 #include "game/progress/Installers.h"
 #include "game/server/GameApiClient.h"
 #include "game/server/auth/AuthInstaller.h"
@@ -53,6 +54,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   ConfigInstaller::InstallBindings(container);
   GameApiInstaller::InstallBindings(container);
   L10nInstaller::InstallBindings(container);
+  JigsawInstaller::InstallBindings(container);
   WaitingDialogInstaller::InstallBindings(container);
   DialogServiceInstaller::InstallBindings(container);
   LoggerInstaller::InstallBindings(container);

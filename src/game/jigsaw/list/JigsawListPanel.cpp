@@ -1,0 +1,330 @@
+#include "game/jigsaw/list/JigsawListPanel.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameStateMachine.h"
+#include "game/core/IL10nService.h"
+#include "game/core/boot/GameStates.h"
+#include "game/home/MenuScenes.h"
+#include "game/jigsaw/list/JigsawThumbnailUtility.h"
+#include "game/jigsaw/list/JigsawWidget.h"
+#include "game/jigsaw/service/JigsawFactory.h"
+#include "game/jigsaw/service/JigsawService.h"
+
+namespace game {
+
+REGISTER_COMPONENT(JigsawVirtualizedGrid);
+REGISTER_COMPONENT(JigsawListPanel);
+
+namespace {
+
+constexpr float kCoastingSpeed = 1;
+
+/// Anchors a node to the top of its parent, stretched across it.
+void PinToTop(engine::Node& node, float y) {
+  node.SetAnchors({0, 1}, {1, 1});
+  node.SetPivot({0.5f, 1});
+  node.SetOffset({0, y});
+}
+
+int CeilDiv(int count, int by) { return (count + by - 1) / by; }
+
+}  // namespace
+
+// The pool and its factory
+
+engine::Task<engine::Ref<JigsawWidget>> JigsawWidgetFactory::Create(engine::Ref<engine::Node> parent) {
+  return _jigsawFactory->CreateWidget(std::move(parent));
+}
+
+JigsawWidgetPool::JigsawWidgetPool()
+    : _pool(std::make_shared<UiViewPool<JigsawWidget>>(std::make_shared<JigsawWidgetFactory>())) {}
+
+engine::Task<> JigsawWidgetPool::Warmup(engine::Ref<engine::Node> parent, int count, engine::CancelToken token) {
+  return _pool->Warmup(std::move(parent), count, std::move(token));
+}
+
+engine::Ref<JigsawWidget> JigsawWidgetPool::Rent(const engine::Ref<engine::Node>& parent) {
+  return _pool->Rent(parent);
+}
+void JigsawWidgetPool::ReturnAll() { _pool->ReturnAll(); }
+void JigsawWidgetPool::Dispose() { _pool->Dispose(); }
+
+void JigsawWidgetPool::Return(const engine::Ref<JigsawWidget>& widget) {
+  if (!widget) return;
+  widget->CancelLoading();
+  widget->PrepareSlot(std::nullopt);
+  _pool->Return(widget);
+}
+
+// The grid's arithmetic
+
+float JigsawVirtualizedGrid::Metrics::RowStep() const { return std::max(cellSize.y + spacing.y, 1.f); }
+
+int JigsawVirtualizedGrid::Metrics::PoolSize(float viewportHeight) const {
+  const int visibleRows = static_cast<int>(std::ceil(viewportHeight / RowStep())) + 1;
+  return std::clamp(columns * (std::max(visibleRows, 3) + 2 * rowBuffer + 1), MinPoolSize, MaxPoolSize);
+}
+
+float JigsawVirtualizedGrid::Metrics::GridHeight(int count) const {
+  if (count == 0) return 0;
+  const int rows = CeilDiv(count, columns);
+  return paddingTop + paddingBottom + cellSize.y * rows + spacing.y * std::max(rows - 1, 0);
+}
+
+JigsawVirtualizedGrid::Range JigsawVirtualizedGrid::Metrics::VisibleRange(int count, float scrollOffset,
+                                                                          float viewportHeight) const {
+  if (count == 0) return {};
+  const float step = RowStep();
+  const float y = std::max(std::max(std::max(scrollOffset, 0.f) - headerHeight, 0.f) - paddingTop, 0.f);
+  const int firstRow = static_cast<int>(std::floor(y / step));
+  const int rows = std::max(static_cast<int>(std::ceil(viewportHeight / step)) + 1, 3);
+  const int lastRowOfList = CeilDiv(count, columns) - 1;
+  const int endRow = std::min(lastRowOfList, firstRow + rows + rowBuffer - 1);
+  return {std::max(firstRow - rowBuffer, 0) * columns, std::min(count - 1, columns * (endRow + 1) - 1)};
+}
+
+float JigsawVirtualizedGrid::Metrics::BalancedGap(float viewportWidth) const {
+  const float gap = (viewportWidth - cellSize.x * columns) / (columns + 1);
+  return gap < 0 ? spacing.x : gap;
+}
+
+engine::Vec2 JigsawVirtualizedGrid::Metrics::CellPosition(int index, float gap) const {
+  const int row = index / columns;
+  const int column = index - row * columns;
+  return {paddingLeft + (gap + cellSize.x) * column, -(paddingTop + (cellSize.y + spacing.y) * row)};
+}
+
+// The grid
+
+void JigsawVirtualizedGrid::Describe(engine::Schema<JigsawVirtualizedGrid>& schema) {
+  using Self = JigsawVirtualizedGrid;
+  schema.Field("rowBuffer", &Self::_rowBuffer);
+  schema.Field("balanceHorizontalGaps", &Self::_balanceHorizontalGaps);
+  schema.Field("cellSize", &Self::_cellSize);
+  schema.Field("spacing", &Self::_spacing);
+  schema.Field("padding", &Self::_padding);
+  schema.Field("columns", &Self::_columns);
+}
+
+engine::Task<> JigsawVirtualizedGrid::InitializeAsync(std::shared_ptr<JigsawWidgetPool> pool,
+                                                      engine::Ref<engine::Node> widgetContainer,
+                                                      float cellHeightExtra) {
+  _pool = std::move(pool);
+  _widgetRoot = std::move(widgetContainer);
+  _scrollView = _widgetRoot->GetInParents<engine::ScrollView>();
+  if (!_scrollView) {
+    engine::LogError("JigsawVirtualizedGrid: ScrollRect not found above widgetContainer");
+    co_return;
+  }
+  _content = _scrollView->Content();
+  _columns = std::max(_columns, 1);
+  _cellSize.y += cellHeightExtra;
+
+  // The grid places every cell itself.
+  for (const auto& node : {_widgetRoot, _content}) {
+    for (const auto& rule : node->GetAllInTree<engine::LayoutRule>(engine::Search::All)) {
+      if (&rule->GetNode() == node.Get()) rule->SetEnabled(false);
+    }
+  }
+  for (const auto& stale : _widgetRoot->GetAllInTree<JigsawWidget>(engine::Search::All)) stale->GetNode().Destroy();
+
+  _bundleIds.clear();
+  for (const auto& [id, meta] : _jigsawService->JigsawMetas()) {
+    if (_jigsawService->Descriptors.contains(id)) _bundleIds.push_back(id);
+  }
+
+  PinToTop(*_content, 0);
+  if (_widgetRoot->Parent() != _content && _widgetRoot != _content) _widgetRoot->SetParent(_content);
+  if (_widgetRoot != _content) PinToTop(*_widgetRoot, 0);
+  UpdateHorizontalGaps();
+  UpdateScrollableHeight();
+
+  _poolSize =
+      Metrics{.cellSize = _cellSize, .spacing = _spacing, .columns = _columns, .rowBuffer = _rowBuffer}.PoolSize(
+          ViewportHeight());
+  co_await _pool->Warmup(_widgetRoot, _poolSize, _jigsawService->LoadingCancellationToken());
+
+  UpdateHorizontalGaps();
+  UpdateScrollableHeight();
+  _isReady = true;
+  RefreshVisible();
+}
+
+float JigsawVirtualizedGrid::ViewportHeight() const {
+  return _scrollView ? _scrollView->Viewport().LocalRect().Size().y : 0;
+}
+
+void JigsawVirtualizedGrid::UpdateHorizontalGaps() {
+  const float width = _scrollView ? _scrollView->Viewport().LocalRect().Size().x : 0;
+  if (!_balanceHorizontalGaps || width <= 0) {
+    _horizontalGap = _spacing.x;
+    return;
+  }
+  _horizontalGap = Metrics{.cellSize = _cellSize, .spacing = _spacing, .columns = _columns}.BalancedGap(width);
+  _padding.x = std::nearbyint(_horizontalGap);
+}
+
+void JigsawVirtualizedGrid::UpdateScrollableHeight() {
+  const Metrics metrics{.cellSize = _cellSize,
+                        .spacing = _spacing,
+                        .paddingTop = _padding.z,
+                        .paddingBottom = _padding.w,
+                        .columns = _columns};
+  const float height = metrics.GridHeight(static_cast<int>(_bundleIds.size()));
+  _content->SetExtraSize({0, height});
+  if (_widgetRoot != _content) _widgetRoot->SetExtraSize({0, height});
+}
+
+void JigsawVirtualizedGrid::RefreshVisible() {
+  if (!_isReady || !_widgetRoot || !_scrollView || _bundleIds.empty()) return;
+  const Metrics metrics{.cellSize = _cellSize,
+                        .spacing = _spacing,
+                        .paddingLeft = _padding.x,
+                        .paddingTop = _padding.z,
+                        .columns = _columns,
+                        .rowBuffer = _rowBuffer};
+  _lastScrollOffset = _content->Offset().y;
+  const Range range = metrics.VisibleRange(static_cast<int>(_bundleIds.size()), _lastScrollOffset, ViewportHeight());
+  if (range.first > range.last) return;
+  std::vector<int> bound;
+  for (const auto& [index, widget] : _boundWidgets) bound.push_back(index);
+  for (const int index : bound) {
+    if (index < range.first || index > range.last) Unbind(index);
+  }
+  for (int index = range.first; index <= range.last; ++index) {
+    if (!_boundWidgets.contains(index)) Bind(index);
+  }
+}
+
+void JigsawVirtualizedGrid::Bind(int index) {
+  if (index < 0 || index >= static_cast<int>(_bundleIds.size()) || _boundWidgets.contains(index)) return;
+  const engine::Ref<JigsawWidget> widget = _pool->Rent(_widgetRoot);
+  if (!widget) return;
+  const Metrics metrics{.cellSize = _cellSize,
+                        .spacing = _spacing,
+                        .paddingLeft = _padding.x,
+                        .paddingTop = _padding.z,
+                        .columns = _columns};
+  engine::Node& node = widget->GetNode();
+  node.SetAnchors({0, 1}, {0, 1});
+  node.SetPivot({0, 1});
+  node.SetSize(_cellSize);
+  node.SetOffset(metrics.CellPosition(index, _balanceHorizontalGaps ? _horizontalGap : _spacing.x));
+  widget->PrepareSlot(_bundleIds[index]);
+  _boundWidgets[index] = widget;
+  Enqueue(index);
+}
+
+void JigsawVirtualizedGrid::Unbind(int index) {
+  RemoveQueued(index);
+  const auto bound = _boundWidgets.find(index);
+  if (bound == _boundWidgets.end()) return;
+  const engine::Ref<JigsawWidget> widget = bound->second;
+  _boundWidgets.erase(bound);
+  if (widget) widget->CancelLoading();
+  _pool->Return(widget);
+}
+
+void JigsawVirtualizedGrid::Enqueue(int index) {
+  if (_queuedIndices.contains(index) || !_boundWidgets.contains(index)) return;
+  _queuedIndices.insert(index);
+  _loadQueue.push_back(index);
+  if (!_processingQueue) ProcessQueue();
+}
+
+void JigsawVirtualizedGrid::RemoveQueued(int index) {
+  if (_queuedIndices.erase(index) > 0) std::erase(_loadQueue, index);
+}
+
+engine::Task<> JigsawVirtualizedGrid::ProcessQueue() {
+  _processingQueue = true;
+  const engine::CancelToken token = _jigsawService->LoadingCancellationToken();
+  while (!_loadQueue.empty() && _isReady) {
+    const int index = _loadQueue.front();
+    _loadQueue.pop_front();
+    _queuedIndices.erase(index);
+    const auto bound = _boundWidgets.find(index);
+    if (bound == _boundWidgets.end()) continue;
+    const engine::Ref<JigsawWidget> widget = bound->second;
+    const std::string id = _bundleIds.at(index);
+    try {
+      const auto info = co_await _jigsawService->LoadPuzzleInfoAsync(id, token);
+      const auto still = _boundWidgets.find(index);
+      if (!info || still == _boundWidgets.end() || still->second != widget) continue;
+      co_await widget->UpdateData(info, id);
+    } catch (const engine::Cancelled&) {
+      // Leaving the scene ends the loop; a cell bound elsewhere only skips its own entry.
+      if (token.IsCancelled()) break;
+    } catch (const std::exception& failure) {
+      engine::LogError("JigsawVirtualizedGrid: error loading puzzle {}: {}", id, failure.what());
+    }
+  }
+  _processingQueue = false;
+}
+
+void JigsawVirtualizedGrid::OnLateFrame() {
+  if (!_isReady || !_content) return;
+  const bool moved = _content->Offset().y != _lastScrollOffset;
+  const bool coasting = glm::dot(_scrollView->Velocity(), _scrollView->Velocity()) > kCoastingSpeed;
+  if (moved || coasting) RefreshVisible();
+}
+
+void JigsawVirtualizedGrid::Dispose() {
+  _isReady = false;
+  _loadQueue.clear();
+  _queuedIndices.clear();
+  _processingQueue = false;
+  std::vector<int> bound;
+  for (const auto& [index, widget] : _boundWidgets) bound.push_back(index);
+  for (const int index : bound) Unbind(index);
+}
+
+// The panel
+
+void JigsawListPanel::Describe(engine::Schema<JigsawListPanel>& schema) {
+  using Self = JigsawListPanel;
+  schema.Field("grid", &Self::_grid);
+  schema.Field("backButton", &Self::_backButton).Required();
+  schema.Field("widgetContainer", &Self::_widgetContainer).Required();
+  schema.Field("title", &Self::_title).Required();
+  schema.Field("cellHeightExtra", &Self::_cellHeightExtra);
+  schema.Handler("ReturnToMainMenu", &Self::ReturnToMainMenu);
+}
+
+void JigsawListPanel::OnCreate() { _pool = std::make_shared<JigsawWidgetPool>(); }
+
+void JigsawListPanel::OnStart() {
+  _title->SetText(_l10nService->TableMessage(LOCALIZATION_TABLE_NAME, "JigsawListTitle"));
+  _backButton->onClick.Add(*this, [this] { ReturnToMainMenu(); });
+  StartGrid();
+}
+
+engine::Task<> JigsawListPanel::StartGrid() {
+  if (!_grid) _grid = GetNode().Get<JigsawVirtualizedGrid>();
+  if (!_grid) {
+    engine::LogWarning("JigsawListPanel: JigsawVirtualizedGrid is not assigned on HomeTab, creating at runtime");
+    _grid = GetNode().Add<JigsawVirtualizedGrid>();
+  }
+  co_await _grid->InitializeAsync(_pool, _widgetContainer, _cellHeightExtra);
+}
+
+void JigsawListPanel::ReturnToMainMenu() {
+  _jigsawService->ReleaseRemoteAssets();
+  OpenMenuScene(HOME_SCENE_NAME);
+  _stateMachine->Enter<HomeScreenState>();
+}
+
+void JigsawListPanel::OnDestroy() {
+  if (_backButton) _backButton->onClick.Clear();
+  if (_grid) _grid->Dispose();
+  _pool->Dispose();
+  JigsawThumbnailUtility::ClearCache();
+}
+
+}  // namespace game
