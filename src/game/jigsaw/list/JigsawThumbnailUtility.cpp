@@ -68,10 +68,13 @@ engine::Bitmap BlurPass(const engine::Bitmap& source, float offset, bool horizon
   return result;
 }
 
-/// The source's stored pixels, decoded again if they have left memory. Empty when they cannot be had.
+/// The source's stored pixels, decoded again from its file if they have gone to the GPU. Null when they cannot be had.
 const engine::Bitmap* PixelsOf(const engine::Texture& source) {
   auto& texture = const_cast<engine::Texture&>(source);
-  if (texture.Pixels().bytes.empty() && texture.IsResting()) texture.Wake(true);
+  if (texture.Pixels().bytes.empty()) {
+    texture.Rest();
+    texture.Wake(true);
+  }
   return texture.Pixels().bytes.empty() ? nullptr : &texture.Pixels();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/economy/PhpNewEveryDayNagrada.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/ScriptForDownBar.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
@@ -78,7 +79,10 @@ engine::Ref<ScriptForShopBarFortuneWell> JigsawFactory::CreateCurrencyPanel() {
   bar->CanvasForAddsAndFortuneWell->SetActive(false);
   bar->scriptForDownBar->startBtn = kJigsawBarButton;
   const auto panel = engine::Node::Create(kCurrencyPanelName);
-  return _assetProvider->Instantiate(original, panel)->Get<ScriptForShopBarFortuneWell>();
+  const auto copy = _assetProvider->Instantiate(original, panel);
+  // The start-up pop-ups belong to the home screen: the jigsaw's copy of the bar pulls balances without them.
+  for (const auto& popUps : copy->GetAllInTree<PhpNewEveryDayNagrada>(engine::Search::All)) popUps->isStart = true;
+  return copy->Get<ScriptForShopBarFortuneWell>();
 }
 
 void JigsawFactory::ApplyContainFitToResult(const engine::Node& root) {
