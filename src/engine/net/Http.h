@@ -21,7 +21,8 @@ struct HttpRequest {
   bool isPost = false;
   HttpFields headers;
   std::string body;
-  /// When set, the reply's body goes into this file, which it replaces, and not into memory: for large downloads.
+  /// When set, the body of a successful reply goes into this file and not into memory: for large downloads. The file
+  /// is replaced only once the whole body has arrived; a failed request leaves it as it was.
   std::filesystem::path saveTo;
 };
 

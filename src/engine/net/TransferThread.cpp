@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -80,12 +81,15 @@ class TransferThread::Running {
       : _curl(curl), _multi(multi), _state(std::move(state)), _easy(curl.curl_easy_init()) {
     SetConnectionOptions();
     SetRequest(_state->request);
-    if (!_state->request.saveTo.empty()) _file = std::fopen(_state->request.saveTo.c_str(), "wbe");
+    if (!_state->request.saveTo.empty()) _file = std::fopen(PartPath().c_str(), "wbe");
     _curl.curl_multi_add_handle(_multi, _easy);
   }
 
   ~Running() {
-    if (_file) std::fclose(_file);
+    if (_file) {
+      std::fclose(_file);
+      std::filesystem::remove(PartPath(), _fileError);  // Aborted: the file that was there stays.
+    }
     _curl.curl_multi_remove_handle(_multi, _easy);
     _curl.curl_easy_cleanup(_easy);
     _curl.curl_slist_free_all(_headers);
@@ -105,7 +109,7 @@ class TransferThread::Running {
     response.outcome = OutcomeOf(result, status);
     response.status = static_cast<int>(status);
     response.contentType = contentType ? contentType : "";
-    if (!FinishFile() && (response.Succeeded() || result == CURLE_WRITE_ERROR)) {
+    if (!FinishFile(response.Succeeded()) && (response.Succeeded() || result == CURLE_WRITE_ERROR)) {
       response.outcome = TransferOutcome::DataProcessingError;
       response.error = fmt::format("cannot write {}", _state->request.saveTo.string());
       return;
@@ -135,10 +139,23 @@ class TransferThread::Running {
     return count;
   }
 
+  /// The body is written beside the file, which it replaces only once the whole of it has arrived: a failed
+  /// transfer, or an error page, leaves the file that was there.
+  std::filesystem::path PartPath() const {
+    std::filesystem::path part = _state->request.saveTo;
+    return part += ".part";
+  }
+
   /// Whether the body is all in its file, when it has one.
-  bool FinishFile() {
+  bool FinishFile(bool keep) {
     if (_state->request.saveTo.empty()) return true;
-    return _file && std::fclose(std::exchange(_file, nullptr)) == 0;
+    const bool written = _file && std::fclose(std::exchange(_file, nullptr)) == 0;
+    if (written && keep) {
+      std::filesystem::rename(PartPath(), _state->request.saveTo, _fileError);
+      if (!_fileError) return true;
+    }
+    std::filesystem::remove(PartPath(), _fileError);
+    return written && !keep;
   }
 
   void SetRequest(const HttpRequest& request) {
@@ -166,6 +183,7 @@ class TransferThread::Running {
   CURL* _easy;
   curl_slist* _headers = nullptr;
   std::FILE* _file = nullptr;
+  std::error_code _fileError;
 };
 
 TransferThread::TransferThread() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
@@ -67,5 +68,7 @@ float Camera::BlurAmount() const {
   if (rendererIndex == kBlurring) return ScreenBlurPass::First().AppliedAmount();
   return rendererIndex == kSecondBlurring ? ScreenBlurPass::Second().AppliedAmount() : 0;
 }
+
+bool Camera::Render() { return Get<Renderer>().Render(*this); }
 
 }  // namespace engine

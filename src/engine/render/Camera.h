@@ -52,6 +52,8 @@ class Camera : public Component {
 
   bool DrawsToScreen() const { return !target && display == 0; }
   float BlurAmount() const;
+  /// Draws into `target` at once, even when the camera is disabled; see `Renderer::Render`.
+  bool Render();
 
   /// Half the height that it sees, in world units.
   float orthographicSize = 5;

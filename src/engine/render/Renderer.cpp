@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -211,6 +212,8 @@ struct Renderer::Output {
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
   std::int64_t lastRest = 0;
   float shownAt = 0;
+  /// What each target that a camera drew into at once shows.
+  std::map<const TargetTexture*, std::pair<std::weak_ptr<TargetTexture>, DrawList>> rendered;
 };
 
 Renderer::Renderer() = default;
@@ -270,6 +273,22 @@ Bitmap Renderer::Capture(std::optional<Rect> part) {
   const Vec2 scale = _output->PixelsPerUnit();
   const Vec2 topLeft(part->min.x, ScreenSize().y - part->max.y);
   return frame.Crop(glm::round(topLeft * scale), glm::max(glm::round(part->Size() * scale), 1.f));
+}
+
+bool Renderer::Render(Camera& camera) {
+  if (!_output || !camera.target) return false;
+  std::erase_if(_output->rendered, [](const auto& entry) { return entry.second.first.expired(); });
+  auto& [owner, shown] = _output->rendered[camera.target.get()];
+  DrawList list;
+  WriteTargetPass(list, Scenery(), camera);
+  list.Finish();
+  if (owner.lock() == camera.target && list == shown) return false;
+  WakePictures(list, true);
+  _output->gpu.Execute(list, _output->PixelsPerUnit());
+  owner = camera.target;
+  shown = std::move(list);
+  _output->drawn.Clear();  // The screen may show the target.
+  return true;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 class Texture;
 class Window;
@@ -36,6 +37,9 @@ class Renderer {
   bool DrawNow(const DrawList& list);
   /// What a render texture holds, top row first. Empty without a window, or before it was drawn into.
   Bitmap ReadBack(const std::shared_ptr<Texture>& texture);
+  /// Draws one camera into its target at once, also when it is disabled, unless the target already shows what the
+  /// camera sees. True when it drew. Does nothing without a window.
+  bool Render(Camera& camera);
 
  private:
   struct Output;

@@ -133,7 +133,7 @@ void RunDescribe(Schema<T>& schema, void (*describe)(Schema<Describer>&)) {
 
 template <class T>
 TypeInfo MakeTypeInfo() {
-  TypeInfo type{TypeName<T>()};
+  TypeInfo type{ContentName<T>()};
   Schema<T> schema(type);
   if constexpr (Described<T>) RunDescribe(schema, &T::Describe);
   if constexpr (std::derived_from<T, Component> && std::is_default_constructible_v<T>) {
@@ -159,7 +159,8 @@ const TypeInfo& TypeOf() {
 
 }  // namespace engine
 
-/// Lets content name a component class. Write it in the class's source file, inside its namespace.
+/// Lets content name a component class. Write it in the class's source file, inside its namespace. Content names it
+/// as `ContentName` says: a class in a namespace of its own below `game` is written with that namespace.
 #define REGISTER_COMPONENT(Class) \
   [[maybe_unused]] static const bool kRegistered##Class = ::engine::TypeInfo::Register(::engine::TypeOf<Class>())
 

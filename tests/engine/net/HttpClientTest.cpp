@@ -24,7 +24,7 @@ TEST_F(HttpClientTest, TellsOutcomesApart) {
   EXPECT_EQ(Fetch(server.BaseUrl() + "hello.txt").outcome, TransferOutcome::ConnectionError);
 }
 
-TEST_F(HttpClientTest, ADownloadGoesIntoItsFileAndAFileThatCannotBeWrittenFailsIt) {
+TEST_F(HttpClientTest, ADownloadReplacesItsFileOnlyOnSuccessAndAFileThatCannotBeWrittenFailsIt) {
   const std::string bundle(300'000, 'b');
   WriteFileAtomically(host / "big.bundle", bundle);
   WriteFileAtomically(path / "big.bundle", "older");
@@ -34,6 +34,11 @@ TEST_F(HttpClientTest, ADownloadGoesIntoItsFileAndAFileThatCannotBeWrittenFailsI
   EXPECT_TRUE(saved.Succeeded());
   EXPECT_EQ(saved.body, "");
   EXPECT_EQ(ReadFile(path / "big.bundle"), bundle);
+
+  request.url = server.BaseUrl() + "missing.bundle";
+  EXPECT_EQ(world.Await(Get<HttpClient>().Send(request)).status, 404);
+  EXPECT_EQ(ReadFile(path / "big.bundle"), bundle);
+  EXPECT_FALSE(std::filesystem::exists(path / "big.bundle.part"));
 
   request.saveTo = path / "no-such-folder/big.bundle";
   const HttpResponse unsaved = world.Await(Get<HttpClient>().Send(request));

@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,24 @@ TEST_F(RendererTest, ShowsACamerasTargetUprightAndBlursOnRequest) {
   ScreenBlurPass::First().BlurAmount = 0;
   ScreenBlurPass::First().Create();
   EXPECT_EQ(ColorAt(50, 99), "000000");
+}
+
+TEST_F(RendererTest, ADisabledCameraDrawsWhenToldAndOnlyWhenItsViewChanged) {
+  stage.Open(R"(
+- {name: Eye, Camera: {enabled: false, orthographicSize: 100, target: {size: [100, 200]}}}
+- {name: UpperHalf, position: [0, 50, 0], Mesh: {size: [100, 100], color: "#f00"}}
+- {name: View, Canvas: {}, RawImage: {camera: Eye}}
+)");
+  EXPECT_EQ(ColorAt(50, 150), "000000");
+  const auto eye = FindNode("Eye")->Get<Camera>();
+  EXPECT_TRUE(eye->Render());
+  EXPECT_EQ(ColorAt(50, 150), "ff0000");
+  EXPECT_FALSE(eye->Render());
+
+  FindNode("UpperHalf")->Get<Mesh>()->color = {0, 0, 1, 1};
+  EXPECT_EQ(ColorAt(50, 150), "ff0000");  // Only when told.
+  EXPECT_TRUE(eye->Render());
+  EXPECT_EQ(ColorAt(50, 150), "0000ff");
 }
 
 TEST_F(RendererTest, APictureThatNoFrameDrawsRestsAndComesBackWhenItShows) {

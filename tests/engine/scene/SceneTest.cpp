@@ -38,7 +38,25 @@ class Witness : public Component {
 };
 REGISTER_COMPONENT(Witness);
 
+namespace Other {
+/// A second class of the same simple name, in a namespace of its own.
+class Witness : public Component {
+ public:
+  static void Describe(Schema<Witness>& schema) { schema.Field("word", &Witness::word); }
+  std::string word;
+};
+REGISTER_COMPONENT(Witness);
+}  // namespace Other
+
 using SceneTest = WorldTest;
+
+TEST_F(SceneTest, ClassesOfOneNameInTwoNamespacesAreToldApartByContent) {
+  EXPECT_EQ(ContentName<Witness>(), "Witness");
+  EXPECT_EQ(ContentName<Other::Witness>(), "Other::Witness");
+  const Ref<Node> node = Place("{Witness: {number: 3}, 'Other::Witness': {word: Ёж}}");
+  EXPECT_EQ(node->Get<Witness>()->number, 3);
+  EXPECT_EQ(node->Get<Other::Witness>()->word, "Ёж");
+}
 
 TEST_F(SceneTest, CallbacksComeInOrder) {
   const Ref<Node> parent = Place("{active: false, children: [{name: A, Witness: {enabled: false}}]}");
