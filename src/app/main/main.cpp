@@ -23,6 +23,8 @@ void DescribeOptions(CLI::App& command, app::LaunchOptions& options) {
   add("--lang", "en|ru", "The language (default: the one last chosen, or the system's)", [&](const std::string& name) {
     options.settings.language = game::LangTypeExtensions::ValueOf(name);
   })->check(CLI::IsMember({"en", "ru"}));
+  add("--scene", "NAME", "For developers: opens this built-in scene first; VisualEditor starts the visual editor",
+      [&](const std::string& name) { options.settings.firstScene = name; });
 }
 
 /// Secrets stay off the command line, where other users could read them.

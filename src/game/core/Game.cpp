@@ -15,9 +15,13 @@ void PrepareStart() {
 }
 
 void Start(engine::World& world, const Settings& settings) {
-  const auto boot = engine::Library().BuiltIn<engine::Template>(scenes::kBoot);
-  if (!boot) throw std::runtime_error("the built-in content is missing; build the target \"content\"");
-  engine::Get<engine::Scenes>().Open(scenes::kBoot, *boot);
+  const std::string first = settings.firstScene.empty() ? scenes::kBoot : settings.firstScene;
+  const auto scene = engine::Library().BuiltIn<engine::Template>(first);
+  if (!scene && first == scenes::kBoot) {
+    throw std::runtime_error("the built-in content is missing; build the target \"content\"");
+  }
+  if (!scene) throw std::runtime_error("there is no built-in scene \"" + first + "\"");
+  engine::Get<engine::Scenes>().Open(first, *scene);
 
   engine::Container& services = world.Services();
   services.BindInstance(std::make_shared<Settings>(settings));

@@ -19,6 +19,8 @@ struct Settings {
   std::string contentUrl;
   /// The host of the global config document, without a closing "/".
   std::string configUrl;
+  /// The visual editor's server, ending in "/"; empty, it is the game server.
+  std::string editorServerUrl;
 
   std::string appVersion = "2.5.1";
   std::string storePageUrl = "https://fablewick.example/download";
@@ -35,6 +37,10 @@ struct Settings {
 
   /// Replaces the player's stored language at start.
   std::optional<Lang> language;
+
+  /// The built-in scene that the run opens first; empty, the boot scene. A name that holds "VisualEditor" starts the
+  /// visual editor in place of the game.
+  std::string firstScene;
 
   /// A developer's run: it skips the minimum-version gate and allows the test sign-in.
   bool development = false;

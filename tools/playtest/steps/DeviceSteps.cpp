@@ -15,6 +15,14 @@ void SwitchDevice(Player& player, const Step& step) {
   player.device = step.Text(0);
 }
 
+/// As `fablewick --scene NAME` does: the game starts again, on that built-in scene, and so does every later start.
+void StartOn(Player& player, const Step& step) {
+  player.Quit();
+  player.settings.firstScene = step.Text(0);
+  player.Game();
+  player.Frame();
+}
+
 void AwaitQuit(Player& player, const Step&) {
   if (!player.WaitUntil([&] { return player.Game().IsQuitRequested(); }, kQuitPatience)) {
     throw std::runtime_error("the game has not quit");
@@ -65,6 +73,7 @@ void Preference(Player& player, const Step& step) {
 
 const StepTable kSteps{
     {"restart", [](Player& player, const Step&) { player.Quit(); }},
+    {"start", StartOn},
     {"kill", [](Player& player, const Step&) { player.Kill(); }},
     {"quits", AwaitQuit},
     {"pause", Pause},

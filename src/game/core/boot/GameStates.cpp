@@ -19,13 +19,9 @@
 
 namespace game {
 
-namespace {
-
 void LogUnobservedFailure(const std::exception_ptr& failure, const std::string& where) {
   engine::LogError("Unhandled task failure: {} ({})", engine::MessageOf(failure), where);
 }
-
-}  // namespace
 
 engine::Task<> LoadingStartScreenState::Initialize() {
   engine::SetUnobservedFailureHook(LogUnobservedFailure);

@@ -19,6 +19,9 @@ class ProgressService;
 class WaitingDialog;
 struct Settings;
 
+/// Where the start-up states send the failures of tasks that nobody awaited.
+void LogUnobservedFailure(const std::exception_ptr& failure, const std::string& where);
+
 /// A state whose entry only leads on to the next.
 template <class TNext>
 class PassingState : public IState {
