@@ -26,6 +26,11 @@ void SpritesEmociiNpc::Describe(engine::Schema<SpritesEmociiNpc>& schema) {
   schema.Field("spritesEmociiNPC", &SpritesEmociiNpc::spritesEmociiNPC);
 }
 
+void SpritesEmociiNpc::Razmer() {
+  constexpr int kEmotions = 20;
+  spritesEmociiNPC.insert(spritesEmociiNPC.end(), kEmotions, "Neitralno.png");
+}
+
 void NumLevel::Describe(engine::Schema<NumLevel>& schema) {
   schema.Field("numBook", &NumLevel::numBook);
   schema.Field("audioClip", &NumLevel::audioClip);

@@ -47,6 +47,9 @@ struct numBook {
 struct SpritesEmociiNpc {
   static void Describe(engine::Schema<SpritesEmociiNpc>& schema);
 
+  /// Gives a new record the neutral picture for emotions 0 to 19 ("razmer": size), by appending.
+  void Razmer();
+
   std::vector<std::string> spritesEmociiNPC;
 };
 
