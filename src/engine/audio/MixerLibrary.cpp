@@ -34,7 +34,8 @@ MixerLibrary Load() {
   return {MIXER_FUNCTION(Mix_OpenAudio),        MIXER_FUNCTION(Mix_CloseAudio),   MIXER_FUNCTION(Mix_Init),
           MIXER_FUNCTION(Mix_AllocateChannels), MIXER_FUNCTION(Mix_MasterVolume), MIXER_FUNCTION(Mix_Volume),
           MIXER_FUNCTION(Mix_LoadWAV_RW),       MIXER_FUNCTION(Mix_FreeChunk),    MIXER_FUNCTION(Mix_PlayChannel),
-          MIXER_FUNCTION(Mix_HaltChannel),      MIXER_FUNCTION(Mix_Pause),        MIXER_FUNCTION(Mix_Resume)};
+          MIXER_FUNCTION(Mix_HaltChannel),      MIXER_FUNCTION(Mix_Pause),        MIXER_FUNCTION(Mix_Resume),
+          MIXER_FUNCTION(Mix_QuerySpec)};
 }
 
 #undef MIXER_FUNCTION

@@ -29,6 +29,7 @@ struct MixerLibrary {
   decltype(::Mix_HaltChannel)* Mix_HaltChannel;
   decltype(::Mix_Pause)* Mix_Pause;
   decltype(::Mix_Resume)* Mix_Resume;
+  decltype(::Mix_QuerySpec)* Mix_QuerySpec;
 };
 
 }  // namespace engine
