@@ -29,6 +29,22 @@ Layer::Layer(std::string_view name) {
   if (_index == std::ssize(names)) names.emplace_back(name);
 }
 
+Layer Layer::Numbered(int number) {
+  constexpr int kNumbered = 32;
+  if (number < 0 || number >= kNumbered)
+    throw std::out_of_range("layers are numbered 0 to 31, not " + std::to_string(number));
+  switch (number) {
+    case 0:
+      return Layer();
+    case 2:
+      return Layer("Overlay");
+    case 5:
+      return Layer("UI");
+    default:
+      return Layer("Layer " + std::to_string(number));
+  }
+}
+
 std::string Layer::Name() const {
   const std::lock_guard lock(Known().mutex);
   return Known().names[_index];

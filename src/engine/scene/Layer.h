@@ -15,6 +15,10 @@ class Layer {
   Layer() = default;
   explicit Layer(std::string_view name);
 
+  /// The layer of a number from 0 to 31, as older scene data gives them: 0 is "Default", 5 "UI", 2 "Overlay" (what
+  /// a capture leaves out) and any other "Layer N". Throws outside 0 to 31.
+  static Layer Numbered(int number);
+
   std::string Name() const;
   int Index() const { return _index; }
   bool operator==(const Layer&) const = default;

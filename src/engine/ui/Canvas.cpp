@@ -40,6 +40,8 @@ void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Field("camera", &Canvas::_camera);
   schema.Field("scaleFactor", &Canvas::_scaleFactor);
   schema.Field("referenceHeight", &Canvas::_referenceHeight);
+  schema.Field("referenceResolution", &Canvas::_referenceResolution);
+  schema.Field("match", &Canvas::_match);
   schema.Field("planeDistance", &Canvas::planeDistance);
   schema.Field("overrideSorting", &Canvas::overrideSorting);
 }
@@ -67,7 +69,18 @@ bool Canvas::IsOverlay() const { return _mode == CanvasMode::Overlay || (_mode =
 Vec2 Canvas::PixelSize() const { return _mode == CanvasMode::Camera && _camera ? _camera->PixelSize() : ScreenSize(); }
 
 float Canvas::ScaleFactor() const {
-  return std::max(_referenceHeight > 0 ? PixelSize().y / _referenceHeight : _scaleFactor, kSmallestScale);
+  if (_referenceHeight > 0) return std::max(PixelSize().y / _referenceHeight, kSmallestScale);
+  if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return std::max(_scaleFactor, kSmallestScale);
+  const Vec2 scales = glm::max(PixelSize() / _referenceResolution, kSmallestScale);
+  const float match = std::clamp(_match, 0.f, 1.f);
+  return std::exp(std::lerp(std::log(scales.x), std::log(scales.y), match));
+}
+
+void Canvas::SetReferenceResolution(Vec2 size, float match) {
+  _referenceResolution = size;
+  _match = match;
+  _referenceHeight = 0;
+  Fit();
 }
 
 void Canvas::SetScaleFactor(float factor) {

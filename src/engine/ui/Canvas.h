@@ -32,6 +32,8 @@ class Canvas : public Sorted {
   float ScaleFactor() const;
   /// Replaces the reference height.
   void SetScaleFactor(float factor);
+  /// Scales it with the screen from a size that it was laid out for, weighing width against height.
+  void SetReferenceResolution(Vec2 size, float match);
 
   /// Places the node for the present screen and camera. It happens by itself, on every change and every frame.
   void Fit();
@@ -51,6 +53,10 @@ class Canvas : public Sorted {
   float _scaleFactor = 1;
   /// Above zero, the canvas is this many units high on every screen.
   float _referenceHeight = 0;
+  /// Above zero, and unless `_referenceHeight` is set, the canvas scales between fitting this width (`_match` 0) and
+  /// this height (1), by the geometric mean of the two scales that `_match` weighs.
+  Vec2 _referenceResolution{0};
+  float _match = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,15 @@ REGISTER_COMPONENT(Witness);
 
 using SceneTest = WorldTest;
 
+TEST(Layer, OlderSceneDataNamesLayersByNumber) {
+  EXPECT_EQ(Layer::Numbered(0), Layer());
+  EXPECT_EQ(Layer::Numbered(5), Layer("UI"));
+  EXPECT_EQ(Layer::Numbered(2).Name(), "Overlay");
+  EXPECT_EQ(Layer::Numbered(31).Name(), "Layer 31");
+  EXPECT_THROW(Layer::Numbered(32), std::out_of_range);
+  EXPECT_THROW(Layer::Numbered(-1), std::out_of_range);
+}
+
 TEST_F(SceneTest, ClassesOfOneNameInTwoNamespacesAreToldApartByContent) {
   EXPECT_EQ(ContentName<Witness>(), "Witness");
   EXPECT_EQ(ContentName<Other::Witness>(), "Other::Witness");

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/WorldTest.h"
 
@@ -13,6 +15,17 @@ Vec4 PlaceOf(const Ref<Node>& node) {
   const Rect outer = node->Parent()->WorldRect();
   const Rect own = node->WorldRect();
   return {own.min.x - outer.min.x, outer.max.y - own.max.y, own.Size()};
+}
+
+TEST_F(LayoutTest, ACanvasScalesBetweenItsReferenceWidthAndHeight) {
+  Get<Screen>().size = {1080, 2400};
+  const Ref<Node> node = Place("{Canvas: {referenceResolution: [1080, 1920], match: 0.5}}");
+  const Ref<Canvas> canvas = node->Get<Canvas>();
+  EXPECT_NEAR(canvas->ScaleFactor(), std::sqrt(1.25f), 1e-4);
+  canvas->SetReferenceResolution({540, 1920}, 0);
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+  canvas->SetReferenceResolution({540, 1920}, 1);
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.25f);
 }
 
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOffOrIgnored) {
