@@ -12,7 +12,20 @@
 #include "game/core/editor/UIFactory.h"
 
 namespace game {
+namespace {
+
+/// The states say so as the editor walks through them.
+void NoteEntry(std::string_view state) { engine::LogInfo("The visual editor enters {}", state); }
+
+}  // namespace
+
+void VisualEditor::BootstrapState::Enter() {
+  NoteEntry("BootstrapState");
+  _stateMachine->Enter<LoadingStartLoadingState>();
+}
+
 engine::Task<> LoadingStartLoadingState::Initialize() {
+  NoteEntry("LoadingStartLoadingState");
   // Texts are formatted without regard to locale throughout, and every HTTPS request verifies the server's
   // certificate chain, as the editor asks: neither needs setting here.
   engine::SetUnobservedFailureHook(LogUnobservedFailure);
@@ -22,6 +35,7 @@ engine::Task<> LoadingStartLoadingState::Initialize() {
 }
 
 engine::Task<> LoadingScreenState::ShowAndGoOn() {
+  NoteEntry("LoadingScreenState");
   _loadingScreen = _uiFactory->CreateLoadingScreen();
   _stateMachine->Enter<VisualEditor::HomeScreenState>();
   co_return;
@@ -31,7 +45,10 @@ void LoadingScreenState::Exit() {
   if (_loadingScreen) _loadingScreen->Close();
 }
 
-void VisualEditor::HomeScreenState::Enter() { _uiFactory->CreateMainScreen(); }
+void VisualEditor::HomeScreenState::Enter() {
+  NoteEntry("HomeScreenState");
+  _uiFactory->CreateMainScreen();
+}
 
 void EditorBootstrapInstaller::InstallBindings(engine::Container& container) {
   container.BindInstance<EditorBootstrapInstaller, engine::IStartable>(std::make_shared<EditorBootstrapInstaller>());

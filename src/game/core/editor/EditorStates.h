@@ -44,7 +44,7 @@ namespace VisualEditor {
 
 class BootstrapState : public IState {
  public:
-  void Enter() override { _stateMachine->Enter<LoadingStartLoadingState>(); }
+  void Enter() override;
 
  private:
   engine::Inject<IGameStateMachine> _stateMachine;
