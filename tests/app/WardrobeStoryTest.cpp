@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/story/controller/LevelTable.h"
+#include "game/wardrobe/data/AddAllInWardrobeConstructor.h"
+#include "game/wardrobe/data/HairCode.h"
 #include "game/wardrobe/data/KupitNaryad.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/data/WardrobeService.h"
@@ -71,6 +73,32 @@ TEST_F(WardrobeInStory, TheFaceOutlastsTheBoughtOnlyFilterAndASwitch) {
   player.Play("tap Wardrobe/Done\nwait 5");
   Line(InkVar::kIndexedWardrobe, 1);
   EXPECT_EQ(Shown(OutfitType::FACE), "umber_hazel");
+}
+
+// The script's colour picks the variant whichever colour is worn; the bought-only filter hides even the worn item.
+TEST_F(WardrobeInStory, TheWardrobeListsBySchemeNotByWhatIsWorn) {
+  Open(24);
+  AddAllInWardrobeConstructor& lists = *myInk->AddAllInWardrobeConstructor;
+  for (const int color : {2, 1}) {
+    SCOPED_TRACE(color);
+    myInk->Vars().Set(InkVar::kHairColor, color);
+    lists.GetHairs();
+    EXPECT_EQ(inventory->numColor, color);
+    const HairCode chosen = inventory->listHairWithNumColor.at(inventory->numHair);
+    EXPECT_EQ(chosen.color, color);
+    EXPECT_EQ(chosen.group, inventory->numHairForChoose);
+  }
+
+  constexpr int kVelvet = 2;
+  progress->Available(24, 0).AddClothes(kVelvet);
+  myInk->CurrentSlot().Progress->CurrentOutfit.GetWardrobe(0).Clothes = "Гранатовый бархат";
+  inventory->AllByuedAvailable = 1;
+  lists.GetClothes();
+  EXPECT_FALSE(inventory->Listed(OutfitType::CLOTHES).Find("Гранатовый бархат"));
+  EXPECT_EQ(inventory->NumDress, 0);
+  inventory->AllByuedAvailable = 0;
+  lists.GetClothes();
+  EXPECT_EQ(inventory->Listed(OutfitType::CLOTHES).Key(inventory->NumDress), "Гранатовый бархат");
 }
 
 TEST_F(WardrobeInStory, AMissingWardrobeIsSeededOnce) {

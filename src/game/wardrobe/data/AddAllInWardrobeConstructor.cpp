@@ -42,8 +42,8 @@ void AddAllInWardrobeConstructor::Rebuild(OutfitType kind) {
   }
 }
 
-std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::EntriesToList(
-    OutfitType kind, int count, std::optional<int> worn) const {
+std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::EntriesToList(OutfitType kind,
+                                                                                           int count) const {
   const int story = _myInk.LVL;
   const int wardrobe = _myInk.SwitchGarderob;
   const Wardrobe& available = _progressService->Available(story, wardrobe);
@@ -55,8 +55,7 @@ std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::Ent
   for (int item = 0; item < count; ++item) {
     const bool isReward = rewards.Has(kind, item);
     const bool isBought = isReward || purchased.Has(kind, item);
-    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought || item == worn))
-      entries.push_back({item, isBought});
+    if ((isReward || available.Has(kind, item)) && (isBought || !onlyBought)) entries.push_back({item, isBought});
   }
   return entries;
 }
@@ -67,7 +66,7 @@ std::vector<AddAllInWardrobeConstructor::Entry> AddAllInWardrobeConstructor::Fil
   listed.Clear();
   const ItemList catalogue = inventory.Catalogued(kind);
   const std::string worn = (inventory.WornOutfit().*KindOf(kind).savedName).value_or("");
-  const std::vector<Entry> entries = EntriesToList(kind, catalogue.Count(), catalogue.Find(worn));
+  const std::vector<Entry> entries = EntriesToList(kind, catalogue.Count());
   for (const Entry entry : entries) Append(kind, entry);
   inventory.Position(kind) = listed.FindLast(worn).value_or(0);
   return entries;
@@ -94,8 +93,7 @@ void AddAllInWardrobeConstructor::GetFacesEyes() {
 
   inventory.ListForEyesPlayer.clear();
   inventory.numFace = 0;
-  const std::optional<int> wornItem = FindFaceWithEyes(faces, worn);
-  for (const auto [item, isBought] : EntriesToList(OutfitType::FACE, static_cast<int>(faces.size()), wornItem)) {
+  for (const auto [item, isBought] : EntriesToList(OutfitType::FACE, static_cast<int>(faces.size()))) {
     const ItemList colors = faces[item].Items();
     if (isBought) colors.MarkOwned(0);
     if (colors.Find(worn)) inventory.numFace = static_cast<int>(inventory.ListForEyesPlayer.size());
@@ -123,10 +121,7 @@ void AddAllInWardrobeConstructor::ArrangeHairColors(const std::vector<Entry>& en
     code.position = static_cast<int>(codes.size());
     codes.push_back(code);
     listNumsHairs.push_back(code.group);
-    if (inventory.WornOutfit().Hair != hair.allNameHair.at(entry.item)) continue;
-    // The script's colour may be stale: "Done" would then swap the worn hair for another of its colours.
-    inventory.numHairForChoose = code.group;
-    inventory.numColor = code.color;
+    if (inventory.WornOutfit().Hair == hair.allNameHair.at(entry.item)) inventory.numHairForChoose = code.group;
   }
 
   inventory.vsegoNomerov = codes.empty() ? 0 : std::max(static_cast<int>(codes.size()), HighestGroup(codes) + 1);

@@ -39,9 +39,8 @@ class AddAllInWardrobeConstructor : public ScenePart {
     bool isBought;
   };
 
-  /// Those of the first `count` items that the filter lets through. It never hides the `worn` one, or leaving the
-  /// wardrobe could not put that back on.
-  std::vector<Entry> EntriesToList(OutfitType kind, int count, std::optional<int> worn) const;
+  /// Those of the first `count` items that the filter lets through.
+  std::vector<Entry> EntriesToList(OutfitType kind, int count) const;
   std::vector<Entry> Fill(OutfitType kind);
   void Append(OutfitType kind, Entry entry);
   void ArrangeHairColors(const std::vector<Entry>& entries);
