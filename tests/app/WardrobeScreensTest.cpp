@@ -80,6 +80,19 @@ TEST_F(WardrobeScreens, AnOutfitBoughtAtTheSecondAttemptIsFreeInTheNextPlaythrou
                  absent Appearance/Paid)");
 }
 
+// An owned outfit is free to take, yet its label keeps the price.
+TEST_F(WardrobeScreens, AnOwnedOutfitIsLabelledWithItsPriceAndCostsNothing) {
+  constexpr int kPrice = 20;
+  OpenAppearanceChoice(1);
+  const ItemList outfits = inventory->Offered(OutfitType::CLOTHES);
+  outfits.bought.at(1) = 1;
+  outfits.prices.at(1) = kPrice;
+  player.Play("tap Appearance/Tab2\ntap Appearance/Next\nwait 1\nabsent Appearance/Paid");
+  EXPECT_EQ(inventory->Buttons(DressingPanel::AppearanceChoice).price->GetText(), std::to_string(kPrice));
+  Dress();
+  player.Play("pref is Briliant 200");
+}
+
 TEST_F(WardrobeScreens, Story4StartsWithAJewelAndAFailedPreviewKeepsTheHeroInView) {
   OpenAppearanceChoice(1);
   inventory->NumspisokLVL[4] = inventory->Catalogue();
@@ -105,6 +118,37 @@ TEST_F(WardrobeScreens, AShopOfOneJewelShowsItsPrice) {
   jewels.prices.at(0) = 5;
   ReadOnToShop("jewellery", "JewelleryShop/Paid");
   player.Play("absent JewelleryShop/Next\ntap JewelleryShop/Paid\nuntil \"Served.\"\npref is Briliant 195");
+}
+
+// An owned item shows no "0" beneath it, but the first outfit shop keeps its label.
+TEST_F(WardrobeScreens, AShopOpensWithTheOwnedItemsPriceHidden) {
+  Open(24);
+  const struct {
+    engine::Ref<engine::Node> MyInk::* menu;
+    std::string_view variable;
+    int flip, shop;
+    float alpha;
+  } cases[] = {
+      {&MyInk::garderobDressMenu, InkVar::kOutfitShopNumber, InventoryScrypt::FLIP_CLOTHE, 1, 0},
+      {&MyInk::garderobDressMenu, InkVar::kOutfitShopNumber, InventoryScrypt::FLIP_CLOTHE, 0, 1},
+      {&MyInk::garderobHairMenu, InkVar::kHairShopNumber, InventoryScrypt::FLIP_HAIR, 1, 0},
+      {&MyInk::garderobHairMenu, InkVar::kHairShopNumber, InventoryScrypt::FLIP_HAIR, 0, 0},
+  };
+  for (const auto& [menu, variable, flip, shop, alpha] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", variable, shop));
+    const bool isHair = flip == InventoryScrypt::FLIP_HAIR;
+    const ItemList offers =
+        isHair ? inventory->Shops().ShopHair.at(shop).Items() : inventory->Shops().ShopDress.at(shop).Items();
+    std::ranges::fill(offers.bought, 1);
+    myInk->Vars().Set(variable, shop);
+    (*myInk.*menu)->SetActive(false);
+    (*myInk.*menu)->SetActive(true);
+    player.Wait(1);
+    const engine::Ref<engine::Text> label = inventory->Controls(flip).buttons.price;
+    EXPECT_EQ(label->GetText(), "0");
+    EXPECT_EQ(label->color.a, alpha);
+    (*myInk.*menu)->SetActive(false);
+  }
 }
 
 TEST_F(WardrobeScreens, AShopThatTheCatalogueLacksLetsTheStoryGoOn) {

@@ -62,10 +62,16 @@ void ArrowPair::Show(bool isShown) const {
   SetShown(next, isShown);
 }
 
-void PriceButtons::Show(int cost) const {
+void PriceButtons::Show(int cost, bool isPriceShown) const {
   SetShown(free, cost == 0);
   SetShown(paid, cost != 0);
   SetCaption(price, std::to_string(cost));
+  SetOpacity(price, isPriceShown ? 1 : 0);
+}
+
+void PriceButtons::ShowLabelled(int cost, int labelled) const {
+  Show(cost);
+  SetCaption(price, std::to_string(labelled));
 }
 
 int PriceButtons::LabelledPrice() const { return price->GetText().empty() ? 0 : engine::ParseInt(price->GetText()); }

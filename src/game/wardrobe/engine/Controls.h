@@ -59,8 +59,10 @@ struct ArrowPair {
 
 /// A panel's two confirm buttons, of which one is shown. The label holds what a purchase there will charge.
 struct PriceButtons {
-  /// The free button for 0, otherwise the paid one.
-  void Show(int cost) const;
+  /// The free button for 0, otherwise the paid one. A hidden label still holds the cost.
+  void Show(int cost, bool isPriceShown = true) const;
+  /// The same, with a label that reads `labelled`: the panels that show an owned item's price.
+  void ShowLabelled(int cost, int labelled) const;
   /// An empty label is 0; any other text that is no number throws.
   int LabelledPrice() const;
 

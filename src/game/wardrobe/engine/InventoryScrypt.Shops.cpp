@@ -210,7 +210,7 @@ engine::Task<bool> InventoryScrypt::TakeRoom() {
     co_return false;
 
   Story().otkritiMenu = false;
-  Controls(SHOP_ROOM).buttons.Show(0);
+  Controls(SHOP_ROOM).buttons.Show(0, false);
   hideGarderobRoom->hidePanel();
   Story().SaveFilejson();
   Story().GetproverkaTelefonaInGame();

@@ -58,7 +58,12 @@ void InventoryScrypt::WhatChooseBodyGarderobGame(int numpanel) {
 void InventoryScrypt::ShowTabPrice(DressingPanel panel, OutfitType kind) {
   if (NaznachitMetodNaKnopkuKupitVibrat != BuyAction{panel, kind}) return;
   const ItemList items = panel == DressingPanel::Wardrobe ? Listed(kind) : Offered(kind);
-  Buttons(panel).Show(items.Holds(Position(kind)) ? items.Cost(Position(kind)) : 0);
+  const int position = Position(kind);
+  if (!items.Holds(position)) return Buttons(panel).Show(0);
+  // Hair and outfits, and in the wardrobe faces too, keep the price of an owned item on its label.
+  const bool labelsPrice = kind == OutfitType::HAIR || kind == OutfitType::CLOTHES ||
+                           (kind == OutfitType::FACE && panel == DressingPanel::Wardrobe);
+  Buttons(panel).ShowLabelled(items.Cost(position), labelsPrice ? items.Price(position) : items.Cost(position));
 }
 
 void InventoryScrypt::ShowListedTabCaption(OutfitType kind) {

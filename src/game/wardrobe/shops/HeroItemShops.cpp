@@ -35,7 +35,7 @@ void HeroItemShop::Fill() {
   ShowTitle(TextOf(captions.title));
   ShowButtonCaption(TextOf(captions.button));
   inventory.ShowCaption(_kind, offers.Name(position, Language()));
-  inventory.Controls(shop).buttons.Show(offers.Cost(position));
+  inventory.Controls(shop).buttons.Show(offers.Cost(position), ShowsPriceOf(offers, position));
   Arm(shop, offers.Count());
   ShowOnHero(_kind, offers.Address(position));
 }
@@ -51,6 +51,11 @@ void VkluchitShopDress::Fill() {
   }
   inventoryScrypt->ProverkaPovtornogoNazhatiyanaKupitDress = false;
   HeroItemShop::Fill();
+}
+
+// The first of the shops, number 0, shows the "0" of an item already owned.
+bool VkluchitShopDress::ShowsPriceOf(const ItemList& offers, int position) const {
+  return !offers.IsBought(position) || inventoryScrypt->proverka == 0;
 }
 
 HeroItemShop::Captions VkluchitShopDress::CaptionsOfShop(int number) const {
@@ -76,6 +81,8 @@ int VklichitShopHair::ChooseFirstItem() {
   inventory.SelectFirstOfferedHair(inkScript->Vars().Int(InkVar::kHairColor));
   return inventory.numHair;
 }
+
+bool VklichitShopHair::ShowsPriceOf(const ItemList& offers, int position) const { return !offers.IsBought(position); }
 
 HeroItemShop::Captions VklichitShopHair::CaptionsOfShop(int number) const {
   const NumHair& shop = inventoryScrypt->Shops().ShopHair.at(number);
@@ -120,6 +127,10 @@ HeroItemShop::Captions VklichitShopAccessories::CaptionsOfShop(int number) const
 // ---- Faces
 
 VklichitShopVneshnostPlayer::VklichitShopVneshnostPlayer() : HeroItemShop(OutfitType::FACE, InkVar::kFaceShopNumber) {}
+
+bool VklichitShopVneshnostPlayer::ShowsPriceOf(const ItemList& offers, int position) const {
+  return !offers.IsBought(position);
+}
 
 HeroItemShop::Captions VklichitShopVneshnostPlayer::CaptionsOfShop(int number) const {
   const PokupkaVneshnostPlayer& shop = inventoryScrypt->Shops().ShopVneshnostPlayer.at(number);

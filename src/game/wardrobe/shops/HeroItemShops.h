@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/wardrobe/data/ItemList.h"
 #include "game/wardrobe/shops/ShopPanel.h"
 
 namespace game {
@@ -20,6 +21,8 @@ class HeroItemShop : public ShopPanel {
   virtual Captions CaptionsOfShop(int number) const = 0;
   /// The position of the item to open with.
   virtual int ChooseFirstItem() { return 0; }
+  /// Whether the price label of the item that the shop opens with can be seen.
+  virtual bool ShowsPriceOf(const ItemList& /*offers*/, int /*position*/) const { return true; }
 
  private:
   OutfitType _kind;
@@ -34,6 +37,7 @@ class VkluchitShopDress : public HeroItemShop {
  private:
   void Fill() override;
   Captions CaptionsOfShop(int number) const override;
+  bool ShowsPriceOf(const ItemList& offers, int position) const override;
 };
 
 /// The hair shop. Where hair comes in colours, the arrows change the style and a row of buttons the colour.
@@ -45,6 +49,7 @@ class VklichitShopHair : public HeroItemShop {
   void Fill() override;
   Captions CaptionsOfShop(int number) const override;
   int ChooseFirstItem() override;
+  bool ShowsPriceOf(const ItemList& offers, int position) const override;
 };
 
 /// The jewellery shop.
@@ -72,6 +77,7 @@ class VklichitShopVneshnostPlayer : public HeroItemShop {
 
  private:
   Captions CaptionsOfShop(int number) const override;
+  bool ShowsPriceOf(const ItemList& offers, int position) const override;
 };
 
 }  // namespace game

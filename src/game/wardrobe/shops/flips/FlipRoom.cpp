@@ -30,7 +30,8 @@ void OfferRoom(MyInk& myInk, int position) {
   const NumRoom& shop = inventory.Shops().ShopRoom.at(inventory.proverkaRoom);
   inventory.numRoom = position;
   SetCaption(inventory.txtWhatRoom, shop.Name(position, engine::Inject<IL10nService>()->CurrentLang()));
-  inventory.Controls(InventoryScrypt::SHOP_ROOM).buttons.Show(position == 0 ? 0 : shop.numRoomBuy.at(position));
+  const int cost = position == 0 ? 0 : shop.numRoomBuy.at(position);
+  inventory.Controls(InventoryScrypt::SHOP_ROOM).buttons.Show(cost, cost != 0);
   ShowRoom(myInk, shop.numberofRoomAsLocation.at(position));
 }
 
