@@ -69,10 +69,12 @@ void NotificationManager::OnStart() {
 }
 
 void NotificationManager::EventKeyPushNotification(int hours) {
-  EventKeyPushNotification(NowMoment() + std::chrono::hours(hours));
+  Remind(Reminder::kKeys, NowMoment() + std::chrono::hours(hours));
 }
 
-void NotificationManager::EventKeyPushNotification(TimeUtils::Moment due) { Remind(Reminder::kKeys, due); }
+void NotificationManager::EventKeyPushNotification(TimeUtils::Moment due) {
+  Remind(Reminder::kKeys, due - std::chrono::minutes(TimeUtils::TimeZoneOffset()));
+}
 
 void NotificationManager::EventAdPushNotification(int hours) {
   Remind(Reminder::kAdvert, NowMoment() + std::chrono::hours(hours));

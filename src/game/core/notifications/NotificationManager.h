@@ -23,6 +23,7 @@ class NotificationManager : public engine::Component {
 
   // These do nothing while notifications are not allowed.
   void EventKeyPushNotification(int hours);
+  /// At a date of the server's calendar, which has no zone: the reminder comes when the device's clock shows it.
   void EventKeyPushNotification(TimeUtils::Moment due);
   void EventAdPushNotification(int hours);
   void EventAdMinutesPushNotification(int minutes);

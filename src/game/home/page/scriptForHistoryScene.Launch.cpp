@@ -82,11 +82,7 @@ void scriptForHistoryScene::ShowKeys(int keys) const {
 }
 
 void scriptForHistoryScene::RestartKeyTimer() const {
-  if (const auto due = kNextKeyDue.Read()) {
-    // The stored date has no zone, and the reminder takes it as the device's.
-    const std::chrono::minutes zone(TimeUtils::TimeZoneOffset());
-    notificationManager->EventKeyPushNotification(*due - zone + kKeyReminderDelay);
-  }
+  if (const auto due = kNextKeyDue.Read()) notificationManager->EventKeyPushNotification(*due + kKeyReminderDelay);
   newBuyInShopResources->IzGcontrol = 1;
   if (newBuyInShopResources->Keys == 1) newBuyInShopResources->ZapustitKeys();
 }

@@ -146,8 +146,9 @@ void InventoryScrypt::SpendKey(ServerTime serverNow) {
   Prefs().SetInt(pref::kBalancesUnsent, 1);
   Prefs().Save();
   if (!kNextKeyDue.Exists() && myInk.keys == 1) {
-    myInk.historyScript->notificationManager->EventKeyPushNotification(TimeUtils::NowMoment() + kKeyRefillTime);
-    kNextKeyDue.Write(serverNow + kKeyRefillTime);
+    const ServerTime due = serverNow + kKeyRefillTime;
+    myInk.historyScript->notificationManager->EventKeyPushNotification(due);
+    kNextKeyDue.Write(due);
   }
   myInk.allobjectInGames.AnimateImageKeys->Get<engine::Animator>()->SetEnabled(true);
 }
