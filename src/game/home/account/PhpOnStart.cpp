@@ -106,6 +106,9 @@ engine::Task<> PhpOnStart::ProverkaBlockAccount() {
   try {
     reply = CleanAsciiReply(co_await _apiClient->Account().CheckAccountBlock(PlayerId(), DeviceId()));
   } catch (const std::exception& failure) {
+    // Whoever asked for the check, it goes on with the device check. The retry repeats the check itself, so that a
+    // lost connection cannot let a blocked account past.
+    engine::Get<LastMethod>().SetlastMethod([self = engine::Ref(this)] { self->GetproverkaTelefonaStart(); });
     OfferRetry(failure, &PhpOnStart::ProverkaBlockAccount);
     co_return;
   }
