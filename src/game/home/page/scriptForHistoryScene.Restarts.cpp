@@ -59,9 +59,9 @@ void scriptForHistoryScene::StartRestartHistoryCapterr() {
     RefuseUnreleased();
     return;
   }
+  // A chapter that is closed or finished has nothing to restart: the restarts stay asleep until the page is left.
   if (const ChapterStatus status = CurrentSlot().Progress->ChapterStatus; status != ChapterStatus::OPENED) {
     if (status == ChapterStatus::CLOSED) messageContructor->NotOpenningChapter();
-    _buttons->SetRestartsInteractable(true);
     return;
   }
   if (!BeginRestart(StartMode::RestartChapter)) return;
@@ -75,8 +75,9 @@ void scriptForHistoryScene::StartRestartHistoryBook() {
   LaunchWithBookCover();
 }
 
+// The first book is always there to go back to, released or not.
 void scriptForHistoryScene::restartHistory() {
-  if (!CheckBookIsOut() || !BeginRestart(StartMode::RestartStory)) return;
+  if (!BeginRestart(StartMode::RestartStory)) return;
   Prefs().SetInt(pref::kRestartBook, 1);
   Prefs().SetInt(pref::kChapterEndAdvert, 0);
   Prefs().Save();
