@@ -1,9 +1,22 @@
 #include "game/core/Lang.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
+
+namespace game {
+
+std::string PercentText(double percent, Lang lang) {
+  std::string text = fmt::format("{:.2f}%", percent);
+  if (lang == Lang::RU) std::ranges::replace(text, '.', ',');
+  return text;
+}
+
+}  // namespace game
 
 namespace game::LangTypeExtensions {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -10,6 +11,9 @@ enum class Lang { EN = 0, RU = 1 };
 
 /// The position of a language in a list authored per language.
 constexpr std::size_t LangIndex(Lang lang) { return static_cast<std::size_t>(lang); }
+
+/// A percentage with two decimals, written as the language writes numbers: "60.00%", "60,00%".
+std::string PercentText(double percent, Lang lang);
 
 namespace LangTypeExtensions {
 

@@ -57,6 +57,12 @@ TEST(Lang, FollowsTheDeviceAndFallsBackOnEnglish) {
   EXPECT_THROW(ValueOf("de"), std::invalid_argument);
 }
 
+TEST(Lang, WritesAPercentageAsTheLanguageWritesNumbers) {
+  EXPECT_EQ(PercentText(60, Lang::EN), "60.00%");
+  EXPECT_EQ(PercentText(60, Lang::RU), "60,00%");
+  EXPECT_EQ(PercentText(99.999, Lang::RU), "100,00%");
+}
+
 TEST(AppVersion, ComparesNumbersFromTheLeft) {
   for (const auto& [lower, higher] : {std::pair{"2.5.1", "2.5.2"}, {"2.5", "2.5.0"}, {"2.9.9", "2.10"}}) {
     EXPECT_LT(ParseAppVersion(lower).value(), ParseAppVersion(higher).value());

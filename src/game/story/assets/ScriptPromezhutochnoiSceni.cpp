@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/IL10nService.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/core/assets/Loader.h"
 #include "game/home/CoverCache.h"
@@ -70,7 +71,7 @@ void ScriptPromezhutochnoiSceni::OnStart() {
 
 void ScriptPromezhutochnoiSceni::ShowStage(LoadingStage stage, float fraction) {
   vremennya = (static_cast<float>(stage) + fraction) * kPercentPerStage;
-  textZagruzki->SetText(fmt::format("{:.2f}%", vremennya));
+  textZagruzki->SetText(PercentText(vremennya, _l10nService->CurrentLang()));
   sliderZagruzka->SetValue(vremennya);
 }
 

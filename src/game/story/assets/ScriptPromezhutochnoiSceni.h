@@ -18,6 +18,7 @@ class Text;
 
 namespace game {
 
+class IL10nService;
 class ProgressService;
 class RemoteAssetHolder;
 
@@ -80,6 +81,7 @@ class ScriptPromezhutochnoiSceni : public engine::Component {
   engine::Routine StartGameScene();
 
   engine::Inject<ProgressService> _progressService;
+  engine::Inject<IL10nService> _l10nService;
   engine::Ref<RemoteAssetHolder> remoteAssetHolder;
   int Book = 0;
   int seria = 0;  ///< The chapter.

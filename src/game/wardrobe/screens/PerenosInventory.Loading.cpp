@@ -164,7 +164,7 @@ engine::Task<> PerenosInventory::ShowProgress(engine::LoadHandle load, int stage
   do {
     co_await engine::NextFrame();
     const float percent = (static_cast<float>(stage) + load.Progress()) * kPercentPerStage;
-    textProcentZagruzki->SetText(fmt::format("{:.2f}%", percent));
+    textProcentZagruzki->SetText(PercentText(percent, _l10nService->CurrentLang()));
     sliderZagruzka->SetValue(percent);
   } while (!load.IsDone());
 }
