@@ -1,6 +1,9 @@
-// Times our Ink interpreter beside inkjs on the same random walk through a generated story.
+// Times our Ink interpreter beside inkjs on the same random walk through a generated story and one of our own, both
+// read again from the start whenever they end.
 // Usage: node benchmarks/ink.mjs [build/release/bin/ink-bench]
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { Story } from 'inkjs/full';
 import { compileInk } from '../tools/pack/CompileInk.mjs';
 
@@ -56,11 +59,13 @@ function walk(json, mode) {
   let textBytes = 0;
   const start = performance.now();
   for (let line = 0; line < LINES; line++) {
-    if (!story.canContinue) {
+    if (!story.canContinue && story.currentChoices.length === 0) {
+      story.ResetState(); // The story has ended: read it again.
+    } else if (!story.canContinue) {
       random = (random * 48271) % 2147483647;
       story.ChooseChoiceIndex(random % story.currentChoices.length);
     }
-    textBytes += story.Continue().length;
+    textBytes += Buffer.byteLength(story.Continue(), 'utf8');
     if (mode === 'save') story.state.toJson();
   }
   return { microsecondsPerLine: ((performance.now() - start) * 1000) / LINES, textBytes };
@@ -71,11 +76,18 @@ function fastest(run) {
 }
 
 const program = process.argv[2] ?? 'build/release/bin/ink-bench';
-const json = compileInk('bench.ink', { read: source });
-for (const mode of ['continue', 'save']) {
-  const ours = fastest(() => JSON.parse(execFileSync(program, [String(LINES), mode], { input: json })));
-  const theirs = fastest(() => walk(json, mode));
-  if (ours.textBytes !== theirs.textBytes) throw new Error('The two walks printed different text');
-  console.log(`ink_${mode}_per_line ${ours.microsecondsPerLine.toFixed(2)} us`);
-  console.log(`ink_${mode}_vs_inkjs ${(theirs.microsecondsPerLine / ours.microsecondsPerLine).toFixed(1)} x`);
+// One of our own chapters in Russian, as the content build leaves it beside the program.
+const russianStory = path.join(path.dirname(program), '../content/host/ink/24/ru.json');
+const stories = [
+  { prefix: 'ink', json: compileInk('bench.ink', { read: source }) },
+  { prefix: 'ink_story24_ru', json: readFileSync(russianStory, 'utf8') },
+];
+for (const { prefix, json } of stories) {
+  for (const mode of ['continue', 'save']) {
+    const ours = fastest(() => JSON.parse(execFileSync(program, [String(LINES), mode], { input: json })));
+    const theirs = fastest(() => walk(json, mode));
+    if (ours.textBytes !== theirs.textBytes) throw new Error(`${prefix}: the two walks printed different text`);
+    console.log(`${prefix}_${mode}_per_line ${ours.microsecondsPerLine.toFixed(2)} us`);
+    console.log(`${prefix}_${mode}_vs_inkjs ${(theirs.microsecondsPerLine / ours.microsecondsPerLine).toFixed(1)} x`);
+  }
 }

@@ -11,7 +11,7 @@ namespace {
 
 struct Run {
   double microsecondsPerLine = 0;
-  size_t textBytes = 0;
+  size_t textBytes = 0;  ///< Of UTF-8 text.
 };
 
 /// Picks choices exactly as `walk` in ink.mjs does.
@@ -23,7 +23,9 @@ Run Walk(ink::Story& story, int lines, bool save) {
   Run run;
   const auto start = std::chrono::steady_clock::now();
   for (int line = 0; line < lines; ++line) {
-    if (!story.CanContinue()) {
+    if (!story.CanContinue() && story.CurrentChoices().empty()) {
+      story.ResetState();  // The story has ended: read it again.
+    } else if (!story.CanContinue()) {
       random = random * kMultiplier % kModulus;
       story.Choose(static_cast<int>(random % story.CurrentChoices().size()));
     }
