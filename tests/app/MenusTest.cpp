@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/INotifications.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "game/economy/KeyRefillTimer.h"
 #include "game/economy/ads/IAdService.h"
 #include "game/economy/ads/NewReklamaScript.h"
@@ -16,6 +17,7 @@
 #include "game/fortune/RestoredSuperPrize.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewHomeSceneScript.h"
+#include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
 #include "game/home/page/StoryStats.h"
 #include "game/home/settings/ScripForSettings.h"
 #include "game/progress/ProgressService.h"
@@ -71,6 +73,23 @@ TEST_F(Menus, TheFreeStoryWantsToSeeAKeyButRestartsWithout) {
       pref is seiaStart 1)");
 }
 
+TEST_F(Menus, AChapterNotOpenLeavesTheRestartsAsleepAndTheStoryRestartsUnreleased) {
+  OpenFreeStory(1);
+  player.Play(R"(
+      tap Actions/Restart
+      tap RestartChapter
+      until @NotOpenningChapter
+      tap MessageWindow/Main
+      gone @NotOpenningChapter)");
+  const auto buttons = FindComponent<NewBtnScriptForOpenHistoryScene>();
+  EXPECT_FALSE(buttons->BtnRestartChapter->IsInteractable());
+  EXPECT_FALSE(buttons->BtnRestartBook1->IsInteractable());
+
+  engine::Inject<ProgressService>()->StoryDescriptors.at(25).Books.clear();
+  buttons->BtnRestartBook1->SetInteractable(true);
+  player.Play("tap RestartBook1\nuntil Panels/NetworkError/Retry\npref is seiaStart 1");
+}
+
 TEST_F(Menus, TheFreeStorySpendsNoKeyAndMovesTheReminder) {
   OpenFreeStory(1);
   const ServerTime due = kNextKeyDue.Read().value();
@@ -80,6 +99,25 @@ TEST_F(Menus, TheFreeStorySpendsNoKeyAndMovesTheReminder) {
   const auto reminder = std::ranges::find(scheduled, 1, &engine::LocalNotification::id);
   ASSERT_NE(reminder, scheduled.end());
   EXPECT_EQ(reminder->due + std::chrono::minutes(TimeUtils::TimeZoneOffset()), due + 6h);
+}
+
+// The server's clock runs two hours ahead of the device's.
+TEST(KeyReminder, ComesAtTheServersDeadline) {
+  playtest::Player player{{}};
+  player.Play(R"(
+      story script 24 tests/play/ink/endings.ink
+      include tests/play/common/new-player.play
+      server clock 7200
+      story open 24
+      read until @EndOfChapter choosing "Onward"
+      tap NextChapter
+      read until "Two."
+      pref is Keys 1)");
+  const ServerTime due = kNextKeyDue.Read().value();
+  const auto scheduled = engine::PhoneService<engine::INotifications>().Scheduled();
+  const auto reminder = std::ranges::find(scheduled, 1, &engine::LocalNotification::id);
+  ASSERT_NE(reminder, scheduled.end());
+  EXPECT_EQ(reminder->due + std::chrono::minutes(TimeUtils::TimeZoneOffset()), due);
 }
 
 TEST_F(Menus, ACoverThatCannotBeLoadedCostsNoKeyAndLeavesNoCurtain) {
