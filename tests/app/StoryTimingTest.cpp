@@ -88,3 +88,17 @@ TEST_F(StoryTiming, MusicFadesAndTheLocationSwapsInTheDark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaidChoice, TheWalletShowsTheNewBalanceAsThePurchaseCompletes) {
+  playtest::Player player{{}};
+  player.Play("story script 24 tests/play/ink/choices.ink\nstory open 24\nuntil \"Watch\"\nwait 2");
+  const auto myInk = game::MyInk::Find();
+  EXPECT_EQ(myInk->SkolkoAlmazov->GetText(), "200");
+  player.Play("tap \"Everything I own\"");
+  ASSERT_TRUE(player.WaitUntil([&] { return myInk->briliant == 0; }, 10));
+  EXPECT_EQ(myInk->SkolkoAlmazov->GetText(), "0");
+}
+
+}  // namespace

@@ -73,6 +73,7 @@ void MyInk::PeredatZnacheniyaBriliantovAndKluchey() {
     if (!isBeingCounted) Show(label, briliant);
   }
   Show(allTextBriliantyAndKeys.TextKluchiKonec, keys);
+  Show(SkolkoAlmazov, briliant);  // The wallet beside paid choices, which stay on screen while one is paid for.
   inventoryScrypt->ShowBalance();
 }
 
