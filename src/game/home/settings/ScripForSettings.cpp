@@ -50,6 +50,7 @@ void Self::Describe(engine::Schema<Self>& schema) {
   schema.Field("nameLanguage", &Self::nameLanguage).Required();
   schema.Field("btnNextLanguage", &Self::btnNextLanguage).Required();
   schema.Field("btnClearCache", &Self::btnClearCache).Required();
+  schema.Field("lockedNote", &Self::lockedNote);
   schema.Field("CanvasLegkoeZatemnenie", &Self::CanvasLegkoeZatemnenie);
   schema.Field("PanelCleanCache", &Self::PanelCleanCache);
   schema.Field("showPanel", &Self::showPanel);
@@ -70,6 +71,7 @@ void Self::OnStart() {
   } else {
     Lock(*btnNextLanguage);
     Lock(*btnClearCache);
+    if (lockedNote) lockedNote->SetActive(true);
   }
 }
 

@@ -71,6 +71,7 @@ class ScripForSettings : public engine::Component {
   std::vector<std::string> nameLanguage;
   engine::Ref<engine::Node> btnNextLanguage;
   engine::Ref<engine::Node> btnClearCache;
+  engine::Ref<engine::Node> lockedNote;              ///< Says why those two cannot be used in a story.
   engine::Ref<engine::Node> CanvasLegkoeZatemnenie;  ///< The light dimming.
   engine::Ref<engine::Node> PanelCleanCache;
   engine::Controller showPanel;
