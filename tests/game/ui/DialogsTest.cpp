@@ -5,6 +5,7 @@
 #include "game/core/l10n/L10nService.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/dialogs/Messages.h"
+#include "game/ui/dialogs/TopWindow.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 #include "tests/engine/input/TouchTest.h"
 
@@ -50,6 +51,26 @@ TEST_F(DialogsTest, AlertsCloseNewestFirstAndOneOpenedByACallbackStays) {
   }
   EXPECT_EQ(notes, "ba");
   dialogs.HideAlert();
+}
+
+// A message window is drawn beneath alerts, however late it opens.
+TEST_F(DialogsTest, OnlyTheWindowOnTopShowsItsPanel) {
+  const auto isCovered = [](const Ref<Node>& window) { return window->Get<TopWindow>()->IsCovered(); };
+  dialogs.ShowAlert("Old", "", {});
+  const Ref<Node> old = Newest();
+  dialogs.ShowAlert("New", "", {});
+  const Ref<Node> newer = Newest();
+  const Ref<Node> message = Windows().Show(messages::kExitStory).GetNode();
+  EXPECT_TRUE(isCovered(old));
+  EXPECT_FALSE(isCovered(newer));
+  EXPECT_TRUE(isCovered(message));
+
+  TapButton(newer, "Ok");
+  world.RunFor(1s);
+  EXPECT_FALSE(isCovered(old));
+  TapButton(old, "Ok");
+  world.RunFor(1s);
+  EXPECT_FALSE(isCovered(message));
 }
 
 TEST_F(DialogsTest, EachButtonRunsItsOwnCallbackAndAFailureKeepsTheDialog) {
