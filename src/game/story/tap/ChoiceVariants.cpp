@@ -104,6 +104,7 @@ void BtnStat::Describe(engine::Schema<BtnStat>& schema) {
   schema.Field("imgStat", &BtnStat::imgStat).Required();
   schema.Field("spriteStat", &BtnStat::spriteStat);
   schema.Field("fromInkStat", &BtnStat::fromInkStat);
+  schema.Field("lockedMark", &BtnStat::_lockedMark);
   schema.Handler("ViborotvetStat", &BtnStat::ViborotvetStat);
 }
 
@@ -113,10 +114,16 @@ void BtnStat::ReadTerms() {
   _required = inkScript->ColvoStat;
   KolvoStat->SetText(std::to_string(_required));
   if (const auto icon = spriteStat.find(numstat); icon != spriteStat.end()) imgStat->sprite = icon->second;
+  if (_lockedMark) _lockedMark->SetActive(!IsOpen());
+}
+
+bool BtnStat::IsOpen() const {
+  const auto variable = fromInkStat.find(numstat);
+  return variable != fromInkStat.end() && inkScript->Vars().Int(variable->second) >= _required;
 }
 
 void BtnStat::ViborotvetStat() {
-  if (inkScript->Vars().Int(fromInkStat.at(numstat)) >= _required) return inkScript->BtnChoiseStat(numChoise);
+  if (IsOpen()) return inkScript->BtnChoiseStat(numChoise);
   inkScript->messageContructor->NotEnoughStats();
   inkScript->EnableMouseTap->TurnOffTap();
 }

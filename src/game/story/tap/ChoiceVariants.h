@@ -73,12 +73,15 @@ class BtnStat : public ChoiceVariant {
 
  private:
   void ReadTerms() override;
+  /// Whether the stat is high enough.
+  bool IsOpen() const;
 
   engine::Ref<engine::Text> KolvoStat;  ///< Shows the value needed.
   engine::Ref<engine::Image> imgStat;
   // By stat number.
   std::map<int, std::shared_ptr<engine::Sprite>> spriteStat;
   std::map<int, std::string> fromInkStat;
+  engine::Ref<engine::Node> _lockedMark;  ///< Shown while the stat is too low.
   int numstat = 0;
   int _required = 0;
 };

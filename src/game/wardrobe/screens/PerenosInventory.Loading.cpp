@@ -48,6 +48,7 @@ void PerenosInventory::OnCreate() {
   _holder = RemoteAssetHolder::Find();
   audioSource->Pause();
   GOrawImage->SetActive(false);
+  textProcentZagruzki->SetText(PercentText(0, _l10nService->CurrentLang()));
 }
 
 void PerenosInventory::OnStart() {
