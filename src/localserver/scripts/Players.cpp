@@ -1,5 +1,7 @@
 #include "localserver/scripts/Players.h"
 
+#include "localserver/scripts/Tokens.h"
+
 #include <fmt/format.h>
 
 namespace localserver {
@@ -42,6 +44,12 @@ const std::string& DeviceId(const Call& call) {
   return deviceId;
 }
 
+std::optional<std::string> SentDeviceId(const Call& call, const std::string& deviceField) {
+  std::optional<std::string> deviceId = call.OptionalText(deviceField);
+  if (deviceId && deviceId->empty()) return std::nullopt;
+  return deviceId;
+}
+
 std::optional<Player> FindPlayer(const Call& call, int id) {
   return ToPlayer(call.db.QueryOne("SELECT * FROM players WHERE id = ?", {id}));
 }
@@ -59,10 +67,17 @@ bool IsOwnDevice(const Call& call, int playerId) {
   return player && player->id == playerId;
 }
 
-Player RequirePlayer(const Call& call, const std::string& idField) {
+Player RequirePlayer(const Call& call, const std::string& idField, const std::string& deviceField) {
   const int id = call.Int(idField);
-  if (!IsOwnDevice(call, id)) throw ScriptError(ErrorCode::kAccessDenied, "the device is not this player's");
-  return FindPlayer(call, id).value();
+  if (const std::optional<std::string> deviceId = SentDeviceId(call, deviceField)) {
+    std::optional<Player> owner = FindPlayerByDevice(call, *deviceId);
+    if (owner && owner->id == id) return *std::move(owner);
+  }
+  if (const std::optional<std::string> bearer = BearerToken(call)) {
+    std::optional<Player> holder = FindPlayer(call, VerifyToken(call, kAccessToken, *bearer).playerId);
+    if (holder && holder->id == id) return *std::move(holder);
+  }
+  throw ScriptError(ErrorCode::kAccessDenied, "the caller is not this player");
 }
 
 std::optional<Player> NamedPlayer(const Call& call, const std::string& idField) {

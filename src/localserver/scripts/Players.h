@@ -28,6 +28,8 @@ struct Player {
 
 /// The field "OurId", which must not be empty.
 const std::string& DeviceId(const Call& call);
+/// The device id that the caller sent in the field, under whichever name its script family gives it.
+std::optional<std::string> SentDeviceId(const Call& call, const std::string& deviceField = "OurId");
 
 std::optional<Player> FindPlayer(const Call& call, int id);
 std::optional<Player> FindPlayerByEmail(const Call& call, const std::string& email);
@@ -35,9 +37,12 @@ std::optional<Player> FindPlayerByDevice(const Call& call, const std::string& de
 /// Whether the calling device is this player's.
 bool IsOwnDevice(const Call& call, int playerId);
 
-/// The player named by the field. Fails the request unless it comes from that player's device.
-Player RequirePlayer(const Call& call, const std::string& idField);
-/// For scripts whose fields include no device id; one that is sent anyway is checked.
+/// The player named by the field, when the caller proves to be that player: by the player's device id in
+/// `deviceField`, or by an access token of the player in the header "Authorization". Every script that changes a
+/// player's data asks for this. A request that proves nothing, or proves another player, fails with 106 (status 403);
+/// a bearer token that is unknown or expired fails with its own code, so that the client renews it.
+Player RequirePlayer(const Call& call, const std::string& idField, const std::string& deviceField = "OurId");
+/// For scripts that only read and whose fields include no device id; one that is sent anyway is checked.
 std::optional<Player> NamedPlayer(const Call& call, const std::string& idField);
 
 /// With the starting balances and no device.
