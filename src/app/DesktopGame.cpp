@@ -8,6 +8,7 @@
 
 #include "app/GameRun.h"
 #include "app/TerminalCommands.h"
+#include "app/desktop/DesktopSignIn.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
@@ -76,6 +77,7 @@ void PlayOnDesktop(LaunchOptions options) {
   if (startingServer.valid()) {
     server = startingServer.get();
     run.UseLocalServer(server->BaseUrl());
+    VouchWithLocalServer(*server);
   }
 
   if (options.settings.development) engine::Get<TerminalCommands>();

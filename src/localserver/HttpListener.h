@@ -10,7 +10,8 @@
 
 namespace localserver {
 
-/// Speaks HTTP on one port for as long as it lives, one request to a connection.
+/// Speaks HTTP on one port for as long as it lives, one request to a connection. Each request must arrive within a
+/// deadline and a size, so that a slow or large sender holds up only itself.
 class HttpListener {
  public:
   struct Exchange {
@@ -21,9 +22,11 @@ class HttpListener {
   };
   /// Called on several threads at once. Giving no reply drops the connection.
   using Handler = std::function<std::optional<Reply>(const Exchange&)>;
+  /// The largest body that a POST to the path may have, without the leading slash.
+  using BodyLimit = std::function<std::size_t(std::string_view path)>;
 
   /// Port 0 takes a free one. Throws when the port cannot be had.
-  HttpListener(const std::string& host, int port, Handler handler);
+  HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit);
   ~HttpListener();
 
   int Port() const { return _port; }

@@ -31,7 +31,7 @@ Reply Reply::Json(std::string text) {
 Reply Reply::Error(const ScriptError& error) {
   const nlohmann::json body = {{"Code", static_cast<int>(error.code)}, {"Message", error.what()}};
   Reply reply = Json(body.dump());
-  reply.status = HttpStatus(error.code);
+  reply.status = error.status != 0 ? error.status : HttpStatus(error.code);
   return reply;
 }
 

@@ -21,9 +21,12 @@ enum class ErrorCode {
 
 /// Ends a request with an error reply and undoes all that it wrote. The message must hold no field's value.
 struct ScriptError : std::runtime_error {
-  ScriptError(ErrorCode code, const std::string& message) : std::runtime_error(message), code(code) {}
+  ScriptError(ErrorCode code, const std::string& message, int status = 0)
+      : std::runtime_error(message), code(code), status(status) {}
 
   ErrorCode code;
+  /// The HTTP status, when the code's usual one would not say enough.
+  int status;
 };
 
 struct Request {

@@ -88,4 +88,13 @@ const ScriptFamily::Script* ScriptFamily::Find(std::string_view path) {
   return nullptr;
 }
 
+std::size_t ScriptFamily::BodyLimit(std::string_view path) {
+  for (const ScriptFamily* family : Families()) {
+    for (const Entry& entry : family->_scripts) {
+      if (entry.path == path) return entry.maxBodyBytes;
+    }
+  }
+  return kSmallBody;
+}
+
 }  // namespace localserver

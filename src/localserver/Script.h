@@ -53,9 +53,12 @@ std::optional<int> ParseInt(std::string_view text);
 class ScriptFamily {
  public:
   using Script = std::function<Reply(Call&)>;
+  /// Most forms are a few fields. Those that carry progress or lists of what a player owns say how much they need.
+  static constexpr std::size_t kSmallBody = 64 << 10;
   struct Entry {
     std::string path;
     Script script;
+    std::size_t maxBodyBytes = kSmallBody;
   };
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
@@ -63,6 +66,8 @@ class ScriptFamily {
   static void CreateAllTables(Database& database);
   /// Null when no family has the path.
   static const Script* Find(std::string_view path);
+  /// The largest body that the script at the path takes; `kSmallBody` when there is none.
+  static std::size_t BodyLimit(std::string_view path);
 
  private:
   std::string _schema;

@@ -4,6 +4,8 @@
 #include <sodium.h>
 
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <stdexcept>
 
 namespace localserver {
@@ -18,6 +20,13 @@ void RequireSodium() {
 const unsigned char* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 std::string ToHex(const Digest& digest) { return fmt::format("{:02x}", fmt::join(digest, "")); }
+
+/// Addresses are stored in lower case, and so compared.
+std::string AssertedText(std::string_view email, std::string_view deviceId, std::int64_t expiresAt) {
+  std::string address(email);
+  for (char& c : address) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fmt::format("sign-in\n{}\n{}\n{}", address, deviceId, expiresAt);
+}
 
 }  // namespace
 
@@ -39,6 +48,36 @@ std::string ToBase64(std::string_view bytes) {
   sodium_bin2base64(text.data(), text.size(), BytesOf(bytes), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
   text.pop_back();  // The terminating zero.
   return text;
+}
+
+std::string Sign(std::string_view key, std::string_view text) {
+  RequireSodium();
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> mac{};
+  crypto_auth_hmacsha256_state state;
+  crypto_auth_hmacsha256_init(&state, BytesOf(key), key.size());
+  crypto_auth_hmacsha256_update(&state, BytesOf(text), text.size());
+  crypto_auth_hmacsha256_final(&state, mac.data());
+  return fmt::format("{:02x}", fmt::join(mac, ""));
+}
+
+bool SignatureMatches(std::string_view key, std::string_view text, std::string_view signature) {
+  const std::string expected = Sign(key, text);
+  return signature.size() == expected.size() && sodium_memcmp(signature.data(), expected.data(), expected.size()) == 0;
+}
+
+std::string SignInAssertion(std::string_view key, std::string_view email, std::string_view deviceId,
+                            std::int64_t expiresAt) {
+  return fmt::format("{}.{}", expiresAt, Sign(key, AssertedText(email, deviceId, expiresAt)));
+}
+
+bool IsSignInAssertion(std::string_view key, std::string_view assertion, std::string_view email,
+                       std::string_view deviceId, std::int64_t now) {
+  const std::size_t dot = assertion.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::int64_t expiresAt = 0;
+  const auto [end, error] = std::from_chars(assertion.data(), assertion.data() + dot, expiresAt);
+  if (error != std::errc() || end != assertion.data() + dot || expiresAt < now) return false;
+  return SignatureMatches(key, AssertedText(email, deviceId, expiresAt), assertion.substr(dot + 1));
 }
 
 RandomSource::RandomSource(std::optional<std::uint64_t> seed) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <ctime>
 
 #include "localserver/ContentFiles.h"
@@ -17,12 +20,26 @@ namespace {
 Options WithDefaults(Options options) {
   if (options.seedFolder.empty()) options.seedFolder = (options.contentFolder / "../server").lexically_normal();
   if (!options.clock) options.clock = [] { return std::time(nullptr); };
+  if (options.signInKey.empty()) options.signInKey = NewToken();
   return options;
 }
 
+/// Holds addresses, progress and balances, so only its owner may read it. SQLite gives its journals the same rights.
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
+  using std::filesystem::perms;
   std::filesystem::create_directories(dataFolder);
-  return dataFolder / "server.db";
+  std::filesystem::permissions(dataFolder, perms::owner_all);
+  const std::filesystem::path file = dataFolder / "server.db";
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::runtime_error("cannot open " + file.string());
+  close(descriptor);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::path part = file;
+    part += suffix;
+    std::error_code missing;
+    std::filesystem::permissions(part, perms::owner_read | perms::owner_write, missing);
+  }
+  return file;
 }
 
 }  // namespace
@@ -88,8 +105,9 @@ Server::~Server() = default;
 void Server::Start() {
   Parts& parts = *_parts;
   if (parts.listener) return;
-  parts.listener.emplace(parts.options.host, parts.options.port,
-                         [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); });
+  parts.listener.emplace(
+      parts.options.host, parts.options.port,
+      [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit);
   if (parts.options.port == 0) parts.options.port = parts.listener->Port();
 }
 
@@ -98,6 +116,12 @@ void Server::Stop() { _parts->listener.reset(); }
 int Server::Port() const { return _parts->options.port; }
 
 std::string Server::BaseUrl() const { return fmt::format("http://{}:{}/", _parts->options.host, Port()); }
+
+std::string Server::VouchForSignIn(const std::string& email, const std::string& deviceId) const {
+  constexpr std::int64_t kLifetimeSeconds = 5 * 60;
+  const Options& options = _parts->options;
+  return SignInAssertion(options.signInKey, email, deviceId, options.clock() + kLifetimeSeconds);
+}
 
 std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
   const std::scoped_lock lock(_parts->databaseMutex);

@@ -28,6 +28,8 @@ struct Options {
   std::optional<std::uint64_t> randomSeed;
   /// "user:token" that log pushes must present. When empty, only this machine may push.
   std::string logCredentials;
+  /// Signs the assertions of `Server::VouchForSignIn`. Random for each start when empty.
+  std::string signInKey;
 };
 
 /// A misbehaviour for tests. It can be switched on only from inside the process.
@@ -70,6 +72,10 @@ class Server {
   int Port() const;
   /// "http://127.0.0.1:PORT/": the base of both scripts and content.
   std::string BaseUrl() const;
+
+  /// What the platform's sign-in would prove: that this device has signed in with this address. The account scripts
+  /// take it in the field "idToken" and believe a sign-in only with it. It holds for five minutes.
+  std::string VouchForSignIn(const std::string& email, const std::string& deviceId) const;
 
   /// Runs one statement, as an operator would, and gives its rows. NULL reads as empty text.
   std::vector<std::vector<std::string>> Sql(std::string_view statement, const std::vector<std::string>& values = {});

@@ -16,10 +16,15 @@ class AccountScripts : public ServerFixture {
   }
 
   Fields Takeover() const { return {{"id", older.id}, {"idnewphone", newer.id}, {"OurId", newer.device}}; }
+  /// What the account picker sends once the platform has signed the player in with the address.
+  Fields SignIn(const Phone& phone, Fields fields) const {
+    fields["idToken"] = server->VouchForSignIn(fields.at("email"), phone.device);
+    return phone.With(fields);
+  }
   std::string Record(const Phone& phone) const { return Ask("LoadAllZnacheniya", {{"OurId", phone.device}}); }
 
   std::string MailedToken() const {
-    EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"id", newer.id}, {"email", kEmail}}), "true");
+    EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", newer.With({{"email", kEmail}})), "true");
     std::ifstream letter(folder / "data/outbox" / (std::to_string(now) + "-" + older.id + ".eml"));
     std::string lastWord;
     for (std::string word; letter >> word;) lastWord = word;
@@ -36,7 +41,19 @@ class AccountScripts : public ServerFixture {
 TEST_F(AccountScripts, TakeoverNeedsASignInAndMovesTheAccountIntact) {
   EXPECT_EQ(ErrorOf("LoadAllFromOldNew", Takeover()), 106);
   EXPECT_EQ(Ask("Proverkaemail", newer.With({{"email", "nobody@example.org"}})), "noemail");
-  EXPECT_EQ(Ask("Proverkaemail", newer.With({{"email", "Wren@example.org"}})), older.id);
+
+  // Knowing the address is not enough, not even on the server's own machine: the sign-in must be vouched for.
+  const std::string stale = server->VouchForSignIn(kEmail, newer.device);
+  now += 6 * 60;
+  const std::string othersAssertion = server->VouchForSignIn(kEmail, older.device);
+  std::string tampered = server->VouchForSignIn(kEmail, newer.device);
+  tampered.back() = tampered.back() == '0' ? '1' : '0';
+  for (const std::string& assertion : {std::string(), othersAssertion, tampered, stale, std::string("9999999999.00")}) {
+    EXPECT_EQ(Ask("Proverkaemail", newer.With({{"email", kEmail}, {"idToken", assertion}})), older.id);
+    EXPECT_EQ(ErrorOf("LoadAllFromOldNew", Takeover()), 106) << assertion;
+  }
+
+  EXPECT_EQ(Ask("Proverkaemail", SignIn(newer, {{"email", "Wren@example.org"}})), older.id);
   for (int send = 0; send < 2; ++send) {
     EXPECT_EQ(Ask("LoadAllFromOldNew", Takeover()), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%null");
   }
@@ -61,16 +78,16 @@ TEST_F(AccountScripts, AnAddressMovesOnlyAfterASignInWithIt) {
   EXPECT_EQ(ErrorOf("ZamenitDelemailoldPhone", unlink), 106);
   EXPECT_EQ(ErrorOf("VstavitEmail", newer.With({{"email", "a#3#9@b"}, {"Proverkatelefona", "1"}})), 201);
 
-  Ask("Proverkaemail", link);
+  Ask("Proverkaemail", SignIn(newer, {{"email", kEmail}}));
   Ask("ZamenitDelemailoldPhone", unlink);
   EXPECT_EQ(Ask("VstavitEmail", link), "true");
   EXPECT_EQ(Record(older), "1##0#77#5#0-0");
 }
 
 TEST_F(AccountScripts, ARecoveryTokenExpiresAndWorksOnce) {
-  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"email", "x"}}), "inMainDBIsNotFoundEmail");
+  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", newer.With({{"email", "x"}})), "inMainDBIsNotFoundEmail");
   const std::string stale = MailedToken();
-  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", {{"email", kEmail}}), "timeIsNotUp");
+  EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", newer.With({{"email", kEmail}})), "timeIsNotUp");
   now += 16 * 60;
   EXPECT_EQ(Recover(newer, stale), "tokenIsObsolete");
 
@@ -81,6 +98,29 @@ TEST_F(AccountScripts, ARecoveryTokenExpiresAndWorksOnce) {
   }
   EXPECT_EQ(Recover(Register("third"), token), "tokenIsInput");
   EXPECT_EQ(Ask("LoadOnlyId", {{"OurId", newer.device}}), older.id);
+}
+
+TEST_F(AccountScripts, RecoveryIsAskedFromADeviceAndSparingly) {
+  const auto ask = [&](const Phone& phone, const std::string& email) {
+    return Ask("accountRecovery/GetSetAccountRecovery", phone.With({{"email", email}}));
+  };
+  EXPECT_EQ(ErrorOf("accountRecovery/GetSetAccountRecovery", {{"id", newer.id}, {"email", kEmail}}), 106);
+
+  // One device cannot try address after address.
+  for (int guess = 0; guess < 5; ++guess)
+    EXPECT_EQ(ask(newer, fmt::format("guess{}@example.org", guess)), "inMainDBIsNotFoundEmail");
+  EXPECT_EQ(ask(newer, "guess5@example.org"), "timeIsNotUp");
+  EXPECT_EQ(ask(newer, kEmail), "timeIsNotUp");
+  now += 60 * 60 + 1;
+  EXPECT_EQ(ask(newer, kEmail), "true");
+
+  // Nor can many devices fill the address's mailbox.
+  for (int letter = 1; letter < 6; ++letter) {
+    now += 61;
+    EXPECT_EQ(ask(Register(fmt::format("device-{}", letter)), kEmail), letter < 5 ? "true" : "timeIsNotUp");
+  }
+  now += 24 * 60 * 60;
+  EXPECT_EQ(ask(newer, kEmail), "true");
 }
 
 TEST_F(AccountScripts, OnlyItsOwnDeviceDeletesAnAccount) {
@@ -117,6 +157,12 @@ TEST_F(AccountScripts, TokensAreCheckedExpireAndAreStoredOnlyAsHashes) {
   EXPECT_EQ(bearerError(older, Member(Ask("auth/refreshAccessToken", refresh), "/AccessToken")), "401");
   now = std::stoll(Member(pair, "/RefreshExpiresIn")) + 1;
   EXPECT_EQ(ErrorOf("auth/refreshAccessToken", refresh), 104);
+
+  for (int login = 0; login < 50; ++login) {
+    Ask("auth/refreshRefreshingToken", {{"playerId", older.id}, {"password", older.device}});
+  }
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM tokens WHERE player_id = ?", {older.id}),
+            (std::vector<std::vector<std::string>>{{"6"}}));
 
   server.reset();
   std::ifstream file(folder / "data/server.db", std::ios::binary);

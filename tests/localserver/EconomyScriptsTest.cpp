@@ -58,9 +58,7 @@ TEST_F(EconomyScripts, APromoCountsDownAndEnds) {
 }
 
 TEST_F(EconomyScripts, OwnedAvatarsAreNeverTakenAway) {
-  const auto save = [&](const char* flags) {
-    return Ask("PhpSaveAvatars", {{"UserId", phone.id}, {"buyedAvatars", flags}});
-  };
+  const auto save = [&](const char* flags) { return Ask("PhpSaveAvatars", phone.With({{"buyedAvatars", flags}})); };
   EXPECT_EQ(Ask("PhpSaveLoadPlayerAvatarsCovers", {{"UserId", phone.id}}), "1-1");
   save("1-0-1-0");
   save("1-1-0");

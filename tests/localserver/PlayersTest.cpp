@@ -48,5 +48,49 @@ TEST_F(CallerProof, AWriteNeedsTheDeviceIdOrTheTokenOfThatPlayer) {
   EXPECT_EQ(Code(withDevice(mine.device), Bearer(access)), 0) << "the device id still proves it";
 }
 
+TEST_F(CallerProof, EveryWritingScriptRefusesAnotherPlayersId) {
+  const std::vector<std::pair<std::string, Fields>> writes = {
+      {"0211Php/ZamenitDannnieour", {{"bril", "5"}, {"Kluchi", "1"}}},
+      {"0211Php/PukupkaBriliantyOur2", {{"bril", "5"}, {"Valuebril", "-195"}}},
+      {"0211Php/PokupkaKlucheyOur", {{"Kluchi", "1"}, {"ValueKluchi", "-1"}}},
+      {"0211Php/EveryDayAward", {}},
+      {"0211Php/BuyPromoCodeForEmeralds", {}},
+      {"0211Php/PhpSaveAvatars", {{"buyedAvatars", "1-1"}}},
+      {"0211Php/PhpSaveCovers", {{"buyedCover", "1-1"}}},
+      {"0211Php/SendLogInfo", {{"logInfo", "written in another's name"}}},
+      {"0211Php/VstavitEmail", {{"email", "a@b.c"}, {"Proverkatelefona", "1"}}},
+      {"0211Php/AllObnulitoldtelefonUps", {{"bril", "0"}, {"Kluchi", "0"}, {"Proverkatelefona", "0"}}},
+      {"0211Php/accountRecovery/GetSetAccountRecovery", {{"email", "a@b.c"}}},
+      {"0211Php/progress/updateSlot",
+       {{"storyId", "1"},
+        {"slotId", "0"},
+        {"bookId", "1"},
+        {"chapterId", "1"},
+        {"storyStatus", "1"},
+        {"progress", "{}"}}},
+      {"0211Php/progress/resetSlot", {{"storyId", "1"}, {"slotId", "0"}}},
+      {"VeskaPhp/PostSpinCountNew", {{"GarantSpinCount", "1"}, {"GarantSpinCount2", "1"}}},
+      {"VeskaPhp/UpdateSpinCountNew",
+       {{"GarantSpinCount", "1"}, {"GarantSpinCount2", "1"}, {"WinCountSlot8", "1"}, {"WinCountSlot9", "1"}}},
+      {"VeskaPhp/PostLastGiftNumber110424", {{"LastGiftNumber", "8"}}},
+      {"VeskaPhp/SetOrGetTimeIsRunnigValue100424", {{"isTimeRunning", "1"}, {"isGet", "0"}}},
+      {"VeskaPhp/CreateOrGetDateTimerFortune", {{"timerDatePost", "3"}, {"isGet", "0"}}},
+      {"VeskaPhp/ResetSpinCountFromTimer100424", {}},
+      {"VeskaPhp/RestoredSuperPrize280425", {{"GetOrSet", "1"}, {"RestoredString", "1-1"}}},
+      {"VeskaPhp/RestoreStatistic", {{"RestoreString", "1-1"}}},
+  };
+  for (const auto& [script, extra] : writes) {
+    for (const std::string& device : {mine.device, std::string()}) {
+      Fields fields = extra;
+      for (const char* idField : {"id", "playerId", "UserId"}) fields[idField] = theirs.id;
+      if (!device.empty()) fields["OurId"] = device;
+      const Answer answer = Post(script + ".php", fields);
+      EXPECT_EQ(answer.status, 403) << script << (device.empty() ? " without a device id" : "");
+    }
+  }
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM log_lines"), (std::vector<std::vector<std::string>>{{"0"}}));
+  EXPECT_EQ(Ask("LoadBriliantiKey", theirs.With()), "200+2+0");
+}
+
 }  // namespace
 }  // namespace localserver

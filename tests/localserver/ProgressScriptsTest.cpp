@@ -86,6 +86,12 @@ TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
                            R"("ProgressJson":"migrated"}],"SlotsOnStartChapter":[],"SlotsOnStartBook":)";
 
   EXPECT_EQ(ErrorOf("progress/migrate", phone.With({{"migration", head + "[{}]}"}})), 201);
+  std::string tooMany = "[";
+  for (int checkpoint = 0; checkpoint < 2'000; ++checkpoint) {
+    tooMany += R"({"SlotId":1,"StoryId":24,"Book":1,"Chapter":1,"StoryStatus":1,"ProgressJson":""},)";
+  }
+  tooMany.back() = ']';
+  EXPECT_EQ(ErrorOf("progress/migrate", phone.With({{"migration", head + tooMany + "}"}})), 201);
   EXPECT_EQ(Load("/Slots"), "[]");
   EXPECT_EQ(Load("/OldProgress"), "old");
 

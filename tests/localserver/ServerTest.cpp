@@ -29,9 +29,13 @@ TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {
       {{"bril", "5"}, {"Kluchi", "-1"}},
       {{"bril", "99999999999"}, {"Kluchi", "1"}},
       {{"bril", "5"}, {"Kluchi", "1"}, {"note", "\xff"}},
-      {{"bril", "5"}, {"Kluchi", "1"}, {"note", std::string(33 << 20, 'x')}},
   };
   for (const Fields& fields : bad) EXPECT_EQ(ErrorOf("ZamenitDannnieour", phone.With(fields)), 201);
+  // Refused before it has all arrived, so the reply may be lost to the client that is still sending.
+  const int tooLarge = Post("0211Php/ZamenitDannnieour.php",
+                            phone.With({{"bril", "5"}, {"Kluchi", "1"}, {"note", std::string(1 << 20, 'x')}}))
+                           .status;
+  EXPECT_TRUE(tooLarge == 413 || tooLarge == 0) << tooLarge;
 
   EXPECT_EQ(ErrorOf("NoSuchScript", {}), 401);
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
@@ -45,6 +49,17 @@ TEST_F(ServerTest, ConcurrentRegistrationsOfOneDeviceMakeOnePlayer) {
   clients.clear();
 
   EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "2");
+}
+
+TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {
+  using std::filesystem::perms;
+  Register("a");
+  EXPECT_EQ(std::filesystem::status(folder / "data").permissions() & perms::all, perms::owner_all);
+  for (const char* file : {"server.db", "server.db-wal"}) {
+    EXPECT_EQ(std::filesystem::status(folder / "data" / file).permissions() & perms::all,
+              perms::owner_read | perms::owner_write)
+        << file;
+  }
 }
 
 TEST_F(ServerTest, OperatorChangesOutliveARestart) {

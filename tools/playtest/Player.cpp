@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/desktop/DesktopSignIn.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -106,6 +107,7 @@ engine::World& Player::Platform() {
   Get<engine::Random>() = engine::Random(_options.seed + _runCount++);
   Get<engine::HttpClient>().countStalled = [this] { return _server->StalledRequests(); };
   Get<app::StandInOutcomes>() = _standInOutcomes;
+  app::VouchWithLocalServer(*_server);
   PassTime(0);
   return _run->World();
 }

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 
 #include "localserver/Server.h"
@@ -24,6 +25,15 @@ void ServeUntilInterrupted(const localserver::Options& options) {
   sigwait(&signals, &received);
 }
 
+/// The first line of the file, so that the credentials need not show in the process list.
+std::string ReadCredentials(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  std::string line;
+  if (!std::getline(stream, line)) throw std::runtime_error("cannot read the log credentials from " + file.string());
+  if (line.ends_with('\r')) line.pop_back();
+  return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,11 +45,19 @@ int main(int argc, char** argv) {
   command.add_option("--host", options.host, "Address to listen on")->capture_default_str();
   command.add_option("--content", options.contentFolder, "Folder of the hosted files");
   command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
-  command.add_option("--log-credentials", options.logCredentials, "USER:TOKEN that log pushes must present")
-      ->envname("FABLEWICK_LOG_CREDENTIALS");
+  std::filesystem::path credentialsFile;
+  auto* credentials =
+      command
+          .add_option("--log-credentials", options.logCredentials,
+                      "USER:TOKEN that log pushes must present; every user can read it in the process list")
+          ->envname("FABLEWICK_LOG_CREDENTIALS");
+  command.add_option("--log-credentials-file", credentialsFile, "A file whose first line is USER:TOKEN")
+      ->check(CLI::ExistingFile)
+      ->excludes(credentials);
   CLI11_PARSE(command, argc, argv);
 
   try {
+    if (!credentialsFile.empty()) options.logCredentials = ReadCredentials(credentialsFile);
     ServeUntilInterrupted(options);
   } catch (const std::exception& error) {
     std::cerr << "fablewick-server: " << error.what() << '\n';

@@ -4,14 +4,21 @@
 #include "app/desktop/StandInOutcomes.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Crypto.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "localserver/Server.h"
 
 namespace app {
 namespace {
 
 using engine::SignInResult;
+
+/// The identity token of a sign-in: the local server's assertion, when there is a local server.
+struct SignInVoucher {
+  std::function<std::string(const std::string& email)> vouch;
+};
 
 constexpr auto kPicker = "boot/desktop/account-picker";
 
@@ -24,10 +31,16 @@ SignInResult AccountOf(const std::string& email) {
           .userId = engine::HashOf(email),
           .email = email,
           .displayName = email.substr(0, email.find('@')),
-          .idToken = "desktop:" + email};
+          .idToken = engine::Get<SignInVoucher>().vouch ? engine::Get<SignInVoucher>().vouch(email) : ""};
 }
 
 }  // namespace
+
+void VouchWithLocalServer(localserver::Server& server) {
+  engine::Get<SignInVoucher>().vouch = [&server](const std::string& email) {
+    return server.VouchForSignIn(email, engine::Get<engine::AppInfo>().DeviceId());
+  };
+}
 
 int DesktopSignIn::AvailabilityCode() const {
   constexpr int kServiceMissing = 1;

@@ -1,6 +1,7 @@
 #include "game/fortune/FortuneWheelEndpoint.h"
 
 #include "engine/base/Log.h"
+#include "game/core/Device.h"
 
 namespace game {
 
@@ -31,11 +32,11 @@ Self::Reply Self::OpenFortuneWheel(int playerId, Text ourId, int getOrSet, Text 
 }
 
 Self::Reply Self::NewSpinCount(int playerId, const Counters& counters) const {
-  return PostWithCounters("VeskaPhp/PostSpinCountNew.php", {{"id", playerId}}, counters);
+  return PostWithCounters("VeskaPhp/PostSpinCountNew.php", {{"id", playerId}, {"OurId", DeviceId()}}, counters);
 }
 
 Self::Reply Self::UpdateSpinCount(int playerId, const Counters& counters) const {
-  return PostWithCounters("VeskaPhp/UpdateSpinCountNew.php", {{"id", playerId}}, counters);
+  return PostWithCounters("VeskaPhp/UpdateSpinCountNew.php", {{"id", playerId}, {"OurId", DeviceId()}}, counters);
 }
 
 Self::Reply Self::CheckPrice(int playerId, int price, Text emei) const {
@@ -48,11 +49,12 @@ Self::Reply Self::FortuneWheelSpin(int playerId, int price, Text emei, int payOn
 }
 
 Self::Reply Self::GetLastGift(int playerId) const {
-  return Post("VeskaPhp/GetLastGiftNumber110424.php", {{"id", playerId}});
+  return Post("VeskaPhp/GetLastGiftNumber110424.php", {{"id", playerId}, {"OurId", DeviceId()}});
 }
 
 Self::Reply Self::SendLastGift(int playerId, int gift) const {
-  return Post("VeskaPhp/PostLastGiftNumber110424.php", {{"id", playerId}, {"LastGiftNumber", gift}});
+  return Post("VeskaPhp/PostLastGiftNumber110424.php",
+              {{"id", playerId}, {"LastGiftNumber", gift}, {"OurId", DeviceId()}});
 }
 
 Self::Reply Self::GoToBrilliantShop(int playerId) const {
@@ -66,16 +68,16 @@ Self::Reply Self::GetServerTime() const {
 
 Self::Reply Self::GetFortuneDateTime(int playerId, int timerDatePost, int isGet) const {
   return Post("VeskaPhp/CreateOrGetDateTimerFortune.php",
-              {{"id", playerId}, {"timerDatePost", timerDatePost}, {"isGet", isGet}});
+              {{"id", playerId}, {"timerDatePost", timerDatePost}, {"isGet", isGet}, {"OurId", DeviceId()}});
 }
 
 Self::Reply Self::GetOrSetTimerStatus(int playerId, int isRunning, int isGetRunning) const {
   return Post("VeskaPhp/SetOrGetTimeIsRunnigValue100424.php",
-              {{"id", playerId}, {"isTimeRunning", isRunning}, {"isGet", isGetRunning}});
+              {{"id", playerId}, {"isTimeRunning", isRunning}, {"isGet", isGetRunning}, {"OurId", DeviceId()}});
 }
 
 Self::Reply Self::ResetSpicCount(int playerId) const {
-  return Post("VeskaPhp/ResetSpinCountFromTimer100424.php", {{"id", playerId}});
+  return Post("VeskaPhp/ResetSpinCountFromTimer100424.php", {{"id", playerId}, {"OurId", DeviceId()}});
 }
 
 Self::Reply Self::GetOrSetRestoredSuperPrize(int playerId, Text ourId, int getOrSet, Text restored) const {

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 // The device id is among these because it is also the password of the device login.
-constexpr std::array kSecretFields{"password", "refreshToken", "token", "OurId", "emei", "accountId"};
+constexpr std::array kSecretFields{"password", "refreshToken", "token", "OurId", "emei", "accountId", "idToken"};
 
 bool IsSecret(std::string_view name) { return std::ranges::find(kSecretFields, name) != kSecretFields.end(); }
 

@@ -13,10 +13,18 @@ namespace {
 constexpr int kSignInLifetimeSeconds = 60 * 60;
 constexpr int kRecoveryLifetimeSeconds = 15 * 60;
 constexpr int kRecoveryPauseSeconds = 60;
+/// How many letters one address may be sent, and how many asks one device may make, in a window of time. Asks for
+/// addresses that no account has count too, so that a device cannot try addresses one after another.
+constexpr int kLettersPerAddress = 5;
+constexpr int kLetterWindowSeconds = 24 * 60 * 60;
+constexpr int kAsksPerDevice = 5;
+constexpr int kAskWindowSeconds = 60 * 60;
 constexpr int kRecoveryTokenLength = 8;
 /// Without the characters that look alike, since the player types the token.
 constexpr std::string_view kRecoveryAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kLongestEmail = 254;
+/// Starting over sends the whole older save along.
+constexpr std::size_t kOldSaveBody = 8 << 20;
 
 /// The address goes into replies that are split at "#" and "%%%%", and into the head of a letter.
 const std::string& EmailField(const Call& call) {
@@ -58,8 +66,9 @@ Reply CheckEmail(Call& call) {
   const std::optional<Player> owner = FindPlayerByEmail(call, EmailField(call));
   if (!owner) return "noemail";
 
-  // There is no identity provider to ask, so a sign-in is believed only of the server's own machine.
-  if (call.request.isFromThisMachine) {
+  // The assertion is where a deployment would verify the platform's identity token.
+  const std::optional<std::string> assertion = call.OptionalText("idToken");
+  if (assertion && IsSignInAssertion(call.options.signInKey, *assertion, owner->email, DeviceId(call), call.now)) {
     call.db.Execute("REPLACE INTO sign_ins (device, owner_id, expires_at) VALUES (secret_hash(?), ?, ?)",
                     {DeviceId(call), owner->id, call.now + kSignInLifetimeSeconds});
   }
@@ -155,13 +164,34 @@ void MailRecoveryToken(const Call& call, const Player& account, const std::strin
   if (!letter.flush()) throw std::runtime_error("cannot write to " + outbox.string());
 }
 
+int AsksSince(const Call& call, const std::string& subject, int windowSeconds) {
+  return call.db
+      .QueryOne("SELECT count(*) AS asks FROM recovery_asks WHERE subject = ? AND asked_at > ?",
+                {subject, call.now - windowSeconds})
+      .value()
+      .Int("asks");
+}
+
+/// Counts the ask, unless the device or the address has had its share; then the reply is "timeIsNotUp".
+bool AdmitRecoveryAsk(const Call& call, const std::string& device, const std::optional<Player>& account) {
+  const std::string address = account ? "address " + account->email : "";
+  if (AsksSince(call, device, kAskWindowSeconds) >= kAsksPerDevice) return false;
+  if (account && AsksSince(call, address, kLetterWindowSeconds) >= kLettersPerAddress) return false;
+  call.db.Execute("DELETE FROM recovery_asks WHERE asked_at <= ?", {call.now - kLetterWindowSeconds});
+  call.db.Execute("INSERT INTO recovery_asks (subject, asked_at) VALUES (?, ?)", {device, call.now});
+  if (account) call.db.Execute("INSERT INTO recovery_asks (subject, asked_at) VALUES (?, ?)", {address, call.now});
+  return true;
+}
+
 Reply SendRecoveryToken(Call& call) {
+  const Player asking = RequirePlayer(call, "id");
   const std::optional<Player> account = FindPlayerByEmail(call, call.Text("email"));
-  if (!account) return "inMainDBIsNotFoundEmail";
-  if (call.db.QueryOne("SELECT 1 FROM recoveries WHERE player_id = ? AND sent_at > ?",
-                       {account->id, call.now - kRecoveryPauseSeconds})) {
+  if (account && call.db.QueryOne("SELECT 1 FROM recoveries WHERE player_id = ? AND sent_at > ?",
+                                  {account->id, call.now - kRecoveryPauseSeconds})) {
     return "timeIsNotUp";
   }
+  if (!AdmitRecoveryAsk(call, "device " + std::to_string(asking.id), account)) return "timeIsNotUp";
+  if (!account) return "inMainDBIsNotFoundEmail";
 
   const std::string token = NewRecoveryToken(call);
   call.db.Execute("REPLACE INTO recoveries (player_id, hash, sent_at) VALUES (?, secret_hash(?), ?)",
@@ -206,7 +236,9 @@ constexpr auto kSchema = R"(
     player_id INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
     hash TEXT NOT NULL,
     sent_at INTEGER NOT NULL,
-    used_by INTEGER))";
+    used_by INTEGER);
+  CREATE TABLE IF NOT EXISTS recovery_asks (subject TEXT NOT NULL, asked_at INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS recovery_asks_by_subject ON recovery_asks (subject, asked_at))";
 
 const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/LoadBlockAccount.php", LoadBlock},
@@ -215,7 +247,7 @@ const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/VstavitEmail.php", LinkEmail},
                                         {"0211Php/ZamenitDelemailoldPhone.php", UnlinkEmail},
                                         {"0211Php/LoadAllFromOldNew.php", TakeOver},
-                                        {"0211Php/AllObnulitoldtelefonUps.php", StartOver},
+                                        {"0211Php/AllObnulitoldtelefonUps.php", StartOver, kOldSaveBody},
                                         {"0211Php/DeleteAccount.php", DeleteAccount},
                                         {"0211Php/accountRecovery/GetSetAccountRecovery.php", SendRecoveryToken},
                                         {"0211Php/accountRecovery/CheckToken.php", CheckRecoveryToken},

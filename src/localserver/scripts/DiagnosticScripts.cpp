@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "localserver/Secrets.h"
 #include "localserver/Server.h"
 #include "localserver/scripts/Players.h"
@@ -10,6 +8,9 @@ namespace {
 constexpr int kKeptLogLines = 10'000;
 constexpr int kLongestLogLine = 8'000;
 constexpr int kNoContent = 204;
+/// The game sends one line a push; a shipper that batches sends a few hundred.
+constexpr int kMostEntriesInAPush = 1'000;
+constexpr std::size_t kPushBody = 256 << 10;
 
 void AddLogLine(const Call& call, const std::string& source, const std::string& line) {
   call.db.Execute("INSERT INTO log_lines (received_at, source, line) VALUES (?1, substr(?2, 1, ?4), substr(?3, 1, ?4))",
@@ -18,7 +19,7 @@ void AddLogLine(const Call& call, const std::string& source, const std::string& 
 }
 
 Reply SendLogInfo(Call& call) {
-  AddLogLine(call, "player " + std::to_string(call.Int("id")), call.Text("logInfo"));
+  AddLogLine(call, "player " + std::to_string(RequirePlayer(call, "id").id), call.Text("logInfo"));
   return "true";
 }
 
@@ -28,17 +29,29 @@ bool MayPushLogs(const Call& call) {
   return HashSecret(call.request.authorization) == HashSecret("Basic " + ToBase64(credentials));
 }
 
+/// Well-formed, and within the limit of entries.
+bool IsPush(const Call& call) {
+  const auto counted = call.db.QueryOne(R"(
+    SELECT json_valid(?1) AND json_type(?1, '$.streams') = 'array' AS valid,
+           (SELECT count(*) FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry
+            WHERE json_valid(?1)) AS entries,
+           (SELECT count(*) FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry
+            WHERE json_valid(?1) AND ifnull(json_type(entry.value, '$[1]'), '') != 'text') AS odd)",
+                                        {call.request.body});
+  return counted && counted->Int("valid") == 1 && counted->Int("odd") == 0 &&
+         counted->Int("entries") <= kMostEntriesInAPush;
+}
+
+/// Parsed and stored by SQLite in one statement, so that a push holds the database only for moments.
 Reply PushLogs(Call& call) {
   if (!MayPushLogs(call)) throw ScriptError(ErrorCode::kInvalidLogin, "wrong log credentials");
-  try {
-    const auto push = nlohmann::json::parse(call.request.body);
-    for (const auto& stream : push.at("streams")) {
-      const nlohmann::json labels = stream.at("stream").get<std::map<std::string, std::string>>();
-      for (const auto& entry : stream.at("values")) AddLogLine(call, labels.dump(), entry.at(1).get<std::string>());
-    }
-  } catch (const nlohmann::json::exception&) {
-    FailMalformed("streams");
-  }
+  if (!IsPush(call)) FailMalformed("streams");
+  call.db.Execute(R"(
+    INSERT INTO log_lines (received_at, source, line)
+    SELECT ?1, json(stream.value -> '$.stream'), substr(entry.value ->> '$[1]', 1, ?3)
+    FROM json_each(?2, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry)",
+                  {call.now, call.request.body, kLongestLogLine});
+  call.db.Execute("DELETE FROM log_lines WHERE id <= (SELECT max(id) FROM log_lines) - ?", {kKeptLogLines});
   Reply reply("");
   reply.status = kNoContent;
   return reply;
@@ -65,7 +78,7 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/SendLogInfo.php", SendLogInfo},
-                                        {"loki/api/v1/push", PushLogs},
+                                        {"loki/api/v1/push", PushLogs, kPushBody},
                                         {"VeskaPhp/SendEndChapterStatistic.php", CountFinishedChapter},
                                     });
 

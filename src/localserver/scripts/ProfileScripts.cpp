@@ -6,6 +6,7 @@ namespace localserver {
 namespace {
 
 constexpr std::size_t kLongestFlagList = 1'000;
+constexpr std::size_t kListBody = 256 << 10;
 
 /// "1-0-1": a flag at every even position and a dash at every odd one.
 bool IsFlagList(const std::string& text) {
@@ -43,11 +44,11 @@ Reply LoadOwned(Call& call) {
 /// A save only ever adds: a list sent before the load arrived must not take away what was paid for.
 ScriptFamily::Script SaveOwned(const char* field, const char* column) {
   return [=](Call& call) -> Reply {
-    const std::optional<Player> player = NamedPlayer(call, "UserId");
-    if (!player || !IsFlagList(call.Text(field))) return "false2";
-    EnsureProfile(call, *player);
+    const Player player = RequirePlayer(call, "UserId");
+    if (!IsFlagList(call.Text(field))) return "false2";
+    EnsureProfile(call, player);
     call.db.Execute(fmt::format("UPDATE profiles SET {} = ? WHERE player_id = ?", column),
-                    {UniteFlags(ProfileOf(call, *player).Text(column), call.Text(field)), player->id});
+                    {UniteFlags(ProfileOf(call, player).Text(column), call.Text(field)), player.id});
     return "true";
   };
 }
@@ -60,8 +61,8 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/PhpSaveLoadPlayerAvatarsCovers.php", LoadOwned},
-                                        {"0211Php/PhpSaveAvatars.php", SaveOwned("buyedAvatars", "avatars")},
-                                        {"0211Php/PhpSaveCovers.php", SaveOwned("buyedCover", "covers")},
+                                        {"0211Php/PhpSaveAvatars.php", SaveOwned("buyedAvatars", "avatars"), kListBody},
+                                        {"0211Php/PhpSaveCovers.php", SaveOwned("buyedCover", "covers"), kListBody},
                                     });
 
 }  // namespace

@@ -32,6 +32,8 @@ void from_json(const Json& json, SlotRecord& slot) {
 namespace {
 
 constexpr int kCompletedStatus = 2;
+/// Far more than a player of every story in every slot has: an old save holds one record a story and slot.
+constexpr std::size_t kMostMigratedRecords = 2'000;
 
 /// A request of the family, once its device has been checked.
 struct ProgressCall : Call {
@@ -139,6 +141,11 @@ Json Replay(const ProgressCall& call) {
 void StoreMigration(const ProgressCall& call) {
   try {
     const Json migration = Json::parse(call.Text("migration"));
+    std::size_t records = 0;
+    for (const char* list : {"Stories", "Slots", "SlotsOnStartBook", "SlotsOnStartChapter"}) {
+      records += migration.at(list).size();
+    }
+    if (records > kMostMigratedRecords) FailMalformed("migration");
     for (const Json& story : migration.at("Stories")) call.store.Store(story.get<StoryRecord>());
     for (const Json& slot : migration.at("Slots")) call.store.Store(slot.get<SlotRecord>());
     for (const Json& slot : migration.at("SlotsOnStartBook")) {
@@ -182,9 +189,15 @@ Reply LoadOldSave(Call& call) {
   return oldSave ? oldSave->Text("document") : "null";
 }
 
-ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const ProgressCall&)) {
+/// An Ink state of a long chapter, with room to spare.
+constexpr std::size_t kProgressBody = 8 << 20;
+/// A migration carries every slot and checkpoint of an old save at once.
+constexpr std::size_t kMigrationBody = 32 << 20;
+
+ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const ProgressCall&),
+                             std::size_t maxBodyBytes = ScriptFamily::kSmallBody) {
   return {"0211Php/progress/" + name + ".php",
-          [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); }};
+          [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); }, maxBodyBytes};
 }
 
 constexpr auto kSchema = R"(
@@ -194,26 +207,27 @@ constexpr auto kSchema = R"(
     migrated INTEGER NOT NULL DEFAULT 0,
     needs_repair INTEGER NOT NULL DEFAULT 0))";
 
-const ScriptFamily kFamily(kSchema, {
-                                        Progress("loadProgress", LoadProgress),
-                                        Progress("loadSlotProgresses", LoadSlots),
-                                        Progress("getSlot", GetSlot),
-                                        Progress("loadStoryProgress", LoadStoryProgress),
-                                        Progress("updateSlot", UpdateSlot),
-                                        Progress("updateStory", UpdateStory),
-                                        Progress("updateStoryProgress", UpdateStoryProgress),
-                                        Progress("changeSlotName", ChangeSlotName),
-                                        Progress("changeActiveSlot", ChangeActiveSlot),
-                                        Progress("resetSlot", ResetSlot),
-                                        Progress("saveStartChapter", SaveCheckpoint<Checkpoint::kChapterStart>),
-                                        Progress("saveStartBook", SaveCheckpoint<Checkpoint::kBookStart>),
-                                        Progress("replayChapter", Replay<Checkpoint::kChapterStart>),
-                                        Progress("replayBook", Replay<Checkpoint::kBookStart>),
-                                        Progress("migrate", Migrate),
-                                        Progress("migrateStartProgress", MigrateCheckpoints),
-                                        Progress("resetMigrationFlag", ResetMigrationFlag),
-                                        {"0211Php/LoadJsonTwo.php", LoadOldSave},
-                                    });
+const ScriptFamily kFamily(kSchema,
+                           {
+                               Progress("loadProgress", LoadProgress),
+                               Progress("loadSlotProgresses", LoadSlots),
+                               Progress("getSlot", GetSlot),
+                               Progress("loadStoryProgress", LoadStoryProgress),
+                               Progress("updateSlot", UpdateSlot, kProgressBody),
+                               Progress("updateStory", UpdateStory, kProgressBody),
+                               Progress("updateStoryProgress", UpdateStoryProgress, kProgressBody),
+                               Progress("changeSlotName", ChangeSlotName),
+                               Progress("changeActiveSlot", ChangeActiveSlot),
+                               Progress("resetSlot", ResetSlot),
+                               Progress("saveStartChapter", SaveCheckpoint<Checkpoint::kChapterStart>, kProgressBody),
+                               Progress("saveStartBook", SaveCheckpoint<Checkpoint::kBookStart>, kProgressBody),
+                               Progress("replayChapter", Replay<Checkpoint::kChapterStart>),
+                               Progress("replayBook", Replay<Checkpoint::kBookStart>),
+                               Progress("migrate", Migrate, kMigrationBody),
+                               Progress("migrateStartProgress", MigrateCheckpoints, kMigrationBody),
+                               Progress("resetMigrationFlag", ResetMigrationFlag),
+                               {"0211Php/LoadJsonTwo.php", LoadOldSave},
+                           });
 
 }  // namespace
 }  // namespace localserver

@@ -15,6 +15,9 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kTables(kSchema, {});
 
+/// A player's client holds one pair; a few more cover log-ins that cross, and a reply that was lost.
+constexpr int kKeptTokensOfAKind = 3;
+
 }  // namespace
 
 Token IssueToken(const Call& call, const TokenKind& kind, int playerId) {
@@ -24,6 +27,10 @@ Token IssueToken(const Call& call, const TokenKind& kind, int playerId) {
   Token token{NewToken(), playerId, call.now + kind.lifetime.count()};
   call.db.Execute("INSERT INTO tokens (hash, kind, player_id, expires_at) VALUES (secret_hash(?), ?, ?, ?)",
                   {token.text, kind.name, playerId, token.expiresAt});
+  call.db.Execute(R"(DELETE FROM tokens WHERE player_id = ?1 AND kind = ?2 AND rowid NOT IN (
+                       SELECT rowid FROM tokens WHERE player_id = ?1 AND kind = ?2
+                       ORDER BY expires_at DESC, rowid DESC LIMIT ?3))",
+                  {playerId, kind.name, kKeptTokensOfAKind});
   return token;
 }
 

@@ -21,19 +21,18 @@ struct Slot {
 };
 constexpr Slot kSlots[] = {{8, "GarantSpinCount", "WinCountSlot8"}, {9, "GarantSpinCount2", "WinCountSlot9"}};
 
-/// The named player's row of `wheels`, made on first use.
+/// The calling player's row of `wheels`, made on first use.
 Row LoadWheel(const Call& call) {
-  const std::optional<Player> player = NamedPlayer(call, "id");
-  if (!player) throw ScriptError(ErrorCode::kNotFound, "no such player");
-  call.db.Execute("INSERT OR IGNORE INTO wheels (player_id, day) VALUES (?, ?)", {player->id, WheelDay(call)});
-  return call.db.QueryOne("SELECT * FROM wheels WHERE player_id = ?", {player->id}).value();
+  const Player player = RequirePlayer(call, "id");
+  call.db.Execute("INSERT OR IGNORE INTO wheels (player_id, day) VALUES (?, ?)", {player.id, WheelDay(call)});
+  return call.db.QueryOne("SELECT * FROM wheels WHERE player_id = ?", {player.id}).value();
 }
 
 /// The same, with the spins and the timer of an earlier day cleared.
 Row LoadWheelOfToday(const Call& call) {
   call.db.Execute(
       "UPDATE wheels SET day = ?1, spins = 0, timer_runs = 0, end_day = NULL WHERE player_id = ?2 AND day < ?1",
-      {WheelDay(call), call.Int("id")});
+      {WheelDay(call), RequirePlayer(call, "id").id});
   return LoadWheel(call);
 }
 
@@ -86,10 +85,11 @@ std::string WonFlags(const Call& call, const Slot& slot, const std::string& text
 
 /// Comes before every spin, and so tells a new spin from the repeat of the last.
 Reply LoadCounters(Call& call) {
+  const int playerId = LoadWheel(call).Int("player_id");
   call.db.Execute(
       R"(UPDATE wheels SET spin_reply = '', guarantee8 = ifnull(guarantee8, ?), guarantee9 = ifnull(guarantee9, ?)
                      WHERE player_id = ?)",
-      {call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"), LoadWheel(call).Int("player_id")});
+      {call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"), playerId});
   const Row wheel = LoadWheel(call);
   const bool isNewDay = wheel.Int("day") < WheelDay(call) && wheel.Int("spins") > 0;
   return fmt::format("{};{};{};{}+{};{}+{}", wheel.Int("paid_spins"), wheel.Int("guarantee8"), wheel.Int("guarantee9"),
@@ -98,11 +98,12 @@ Reply LoadCounters(Call& call) {
 }
 
 Reply StoreCounters(Call& call) {
+  const int playerId = LoadWheel(call).Int("player_id");
   call.db.Execute(
       "UPDATE wheels SET paid_spins = ?, guarantee8 = ?, guarantee9 = ?, wins8 = ?, wins9 = ? WHERE player_id = ?",
       {call.Int("CurrentSpinCount", 0), call.Int("GarantSpinCount"), call.Int("GarantSpinCount2"),
        WonFlags(call, kSlots[0], call.Text("WinCountSlot8")), WonFlags(call, kSlots[1], call.Text("WinCountSlot9")),
-       LoadWheel(call).Int("player_id")});
+       playerId});
   return "true";
 }
 
@@ -161,8 +162,8 @@ Reply Spin(Call& call) {
 Reply CheckPrice(Call& call) { return RequirePlayer(call, "id").emeralds >= call.Int("Price", 0) ? "True" : "False"; }
 
 Reply StoreLastSector(Call& call) {
-  call.db.Execute("UPDATE wheels SET last_sector = ? WHERE player_id = ?",
-                  {call.Int("LastGiftNumber", 0), LoadWheel(call).Int("player_id")});
+  const int playerId = LoadWheel(call).Int("player_id");
+  call.db.Execute("UPDATE wheels SET last_sector = ? WHERE player_id = ?", {call.Int("LastGiftNumber", 0), playerId});
   return "true";
 }
 

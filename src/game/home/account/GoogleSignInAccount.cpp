@@ -101,6 +101,7 @@ engine::Routine GoogleSignInAccount::Complete(engine::Task<engine::SignInResult>
   _signInInProgress = false;
   if (user.outcome != engine::SignInResult::Outcome::SignedIn || user.email.empty()) co_return;
   if (!user.idToken.empty() && _backendSdk->Auth()) SignInBackend(user.idToken);
+  idToken = user.idToken;
   HandOver(user.email, user.displayName);
 }
 

@@ -55,6 +55,8 @@ class GoogleSignInAccount : public engine::Component {
   engine::Ref<engine::Node> panelTakoiIgrokEst;
   int idOldPhone = 0;  ///< The player who holds the signed-in address.
   std::string email;   ///< Empty when signed out.
+  /// The platform's proof of the sign-in with `email`, which the server asks for before it gives the account away.
+  std::string idToken;
 
  protected:
   void OnCreate() override;

@@ -52,7 +52,8 @@ engine::Task<> PhpForEnterAccount::Proverkaemail() {
   Panels().ShowDimming();
   std::optional<int> holder;
   try {
-    const std::string reply = co_await _apiClient->Email().EmailCheck(_signIn->email, PlayerId(), DeviceId());
+    const std::string reply =
+        co_await _apiClient->Email().EmailCheck(_signIn->email, PlayerId(), DeviceId(), _signIn->idToken);
     if (CleanAsciiReply(reply) != "noemail") holder = engine::ParseInt(CleanReply(reply));
   } catch (const std::exception& failure) {
     OfferRetry(failure, &PhpForEnterAccount::Proverkaemail);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Device.h"
 #include "game/server/ApiEndpoint.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class AvatarProfileEndpoint : public ApiEndpoint {
     return Post("0211Php/PhpSaveLoadPlayerAvatarsCovers.php", {{"UserId", playerId}});
   }
   engine::Task<std::string> SaveAvatars(const std::string& playerId, const std::string& avatars) const {
-    return Post("0211Php/PhpSaveAvatars.php", {{"UserId", playerId}, {"buyedAvatars", avatars}});
+    return Post("0211Php/PhpSaveAvatars.php", {{"UserId", playerId}, {"buyedAvatars", avatars}, {"OurId", DeviceId()}});
   }
 };
 
@@ -23,7 +24,7 @@ class CoversEndpoint : public ApiEndpoint {
   using ApiEndpoint::ApiEndpoint;
 
   engine::Task<std::string> SaveCovers(const std::string& playerId, const std::string& covers) const {
-    return Post("0211Php/PhpSaveCovers.php", {{"UserId", playerId}, {"buyedCover", covers}});
+    return Post("0211Php/PhpSaveCovers.php", {{"UserId", playerId}, {"buyedCover", covers}, {"OurId", DeviceId()}});
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Device.h"
 #include "game/server/ApiEndpoint.h"
 
 namespace game {
@@ -19,9 +20,11 @@ class AccountEndpoint : public ApiEndpoint {
     return Post("0211Php/LoadProverkatelefona.php", {{"id", id}});
   }
 
-  /// Has a one-time token mailed to the address: "true", or a word that says why not.
+  /// Has a one-time token mailed to the address: "true", or a word that says why not. The server lets each device ask
+  /// only a few times, so it is told which device asks.
   engine::Task<std::string> SendToAccountRecovery(int id, const std::string& email) const {
-    return Post("0211Php/accountRecovery/GetSetAccountRecovery.php", {{"id", id}, {"email", email}});
+    return Post("0211Php/accountRecovery/GetSetAccountRecovery.php",
+                {{"id", id}, {"email", email}, {"OurId", DeviceId()}});
   }
 
   /// Trades the token for the account's record, or a word that says why not.

@@ -14,9 +14,12 @@ class EmailEndpoint : public ApiEndpoint {
 
   using ApiEndpoint::ApiEndpoint;
 
-  /// "noemail", or the id of the player who holds the address.
-  engine::Task<std::string> EmailCheck(const std::string& email, int userId, const std::string& emaiID) const {
-    return Post("0211Php/Proverkaemail.php", {{"email", email}, {"id", userId}, {"OurId", emaiID}});
+  /// "noemail", or the id of the player who holds the address. `idToken`, the platform's proof of a sign-in with the
+  /// address, lets the server give that player's account to this device.
+  engine::Task<std::string> EmailCheck(const std::string& email, int userId, const std::string& emaiID,
+                                       const std::string& idToken = "") const {
+    return Post("0211Php/Proverkaemail.php",
+                {{"email", email}, {"id", userId}, {"OurId", emaiID}, {"idToken", idToken}});
   }
 
   /// Empty when the address was not saved. `authMethod` is "0" for a guest and otherwise "1".

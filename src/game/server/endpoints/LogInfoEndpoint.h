@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Device.h"
 #include "game/server/ApiEndpoint.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class LogInfoEndpoint : public ApiEndpoint {
   using ApiEndpoint::ApiEndpoint;
 
   engine::Task<> LogInfo(int playerId, std::string text) const {
-    co_await Post("0211Php/SendLogInfo.php", {{"id", playerId}, {"logInfo", text}});
+    co_await Post("0211Php/SendLogInfo.php", {{"id", playerId}, {"logInfo", text}, {"OurId", DeviceId()}});
   }
 };
 

@@ -1,0 +1,153 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/localserver/ServerFixture.h"
+
+namespace localserver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A raw connection to the server, for requests that no well-behaved client would send.
+class Connection {
+ public:
+  explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    _isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~Connection() { close(_socket); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  /// False once the server has hung up.
+  bool Send(std::string_view bytes) {
+    while (_isOpen && !bytes.empty()) {
+      const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      _isOpen = sent > 0;
+      if (_isOpen) bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return _isOpen;
+  }
+
+  /// The status of the reply, or 0 when the server hung up without one.
+  int Status() {
+    std::string reply(12, '\0');
+    const ssize_t received = recv(_socket, reply.data(), reply.size(), MSG_WAITALL);
+    return received == 12 && reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+  }
+
+ private:
+  int _socket;
+  bool _isOpen = false;
+};
+
+std::string Head(const std::string& path, std::size_t bodySize, const std::string& more = "") {
+  return fmt::format(
+      "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n{}\r\n",
+      path, bodySize, more);
+}
+
+class Abuse : public ServerFixture {
+ protected:
+  /// The longest that an ordinary request took while `abuse` ran on `senders` threads.
+  Clock::duration SlowestWhile(int senders, const std::function<void(int sender)>& abuse) {
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> threads;
+    for (int sender = 0; sender < senders; ++sender) {
+      threads.emplace_back([&, sender] {
+        while (!done) abuse(sender);
+      });
+    }
+    std::this_thread::sleep_for(300ms);
+    Clock::duration slowest{};
+    for (int request = 0; request < 10; ++request) {
+      const Clock::time_point start = Clock::now();
+      EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+      slowest = std::max(slowest, Clock::now() - start);
+      std::this_thread::sleep_for(100ms);
+    }
+    done = true;
+    return slowest;
+  }
+
+  Phone phone = Register("a");
+};
+
+TEST_F(Abuse, SlowSendersHoldUpOnlyThemselves) {
+  const auto trickle = [&](int) {
+    Connection slow(server->Port());
+    slow.Send("POST /0211Php/LoadBriliantiKey.php HTTP/1.1\r\n");
+    for (int line = 0; line < 30 && slow.Send("X-Slow: 1\r\n"); ++line) std::this_thread::sleep_for(200ms);
+  };
+  EXPECT_LT(SlowestWhile(24, trickle), 1s);
+
+  Connection slowBody(server->Port());
+  slowBody.Send(Head("0211Php/LoadBriliantiKey.php", 100));
+  const Clock::time_point start = Clock::now();
+  while (slowBody.Send("x") && Clock::now() - start < 20s) std::this_thread::sleep_for(500ms);
+  EXPECT_LT(Clock::now() - start, 8s) << "the body's deadline ends the connection";
+}
+
+TEST_F(Abuse, LargeRequestsAreRefusedBeforeTheyFillMemory) {
+  Connection manyHeaders(server->Port());
+  std::string headers;
+  for (int header = 0; header < 100; ++header) headers += fmt::format("X-Many-{}: 1\r\n", header);
+  manyHeaders.Send(Head("0211Php/LoadBriliantiKey.php", 0, headers));
+  EXPECT_EQ(manyHeaders.Status(), 431);
+
+  Connection longHead(server->Port());
+  std::string longHeaders;
+  for (int header = 0; header < 40; ++header)
+    longHeaders += fmt::format("X-Long-{}: {}\r\n", header, std::string(1000, 'x'));
+  longHead.Send(Head("0211Php/LoadBriliantiKey.php", 0, longHeaders));
+  const int longHeadStatus = longHead.Status();
+  EXPECT_TRUE(longHeadStatus == 400 || longHeadStatus == 0) << longHeadStatus;
+
+  // A small script takes a small body only; even the largest bodies may not fill memory together.
+  Connection tooLarge(server->Port());
+  tooLarge.Send(Head("0211Php/ZamenitDannnieour.php", 1 << 20));
+  EXPECT_EQ(tooLarge.Status(), 413);
+
+  const auto huge = [&](int) {
+    Connection migration(server->Port());
+    migration.Send(Head("0211Php/progress/migrate.php", 31 << 20));
+    for (int piece = 0; piece < 31 && migration.Send(std::string(1 << 20, 'x')); ++piece) {
+      std::this_thread::sleep_for(20ms);
+    }
+  };
+  EXPECT_LT(SlowestWhile(16, huge), 1s);
+}
+
+TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
+  const Fields signedIn = {{"Authorization", "Basic Z2FtZTpzZWNyZXQ="}};
+  const auto pushOf = [](int entries) {
+    std::string values;
+    for (int entry = 0; entry < entries; ++entry)
+      values += fmt::format(R"({}["{}","line {}"])", entry ? "," : "", entry, entry);
+    return fmt::format(R"({{"streams":[{{"stream":{{"level":"info"}},"values":[{}]}}]}})", values);
+  };
+  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(1'001), signedIn).status, 400);
+  EXPECT_EQ(PostBody("loki/api/v1/push", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", signedIn).status, 400);
+  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(1'000), signedIn).status, 204);
+  EXPECT_EQ(server->Sql("SELECT count(*), max(line), min(source) FROM log_lines"),
+            (std::vector<std::vector<std::string>>{{"1000", "line 999", R"({"level":"info"})"}}));
+
+  const std::string full = pushOf(1'000);
+  const auto flood = [&](int) { PostBody("loki/api/v1/push", full, signedIn); };
+  EXPECT_LT(SlowestWhile(8, flood), 1s);
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM log_lines"), (std::vector<std::vector<std::string>>{{"10000"}}));
+}
+
+}  // namespace
+}  // namespace localserver
