@@ -22,6 +22,7 @@
 #include "game/story/controller/TextFromInkOnStartStorySceneConstructor.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/story/view/HideText.h"
 #include "game/wardrobe/data/SwitchWardrobeConstructor.h"
 #include "game/wardrobe/data/WardrobeService.h"
 #include "ink/Story.h"
@@ -77,6 +78,13 @@ void MyInk::FailStartOnNetwork() {
 
 void MyInk::FailStartOnInk() {
   StopStart();
+  messageContructor->ErrorInLoadInk();
+}
+
+void MyInk::FailOnInkError(const std::string& failure) {
+  engine::LogError("The story failed as it was read: {}", failure);
+  EnableMouseTap->TurnOffTap();
+  hideText->Hide();
   messageContructor->ErrorInLoadInk();
 }
 

@@ -92,6 +92,9 @@ class MyInk : public engine::Component {
   void FailStartOnNetwork();
   /// Ends it with the window that offers to restart the chapter.
   void FailStartOnInk();
+  /// A story that fails as it is read: the taps stop and the same window shows. The slot keeps the state that was saved
+  /// before the failing step, since a failed step leaves the story as it was and nothing saves it afterwards.
+  void FailOnInkError(const std::string& failure);
   /// Story 10 once lost its place between books; reports when it is not where its last ending left it.
   void CheckExpectedPosition(int checkPoint);
 

@@ -7,6 +7,7 @@
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/story/view/BackCharacters.h"
 #include "game/story/view/HideText.h"
+#include "ink/Error.h"
 #include "ink/Story.h"
 
 namespace game {
@@ -23,13 +24,13 @@ engine::Routine NextInkAfterTap::NextInk() {
     PrologueFalse();
   }
   co_await engine::Wait(kTriggerCheckDelay);
-  CheckTriggers();
+  if (!_hasFailed) CheckTriggers();
 }
 
 void NextInkAfterTap::AfterShops() {
   _myInk.EnableMouseTap->SetLineWaiting(false);
   if (_myInk.story->CanContinue()) {
-    _myInk.NewText = _myInk.story->Continue();
+    if (!Continue()) return;
     if (OverlayIsRequested(*_myInk.story)) {
       _myInk.timerShowGarderoby = MyInk::kChainedOverlayDelay;
     } else if (!IsEpigraphInPlace()) {
@@ -43,8 +44,7 @@ void NextInkAfterTap::AfterShops() {
 }
 
 void NextInkAfterTap::PrologueFalse() {
-  if (!_myInk.story->CanContinue()) return;
-  ReadLine();
+  if (!_myInk.story->CanContinue() || !ReadLine()) return;
   if (LineIsHeldBack()) {
     if (!Vars().IsZero(InkVar::kExit) || _myInk.IsNotShowDialog) _myInk.hideText->Hide();
     return;
@@ -68,7 +68,7 @@ engine::Routine NextInkAfterTap::PrologueTrue() {
     engine::LogInfo("NPT vkluchitOpisanieGlavi");
     if (!FixStory19StartBook2Chap7()) co_return Vars().Set(InkVar::kChapterOpening, 0);
   }
-  ReadLine();
+  if (!ReadLine()) co_return;
   const std::string line = _myInk.NewText;
   const bool goesToOverlay = OverlayIsRequested(*_myInk.story) || IsEpigraphInPlace();
 
@@ -88,9 +88,21 @@ bool NextInkAfterTap::FixStory19StartBook2Chap7() {
   return true;
 }
 
-void NextInkAfterTap::ReadLine() {
-  _myInk.NewText = _myInk.story->Continue();
+bool NextInkAfterTap::Continue() {
+  try {
+    _myInk.NewText = _myInk.story->Continue();
+    return true;
+  } catch (const ink::Error& failure) {
+    _hasFailed = true;
+    _myInk.FailOnInkError(failure.what());
+    return false;
+  }
+}
+
+bool NextInkAfterTap::ReadLine() {
+  if (!Continue()) return false;
   _myInk.ForPhoneCreateText();
+  return true;
 }
 
 bool NextInkAfterTap::LineIsHeldBack() const {

@@ -21,10 +21,14 @@ class NextInkAfterTap : public ScenePart {
   engine::Routine PrologueTrue();
   bool FixStory19StartBook2Chap7();
 
-  void ReadLine();
+  /// Both are false when the story failed, which has then been reported; no trigger is checked after that.
+  bool Continue();
+  bool ReadLine();
   bool LineIsHeldBack() const;
   bool IsEpigraphInPlace() const;
   void CheckTriggers();
+
+  bool _hasFailed = false;
 };
 
 }  // namespace game
