@@ -104,6 +104,42 @@ TEST_F(DamagedFiles, PreferencesAreSetAsideAndTheServerKnowsTheRest) {
   ExpectNothingLost();
 }
 
+TEST_F(DamagedFiles, ADamagedDeviceIdKeepsThePlayer) {
+  const fs::path file = player.DataFolder() / "device-id";
+  const std::string id = engine::ReadFile(file).value();
+  Replace(file, " " + engine::ToUpper(id) + "\n");
+  Continue();
+  ExpectNothingLost();
+  for (const std::string& damaged : {id.substr(0, 9), std::string()}) {
+    player.Play("restart");
+    Replace(file, damaged);
+    player.Play(R"(tap AllRow/Story1
+                   tap Page/Back
+                   server expect "SELECT count(*) FROM players" "1")");
+  }
+}
+
+TEST_F(DamagedFiles, APlayerWhoseIdentityIsGoneIsToldSo) {
+  player.AllowError("was set aside");
+  player.AllowError("a new player is registered in place of");
+  player.AllowError("belong to another device");
+  Replace(player.DataFolder() / "device-id", "torn");
+  fs::remove(player.DataFolder() / "credentials");
+  player.Play(R"(until @IdentityLostText
+                 shot identity-lost
+                 tap pfAlert/Ok
+                 server expect "SELECT count(*) FROM players" "2")");
+}
+
+TEST_F(DamagedFiles, ResetSettingsAreOwnedUpTo) {
+  player.AllowError("was set aside");
+  CutInHalf(player.DataFolder() / "preferences.json");
+  player.Play(R"(until @SettingsResetText
+                 shot settings-reset
+                 tap pfAlert/Ok
+                 server expect "SELECT count(*) FROM players" "1")");
+}
+
 TEST_F(DamagedFiles, AnUnreadableBalanceIsNotUploadedAsZero) {
   player.AllowError("is discarded");
   player.Play("pref set IzumrudiKluchiUshli 1\nrestart");

@@ -11,8 +11,12 @@ enum class Platform { Android, Ios, Desktop };
 struct AppInfo {
   /// Where the player's files live: preferences, credentials, downloaded bundles.
   const std::filesystem::path& RequireDataFolder() const;
-  /// Random, kept across runs, and readable only by its owner, since it doubles as the device's password.
+  /// Random, kept across runs, and readable only by its owner, since it doubles as the device's password. It is the
+  /// player's login, so it is kept twice, in its own file and in the credential store, and read from whichever copy is
+  /// sound; blanks around it and the case of its letters do not matter.
   std::string DeviceId() const;
+  /// Whether this run found the device id damaged in both places, and so had to make a new one.
+  bool WasDeviceIdLost() const;
 
   std::filesystem::path dataFolder;
   /// Holds builtin/ and host/.

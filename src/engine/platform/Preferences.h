@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
@@ -33,8 +34,14 @@ class Preferences : public System {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Logs a failure and keeps the changes for the next call.
+  /// Logs a failure and keeps the changes for the next call. Failures that follow it are not logged again until a save
+  /// has worked.
   void Save();
+  /// Called at the first failure of `Save` after it has worked, with the reason.
+  std::function<void(const std::string& reason)> onSaveFailure;
+
+  /// Whether the file was damaged at the start of this run, and so set aside for an empty one.
+  bool WasReset() const { return _wasReset; }
 
   /// Has the integer under `key` stored encrypted and authenticated, so that editing the file cannot choose its value.
   /// Call it at every start, before the key is used: it discards a value that the file offered in the clear.
@@ -50,12 +57,20 @@ class Preferences : public System {
   void Set(std::string_view key, Value value);
   void Load(const nlohmann::json& document);
   void LoadGuarded(const std::string& key, const std::string& sealed);
-  std::string ToJson() const;
+  void LoadSealed(const std::string& sealed);
+  std::string ToJson();
 
   std::filesystem::path _file;
   Sealer _sealer;
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string, std::less<>> _guardedKeys;
+  bool _wasReset = false;
+  /// The guarded values are sealed together, with the device's mark and a count that only grows.
+  int _generation = 0;
+  int _storedGeneration = 0;
+  std::string _sealedValues;
+  std::string _sealed;
+  bool _isFailing = false;
   bool _hasChanges = false;
   double _nextAutosave = 0;
 };

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Desktop.h"
@@ -45,29 +46,60 @@ TEST_F(StorageTest, ADamagedFileIsSetAside) {
   }
 }
 
+TEST_F(StorageTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheChangesWait) {
+  Preferences preferences(path);
+  std::vector<std::string> reports;
+  preferences.onSaveFailure = [&](const std::string& reason) { reports.push_back(reason); };
+  // A folder where the file should be stops every write, even one by the superuser.
+  std::filesystem::create_directories(file / "in-the-way");
+  for (int save = 0; save < 50; ++save) {
+    preferences.SetInt("count", save);
+    preferences.Save();
+  }
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+  std::filesystem::remove_all(file);
+  preferences.Save();
+  EXPECT_EQ(Preferences(path).GetInt("count"), 49);
+}
+
 TEST_F(StorageTest, EditingTheFileCannotChooseAGuardedValue) {
-  const auto start = [this] {
-    auto preferences = std::make_unique<Preferences>(path);
-    preferences->Guard("gems");
-    preferences->Guard("keys");
+  const auto start = [](const std::filesystem::path& folder) {
+    auto preferences = std::make_unique<Preferences>(folder);
+    for (const char* key : {"gems", "keys", "unsent"}) preferences->Guard(key);
     return preferences;
   };
-  start()->SetInt("gems", 200);
-  start()->SetInt("keys", 2);
+  start(path)->SetInt("gems", 200);
+  start(path)->SetInt("keys", 2);
+  const std::string older = *ReadFile(file);
+  start(path)->SetInt("keys", 1);
+  start(path)->SetInt("unsent", 1);
   const auto genuine = nlohmann::json::parse(*ReadFile(file));
   const auto keysAfter = [&](auto edit) {
     auto edited = genuine;
-    edit(edited["values"], edited["guarded"]);
+    edit(edited["values"], edited);
     WriteFileAtomically(file, edited.dump());
-    return start()->GetInt("keys", -1);
+    return start(path)->GetInt("keys", -1);
   };
 
-  EXPECT_EQ(keysAfter([](auto& plain, auto&) { plain["keys"] = 99; }), 2);
-  EXPECT_EQ(keysAfter([](auto&, auto& guarded) { guarded["keys"] = guarded["gems"]; }), -1);
-  EXPECT_EQ(keysAfter([](auto&, auto& guarded) { guarded["keys"] = "99"; }), -1);
-  EXPECT_EQ(keysAfter([](auto& plain, auto& guarded) { plain["keys"] = 99, guarded.erase("keys"); }), -1);
-  EXPECT_EQ(TakeErrors().size(), 3u);
-  EXPECT_EQ(start()->GetInt("gems"), 200);
+  EXPECT_EQ(keysAfter([](auto& plain, auto&) { plain["keys"] = 99; }), 1);
+  EXPECT_EQ(keysAfter([](auto&, auto& document) { document["guarded"] = "99"; }), -1);
+  EXPECT_EQ(keysAfter([](auto&, auto& document) { document["guarded"] = {{"keys", "99"}}; }), -1);
+  EXPECT_EQ(TakeErrors().size(), 2u);
+
+  // A copy from before, sealed as it was, and one from another device: both are discarded, flag and all.
+  WriteFileAtomically(file, genuine.dump());
+  EXPECT_EQ(start(path)->GetInt("unsent", -1), 1);
+  WriteFileAtomically(file, older);
+  const auto restored = start(path);
+  EXPECT_EQ(restored->GetInt("gems", -1), -1);
+  EXPECT_EQ(restored->GetInt("unsent", -1), -1);
+  // Even with this installation's key, so that only the device's mark tells them apart.
+  WriteFileAtomically(path / "other/preferences.json", genuine.dump());
+  WriteFileAtomically(path / "other/store.key", *ReadFile(path / "store.key"));
+  EXPECT_EQ(start(path / "other")->GetInt("gems", -1), -1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("an older copy"), HasSubstr("another device")));
 }
 
 TEST_F(StorageTest, SecretsLastAndAreHiddenFromOthers) {
@@ -82,6 +114,35 @@ TEST_F(StorageTest, SecretsLastAndAreHiddenFromOthers) {
     EXPECT_FALSE(Contains(*ReadFile(entry), "swordfish"));
   }
   EXPECT_NE(AppInfo{.dataFolder = path / "other"}.DeviceId(), deviceId);
+}
+
+TEST_F(StorageTest, TheDeviceIdSurvivesWhatOtherFilesSurvive) {
+  const AppInfo device{.dataFolder = path};
+  const std::string id = device.DeviceId();
+  const std::filesystem::path file = path / "device-id";
+  const std::string upper = ToUpper(id);
+  for (const std::string& damaged :
+       {id + "\n", " " + id + "\r\n", upper, id.substr(0, 16), std::string("\xff\xfe"), std::string()}) {
+    WriteFileAtomically(file, damaged);
+    EXPECT_EQ(device.DeviceId(), id) << damaged;
+    EXPECT_EQ(ReadFile(file), id) << damaged;
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(device.DeviceId(), id);
+  EXPECT_FALSE(device.WasDeviceIdLost());
+
+  // Without the second copy the file alone is enough, read as tolerantly.
+  CredentialStore(path).Delete("device-id");
+  WriteFileAtomically(file, upper + "\n");
+  EXPECT_EQ(device.DeviceId(), id);
+  EXPECT_EQ(CredentialStore(path).Find("device-id"), id);
+
+  // Only when both are gone is it made anew, and that is remembered.
+  CredentialStore(path).Delete("device-id");
+  WriteFileAtomically(file, "torn");
+  EXPECT_NE(device.DeviceId(), id);
+  EXPECT_TRUE(device.WasDeviceIdLost());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
 }
 
 TEST(LinkTest, OnlyWebAndMailLinksAreOpened) {

@@ -1,5 +1,6 @@
 #include "game/core/boot/BootstrapInstaller.h"
 
+#include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
@@ -24,6 +25,19 @@ namespace game {
 
 namespace {
 
+struct SettingsUnsavedNotice {
+  bool wasTold = false;
+};
+
+/// Once a run: the player goes on playing, and the server keeps the progress.
+engine::Task<> TellThatSettingsCannotBeSaved() {
+  if (std::exchange(engine::Get<SettingsUnsavedNotice>().wasTold, true)) co_return;
+  co_await engine::NextFrame();
+  const engine::Inject<IL10nService> l10n;
+  engine::Inject<DialogService>()->ShowAlert(l10n->Message("SettingsUnsavedTitle"),
+                                             l10n->Message("SettingsUnsavedText"));
+}
+
 void BindStates(engine::Container& container) {
   container.Bind<GameStateMachine, IGameStateMachine>();
   container.Bind<StateFactory, IStateFactory>();
@@ -39,6 +53,9 @@ void BindStates(engine::Container& container) {
 void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().Guard(pref::kEmeralds);
   engine::Prefs().Guard(pref::kKeys);
+  // Sealed with the balances: on its own it would let an older copy of them be sent over the server's.
+  engine::Prefs().Guard(pref::kBalancesUnsent);
+  engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
 
   container.Bind<AssetProvider, IAssetProvider>();
   container.Bind<ResourceLoader, IResourceLoader>();

@@ -6,6 +6,7 @@
 #include "game/core/Device.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/ReplyText.h"
+#include "game/core/StartNotices.h"
 #include "game/core/assets/IResourceLoader.h"
 #include "game/core/boot/FirstSceneScript.h"
 #include "game/core/loading/PlayerRecord.h"
@@ -32,6 +33,20 @@ struct OwedCharacter {
 };
 
 constexpr OwedCharacter kOwedCharacters[] = {{87, 14, 2}, {88, 12, 3}, {89, 20, 0}, {93, 19, 1}, {94, 16, 1}};
+
+/// A player was known on this device, so registering a new one leaves that player's progress behind on the server.
+std::optional<std::string> FormerPlayer(const AuthUserService& logins) {
+  std::optional<AuthUser> login;
+  try {
+    login = logins.GetAuthUser();
+  } catch (const std::exception&) {
+    // An unreadable login says nothing either way.
+  }
+  if (login && login->Password != DeviceId()) return fmt::format("the stored login of player {}", login->PlayerId);
+  if (PlayerId() != 0) return fmt::format("player {}, whom the preferences name", PlayerId());
+  if (engine::Get<engine::AppInfo>().WasDeviceIdLost()) return std::string("the player of the damaged device id");
+  return std::nullopt;
+}
 
 void StoreBalances(const PlayerRecord& record) {
   Prefs().SetInt(pref::kEmeralds, record.emeralds);
@@ -86,6 +101,7 @@ engine::Task<> PerdachavJsonPrefs::LoadOnlyId() {
 
 engine::Task<bool> PerdachavJsonPrefs::LoadAll() {
   engine::LogInfo("-LoadAll-");
+  if (Prefs().WasReset()) engine::Get<StartNotices>().Add("SettingsResetTitle", "SettingsResetText");
   std::string reply;
   try {
     reply = co_await _progressService->LoadOld(DeviceId());
@@ -108,6 +124,10 @@ engine::Task<bool> PerdachavJsonPrefs::LoadKnownPlayer(PlayerRecord record) {
 }
 
 engine::Task<bool> PerdachavJsonPrefs::RegisterNewPlayer() {
+  if (const std::optional<std::string> former = FormerPlayer(*_authUserService)) {
+    engine::LogError("The server does not know this device, so a new player is registered in place of {}", *former);
+    engine::Get<StartNotices>().Add("IdentityLostTitle", "IdentityLostText");
+  }
   CreatePlayerResponse player;
   try {
     player = co_await _apiClient->Player().CreatePlayer(DeviceId(), AccountType::DEVICE, DeviceId());

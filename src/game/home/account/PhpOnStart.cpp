@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
+#include "game/core/IL10nService.h"
 #include "game/core/LastMethod.h"
 #include "game/core/Panels.h"
 #include "game/core/RemoteAssetHolder.h"
 #include "game/core/ReplyText.h"
 #include "game/core/SceneNames.h"
+#include "game/core/StartNotices.h"
 #include "game/economy/NewBuyInShopResources.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
@@ -15,6 +17,7 @@
 #include "game/home/profile/ShowHideCanvasprofilAvatar.h"
 #include "game/server/auth/AuthUserService.h"
 #include "game/server/endpoints/AccountEndpoint.h"
+#include "game/ui/dialogs/DialogService.h"
 
 namespace game {
 
@@ -60,7 +63,17 @@ void PhpOnStart::OnCreate() {
   shared.phpOnStart = this;
 }
 
-void PhpOnStart::OnStart() { InstallMenuBar(); }
+void PhpOnStart::OnStart() {
+  InstallMenuBar();
+  if (!scenes::IsActive(scenes::kProfile)) TellStartNotices();
+}
+
+void PhpOnStart::TellStartNotices() const {
+  const engine::Inject<IL10nService> l10n;
+  for (const StartNotices::Notice& notice : engine::Get<StartNotices>().Take()) {
+    engine::Inject<DialogService>()->ShowAlert(l10n->Message(notice.titleKey), l10n->Message(notice.textKey));
+  }
+}
 
 engine::Task<> PhpOnStart::InstallMenuBar() {
   allObjectInMainMenu->ShowDimming();

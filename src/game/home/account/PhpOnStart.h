@@ -73,6 +73,8 @@ class PhpOnStart : public engine::Component {
   using Step = engine::Task<> (PhpOnStart::*)();
 
   engine::Task<> InstallMenuBar();
+  /// What start-up repaired, or could not.
+  void TellStartNotices() const;
   void PlaceMenuBar(const std::shared_ptr<engine::Template>& bar);
   void StartAfterLoadEmeraldsAndKey();
   void ActOnDeviceState(DeviceState state);
