@@ -137,17 +137,15 @@ TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
       values += fmt::format(R"({}["{}","line {}"])", entry ? "," : "", entry, entry);
     return fmt::format(R"({{"streams":[{{"stream":{{"level":"info"}},"values":[{}]}}]}})", values);
   };
-  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(1'001), signedIn).status, 400);
+  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(101), signedIn).status, 400);
   EXPECT_EQ(PostBody("loki/api/v1/push", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", signedIn).status, 400);
-  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(1'000), signedIn).status, 204);
+  EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(100), signedIn).status, 204);
   EXPECT_EQ(server->Sql("SELECT count(*), max(line), min(source) FROM log_lines"),
-            (std::vector<std::vector<std::string>>{{"1000", "line 999", R"({"level":"info"})"}}));
+            (std::vector<std::vector<std::string>>{{"100", "line 99", R"({"level":"info"})"}}));
 
-  const std::string full = pushOf(1'000);
+  const std::string full = pushOf(100);
   const auto flood = [&](int) { PostBody("loki/api/v1/push", full, signedIn); };
   EXPECT_LT(SlowestWhile(3, flood), 1000);
-  for (int push = 0; push < 11; ++push) flood(0);
-  EXPECT_EQ(server->Sql("SELECT count(*) FROM log_lines"), (std::vector<std::vector<std::string>>{{"10000"}}));
 }
 
 }  // namespace

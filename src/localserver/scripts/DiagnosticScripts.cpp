@@ -8,9 +8,8 @@ namespace {
 constexpr int kKeptLogLines = 10'000;
 constexpr int kLongestLogLine = 8'000;
 constexpr int kNoContent = 204;
-/// The game sends one line a push; a shipper that batches sends a few hundred.
-constexpr int kMostEntriesInAPush = 1'000;
-constexpr std::size_t kPushBody = 256 << 10;
+/// The game sends one line a push. A push is stored while the game's scripts wait, so it must be small.
+constexpr int kMostEntriesInAPush = 100;
 
 void AddLogLine(const Call& call, const std::string& source, const std::string& line) {
   call.db.Execute("INSERT INTO log_lines (received_at, source, line) VALUES (?1, substr(?2, 1, ?4), substr(?3, 1, ?4))",
@@ -31,15 +30,15 @@ bool MayPushLogs(const Call& call) {
 
 /// Well-formed, and within the limit of entries.
 bool IsPush(const Call& call) {
+  const std::string& body = call.request.body;
+  const auto valid =
+      call.db.QueryOne("SELECT json_valid(?1) AND json_type(?1, '$.streams') = 'array' AS valid", {body});
+  if (!valid || valid->Int("valid") != 1) return false;
   const auto counted = call.db.QueryOne(R"(
-    SELECT json_valid(?1) AND json_type(?1, '$.streams') = 'array' AS valid,
-           (SELECT count(*) FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry
-            WHERE json_valid(?1)) AS entries,
-           (SELECT count(*) FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry
-            WHERE json_valid(?1) AND ifnull(json_type(entry.value, '$[1]'), '') != 'text') AS odd)",
-                                        {call.request.body});
-  return counted && counted->Int("valid") == 1 && counted->Int("odd") == 0 &&
-         counted->Int("entries") <= kMostEntriesInAPush;
+    SELECT count(*) AS entries, count(*) FILTER (WHERE ifnull(json_type(entry.value, '$[1]'), '') != 'text') AS odd
+    FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry)",
+                                        {body});
+  return counted && counted->Int("odd") == 0 && counted->Int("entries") <= kMostEntriesInAPush;
 }
 
 /// Parsed and stored by SQLite in one statement, so that a push holds the database only for moments.
@@ -78,7 +77,7 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/SendLogInfo.php", SendLogInfo},
-                                        {"loki/api/v1/push", PushLogs, kPushBody},
+                                        {"loki/api/v1/push", PushLogs},
                                         {"VeskaPhp/SendEndChapterStatistic.php", CountFinishedChapter},
                                     });
 
