@@ -99,7 +99,7 @@ TEST_F(DamagedFiles, PreferencesAreSetAsideAndTheServerKnowsTheRest) {
   player.AllowError("was set aside");
   CutInHalf(player.DataFolder() / "preferences.json");
   CutInHalf(player.DataFolder() / "credentials");
-  player.Play("include tests/play/common/new-player.play");
+  player.Play("tap pfAlert/Ok\ninclude tests/play/common/new-player.play");
   Continue();
   ExpectNothingLost();
 }
@@ -141,10 +141,10 @@ TEST_F(DamagedFiles, ResetSettingsAreOwnedUpTo) {
 }
 
 TEST_F(DamagedFiles, AnUnreadableBalanceIsNotUploadedAsZero) {
-  player.AllowError("is discarded");
+  player.AllowError("discarded");
   player.Play("pref set IzumrudiKluchiUshli 1\nrestart");
   const fs::path file = player.DataFolder() / "preferences.json";
-  Replace(file, engine::ReplaceAll(engine::ReadFile(file).value(), R"("Briliant": ")", R"("Briliant": "00)"));
+  Replace(file, engine::ReplaceAll(engine::ReadFile(file).value(), R"("guarded": ")", R"("guarded": "00)"));
   Continue();
   ExpectNothingLost();
 }
