@@ -10,10 +10,8 @@ std::chrono::minutes RecoveryTime(int advertsLeft) {
 }
 
 State Recovered(State state, ServerTime now) {
-  while (state.advertsLeft < MAX_ADDS && state.nextDue < now) {
-    if (++state.advertsLeft < MAX_ADDS) state.nextDue += RecoveryTime(state.advertsLeft);
-  }
-  return state;
+  static const Regain menus{.full = MAX_ADDS, .waitFor = [](int left) { return RecoveryTime(left); }};
+  return Regained(state, now, menus);
 }
 
 std::string TimerText(int secondsLeft, int advertsLeft) {
