@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/platform/AppInfo.h"
@@ -132,6 +133,27 @@ TEST_F(PackerTest, RewritesOnlyWhatChanged) {
   std::filesystem::remove(path / "content/host/config.xml");
   EXPECT_EQ(Run().bundlesWritten, 1);
   EXPECT_FALSE(std::filesystem::exists(out / "host/config.xml"));
+}
+
+TEST_F(PackerTest, ABundleFileHoldsItsAssetsByFileNameAndNoCatalogueListsThem) {
+  Write("looks/_folder.yaml", "bundleFile: Loc/Looks/Android/Looks1");
+  Write("looks/faces/pale.svg", Svg());
+  Write("looks/hair/braid.yaml", "name: Braid");
+  Write("menu/other.svg", Svg());
+  EXPECT_THAT(Run().problems, IsEmpty());
+  EXPECT_THAT(AddressesIn("host" + game::MenuCataloguePath()), ElementsAre("menu/other"));
+
+  engine::BundleFile file(out / "host/Loc/Looks/Android/Looks1");
+  EXPECT_EQ(file.Load<engine::Sprite>("pale")->Size(), engine::Vec2(40, 20));
+  EXPECT_EQ(file.Load<engine::Template>("braid")->Root().Name(), "Braid");
+
+  Write("looks/more/pale.svg", Svg());
+  EXPECT_THAT(Run().problems, ElementsAre(HasSubstr("already holds pale.picture")));
+  std::filesystem::remove(path / "content/looks/more/pale.svg");
+  Write("looks/hair/braid.yaml", "{name: Braid, Image: {sprite: menu/other}}");
+  EXPECT_THAT(Run().problems, ElementsAre(HasSubstr("refers to menu/other")));
+  Write("looks/_folder.yaml", "bundleFile: ../outside");
+  EXPECT_THAT(Run().problems, testing::Contains(HasSubstr("no path on the host")));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ struct Item {
   std::vector<std::string> furtherAddresses;
   std::vector<std::string> labels;
   Shelf shelf;
+  /// Where on the content host a bundle file that no catalogue lists holds it, in place of a catalogue.
+  std::string bundleFile;
 
   /// A rendered picture stays on disk, in `payloadFile`, until a bundle is rewritten.
   std::string payload;

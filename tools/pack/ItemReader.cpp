@@ -45,6 +45,16 @@ Shelf ShelfNamed(const std::string& name) {
   throw std::runtime_error(fmt::format("the catalogue is \"builtin\" or \"menu\", not \"{}\"", name));
 }
 
+/// A path below host/ that stays there.
+std::string HostedPath(const std::string& path) {
+  const std::vector<std::string> parts = engine::Split(path, "/");
+  const bool isSafe = !path.empty() && !path.starts_with('/') && std::ranges::none_of(parts, [](const std::string& part) {
+    return part.empty() || part == "." || part == "..";
+  });
+  if (!isSafe) throw std::runtime_error(fmt::format("\"{}\" is no path on the host", path));
+  return path;
+}
+
 void ApplySetting(Item& item, const std::string& name, const std::vector<std::string>& values) {
   if (name == "address") {
     item.furtherAddresses.insert(item.furtherAddresses.end(), values.begin(), values.end());
@@ -52,6 +62,8 @@ void ApplySetting(Item& item, const std::string& name, const std::vector<std::st
     item.labels.insert(item.labels.end(), values.begin(), values.end());
   } else if (name == "catalogue") {
     item.shelf = ShelfNamed(engine::Join(values, " "));
+  } else if (name == "bundleFile") {
+    item.bundleFile = HostedPath(engine::Join(values, " "));
   } else if (std::ranges::count(kPictureSettings, name) > 0) {
     item.entry.settings[name] = engine::Join(values, " ");
   } else {

@@ -6,6 +6,7 @@
 
 #include "Parallel.h"
 #include "engine/assets/Bundle.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "game/core/assets/ContentPaths.h"
@@ -92,6 +93,27 @@ void Output::WriteCatalogue(Shelf shelf, const engine::Catalogue& catalogue) {
   WriteIfChanged(_folder / path, json);
   if (shelf.stage == Shelf::BuiltIn) return;
   WriteIfChanged(_folder / engine::Catalogue::HashLocation(path), engine::HashOf(json));
+}
+
+void Output::WriteBundleFiles(const std::vector<Item>& items, Problems& problems) {
+  std::map<std::string, std::map<std::string, const Item*>> files;
+  for (const Item& item : items) {
+    if (item.bundleFile.empty()) continue;
+    problems.Try(item.ShownName(), [&] {
+      const std::string entry = engine::Split(item.entry.address, "/").back() + "." + item.entry.kind;
+      if (!item.entry.needs.empty()) {
+        throw std::runtime_error(fmt::format("an asset of the bundle file {} refers to {}", item.bundleFile,
+                                             item.entry.needs.front()));
+      }
+      const auto [known, isNew] = files[item.bundleFile].emplace(entry, &item);
+      if (!isNew) throw std::runtime_error(fmt::format("{} already holds {}", item.bundleFile, entry));
+    });
+  }
+  for (const auto& [file, members] : files) {
+    std::map<std::string, std::string> entries;
+    for (const auto& [entry, item] : members) entries[entry] = item->Payload();
+    WriteIfChanged(_folder / "host" / file, engine::Bundle::Compose(entries));
+  }
 }
 
 void Output::CopyHostedFile(const SourceFile& file) { WriteIfChanged(_folder / file.path, file.Read()); }

@@ -37,9 +37,11 @@ Report PackAll(const ContentTree& tree, const std::filesystem::path& folder, Pro
   strings.AddItemsTo(items);
   Checker(items, strings, problems).CheckAll();
   std::erase_if(items, [](const Item& item) { return item.isBroken; });
-  Place(items);
 
   Output output(folder);
+  output.WriteBundleFiles(items, problems);
+  std::erase_if(items, [](const Item& item) { return !item.bundleFile.empty(); });
+  Place(items);
   output.WriteCatalogues(items, StoriesIn(tree), problems);
   for (const SourceFile* file : tree.FilesFor(Purpose::Hosted)) output.CopyHostedFile(*file);
   output.Finish();
