@@ -48,9 +48,9 @@ Shelf ShelfNamed(const std::string& name) {
 /// A path below host/ that stays there.
 std::string HostedPath(const std::string& path) {
   const std::vector<std::string> parts = engine::Split(path, "/");
-  const bool isSafe = !path.empty() && !path.starts_with('/') && std::ranges::none_of(parts, [](const std::string& part) {
-    return part.empty() || part == "." || part == "..";
-  });
+  const bool isSafe =
+      !path.empty() && !path.starts_with('/') &&
+      std::ranges::none_of(parts, [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
   if (!isSafe) throw std::runtime_error(fmt::format("\"{}\" is no path on the host", path));
   return path;
 }

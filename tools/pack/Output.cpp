@@ -102,8 +102,8 @@ void Output::WriteBundleFiles(const std::vector<Item>& items, Problems& problems
     problems.Try(item.ShownName(), [&] {
       const std::string entry = engine::Split(item.entry.address, "/").back() + "." + item.entry.kind;
       if (!item.entry.needs.empty()) {
-        throw std::runtime_error(fmt::format("an asset of the bundle file {} refers to {}", item.bundleFile,
-                                             item.entry.needs.front()));
+        throw std::runtime_error(
+            fmt::format("an asset of the bundle file {} refers to {}", item.bundleFile, item.entry.needs.front()));
       }
       const auto [known, isNew] = files[item.bundleFile].emplace(entry, &item);
       if (!isNew) throw std::runtime_error(fmt::format("{} already holds {}", item.bundleFile, entry));

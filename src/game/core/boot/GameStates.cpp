@@ -16,6 +16,7 @@
 #include "game/server/auth/BackendSdkService.h"
 #include "game/server/auth/GoogleSignInService.h"
 #include "game/ui/dialogs/WaitingDialog.h"
+#include "game/wardrobe/screens/GarderobMainMenu.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ engine::Task<> LoadingStartScreenState::Initialize() {
   engine::SetUnobservedFailureHook(LogUnobservedFailure);
   engine::PhoneService<engine::IShell>().KeepScreenAwake();
   _adminService->Init();
+  AddMainMenuWardrobeCommand();
   co_await _l10nService->Init(AppType::CLIENT);
   if (_settings->language) co_await _l10nService->SetLanguage(*_settings->language);
 
