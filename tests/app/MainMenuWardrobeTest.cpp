@@ -45,6 +45,17 @@ TEST_F(MainMenuWardrobe, CreditsCountUpAndAddUpAndStepsWrapAround) {
   player.Play("wait 0.5\nlogged \"no negative sum\"");
   EXPECT_EQ(wardrobe->Balance(), 10);
 
+  // A purchase during a count-up is not paid back by it.
+  Step(true);
+  Step(true);
+  player.Play("expect \"Берёста\"");
+  wardrobe->pokupkaSovershena(6);
+  player.Wait(0.25);
+  wardrobe->kupitFace();
+  EXPECT_EQ(wardrobe->Balance(), 4);
+  player.Wait(1);
+  EXPECT_EQ(wardrobe->Balance(), 8);
+
   // Steps wrap around the listed entries.
   constexpr auto kJewellery = GarderobMainMenu::kJewellery;
   wardrobe->WhatBudemMenyat(kJewellery);
@@ -58,7 +69,7 @@ TEST_F(MainMenuWardrobe, CreditsCountUpAndAddUpAndStepsWrapAround) {
   wardrobe->WhatBudemMenyat(7);  // Changes the tabs, but the arrows stay with the jewellery.
   Step(true);
   EXPECT_EQ(wardrobe->Cursor(kJewellery), 1);
-  EXPECT_EQ(wardrobe->Cursor(GarderobMainMenu::kFace), 0);
+  EXPECT_EQ(wardrobe->Cursor(GarderobMainMenu::kFace), 2);
 }
 
 }  // namespace

@@ -152,6 +152,10 @@ TEST_F(PackerTest, ABundleFileHoldsItsAssetsByFileNameAndNoCatalogueListsThem) {
   std::filesystem::remove(path / "content/looks/more/pale.svg");
   Write("looks/hair/braid.yaml", "{name: Braid, Image: {sprite: menu/other}}");
   EXPECT_THAT(Run().problems, ElementsAre(HasSubstr("refers to menu/other")));
+  Write("looks/hair/braid.yaml", "name: Braid");
+  Write("menu/user.yaml", "Image: {sprite: looks/faces/pale}");
+  EXPECT_THAT(Run().problems, ElementsAre(HasSubstr("only a bundle file holds looks/faces/pale")));
+  std::filesystem::remove(path / "content/menu/user.yaml");
   Write("looks/_folder.yaml", "bundleFile: ../outside");
   EXPECT_THAT(Run().problems, testing::Contains(HasSubstr("no path on the host")));
 }

@@ -95,8 +95,9 @@ void Output::WriteCatalogue(Shelf shelf, const engine::Catalogue& catalogue) {
   WriteIfChanged(_folder / engine::Catalogue::HashLocation(path), engine::HashOf(json));
 }
 
-void Output::WriteBundleFiles(const std::vector<Item>& items, Problems& problems) {
+void Output::WriteBundleFiles(std::vector<Item>& items, Problems& problems) {
   std::map<std::string, std::map<std::string, const Item*>> files;
+  std::set<std::string> bundled;
   for (const Item& item : items) {
     if (item.bundleFile.empty()) continue;
     problems.Try(item.ShownName(), [&] {
@@ -107,6 +108,16 @@ void Output::WriteBundleFiles(const std::vector<Item>& items, Problems& problems
       }
       const auto [known, isNew] = files[item.bundleFile].emplace(entry, &item);
       if (!isNew) throw std::runtime_error(fmt::format("{} already holds {}", item.bundleFile, entry));
+    });
+    bundled.insert(item.entry.address);
+  }
+  for (Item& item : items) {
+    if (!item.bundleFile.empty()) continue;
+    const auto need =
+        std::ranges::find_if(item.entry.needs, [&](const auto& address) { return bundled.contains(address); });
+    if (need == item.entry.needs.end()) continue;
+    item.isBroken = !problems.Try(item.ShownName(), [&] {
+      throw std::runtime_error(fmt::format("only a bundle file holds {}, which no catalogue lists", *need));
     });
   }
   for (const auto& [file, members] : files) {

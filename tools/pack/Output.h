@@ -18,8 +18,9 @@ class Output {
   void WriteCatalogues(const std::vector<Item>& items, const std::set<int>& stories, Problems& problems);
   void CopyHostedFile(const SourceFile& file);
   /// Writes the items that name a bundle file into those files, each under its file name and kind. A name that two
-  /// of them share, or a reference to an asset outside its file, is a fault.
-  void WriteBundleFiles(const std::vector<Item>& items, Problems& problems);
+  /// of them share, a reference to an asset outside its file, and a catalogued asset that refers to one are faults;
+  /// the last is marked broken.
+  void WriteBundleFiles(std::vector<Item>& items, Problems& problems);
 
   /// Removes the files that this run did not ask for.
   void Finish();

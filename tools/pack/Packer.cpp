@@ -40,7 +40,7 @@ Report PackAll(const ContentTree& tree, const std::filesystem::path& folder, Pro
 
   Output output(folder);
   output.WriteBundleFiles(items, problems);
-  std::erase_if(items, [](const Item& item) { return !item.bundleFile.empty(); });
+  std::erase_if(items, [](const Item& item) { return item.isBroken || !item.bundleFile.empty(); });
   Place(items);
   output.WriteCatalogues(items, StoriesIn(tree), problems);
   for (const SourceFile* file : tree.FilesFor(Purpose::Hosted)) output.CopyHostedFile(*file);

@@ -84,7 +84,7 @@ function drawPictures(source, workshop) {
 
   const lit = [['#fbcf7a', '#e39a36'], ['#f08a99', '#c9526a'], ['#5fe0b5', '#23a47c'], ['#b5a8f6', '#7a68d8']];
   TABS.forEach((name, index) => save(`tab_${name}`, tab(lit[index], `t${name}`), TAB));
-  save('tab_off', tab(['#3b3268', '#2a2350'], 'toff'), TAB);
+  save('tab_off', tab(['#4a3f80', '#342b63'], 'toff'), TAB);
 }
 
 export default function generate(context) {

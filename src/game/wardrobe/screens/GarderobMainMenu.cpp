@@ -367,6 +367,7 @@ void Self::Buy(Category category) {
     return;
   }
   Briliant -= *price;
+  if (_isCounting) KonechnieIzumrudi -= *price;  // Else the count-up would pay the price back.
   textKoshelekBriliant->SetText(std::to_string(Briliant));
   // Until the server has it, the next pull of the balances must send this one rather than overwrite it.
   engine::Prefs().SetInt(pref::kBalancesUnsent, 1);
