@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Document.h"
@@ -42,7 +43,7 @@ constexpr const char* kConsoleWord = "garderob";
 
 /// Refuses a file name from scene data that would reach outside its folder.
 void CheckFileName(const std::string& name) {
-  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+  if (!engine::IsPlainFileName(name)) {
     throw std::invalid_argument(fmt::format("\"{}\" is no file name", name));
   }
 }
