@@ -172,6 +172,11 @@ std::optional<Vec2> Wanted::TapPoint() const {
   return std::nullopt;
 }
 
+std::optional<Vec2> Wanted::Centre() const {
+  const std::vector<Place> places = Places();
+  return places.empty() ? std::nullopt : std::optional(places.front().area.Center());
+}
+
 std::string Wanted::WhyNotTappable() const {
   const std::vector<Place> places = Places();
   if (places.empty()) return "it is not on the screen, which shows " + DescribeScreen();

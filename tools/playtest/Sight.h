@@ -28,6 +28,8 @@ class Wanted {
   std::optional<engine::Vec2> TapPoint() const;
   /// Says why there is none.
   std::string WhyNotTappable() const;
+  /// The centre of the first that shows, on a canvas or in the world.
+  std::optional<engine::Vec2> Centre() const;
   /// The active nodes that match, seen or not.
   std::vector<engine::Ref<engine::Node>> Nodes() const;
 

@@ -1,5 +1,8 @@
 #include "engine/animation/Tween.h"
 
+#include "engine/render/Drawable.h"
+#include "engine/ui/Graphic.h"
+
 namespace engine {
 namespace {
 
@@ -22,6 +25,29 @@ Routine Tween([[maybe_unused]] Ref<Node> node, Seconds duration, Ease ease, std:
   }
   apply(1);
 }
+
+Routine FadeTo(Ref<Node> node, float alpha, Seconds duration, Ease ease) {
+  Color* color = nullptr;
+  if (auto* drawable = node->As<Drawable>()) color = &drawable->color;
+  if (auto* graphic = node->As<Graphic>()) color = &graphic->color;
+  if (!color) co_return;
+  const float from = color->a;
+  for (double elapsed = 0; elapsed < duration.count(); elapsed += DeltaTime()) {
+    color->a = from + (alpha - from) * Eased(ease, static_cast<float>(elapsed / duration.count()));
+    co_await NextFrame();
+  }
+  color->a = alpha;
+}
+
+Routine YoYo([[maybe_unused]] Ref<Node> node, Seconds halfPeriod, Ease ease, std::function<void(float)> apply) {
+  for (double elapsed = 0;; elapsed += DeltaTime()) {
+    const double phase = std::fmod(elapsed / halfPeriod.count(), 2.0);
+    apply(Eased(ease, static_cast<float>(phase <= 1 ? phase : 2 - phase)));
+    co_await NextFrame();
+  }
+}
+
+void StopTweens(const Node& node) { StopRoutines(node); }
 
 Routine MoveTo(Ref<Node> node, Vec3 position, Seconds duration, Ease ease) {
   return Restart(Glide<&Node::SetLocalPosition>(node, node->LocalPosition(), position, duration, ease));

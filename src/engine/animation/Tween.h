@@ -15,4 +15,13 @@ Routine SlideTo(Ref<Node> node, Vec2 offset, Seconds duration, Ease ease = Ease:
 Routine ScaleTo(Ref<Node> node, Vec3 scale, Seconds duration, Ease ease = Ease::OutQuad);
 Routine RotateTo(Ref<Node> node, Vec3 degrees, Seconds duration, Ease ease = Ease::OutQuad);
 
+/// The alpha of the node's picture or control. A node with neither keeps nothing waiting.
+Routine FadeTo(Ref<Node> node, float alpha, Seconds duration, Ease ease = Ease::InOutSine);
+
+/// Goes there and back for ever, `apply` getting the eased share of the way: 0 to 1 in `halfPeriod`, then back.
+Routine YoYo(Ref<Node> node, Seconds halfPeriod, Ease ease, std::function<void(float)> apply);
+
+/// Stops every tween of the node, where it stands.
+void StopTweens(const Node& node);
+
 }  // namespace engine

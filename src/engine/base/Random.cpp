@@ -14,7 +14,7 @@ int Random::Int(int min, int limit) {
 
 float Random::Float(float min, float max) {
   constexpr int kBits = 24;  // All that a float holds.
-  return min + (max - min) * (static_cast<float>(Next() >> (64 - kBits)) / (1 << kBits));
+  return min + (max - min) * (static_cast<float>(Next() >> (64 - kBits)) / ((1 << kBits) - 1));
 }
 
 // SplitMix64: the same numbers from the same seed with any standard library.

@@ -12,6 +12,7 @@ class Random {
 
   /// From `min` up to but not including `limit`; `min` when the range is empty.
   int Int(int min, int limit);
+  /// From `min` to `max`, both included.
   float Float(float min = 0, float max = 1);
 
  private:

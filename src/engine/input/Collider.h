@@ -15,6 +15,9 @@ class Collider : public Component {
   static void Describe(Schema<Collider>& schema);
 
   bool IsTrigger() const { return _isTrigger; }
+  /// Where its outline is centred, in the node's space.
+  Vec2 Center() const { return _center; }
+  void SetCenter(Vec2 center) { _center = center; }
   bool Contains(Vec2 worldPoint) const;
   bool Overlaps(const Collider& other) const;
 
@@ -35,6 +38,7 @@ class Collider : public Component {
 class BoxArea : public Collider {
  public:
   static void Describe(Schema<BoxArea>& schema);
+  Vec2 GetSize() const { return _size; }
   void SetSize(Vec2 size) { _size = size; }
 
  private:

@@ -1,13 +1,34 @@
 #include "game/minigames/MiniGame.h"
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
 
 namespace game {
 namespace {
 constexpr engine::Vec3 kGamePosition{0, 0, 1};
 constexpr engine::Vec3 kGameScale{1, 1, 1.6f};
-constexpr auto kPauseBeforeEnd = 1s;
+constexpr int kSoundOff = 1;
 }  // namespace
+
+void MiniGame::PlayUnlessMuted(const engine::Ref<engine::AudioSource>& source, const Clip& clip) {
+  if (engine::Prefs().GetInt(pref::kSoundOff) == kSoundOff) return engine::Get<engine::AudioMixer>().SetMasterVolume(0);
+  Play(source, clip);
+}
+
+void MiniGame::Play(const engine::Ref<engine::AudioSource>& source, const Clip& clip) {
+  if (source && clip) source->PlayOneShot(clip);
+}
+
+engine::Ref<engine::Collider> MiniGame::ColliderUnderPointer(engine::Ref<engine::Camera> camera) {
+  return engine::Get<engine::Colliders>().UnderScreenPoint(engine::Get<engine::Input>().PointerPosition(),
+                                                           engine::LayerMask::All(), std::move(camera));
+}
 
 void MiniGame::Register(const engine::Ref<engine::Node>& root) {
   _myInk = MyInk::Find();
@@ -17,11 +38,27 @@ void MiniGame::Register(const engine::Ref<engine::Node>& root) {
   root->SetScale(kGameScale);
 }
 
-engine::Routine MiniGame::EndGames(MiniGamesResult result) {
-  co_await engine::Wait(kPauseBeforeEnd);
-  _myInk->Vars().Set(InkVar::kMiniGameResult, static_cast<int>(result));
+bool MiniGame::EndOnce(int result, engine::Seconds wait) {
+  if (std::exchange(_hasEnded, true)) return false;
+  EndGames(result, wait);
+  return true;
+}
+
+engine::Routine MiniGame::EndGames(int result, engine::Seconds wait) {
+  co_await engine::Wait(wait);
+  BeforeResult();
+  _myInk->Vars().Set(InkVar::kMiniGameResult, result);
   _myInk->Vars().Call(InkFunction::kMiniGame, {0, 0, 0});
+  AfterResultTaken();
   _myInk->DestroyMiniGames();
+}
+
+engine::Routine MiniGame::CountSeconds(int limit) {
+  for (int count = 0; IsCounting();) {
+    if (count >= limit) co_return OnTimeUp();
+    OnSecond(++count);
+    co_await engine::Wait(1s);
+  }
 }
 
 }  // namespace game

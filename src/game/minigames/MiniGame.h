@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Camera;
+class Collider;
+}  // namespace engine
 
 namespace game {
 
@@ -8,15 +17,53 @@ class MyInk;
 
 enum class MiniGamesResult { LOSE = 0, WIN = 1 };
 
-/// What every mini-game does at its start and its end.
+/// What every mini-game does at its start and its end. A game registers its root with `Register`, decides its outcome
+/// once with `EndOnce`, and ignores input once `HasEnded` says so.
 class MiniGame : public engine::Component {
+ public:
+  using Clip = std::shared_ptr<engine::AudioClip>;
+
+  /// The wait before most games report their outcome.
+  static constexpr engine::Seconds kPauseBeforeEnd{1};
+
+  /// From the moment the outcome is decided.
+  bool HasEnded() const { return _hasEnded; }
+
+  /// The sound rule of the newer games: with the sound off the global volume goes to 0 and nothing plays.
+  static void PlayUnlessMuted(const engine::Ref<engine::AudioSource>& source, const Clip& clip);
+  /// The older games play without asking. A missing source or clip plays nothing.
+  static void Play(const engine::Ref<engine::AudioSource>& source, const Clip& clip);
+  /// The collider under the finger, nearest first, as the camera sees it. No camera means the main one.
+  static engine::Ref<engine::Collider> ColliderUnderPointer(engine::Ref<engine::Camera> camera = {});
+
  protected:
   /// Finds the controller, and hands it the game's root to remove afterwards.
   void Register(const engine::Ref<engine::Node>& root);
-  /// After a moment, reports the result to the script and gives the screen back.
-  engine::Routine EndGames(MiniGamesResult result);
+
+  /// Decides the outcome, once: after `wait` the result goes into "GameResult", the script takes it, and the screen is
+  /// given back. Later calls change nothing and return false.
+  bool EndOnce(int result, engine::Seconds wait = kPauseBeforeEnd);
+  bool EndOnce(MiniGamesResult result, engine::Seconds wait = kPauseBeforeEnd) {
+    return EndOnce(static_cast<int>(result), wait);
+  }
+  /// Before "GameResult" is written: for a game that reports more than its result.
+  virtual void BeforeResult() {}
+  /// After the script has taken the result, before the game is removed.
+  virtual void AfterResultTaken() {}
+
+  /// Counts whole seconds, one at once and one a second, up to `limit`; then `OnTimeUp`. It stops when `IsCounting`
+  /// turns false. Restart it for a new try.
+  engine::Routine CountSeconds(int limit);
+  virtual bool IsCounting() const { return !_hasEnded; }
+  virtual void OnSecond(int /*count*/) {}
+  virtual void OnTimeUp() {}
 
   engine::Ref<MyInk> _myInk;
+
+ private:
+  engine::Routine EndGames(int result, engine::Seconds wait);
+
+  bool _hasEnded = false;
 };
 
 }  // namespace game

@@ -2,14 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/story/controller/MyInk.h"
-#include "game/story/controller/StoryKeys.h"
 
 namespace game {
 namespace {
@@ -46,11 +43,11 @@ engine::Routine Story22MiniGame1::PerformAttempts(int attempts) {
   for (int roll = 1;; ++roll) {
     const bool isEven = Roll(roll);
     Animator->SetController(_animationShake);
-    PlaySound(_audioShake);
+    PlayUnlessMuted(_audioSource, _audioShake);
     co_await engine::Wait(Animator->StateLength() + kSecondsToSeeFace);
 
-    PlaySound(isEven ? _audioClipTrue : _audioClipFalse);
-    if (isEven || roll >= attempts) co_return co_await EndGames(isEven ? MiniGamesResult::WIN : MiniGamesResult::LOSE);
+    PlayUnlessMuted(_audioSource, isEven ? _audioClipTrue : _audioClipFalse);
+    if (isEven || roll >= attempts) co_return (void) EndOnce(isEven ? MiniGamesResult::WIN : MiniGamesResult::LOSE);
     co_await PauseBetweenRolls();
   }
 }
@@ -73,11 +70,6 @@ engine::Routine Story22MiniGame1::PauseBetweenRolls() {
   co_await engine::Wait(_darkening->StateLength() / 2);
   _darkening->GetNode().SetActive(false);
   _darkening->SetController(nullptr);
-}
-
-void Story22MiniGame1::PlaySound(const Clip& clip) {
-  if (engine::Prefs().GetInt(pref::kSoundOff) == 1) return engine::Get<engine::AudioMixer>().SetMasterVolume(0);
-  _audioSource->PlayOneShot(clip);
 }
 
 }  // namespace game

@@ -31,13 +31,11 @@ class Story22MiniGame1 : public MiniGame {
 
  private:
   using Faces = std::vector<std::shared_ptr<engine::Sprite>>;
-  using Clip = std::shared_ptr<engine::AudioClip>;
 
   engine::Routine PerformAttempts(int attempts);
   /// Picks the face that the shake will end on; true for an even one.
   bool Roll(int roll);
   engine::Routine PauseBetweenRolls();
-  void PlaySound(const Clip& clip);
 
   engine::Ref<engine::Node> ParentThisMiniGame;
   engine::Ref<engine::Animator> Animator;  ///< The die's.

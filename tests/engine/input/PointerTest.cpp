@@ -130,5 +130,27 @@ TEST_F(ColliderTest, ATriggerReportsAnOverlapFromBeginningToEnd) {
   EXPECT_THAT(zone->story, testing::MatchesRegex(R"(\(--+\))"));
 }
 
+TEST_F(ColliderTest, AZoneHearsOfItemsMovedByAnimationAndOfThoseThatAreHidden) {
+  const Ref<Zone> zone = Place("BoxArea: {size: [1, 1], trigger: true}")->Add<Zone>();
+  const Ref<Node> item = Place(R"(
+    position: [3, 0]
+    BoxArea: {size: [1, 1]}
+    Animator: {controller: {type: Animation, tracks: [{field: position.x, keys: {0: 3, 0.2: 0}}]}})");
+  world.RunFor(0.3s);
+  item->SetActive(false);
+  world.RunFor(0.1s);
+  EXPECT_THAT(zone->story, testing::MatchesRegex(R"(\(-+\))"));
+}
+
+TEST_F(ColliderTest, ABoxCanBeMovedAndResizedWhileItRuns) {
+  const Ref<BoxArea> box = Place("BoxArea: {size: 1}")->Get<BoxArea>();
+  box->SetCenter({2, 0});
+  box->SetSize({3, 1});
+  EXPECT_FALSE(box->Contains({0, 0}));
+  EXPECT_TRUE(box->Contains({3.4f, 0}));
+  EXPECT_EQ(box->GetSize(), Vec2(3, 1));
+  EXPECT_EQ(box->Center(), Vec2(2, 0));
+}
+
 }  // namespace
 }  // namespace engine

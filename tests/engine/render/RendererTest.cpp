@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
@@ -76,6 +77,20 @@ TEST_F(RendererTest, GroupsSortAsOneAndKeepTheirMasksToThemselves) {
   EXPECT_EQ(ColorAt(50, 100), "00ff00");
   EXPECT_EQ(ColorAt(50, 120), "0000ff");
   EXPECT_EQ(ColorAt(10, 100), "ff0000");
+}
+
+TEST_F(RendererTest, ALineRunsThroughItsWorldPointsWhereverItsNodeIs) {
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 100}}
+- name: Line
+  position: [30, 30]
+  scale: 2
+  LineRenderer: {points: [[-40, 0], [0, 0], [0, 80]], startWidth: 10, endWidth: 10, color: "#0f0"}
+)");
+  EXPECT_EQ(ColorAt(20, 100), "00ff00");
+  EXPECT_EQ(ColorAt(50, 140), "00ff00");
+  EXPECT_EQ(ColorAt(20, 80), "000000");
+  EXPECT_EQ(ColorAt(70, 100), "000000");
 }
 
 TEST_F(RendererTest, ShowsACamerasTargetUprightAndBlursOnRequest) {

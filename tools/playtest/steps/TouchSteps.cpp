@@ -35,10 +35,25 @@ void Tap(Player& player, const Step& step) {
   player.Tap(*point);
 }
 
+/// `drag X1 Y1 X2 Y2 [SECONDS [HOLD]]`, or `drag X to Y [SECONDS [HOLD]]` from the centre of one thing to another's.
 void Drag(Player& player, const Step& step) {
   player.Game();
-  const double seconds = step.arguments.size() > 4 ? step.Number(4) : kDragTime;
-  player.Drag(PointAt(step, 0), PointAt(step, 2), seconds, step.arguments.size() > 5 ? step.Number(5) : 0);
+  const bool isBetweenThings = step.arguments.size() >= 3 && step.Is(1, "to");
+  const size_t timing = isBetweenThings ? 3 : 4;
+  const double seconds = step.arguments.size() > timing ? step.Number(timing) : kDragTime;
+  const double hold = step.arguments.size() > timing + 1 ? step.Number(timing + 1) : 0;
+  if (!isBetweenThings) return player.Drag(PointAt(step, 0), PointAt(step, 2), seconds, hold);
+
+  const auto centreOf = [&](size_t index) {
+    const Wanted wanted(step.At(index));
+    std::optional<Vec2> point;
+    if (!player.WaitUntil([&] { return (point = wanted.Centre()).has_value(); }, kTapPatience)) {
+      throw std::runtime_error(fmt::format("{} is not on the screen", step.Text(index)));
+    }
+    return *point;
+  };
+  const Vec2 from = centreOf(0);
+  player.Drag(from, centreOf(2), seconds, hold);
 }
 
 /// Drags the list that holds something until that is in view.

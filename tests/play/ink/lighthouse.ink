@@ -1,0 +1,9 @@
+~ place("counting_house")
+~ narrate()
+Four lenses, one ring.
+-> minigame(1, 1) ->
+{ GameResult == 1: The beacon burns green. | The beacon stays dark. }
+-> minigame(1, 1) ->
+{ GameResult == 1: Lit again. | Dark again. }
+The end.
+-> DONE
