@@ -165,7 +165,11 @@ std::vector<Wanted::Place> Wanted::Places() const {
 }
 
 std::optional<Vec2> Wanted::TapPoint() const {
+  const engine::Rect screen{Vec2(0), engine::ScreenSize()};
   for (const auto& [node, area] : Places()) {
+    // A thing in the world, such as a mini-game's item, is reached wherever it shows: the game reads the finger itself.
+    const bool isInCanvas = static_cast<bool>(node->GetInTree<engine::Graphic>(engine::Search::All));
+    if (!isInCanvas && screen.Contains(area.Center())) return area.Center();
     const Ref<Node> target = Router().TapTargetAt(area.Center());
     if (target && (node->IsWithin(*target) || target->IsWithin(*node))) return area.Center();
   }

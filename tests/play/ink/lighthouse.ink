@@ -1,4 +1,4 @@
-~ place("counting_house")
+~ place("bridge")
 ~ narrate()
 Four lenses, one ring.
 -> minigame(1, 1) ->

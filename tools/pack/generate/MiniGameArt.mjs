@@ -1,5 +1,6 @@
 // The pictures of the drag, pick and timed mini-games, drawn from the pieces that they share.
 
+import {glyph} from './minigames/glyphs.mjs';
 import {gem, linear, radial, ring, socket, stars, svg} from './minigames/pieces.mjs';
 
 const LENSES = {
@@ -8,6 +9,17 @@ const LENSES = {
   emerald: ['#35c99a', '#d6fff0', '#0c4a3a'],
   blue: ['#5a8ef0', '#dde9ff', '#172a6a'],
 };
+
+const BADGES = {
+  gear: '#8a5a30', flask: '#2f8a7a', star: '#2c4a9a', planet: '#5a3fa0', letter: '#9a3a58',
+  moon: '#4a5a8a', crown: '#8a6a20', blank: '#3a3470',
+};
+
+/** Where the breaker panel's switches stand, in its picture, and what each keeps running. */
+const SWITCHES = [
+  [-375, -315, 'heart'], [-125, -315, 'flame'], [125, -315, 'door'], [375, -315, 'bulb'],
+  [-250, 165, 'anchor'], [0, 165, 'listen'], [250, 165, 'flask'],
+];
 
 /** The lamp room of the station's beacon: a window on the stars, the lens ring, a shelf. */
 function beaconRoom() {
@@ -50,6 +62,131 @@ function cage() {
   return svg(320, 440, body, {defs});
 }
 
+/** A bulkhead of the station: dark steel plates, rivets, a strip of lamps. */
+function bulkhead(body, {top = '#2a2650', bottom = '#120f24', defs = ''} = {}) {
+  const allDefs = linear('steel', [[0, top], [1, bottom]]) + linear('rim', [[0, '#6a6aa8'], [1, '#2c2550']]) + defs;
+  const plates = [-700, -240, 220, 680].map((y) => `<rect x="-960" y="${y}" width="1920" height="12" fill="#0b0918" opacity="0.45"/>`).join('');
+  const lamps = [-720, -360, 0, 360, 720].map((x) => `<circle cx="${x}" cy="-1120" r="60" fill="#b8d8ff" opacity="0.12"/><circle cx="${x}" cy="-1120" r="18" fill="#e6f0ff" opacity="0.8"/>`).join('');
+  return svg(1920, 2400, `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#steel)"/>${plates}${lamps}${body}`, {defs: allDefs, resolution: 0.75});
+}
+
+/** The duty board: eight places for badges, under a header of lamps. */
+function dutyBoard() {
+  const slots = [];
+  for (const y of [-330, 270]) {
+    for (const x of [-393, -131, 131, 393]) slots.push(`<rect x="${x - 124}" y="${y - 160}" width="248" height="320" rx="26" fill="#0b0918" opacity="0.55"/>`);
+  }
+  return bulkhead(`<rect x="-880" y="-700" width="1760" height="1380" rx="60" fill="url(#rim)"/>
+  <rect x="-850" y="-670" width="1700" height="1320" rx="44" fill="#17142b"/>${slots.join('')}
+  <rect x="-880" y="760" width="1760" height="200" rx="40" fill="url(#rim)"/><rect x="-850" y="790" width="1700" height="140" rx="30" fill="#0f1a3a"/>
+  ${[-600, -300, 0, 300, 600].map((x) => `<rect x="${x - 90}" y="840" width="180" height="40" rx="14" fill="#35c99a" opacity="0.35"/>`).join('')}`);
+}
+
+/** A crew badge: a plate of enamel and brass with its sign. */
+function badge(sign, enamel) {
+  const defs = linear('plate', [[0, enamel], [1, '#17142b']]) + linear('brass', [[0, '#fbd88a'], [0.5, '#d0913a'], [1, '#7a4a22']], {x2: 1, y2: 1});
+  const body = `<path d="M-110 -130H110Q130 -130 130 -110V40Q130 120 0 150Q-130 120 -130 40V-110Q-130 -130 -110 -130Z" fill="#05040c" opacity="0.5" transform="translate(8 10)"/>
+  <path d="M-110 -130H110Q130 -130 130 -110V40Q130 120 0 150Q-130 120 -130 40V-110Q-130 -130 -110 -130Z" fill="url(#brass)"/>
+  <path d="M-96 -116H96Q114 -116 114 -98V36Q114 104 0 132Q-114 104 -114 36V-98Q-114 -116 -96 -116Z" fill="url(#plate)"/>
+  ${sign === 'blank' ? glyph('blank', 0, 0, 120, '#6a6aa8') : glyph(sign, 0, -4, 130, '#f6eedd')}`;
+  return svg(280, 320, body, {defs});
+}
+
+/** The breaker panel: seven places for switches, the signs above them, and the well of the green button. */
+function breakerPanel(places) {
+  const defs = radial('well', [[0, '#0b0918'], [0.8, '#1d1838'], [1, '#3a3470']]);
+  const slots = places.map(([x, y, sign]) => `<rect x="${x - 110}" y="${y - 150}" width="220" height="300" rx="26" fill="#0b0918" opacity="0.6"/>
+  ${glyph(sign, x, y - 210, 70, '#b8d8ff')}`).join('');
+  return bulkhead(`<rect x="-900" y="-760" width="1800" height="1900" rx="60" fill="url(#rim)"/>
+  <rect x="-870" y="-730" width="1740" height="1840" rx="46" fill="#17142b"/>${slots}
+  <circle cx="0" cy="740" r="190" fill="url(#well)"/><circle cx="0" cy="740" r="200" fill="none" stroke="#6a6aa8" stroke-width="14"/>`, {defs});
+}
+
+function lever(isOn) {
+  const defs = linear('brass', [[0, '#fbd88a'], [0.5, '#d0913a'], [1, '#7a4a22']], {x2: 1, y2: 1});
+  const light = isOn ? '#35c99a' : '#3a3470';
+  const handle = isOn ? 'M-16 0L-26 -110H26L16 0Z' : 'M-16 0L-26 110H26L16 0Z';
+  const knob = isOn ? -120 : 120;
+  return svg(200, 300, `<rect x="-70" y="-120" width="140" height="240" rx="30" fill="#2c2550"/>
+  <rect x="-40" y="-100" width="80" height="200" rx="20" fill="#0b0918"/>
+  <path d="${handle}" fill="url(#brass)"/><circle cy="${knob}" r="34" fill="url(#brass)"/>
+  <circle cx="0" cy="0" r="22" fill="${light}"/>${isOn ? '<circle r="40" fill="#35c99a" opacity="0.3"/>' : ''}`, {defs});
+}
+
+function greenButton(isLit) {
+  const defs = radial('face', isLit ? [[0, '#d6fff0'], [0.5, '#35c99a'], [1, '#0c4a3a']] : [[0, '#3a5a50'], [1, '#14241f']], {cx: 0.4, cy: 0.35});
+  return svg(360, 360, `<circle cx="8" cy="12" r="150" fill="#05040c" opacity="0.5"/><circle r="150" fill="url(#face)"/>
+  <circle r="150" fill="none" stroke="#0b0918" stroke-width="10" opacity="0.5"/>${isLit ? '<ellipse cx="-50" cy="-60" rx="50" ry="26" fill="#ffffff" opacity="0.5"/>' : ''}`, {defs});
+}
+
+/** The garden deck drawn three screens wide: troughs of green under lamps, to be walked along. */
+function gardenPanorama() {
+  const defs = linear('air', [[0, '#0f2a2e'], [0.6, '#1f4a48'], [1, '#183a3a']]) + linear('trough', [[0, '#6a5a86'], [1, '#2c2550']]) +
+    radial('lamp', [[0, '#fff1c8', 0.8], [1, '#fff1c8', 0]]);
+  const ribs = Array.from({length: 13}, (_, k) => `<path d="M${-1200 + k * 200} -1000Q${-1170 + k * 200} -300 ${-1200 + k * 200} 200" stroke="#12302e" stroke-width="26" fill="none"/>`).join('');
+  const lamps = [-900, -300, 300, 900].map((x) => `<ellipse cx="${x}" cy="-640" rx="360" ry="520" fill="url(#lamp)" opacity="0.5"/><rect x="${x - 100}" y="-960" width="200" height="40" rx="14" fill="#d0913a"/>`).join('');
+  const leaves = [];
+  let state = 11;
+  const next = () => (state = (state * 1103515245 + 12345) % 2147483648) / 2147483648;
+  for (const y of [-160, 440]) {
+    for (let k = 0; k < 70; ++k) {
+      const x = -1200 + next() * 2400;
+      const h = 80 + next() * 90;
+      leaves.push(`<path d="M${x.toFixed(0)} ${y}q-40 ${-h * 0.5} -6 ${-h}q6 ${h * 0.4} 12 0q34 ${h * 0.5} -6 ${h}Z" fill="${next() > 0.5 ? '#2f9a6a' : '#1f7a5a'}"/>`);
+    }
+  }
+  const troughs = [-160, 440].map((y) => `<rect x="-1200" y="${y}" width="2400" height="90" rx="16" fill="url(#trough)"/><rect x="-1200" y="${y + 90}" width="2400" height="20" fill="#0b0918" opacity="0.4"/>`).join('');
+  const floor = '<rect x="-1200" y="760" width="2400" height="240" fill="#17302e"/><rect x="-1200" y="760" width="2400" height="16" fill="#2f8a9a" opacity="0.6"/>';
+  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#air)"/>${ribs}${lamps}${leaves.join('')}${troughs}${floor}`, {defs, resolution: 0.75});
+}
+
+/** What lies about the garden: four things that no one on the list owns, and six that belong there. */
+const GARDEN_ITEMS = {
+  glove: '<path d="M-50 80V-20Q-50 -40 -36 -40V-80Q-36 -96 -22 -96Q-8 -96 -8 -80V-90Q-8 -106 6 -106Q20 -106 20 -90V-80Q20 -96 34 -96Q48 -96 48 -80V-30L70 -50Q86 -60 92 -44L50 40V80Z" fill="#e8697d"/><rect x="-56" y="70" width="112" height="26" rx="8" fill="#f6eedd"/>',
+  seeds: '<rect x="-60" y="-90" width="120" height="170" rx="10" fill="#f2b24c"/><rect x="-60" y="-90" width="120" height="30" fill="#b8502a"/><circle cx="0" cy="10" r="34" fill="#35c99a"/><circle cx="0" cy="10" r="14" fill="#f6eedd"/>',
+  cup: '<path d="M-60 -60H60L48 80Q46 90 36 90H-36Q-46 90 -48 80Z" fill="#f6eedd"/><path d="M60 -30Q100 -30 96 10Q92 46 54 40" stroke="#f6eedd" stroke-width="16" fill="none"/><path d="M-30 0Q0 -20 30 0" stroke="#5a8ef0" stroke-width="8" fill="none"/>',
+  clamp: '<path d="M-80 -20H40Q80 -20 80 20Q80 60 40 60H-80V30H40Q50 30 50 20Q50 10 40 10H-80Z" fill="#b0b8d0"/><rect x="-96" y="-40" width="30" height="120" rx="6" fill="#6a7090"/><circle cx="60" cy="20" r="10" fill="#3a3f5a"/>',
+  tomato: '<circle r="70" cy="10" fill="#d4525f"/><path d="M0 -60l-30 -20l26 4l4 -28l4 28l26 -4z" fill="#2f9a6a"/><ellipse cx="-26" cy="-16" rx="16" ry="10" fill="#ffffff" opacity="0.4"/>',
+  mint: '<path d="M-50 40H50L40 96H-40Z" fill="#b8502a"/>' + [-40, 0, 40].map((x) => `<path d="M${x} 40q-40 -60 0 -120q40 60 0 120Z" fill="#35c99a"/>`).join(''),
+  can: '<path d="M-60 -40H40V80H-60Z" fill="#5a8ef0"/><path d="M40 -20L96 -70L104 -60L50 10" fill="#5a8ef0"/><path d="M-60 -20Q-100 -20 -96 20Q-92 50 -60 50" stroke="#3a5aa0" stroke-width="14" fill="none"/>',
+  trowel: '<path d="M-10 -100H10V0H-10Z" fill="#8a5a30"/><path d="M-44 0H44L0 100Z" fill="#b0b8d0"/>',
+  pot: '<path d="M-56 0H56L44 90H-44Z" fill="#c98a36"/><circle cy="-40" r="40" fill="#f2b24c"/><circle cy="-40" r="16" fill="#b8502a"/>',
+  lamp: '<rect x="-14" y="-40" width="28" height="130" fill="#6a5a86"/><path d="M-60 -40H60L30 -100H-30Z" fill="#d0913a"/><circle cy="-40" r="30" fill="#fff1c8" opacity="0.8"/>',
+};
+
+/** A field of the ring's debris, dark, with dust drifting across. */
+function debrisField() {
+  const defs = radial('space', [[0, '#2a2060'], [0.7, '#10123a'], [1, '#05061a']], {cy: 0.4, r: 0.8}) +
+    linear('dust', [[0, '#d8c8ff', 0], [0.5, '#d8c8ff', 0.18], [1, '#d8c8ff', 0]], {x2: 1, y2: 0.3});
+  const body = `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#space)"/>${stars(220, 1920, 2400, 23)}
+  ${[-500, -100, 300].map((y) => `<path d="M-960 ${y}Q0 ${y - 240} 960 ${y + 80}L960 ${y + 200}Q0 ${y - 80} -960 ${y + 120}Z" fill="url(#dust)"/>`).join('')}
+  <circle cx="700" cy="1500" r="900" fill="#8f7ad0" opacity="0.35"/>`;
+  return svg(1920, 2400, body, {defs, resolution: 0.75});
+}
+
+/** A lump of rock, lit from the upper left; `seed` varies its outline. */
+function rock(seed) {
+  const defs = radial('stone', [[0, '#c8b8e0'], [0.6, '#7a6a98'], [1, '#3a3060']], {cx: 0.35, cy: 0.3, r: 0.8});
+  let state = seed * 7919;
+  const next = () => (state = (state * 1103515245 + 12345) % 2147483648) / 2147483648;
+  const points = Array.from({length: 9}, (_, k) => {
+    const a = (k / 9) * Math.PI * 2;
+    const r = 78 + next() * 22;
+    return `${(Math.cos(a) * r).toFixed(0)},${(Math.sin(a) * r).toFixed(0)}`;
+  });
+  const pits = [[-20, -10, 14], [26, 24, 10], [10, -36, 8]].map(([x, y, r]) => `<circle cx="${x}" cy="${y}" r="${r}" fill="#3a3060" opacity="0.5"/>`).join('');
+  return svg(220, 220, `<polygon points="${points.join(' ')}" fill="#05040c" opacity="0.45" transform="translate(8 10)"/><polygon points="${points.join(' ')}" fill="url(#stone)"/>${pits}`, {defs});
+}
+
+/** The probe as the dark shows it: dish, body and wings, in faint light. */
+function probeSilhouette() {
+  const defs = radial('shine', [[0, '#8fd8e8', 0.55], [1, '#8fd8e8', 0.08]], {r: 0.7});
+  return svg(1600, 1600, `<g fill="url(#shine)" stroke="#bff0ff" stroke-width="10" stroke-opacity="0.6">
+  <path d="M-200 -560Q0 -760 200 -560Z"/><rect x="-120" y="-480" width="240" height="700" rx="40"/>
+  <rect x="-720" y="-200" width="520" height="220" rx="20"/><rect x="200" y="-200" width="520" height="220" rx="20"/>
+  <path d="M-80 220L-200 560H200L80 220Z"/></g>`, {defs});
+}
+
 function piece({defs, body}, size) {
   return svg(size, size, body, {defs});
 }
@@ -61,5 +198,28 @@ export default function generate({emit}) {
   }
   emit.text('minigames/lighthouse/socket.svg', piece(socket(96), 220));
   emit.text('minigames/lighthouse/cage.svg', cage());
+
+  emit.text('minigames/pickfive/board.svg', dutyBoard());
+  for (const [sign, enamel] of Object.entries(BADGES)) emit.text(`minigames/pickfive/badge-${sign}.svg`, badge(sign, enamel));
+  emit.text('minigames/pickfive/right.svg', piece(ring(150, '#35c99a'), 320));
+  emit.text('minigames/pickfive/wrong.svg', piece(ring(150, '#e8697d'), 320));
+  emit.text('minigames/kit/black.svg', svg(64, 64, '<rect x="-32" y="-32" width="64" height="64" fill="#05040c"/>'));
+
+  emit.text('minigames/switches/panel.svg', breakerPanel(SWITCHES));
+  emit.text('minigames/switches/on.svg', lever(true));
+  emit.text('minigames/switches/off.svg', lever(false));
+  emit.text('minigames/switches/button.svg', greenButton(false));
+  emit.text('minigames/switches/button-lit.svg', greenButton(true));
+
+  emit.text('minigames/findfour/garden.svg', gardenPanorama());
+  for (const [name, drawing] of Object.entries(GARDEN_ITEMS)) emit.text(`minigames/findfour/${name}.svg`, svg(240, 240, drawing));
+  emit.text('minigames/findfour/light.svg', piece(ring(110, '#f2b24c'), 240));
+  emit.text('minigames/findfour/frost.svg', piece(ring(110, '#b8e8ff'), 240));
+
+  emit.text('minigames/rocks/field.svg', debrisField());
+  for (let seed = 1; seed <= 4; ++seed) emit.text(`minigames/rocks/rock-${seed}.svg`, rock(seed));
+  emit.text('minigames/rocks/light.svg', piece(ring(110, '#35c99a'), 240));
+  emit.text('minigames/rocks/miss.svg', piece(ring(110, '#e8697d'), 240));
+  emit.text('minigames/rocks/probe.svg', probeSilhouette());
   emit.text('minigames/lighthouse/taken.svg', piece(ring(110, '#f2b24c'), 240));
 }
