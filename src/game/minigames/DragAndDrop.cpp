@@ -113,8 +113,9 @@ void TriggerDragAndDropForRule::Describe(engine::Schema<TriggerDragAndDropForRul
 }
 
 void TriggerDragAndDropForRule::OnOverlap(engine::Collider& other) {
+  // An item that cannot be picked was not dropped here: the flask game's centre potion stands in its own zone.
   const PickableObject* pickable = other.GetNode().As<PickableObject>();
-  if (!pickable || pickable->isAction != IsAction::Action) return;
+  if (!pickable || pickable->isAction != IsAction::Action || !pickable->isPickable) return;
   ruleMiniGameItem->item = &other.GetNode();
   if (auto* zones = dynamic_cast<IRuleMiniGameMoreTriggers*>(ruleMiniGameItem.Get())) {
     zones->indexTrigger = index;

@@ -46,10 +46,11 @@ bool MiniGame::EndOnce(int result, engine::Seconds wait) {
 
 engine::Routine MiniGame::EndGames(int result, engine::Seconds wait) {
   co_await engine::Wait(wait);
-  BeforeResult();
+  // A variable that the story lacks is logged, and the story still gets its result and its screen back.
+  engine::Guarded(this, [&] { BeforeResult(); });
   _myInk->Vars().Set(InkVar::kMiniGameResult, result);
   _myInk->Vars().Call(InkFunction::kMiniGame, {0, 0, 0});
-  AfterResultTaken();
+  engine::Guarded(this, [&] { AfterResultTaken(); });
   _myInk->DestroyMiniGames();
 }
 

@@ -1,14 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "game/minigames/games/barricade/BarricadeRules.h"
+#include "game/minigames/games/burning/BurnOrder.h"
+#include "game/minigames/games/cauldron/Brewing.h"
 #include "game/minigames/games/findfour/FindFourAttempt.h"
+#include "game/minigames/games/flask/FlaskMix.h"
 #include "game/minigames/games/pickfive/PickFiveTry.h"
 #include "game/minigames/games/rocks/RockAttempts.h"
 #include "game/minigames/games/switches/SwitchPanel.h"
+#include "game/minigames/games/tunnel/TunnelFinds.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(BarricadeTest, TheSecondPartWaitsForTheFirstAndDecoysCountForNothing) {
+  BarricadeRules rules;
+  EXPECT_FALSE(rules.Place(1));
+  EXPECT_FALSE(rules.Place(4));
+  EXPECT_TRUE(rules.Place(2));
+  EXPECT_TRUE(rules.Place(0));
+  EXPECT_FALSE(rules.Place(0));
+  EXPECT_FALSE(rules.IsComplete());
+  EXPECT_TRUE(rules.Place(1));
+  EXPECT_TRUE(rules.IsComplete());
+  EXPECT_EQ(rules.count, 3);
+}
 
 TEST(SwitchPanelTest, ThreeSwitchesLockThePanelAndTheThirdWrongCheckLoses) {
   SwitchPanel panel{.currentActiveToggle = std::vector<int>(7, 0), .winActiveToggle = {1, 0, 0, 1, 0, 1, 0}};
@@ -26,6 +44,28 @@ TEST(SwitchPanelTest, ThreeSwitchesLockThePanelAndTheThirdWrongCheckLoses) {
   SwitchPanel right{.currentActiveToggle = std::vector<int>(7, 0), .winActiveToggle = {1, 0, 0, 1, 0, 1, 0}};
   for (int index : {0, 3, 5}) right.Toggle(index);
   EXPECT_EQ(right.CheckPattern(), SwitchPanel::Check::Right);
+}
+
+TEST(TunnelTest, FourFindsAddUpAndFillTheirSlotsAndAFifthIsRefused) {
+  TunnelFinds finds{.slots = {0, 0, 0, 0, 0}};
+  for (const auto& [value, slot] : {std::pair{3, 0}, {1, 4}, {2, 2}, {5, 1}}) EXPECT_TRUE(finds.Pick(value, slot));
+  EXPECT_TRUE(finds.IsComplete());
+  EXPECT_FALSE(finds.Pick(9, 3));
+  EXPECT_EQ(finds.sum, 11);
+  EXPECT_THAT(finds.slots, ElementsAre(1, 1, 1, 0, 1));
+}
+
+TEST(BurningHouseTest, EitherWinningOrderSavesTheHouse) {
+  struct Case {
+    std::vector<int> taps;
+    bool isSaved;
+  };
+  for (const Case& each : {Case{{0, 1, 2, 3}, true}, Case{{3, 2, 1, 0}, true}, Case{{0, 2, 1, 3}, false}}) {
+    BurnOrder order{.first = {0, 1, 2, 3}, .second = {3, 2, 1, 0}};
+    for (int index : each.taps) EXPECT_TRUE(order.Close(index));
+    EXPECT_FALSE(order.Close(4));
+    EXPECT_EQ(order.IsSaved(), each.isSaved);
+  }
 }
 
 TEST(PickFiveTest, FiveRightPicksWinAWrongOneLosesAndARepeatIsIgnored) {
@@ -67,6 +107,37 @@ TEST(RocksTest, TheFirstFalseTapReplaysAndTheSecondLoses) {
   RockAttempts unlucky;
   unlucky.Tap(false);
   EXPECT_EQ(unlucky.Tap(false), Outcome::Lost);
+}
+
+TEST(CauldronTest, CountsDecideTheRecipeAndStirringTakesFiveSecondsOfMovement) {
+  Brewing brewing{.recipeOne = {2, 0, 0, 1, 0}, .recipeTwo = {0, 1, 1, 1, 0}};
+  brewing.currentItems = {2, 0, 0, 1, 0};
+  EXPECT_EQ(brewing.Result(), 1);
+  brewing.currentItems = {0, 1, 1, 1, 0};
+  EXPECT_EQ(brewing.Result(), 2);
+  brewing.currentItems = {0, 0, 0, 1, 0};
+  EXPECT_EQ(brewing.Result(), 3);
+  EXPECT_EQ(Brewing::ColourLayerOf(2), 1);
+  EXPECT_EQ(Brewing::ColourLayerOf(4), 2);
+  EXPECT_EQ(Brewing::ColourLayerOf(3), 0);
+
+  Stirring stirring{.startValue = 0, .endValue = 100, .duration = 5};
+  for (int frame = 0; frame < 240; ++frame) stirring.Stir(1.f / 60);
+  EXPECT_FALSE(stirring.IsDone());
+  EXPECT_NEAR(stirring.smoothedValue, 80, 0.5f);
+  for (int frame = 0; frame < 61; ++frame) stirring.Stir(1.f / 60);
+  EXPECT_TRUE(stirring.IsDone());
+}
+
+TEST(FlaskTest, BlueAfterRedTurnsPurpleAndGoldHidesTheRest) {
+  constexpr std::array<bool, 4> kRedShown{true, false, false, false};
+  constexpr std::array<bool, 4> kPurpleShown{false, false, false, true};
+  using enum FlaskColor;
+  EXPECT_EQ(PourInto({0}, {}, Red), (FlaskChange{.show = Red}));
+  EXPECT_EQ(PourInto({0, 1}, kRedShown, Blue), (FlaskChange{.show = Purple, .keepOnly = Blue}));
+  EXPECT_EQ(PourInto({0, 1, 0}, kPurpleShown, Red), FlaskChange{});
+  EXPECT_EQ(PourInto({0, 1, 2}, kPurpleShown, Gold), (FlaskChange{.show = Gold, .keepOnly = Gold}));
+  EXPECT_EQ(PourInto({2, 2}, {false, false, true, false}, Gold), (FlaskChange{.show = Gold, .keepOnly = Gold}));
 }
 
 }  // namespace
