@@ -50,7 +50,7 @@ class DamagedFiles : public testing::Test {
                    restart)");
   }
 
-  void Continue() { player.Play("tap AllRow/Story1\ntap Start"); }
+  void Continue() { player.Play("reveal AllRow/Story1\ntap AllRow/Story1\ntap Start"); }
 
   void ExpectNothingLost() {
     player.Play(R"(until "Line 3."
@@ -88,7 +88,7 @@ TEST_F(DamagedFiles, HostedCataloguesAndScriptOfferToTryAgain) {
   PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "MainMenu.json"), "until @NewRepeat");
   player.Play("tap @NewRepeat");
   PlayWithDamagedHostFile(FileNamed(player.HostFolder(), "Story1.json"),
-                          "tap AllRow/Story1\ntap Start\nuntil @NewRepeat");
+                          "reveal AllRow/Story1\ntap AllRow/Story1\ntap Start\nuntil @NewRepeat");
   player.AllowError("The story could not be restored");
   PlayWithDamagedHostFile(player.HostFolder() / "ink/1/en.json", "tap @NewRepeat\ngone @NewRepeat\nuntil @NewRepeat");
   player.Play("tap @NewRepeat");
@@ -152,6 +152,7 @@ TEST_F(DamagedFiles, AnUnreadableBalanceIsNotUploadedAsZero) {
 TEST_F(DamagedFiles, AnUnreadableSlotIsReportedAndLeftAsItIs) {
   player.AllowError("unreadable");
   player.Play(R"(server sql "UPDATE slots SET progress = '{torn' WHERE story_id = 1"
+                 reveal AllRow/Story1
                  tap AllRow/Story1
                  until @storyLoadFailedDescription
                  tap Panels/NetworkError/Close

@@ -31,12 +31,12 @@ std::string OutputOf(const std::vector<std::string>& command) {
   return output;
 }
 
-/// Where the controls on the way into story 1 lie, found without a window.
+/// Where the controls on the way into story 24, the first on the shelf, lie, found without a window.
 std::map<std::string, Vec2> Rehearse() {
   Player player({});
   player.Play("include tests/play/common/no-daily-reward.play");
   std::map<std::string, Vec2> points;
-  for (const std::string control : {"PlayAsGuest", "AllRow/Story1", "Start"}) {
+  for (const std::string control : {"PlayAsGuest", "AllRow/Story24", "Start"}) {
     player.Play("until " + control + "\nwait 3");
     points[control] = Wanted(Word{.forms = {control}}).TapPoint().value();
     player.Tap(points[control]);
@@ -113,7 +113,7 @@ TEST_F(RealWindow, ClicksLeadIntoAStoryAndClosingSavesIt) {
   OpenDatabase().Execute("UPDATE settings SET value = 0 WHERE name = 'daily_reward_table'");
   Resize({360, 800});
   ClickUntil("the guest's entry", points.at("PlayAsGuest"), [&] { return HasPreference(game::pref::kSignInMark); });
-  ClickUntil("the story page", points.at("AllRow/Story1"), [&] { return HasLogged("getSlot"); });
+  ClickUntil("the story page", points.at("AllRow/Story24"), [&] { return HasLogged("getSlot"); });
 
   Resize({700, 500});  // With bars at the sides, which a click must allow for.
   ClickUntil("the launch", points.at("Start"), [&] { return HasPreference(game::pref::kStoryNumber); });
@@ -122,7 +122,7 @@ TEST_F(RealWindow, ClicksLeadIntoAStoryAndClosingSavesIt) {
 
   const auto moved = OpenDatabase().Query(R"(
       SELECT slot_id FROM slots JOIN checkpoints USING (player_id, story_id, slot_id)
-      WHERE story_id = 1 AND slots.progress ->> 'ChapterProgress' != checkpoints.progress ->> 'ChapterProgress')");
+      WHERE story_id = 24 AND slots.progress ->> 'ChapterProgress' != checkpoints.progress ->> 'ChapterProgress')");
   EXPECT_FALSE(moved.empty()) << "the slot is still at the start of the chapter";
 }
 

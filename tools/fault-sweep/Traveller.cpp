@@ -10,6 +10,10 @@ constexpr double kPace = 0.5;
 /// Longer than the longest time-out, with its repeat.
 constexpr double kPatience = 180;
 constexpr const char* kTroubleButtons = "@NewRepeat @ErrorInInkTextOnBtn @NewOk Ok";
+/// The home screen's row of every story, which the way into a story may have to scroll.
+constexpr const char* kStoryRow = "AllRow";
+constexpr float kRowStep = 300;
+constexpr double kSwipeTime = 0.3;
 
 std::vector<Word> WordsOf(const std::string& text) { return ParseScript("tap " + text, "controls").at(0).arguments; }
 
@@ -43,7 +47,11 @@ void Traveller::Act(const std::vector<Word>& controls) {
   onLook(point.has_value());
   if (!point) point = FirstTapPoint(controls);
   if (!point && game::MyInk::Find()) point = FreePoint();
-  if (point) _player.Tap(*point);
+  if (point) return _player.Tap(*point);
+  // A story further along the row than the screen shows: bring the next cards in.
+  if (const auto row = Wanted(WordsOf(kStoryRow).at(0)).Centre()) {
+    _player.Drag(*row, *row - engine::Vec2(kRowStep, 0), kSwipeTime, kSwipeTime);
+  }
 }
 
 }  // namespace playtest

@@ -187,6 +187,129 @@ function probeSilhouette() {
   <path d="M-80 220L-200 560H200L80 220Z"/></g>`, {defs});
 }
 
+/** A potion bottle of the flask game, tall, in its colour. */
+function bottle(colour, light) {
+  const defs = linear('glass', [[0, light], [1, colour]], {x2: 1, y2: 0}) + linear('cork', [[0, '#c98a36'], [1, '#7a4a22']]);
+  return svg(200, 400, `<ellipse cx="6" cy="190" rx="80" ry="14" fill="#05040c" opacity="0.4"/>
+  <path d="M-26 -150H26V-90Q80 -60 80 0V150Q80 180 50 180H-50Q-80 180 -80 150V0Q-80 -60 -26 -90Z" fill="url(#glass)"/>
+  <path d="M-60 20H60V150Q60 164 46 164H-46Q-60 164 -60 150Z" fill="${colour}" opacity="0.8"/>
+  <rect x="-30" y="-190" width="60" height="46" rx="10" fill="url(#cork)"/>
+  <path d="M-54 -20Q-60 60 -50 130" stroke="#ffffff" stroke-width="12" opacity="0.35" fill="none"/>`, {defs});
+}
+
+/** The big flask that the potions are poured into, empty; its colour layers lie over it. */
+function bigFlask() {
+  return svg(400, 520, `<ellipse cx="6" cy="240" rx="160" ry="20" fill="#05040c" opacity="0.4"/>
+  <path d="M-50 -240H50V-120Q180 -40 180 90Q180 230 0 230Q-180 230 -180 90Q-180 -40 -50 -120Z" fill="#cfe0ff" opacity="0.22" stroke="#cfe0ff" stroke-width="10" stroke-opacity="0.7"/>
+  <rect x="-64" y="-250" width="128" height="26" rx="10" fill="#cfe0ff" opacity="0.6"/>
+  <path d="M-120 10Q-140 100 -100 170" stroke="#ffffff" stroke-width="14" opacity="0.3" fill="none"/>`);
+}
+
+/** One colour of liquid inside the big flask. */
+function flaskLiquid(colour) {
+  return svg(400, 520, `<path d="M-160 60Q-150 -10 -70 -60H70Q150 -10 160 60Q170 220 0 220Q-170 220 -160 60Z" fill="${colour}" opacity="0.85"/>
+  <ellipse cy="-40" rx="110" ry="22" fill="#ffffff" opacity="0.2"/>`);
+}
+
+/** The laboratory bench: shelves, pipes, the glow of the synthesiser. */
+function labBench() {
+  const defs = linear('wall', [[0, '#1f3a48'], [1, '#0f1a2a']]) + linear('bench', [[0, '#6a5a86'], [1, '#2c2550']]);
+  return svg(1920, 2400, `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#wall)"/>
+  ${[-700, -300, 100].map((y) => `<rect x="-960" y="${y}" width="1920" height="14" fill="#0b0918" opacity="0.4"/>`).join('')}
+  ${[-640, 640].map((x) => `<rect x="${x - 30}" y="-1200" width="60" height="1300" fill="#2c4a5a"/>`).join('')}
+  <rect x="-960" y="560" width="1920" height="640" fill="url(#bench)"/><rect x="-960" y="540" width="1920" height="30" fill="#8a7aa8"/>
+  <rect x="-700" y="-120" width="1400" height="34" rx="10" fill="#8a7aa8"/><rect x="-700" y="-86" width="1400" height="16" fill="#0b0918" opacity="0.4"/>
+  ${[-640, 640].map((x) => `<path d="M${x} -86L${x + (x < 0 ? 60 : -60)} 40" stroke="#6a5a86" stroke-width="16"/>`).join('')}
+  <circle cx="0" cy="-300" r="420" fill="#35c99a" opacity="0.08"/>`, {defs, resolution: 0.75});
+}
+
+/** The synthesiser's bowl, seen a little from above. */
+function bowl() {
+  const defs = linear('metal', [[0, '#cfd6f2'], [0.5, '#7a80a8'], [1, '#3a3f5a']], {x2: 1, y2: 0});
+  return svg(560, 400, `<ellipse cx="8" cy="170" rx="250" ry="30" fill="#05040c" opacity="0.45"/>
+  <path d="M-250 -40Q-240 180 0 180Q240 180 250 -40Z" fill="url(#metal)"/>
+  <ellipse cy="-40" rx="250" ry="70" fill="#3a3f5a"/><ellipse cy="-40" rx="226" ry="56" fill="#1a1e30"/>`, {defs});
+}
+
+/** The brew in the bowl: an ellipse of liquid in one colour. */
+function brew(colour) {
+  return svg(560, 400, `<ellipse cy="-36" rx="222" ry="52" fill="${colour}"/><ellipse cx="-60" cy="-48" rx="70" ry="14" fill="#ffffff" opacity="0.25"/>`);
+}
+
+/** The things that go into Noor's synthesiser, and the rod that stirs it. */
+const LAB_ITEMS = {
+  aloe: '<path d="M0 90Q-60 20 -20 -90Q0 -20 10 -100Q40 -10 0 90Z" fill="#35c99a"/><path d="M0 90Q50 30 60 -40Q20 10 0 90Z" fill="#1f7a5a"/>',
+  lavender: '<path d="M0 100V-40" stroke="#2f9a6a" stroke-width="10"/>' + [-80, -50, -20, 10].map((y, k) => `<ellipse cx="${k % 2 ? 14 : -14}" cy="${y}" rx="22" ry="16" fill="#9a7ad8"/>`).join(''),
+  ice: '<polygon points="0,-90 60,-20 36,80 -36,80 -60,-20" fill="#b8e8ff"/><polygon points="0,-90 20,-20 0,80 -20,-20" fill="#ffffff" opacity="0.5"/>',
+  catalyst: '<rect x="-30" y="-80" width="60" height="150" rx="14" fill="#f2b24c"/><rect x="-34" y="-100" width="68" height="30" rx="8" fill="#7a4a22"/><rect x="-20" y="-40" width="14" height="90" rx="6" fill="#fff1c8" opacity="0.6"/>',
+  spice: '<circle r="60" fill="#d4525f"/>' + [[-20, -10], [18, 14], [6, -26]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="10" fill="#ffb0b8"/>`).join(''),
+  binder: '<path d="M-50 -40H50L40 80H-40Z" fill="#cfd6f2"/><rect x="-56" y="-60" width="112" height="26" rx="8" fill="#6a6aa8"/><path d="M-30 0H30" stroke="#35c99a" stroke-width="12"/>',
+  rod: '<rect x="-14" y="-190" width="28" height="380" rx="12" fill="#cfd6f2"/><rect x="-14" y="-190" width="28" height="80" rx="12" fill="#6a6aa8"/>',
+};
+
+/** A service duct drawn three screens long: ribs, cables, the glow at its far end. */
+function duct() {
+  const defs = linear('pipe', [[0, '#2a2650'], [0.5, '#3a3470'], [1, '#1a1638']]);
+  const ribs = Array.from({length: 25}, (_, k) => `<rect x="${-1200 + k * 100}" y="-700" width="26" height="1400" fill="#141233" opacity="0.7"/>`).join('');
+  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="#0b0a22"/>
+  <path d="M-1200 -700H1200V700H-1200Z" fill="url(#pipe)"/>${ribs}
+  <path d="M-1200 -560Q0 -620 1200 -560" stroke="#e8697d" stroke-width="16" fill="none" opacity="0.6"/>
+  <path d="M-1200 -500Q0 -560 1200 -500" stroke="#f2b24c" stroke-width="12" fill="none" opacity="0.5"/>
+  <rect x="-1200" y="420" width="2400" height="60" fill="#4a3a6e"/>`, {defs, resolution: 0.75});
+}
+
+/** What lies in the duct: parts worth something to free the clamps, and scrap. */
+const DUCT_ITEMS = {
+  fuse: '<rect x="-70" y="-30" width="140" height="60" rx="14" fill="#f2b24c"/><rect x="-90" y="-20" width="24" height="40" rx="6" fill="#cfd6f2"/><rect x="66" y="-20" width="24" height="40" rx="6" fill="#cfd6f2"/>',
+  cell: '<rect x="-50" y="-80" width="100" height="160" rx="16" fill="#35c99a"/><rect x="-20" y="-100" width="40" height="24" rx="6" fill="#cfd6f2"/><path d="M-10 -30L10 -30L-6 20L14 20" stroke="#0c4a3a" stroke-width="10" fill="none"/>',
+  valve: '<circle r="70" fill="none" stroke="#e8697d" stroke-width="20"/><path d="M-70 0H70M0 -70V70" stroke="#e8697d" stroke-width="16"/><circle r="20" fill="#cfd6f2"/>',
+  wrench: '<path d="M-80 60L40 -60" stroke="#cfd6f2" stroke-width="26" stroke-linecap="round"/><circle cx="56" cy="-76" r="36" fill="#cfd6f2"/><circle cx="56" cy="-76" r="16" fill="#0b0a22"/>',
+  bolt: '<polygon points="0,-60 52,-30 52,30 0,60 -52,30 -52,-30" fill="#7a80a8"/><circle r="20" fill="#3a3f5a"/>',
+  rag: '<path d="M-70 -40Q0 -80 70 -40Q50 20 70 60Q0 40 -70 60Q-50 10 -70 -40Z" fill="#8a7a68"/>',
+  can: '<rect x="-50" y="-70" width="100" height="140" rx="12" fill="#5a8ef0"/><ellipse cy="-70" rx="50" ry="14" fill="#3a5aa0"/>',
+  spring: Array.from({length: 6}, (_, k) => `<ellipse cy="${-60 + k * 24}" rx="50" ry="14" fill="none" stroke="#cfd6f2" stroke-width="10"/>`).join(''),
+};
+
+/** A vent of the garden's lamp gallery: open and burning, or shut. */
+function vent(isOpen) {
+  const defs = radial('fire', [[0, '#fff1c8'], [0.4, '#f2b24c'], [1, '#e8697d', 0]], {cy: 0.6});
+  const frame = '<rect x="-130" y="-130" width="260" height="260" rx="24" fill="#3a3470"/><rect x="-110" y="-110" width="220" height="220" rx="16" fill="#0b0918"/>';
+  if (!isOpen) {
+    return svg(300, 300, `${frame}${[-80, -40, 0, 40, 80].map((y) => `<rect x="-106" y="${y - 14}" width="212" height="28" rx="8" fill="#7a80a8"/>`).join('')}`);
+  }
+  return svg(300, 300, `${frame}<ellipse cy="20" rx="110" ry="120" fill="url(#fire)"/>
+  <path d="M-60 100Q-80 20 -30 -60Q-20 0 0 -90Q30 -10 40 -50Q80 20 60 100Z" fill="#f2b24c" opacity="0.9"/>
+  <path d="M-30 100Q-40 40 0 -20Q30 40 30 100Z" fill="#fff1c8"/>`, {defs});
+}
+
+/** The lamp gallery above the garden, three screens long, where the vents open. */
+function gallery() {
+  const defs = linear('wall', [[0, '#2a1a2e'], [1, '#12101e']]);
+  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#wall)"/>
+  ${Array.from({length: 13}, (_, k) => `<rect x="${-1200 + k * 200}" y="-1000" width="30" height="2000" fill="#0b0918" opacity="0.5"/>`).join('')}
+  <rect x="-1200" y="260" width="2400" height="740" fill="#1f3a3a"/><rect x="-1200" y="250" width="2400" height="24" fill="#2f8a9a" opacity="0.5"/>
+  ${[560, 820].map((y) => `<rect x="-1200" y="${y}" width="2400" height="70" rx="14" fill="#4a3a6e"/>` + Array.from({length: 40}, (_, k) => `<path d="M${-1180 + k * 60} ${y}q-24 -60 0 -120q24 60 0 120Z" fill="${k % 2 ? '#2f9a6a' : '#1f7a5a'}"/>`).join('')).join('')}
+  <ellipse cx="0" cy="-200" rx="1200" ry="400" fill="#e8697d" opacity="0.08"/>`, {defs, resolution: 0.75});
+}
+
+/** The ring corridor's hatch, and what can be piled against it. */
+function hatchWall() {
+  const defs = linear('wall', [[0, '#2a2650'], [1, '#141233']]) + radial('alarm', [[0, '#e8697d', 0.6], [1, '#e8697d', 0]]);
+  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#wall)"/>
+  <circle cx="0" cy="-700" r="300" fill="url(#alarm)"/><circle cx="0" cy="-700" r="40" fill="#e8697d"/>
+  <rect x="-300" y="-560" width="600" height="900" rx="60" fill="#3a3470"/><rect x="-260" y="-520" width="520" height="820" rx="40" fill="#1a1638"/>
+  <circle cy="-110" r="120" fill="none" stroke="#6a6aa8" stroke-width="30"/>
+  <rect x="-1200" y="340" width="2400" height="660" fill="#1f1a3a"/><rect x="-1200" y="330" width="2400" height="20" fill="#6a6aa8"/>`, {defs, resolution: 0.75});
+}
+
+const CORRIDOR_ITEMS = {
+  crate: '<rect x="-100" y="-80" width="200" height="160" rx="10" fill="#8a5a30"/><path d="M-100 -80L100 80M100 -80L-100 80" stroke="#5a3a20" stroke-width="16"/><rect x="-100" y="-80" width="200" height="160" rx="10" fill="none" stroke="#c98a36" stroke-width="12"/>',
+  brace: '<rect x="-120" y="-16" width="240" height="32" rx="10" fill="#cfd6f2" transform="rotate(-30)"/><circle cx="-104" cy="60" r="18" fill="#7a80a8"/><circle cx="104" cy="-60" r="18" fill="#7a80a8"/>',
+  locker: '<rect x="-70" y="-110" width="140" height="220" rx="12" fill="#4a5a8a"/><rect x="-50" y="-90" width="100" height="16" rx="6" fill="#2c3560"/><rect x="-50" y="-60" width="100" height="16" rx="6" fill="#2c3560"/><circle cx="40" cy="20" r="10" fill="#cfd6f2"/>',
+  mop: '<rect x="-8" y="-110" width="16" height="180" fill="#c98a36"/><path d="M-50 70H50L40 110H-40Z" fill="#b8b0a0"/>',
+  chair: '<rect x="-60" y="-10" width="120" height="24" rx="8" fill="#e8697d"/><rect x="-60" y="-110" width="20" height="120" rx="8" fill="#e8697d"/><rect x="-56" y="14" width="14" height="90" fill="#7a80a8"/><rect x="42" y="14" width="14" height="90" fill="#7a80a8"/>',
+};
+
 function piece({defs, body}, size) {
   return svg(size, size, body, {defs});
 }
@@ -221,5 +344,26 @@ export default function generate({emit}) {
   emit.text('minigames/rocks/light.svg', piece(ring(110, '#35c99a'), 240));
   emit.text('minigames/rocks/miss.svg', piece(ring(110, '#e8697d'), 240));
   emit.text('minigames/rocks/probe.svg', probeSilhouette());
+
+  emit.text('minigames/flask/bench.svg', labBench());
+  for (const [name, [colour, light]] of Object.entries({red: ['#d4525f', '#ffb0b8'], blue: ['#3a6ad0', '#b8d0ff'], gold: ['#e0a030', '#fff1c8']})) {
+    emit.text(`minigames/flask/bottle-${name}.svg`, bottle(colour, light));
+  }
+  emit.text('minigames/flask/flask.svg', bigFlask());
+  for (const [name, colour] of Object.entries({red: '#d4525f', blue: '#3a6ad0', gold: '#e0a030', purple: '#8a4ac0'})) {
+    emit.text(`minigames/flask/liquid-${name}.svg`, flaskLiquid(colour));
+  }
+  emit.text('minigames/cauldron/bowl.svg', bowl());
+  for (const [name, colour] of Object.entries({water: '#5a8ab0', green: '#35c99a', violet: '#9a7ad8', gold: '#f2c063'})) {
+    emit.text(`minigames/cauldron/brew-${name}.svg`, brew(colour));
+  }
+  for (const [name, drawing] of Object.entries(LAB_ITEMS)) emit.text(`minigames/cauldron/${name}.svg`, svg(240, name === 'rod' ? 400 : 240, drawing));
+  emit.text('minigames/tunnel/duct.svg', duct());
+  for (const [name, drawing] of Object.entries(DUCT_ITEMS)) emit.text(`minigames/tunnel/${name}.svg`, svg(240, 240, drawing));
+  emit.text('minigames/burning/gallery.svg', gallery());
+  emit.text('minigames/burning/vent-open.svg', vent(true));
+  emit.text('minigames/burning/vent-shut.svg', vent(false));
+  emit.text('minigames/barricade/hatch.svg', hatchWall());
+  for (const [name, drawing] of Object.entries(CORRIDOR_ITEMS)) emit.text(`minigames/barricade/${name}.svg`, svg(280, 280, drawing));
   emit.text('minigames/lighthouse/taken.svg', piece(ring(110, '#f2b24c'), 240));
 }

@@ -147,7 +147,7 @@ The panel clicks, and the station holds its breath.
 The lights come back the colour of morning. Somewhere in the walls the relay settles, like a dog turning round twice before it lies down.
 ~ say("marsh", "joy")
 That's my commander. Eleven years and you've never once touched the dock switch. Don't start now.
--> juno_confesses
+-> coolant
 
 === power_fails ===
 ~ raise("echoes", 1)
@@ -159,6 +159,40 @@ It did this before. The first winter. You sat here in the dark and sang to the r
 I don't sing.
 ~ say("juno", "sly")
 You didn't then, either.
+-> coolant
+
+=== coolant ===
+~ say("marsh", "neutral")
+One more thing while the relay's awake. Its coolant has gone clear, and clear coolant boils. It wants to run purple.
+Gold first, to wake the pump. Then red, then blue, till it turns. And nothing after, or it curdles.
+~ think()
+"Gold, red, blue. Three pours, one flask, and Marsh watching my hands."
+-> minigame(6, 1) ->
+~ narrate()
+Marsh holds the flask up to the light.
+{ GameResult == 1:
+    -> coolant_runs
+}
+-> coolant_curdles
+
+=== coolant_runs ===
+~ raise("teamspirit", 1)
+It runs purple, clean as a bruise. Marsh pours it into the relay's heart and pats the casing like a horse's neck.
+~ say("marsh", "joy")
+Your mother couldn't mix coolant either, you know. Must be from her you learned it.
+~ hero("surprised")
+You never met my mother.
+~ say("marsh", "surprised")
+No. No, I didn't. Now why would I say that?
+-> juno_confesses
+
+=== coolant_curdles ===
+~ raise("echoes", 1)
+It goes the colour of old tea and sets in the bottom of the flask. Marsh sniffs it and makes a face.
+~ say("marsh", "neutral")
+Never mind. There's a drum of the old stuff in the hold. It'll keep the relay quiet till morning.
+~ say("juno", "sly")
+You put the gold in last the first winter, too. Marsh made you drink it.
 -> juno_confesses
 
 === juno_confesses ===

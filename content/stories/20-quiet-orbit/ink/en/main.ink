@@ -6,4 +6,14 @@ VAR knowsJuno = false
 VAR beaconAnswered = false
 VAR powerHeld = false
 
+// What came out of the docking duct, one a slot.
+VAR TunnelFuse = 0
+VAR TunnelBolt = 0
+VAR TunnelCell = 0
+VAR TunnelRag = 0
+VAR TunnelValve = 0
+VAR TunnelCan = 0
+VAR TunnelWrench = 0
+VAR TunnelSpring = 0
+
 -> six_at_breakfast
