@@ -113,7 +113,8 @@ TEST_F(DamagedFiles, ADamagedDeviceIdKeepsThePlayer) {
   for (const std::string& damaged : {id.substr(0, 9), std::string()}) {
     player.Play("restart");
     Replace(file, damaged);
-    player.Play(R"(tap AllRow/Story1
+    player.Play(R"(reveal AllRow/Story1
+                   tap AllRow/Story1
                    tap Page/Back
                    server expect "SELECT count(*) FROM players" "1")");
   }
