@@ -25,7 +25,7 @@ function emitStory(story, emit) {
   emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {
     type: 'Scene',
     use: 'story/_Scene',
-    with: {story: {...story, wheelCast: wheelCastOf(story)}},
+    with: {story: {...story, extras: story.extras ?? [], wheelCast: wheelCastOf(story)}},
   });
   emit.yaml(`${addresses.root}/_Covers.yaml`, {sprites: coversByBook(story)});
   emit.yaml(`${addresses.root}/scene/Line.yaml`, {use: 'story/_Line', TextAndImageinInkText: {use: `${addresses.root}/_PlaqueIcons`}});

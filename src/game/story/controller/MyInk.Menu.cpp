@@ -292,7 +292,7 @@ void MyInk::ShowBtnPhone() {
 }
 
 void MyInk::HideBtnPhone() {
-  if (Glossary) WarnMissingFeature("in-story phone");
+  // No story has a phone yet, so there is no button to hide.
 }
 
 }  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ink {
+class Story;
+}
+
+namespace game {
+
+/// How extras panels and their games read and write the running story's globals.
+///
+/// Panels compare values as text and parse numbers where a number is meant. Reading an undeclared name or a
+/// malformed number throws, naming the variable, so that a faulty script ends only the step that read it.
+class PanelInk {
+ public:
+  explicit PanelInk(ink::Story& story) : _story(&story) {}
+
+  bool Exists(std::string_view name) const;
+  std::string Text(std::string_view name) const;
+  int Int(std::string_view name) const;
+  /// As `Int`, or nothing for a name that the story does not declare.
+  std::optional<int> IntIfDeclared(std::string_view name) const;
+  /// The value cut at every `separator`, empty pieces kept.
+  std::vector<std::string> Pieces(std::string_view name, std::string_view separator) const;
+
+  /// The texts of `prefix` followed by `first`, `first` + 1 and so on, up to the first number the story does not
+  /// declare.
+  std::vector<std::string> Scan(std::string_view prefix, int first) const;
+
+  void Set(std::string_view name, int value) const;
+  void Set(std::string_view name, std::string_view value) const;
+
+  /// How often the story has passed through a knot; 0 for one never visited.
+  int VisitCount(std::string_view path) const;
+
+ private:
+  ink::Story* _story;
+};
+
+/// A numbered variable's name: "Family" and 2 give "Family2".
+std::string Numbered(std::string_view prefix, int number);
+
+/// Cuts at the first `separator` only; the second part is empty when there is none.
+std::pair<std::string, std::string> SplitFirst(std::string_view text, std::string_view separator);
+
+/// The whole text as a decimal integer, or nothing.
+std::optional<int> ParseNumber(std::string_view text);
+
+}  // namespace game
