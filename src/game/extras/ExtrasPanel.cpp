@@ -46,6 +46,7 @@ void ExtrasPanel::Describe(engine::Schema<ExtrasPanel>& schema) {
   schema.Field("frame", &ExtrasPanel::_frame);
   schema.Field("music", &ExtrasPanel::_musicGlossary);
   schema.Field("menuButton", &ExtrasPanel::_menuButton);
+  schema.Field("article", &ExtrasPanel::_articleVariable);
   schema.Handler("OpenPanel", &ExtrasPanel::OpenPanel);
   schema.Handler("ClosePanel", &ExtrasPanel::ClosePanel);
 }
@@ -58,6 +59,8 @@ void ExtrasPanel::OpenPanel() {
   if (_isOpen) return;
   if (!MyInk) MyInk = game::MyInk::Find();
   _isOpen = true;
+  // A panel that takes itself away at the end of closing comes back when it is opened.
+  GetNode().SetActive(true);
   const PanelFrameSteps& steps = StepsOf(_frame);
   if (steps.holdsTaps) {
     MyInk->RazreshenieNaTap = true;
@@ -70,6 +73,7 @@ void ExtrasPanel::OpenPanel() {
     music->PlayClip(MyInk, _musicGlossary);
   }
   Prepare();
+  if (!_articleVariable.empty() && Ink().Exists(_articleVariable)) Ink().Set(_articleVariable, 0);
   _transition.Stop();
   _transition = Opening();
 }

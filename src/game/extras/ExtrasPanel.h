@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "game/extras/PanelInk.h"
@@ -84,6 +85,8 @@ class ExtrasPanel : public engine::Component {
   PanelFrame _frame = PanelFrame::Glossary;
   std::shared_ptr<engine::AudioClip> _musicGlossary;
   int _menuButton = 1;  ///< The menu's glossary button that opens it, counted from 1.
+  /// Holds 1 while the panel has something new, which opening it has shown; see `ShowWhenNewArticle`.
+  std::string _articleVariable;
   bool _isOpen = false;
   engine::Routine _transition;
 };

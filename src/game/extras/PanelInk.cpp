@@ -53,7 +53,7 @@ std::pair<std::string, std::string> SplitFirst(std::string_view text, std::strin
 }
 
 std::optional<int> ParseNumber(std::string_view text) {
-  // Ink's integers have no white space or sign of their own but "-"; "01" or " 1" is not what a script writes.
+  // Scripts write no white space around their numbers.
   if (text.empty() || engine::Trim(text).size() != text.size()) return std::nullopt;
   return engine::TryParseInt(text);
 }

@@ -43,6 +43,9 @@ Girls. Stop whispering. Lord Ashcombe has come in, and half the room has forgott
 He stood at the door as if he had bought it. Dark coat, darker eyes, and the exact sneer I gave the Earl of Glass in chapter two.
 ~ think()
 I had never met him. I had only seen him once, across a churchyard, and built a villain out of the way he held his hat.
+~ Family1 = "2-0-0-2"
+~ Line1 = "1-0"
+~ familyNews = 1
 ~ say("ashcombe", "sly")
 Miss Hartwell. Your aunt tells me you do not dance. I have come to prove her wrong.
 * [Accept with a curtsey]
@@ -82,6 +85,9 @@ I mean to find her, Miss Hartwell. And when I do, she will write me a better end
     ~ say("ashcombe", "sly")
     It is. Someone here is blushing enough to heat the room.
 -
+~ Family1 = "2-0-0-3"
+~ Line1 = "1-1"
+~ familyNews = 1
 ~ achieve("kept_secret")
 ~ narrate()
 The music ended. He bowed, and left me with the distinct impression that the third volume would need rewriting.

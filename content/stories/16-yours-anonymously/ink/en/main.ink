@@ -10,6 +10,17 @@ VAR openingDescriptionInGlossary3 = 0
 VAR descriptionIndex = "0"
 VAR gazetteNews = 0
 
+// The family tree. Element 0 of each list is the tree's flag (0 locked, 2 new, 1 seen); then one state per character
+// (2 hidden, 3 veiled, 0 shown). Each "Line" list shows (1) or hides the tree's connecting lines.
+VAR Family0 = "2-0-0-0-0"
+VAR Family1 = "0-2-2-2-2"
+VAR Family2 = "0-0-0"
+VAR Line0 = "1-1-1"
+VAR Line1 = "0-0"
+VAR Line2 = "0"
+VAR LastOpeningCharacter = 0
+VAR familyNews = 1
+
 VAR toldKitty = false
 
 -> dance_with_the_villain
