@@ -25,6 +25,11 @@ On the bench, my mother's brass bird lifts its head. It has not moved in my life
 It looks at the window. A moment later, somebody knocks there.
 ~ think()
 "The workshop is upstairs."
+~ notebook1 = "0-1-"
+~ notebook2 = "0-"
+~ openingDescriptionInGlossary1 = 1
+~ openingDescriptionInGlossary2 = 1
+~ notebookNews = 1
 ~ say("lucan", "sly")
 Good evening! Might I come in? Your window ledge is narrower than it looks from the weathercock.
 ~ hint()

@@ -25,6 +25,11 @@
 Птица смотрит на окно. Секунду спустя в него стучат.
 ~ think()
 «Мастерская на втором этаже.»
+~ notebook1 = "0-1-"
+~ notebook2 = "0-"
+~ openingDescriptionInGlossary1 = 1
+~ openingDescriptionInGlossary2 = 1
+~ notebookNews = 1
 ~ say("lucan", "sly")
 Добрый вечер! Можно войти? С флюгера ваш карниз казался шире.
 ~ hint()
