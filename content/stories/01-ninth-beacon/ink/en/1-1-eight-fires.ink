@@ -23,6 +23,11 @@ None. The moon is on the water from here to the Sound, and there are none.
 The law does not speak of sails. It says: see fire, make fire. I took the torch from the wall.
 ~ shake()
 The woodpile groaned, and a man fell out from behind it. He wore black feathers. There was an arrow in him, and it was one of ours.
+~ itemCurrentNumberItem1 = "0-1-3"
+~ itemCurrentNumberItem2 = "0-2"
+~ itemCurrentNumberItem3 = "0-1"
+~ itemCurrentNumberItem4 = "0-1-2"
+~ itemCurrentNumberItem6 = "0-1"
 ~ say("eyvind", "sad")
 Keeper. I have run past eight of you, and been late eight times. Do not light it.
 * [Put my knife to his throat]
@@ -51,6 +56,7 @@ Light that, and your kin will meet them on the beach in the dark, with axes. The
 ~ narrate()
 He pulled a feather from his collar and held it out. A Raven who lies on the feather has no name afterwards, living or dead.
 -> shop("feather") ->
+~ itemCurrentNumberItem2 = "0-1-2"
 ~ narrate()
 A keeper who holds back the fire is put off the cliff. If he lied, my people would die in their beds. The torch had begun to warm my hand.
 * [Light the beacon]
