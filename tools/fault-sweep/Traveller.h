@@ -22,8 +22,8 @@ class Traveller {
   Player& _player;
 };
 
-/// The controls that lead from the first start into story 1, through the list of all stories, where it is in view.
-inline constexpr const char* kWayIntoStory = "PlayAsGuest DailyReward/Claim StoryList/Story1 AllRow/SeeAll Start";
+/// The controls that lead from the first start into story 1.
+inline constexpr const char* kWayIntoStory = "PlayAsGuest DailyReward/Claim AllRow/Story1 Start";
 
 /// Whether something is on the screen; written as in a script.
 bool Shows(const std::string& word);
