@@ -60,7 +60,7 @@ void DragAndDropSystem::OnStart() {
 }
 
 void DragAndDropSystem::OnFrame() {
-  if (HasGameEnded(GetNode())) return;
+  if (IgnoresPlayer(GetNode())) return;
   const engine::Input& input = engine::Get<engine::Input>();
   if (input.WasPressed()) Press();
   if (input.IsHeld() && currentDragObject) Follow();

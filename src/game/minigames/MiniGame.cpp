@@ -38,6 +38,15 @@ void MiniGame::Register(const engine::Ref<engine::Node>& root) {
   root->SetScale(kGameScale);
 }
 
+bool MiniGame::TakesInput() const {
+  if (_hasEnded) return false;
+  if (!_hasAppeared) {
+    const engine::Ref<MyInk> story = _myInk ? _myInk : MyInk::Find();
+    _hasAppeared = !story || story->IsDarkeningOver();
+  }
+  return _hasAppeared;
+}
+
 bool MiniGame::EndOnce(int result, engine::Seconds wait) {
   if (std::exchange(_hasEnded, true)) return false;
   EndGames(result, wait);

@@ -18,7 +18,7 @@ class MyInk;
 enum class MiniGamesResult { LOSE = 0, WIN = 1 };
 
 /// What every mini-game does at its start and its end. A game registers its root with `Register`, decides its outcome
-/// once with `EndOnce`, and ignores input once `HasEnded` says so.
+/// once with `EndOnce`, and reads the player only while `TakesInput` says so.
 class MiniGame : public engine::Component {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
@@ -28,6 +28,9 @@ class MiniGame : public engine::Component {
 
   /// From the moment the outcome is decided.
   bool HasEnded() const { return _hasEnded; }
+  /// From the moment the darkening that brought the game in has cleared until the outcome is decided. A tap made
+  /// while the game is still appearing, or after it has ended, counts for nothing. Without a story, nothing darkens.
+  bool TakesInput() const;
 
   /// The sound rule of the newer games: with the sound off the global volume goes to 0 and nothing plays.
   static void PlayUnlessMuted(const engine::Ref<engine::AudioSource>& source, const Clip& clip);
@@ -63,6 +66,8 @@ class MiniGame : public engine::Component {
  private:
   engine::Routine EndGames(int result, engine::Seconds wait);
 
+  /// Once true, it stays so: a darkening later in the game does not take the player's hands away.
+  mutable bool _hasAppeared = false;
   bool _hasEnded = false;
 };
 

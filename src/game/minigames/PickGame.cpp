@@ -15,7 +15,7 @@ void PickMiniGame::OnStart() {
 }
 
 void PickMiniGame::Action() {
-  if (HasEnded() || !item || !item->currentPickObject) return;
+  if (!TakesInput() || !item || !item->currentPickObject) return;
   const engine::Ref<engine::Node> picked = item->currentPickObject;
   OnPick(*picked, PickableOf(*picked));
 }

@@ -53,9 +53,9 @@ engine::Vec2 PointerInWorld() {
 
 IDragAndDropAction* DropActionOf(const engine::Node& root) { return root.As<IDragAndDropAction>(); }
 
-bool HasGameEnded(const engine::Node& root) {
+bool IgnoresPlayer(const engine::Node& root) {
   const MiniGame* game = root.As<MiniGame>();
-  return game && game->HasEnded();
+  return game && !game->TakesInput();
 }
 
 void PickupItem::Describe(engine::Schema<PickupItem>& schema) {
@@ -65,6 +65,7 @@ void PickupItem::Describe(engine::Schema<PickupItem>& schema) {
 void PickupItem::OnCreate() { _dragAndDropAction = DropActionOf(GetNode()); }
 
 void PickupItem::OnFrame() {
+  if (IgnoresPlayer(GetNode())) return Forget();
   const engine::Input& input = engine::Get<engine::Input>();
   if (input.WasPressed()) {
     currentPickTransform = GetNode().WorldPosition();
@@ -73,7 +74,7 @@ void PickupItem::OnFrame() {
   }
   if (input.IsHeld() && !SamePlace(GetNode().WorldPosition(), currentPickTransform)) Forget();
   if (input.WasReleased()) {
-    if (currentPickObject && _dragAndDropAction && !HasGameEnded(GetNode())) _dragAndDropAction->Action();
+    if (currentPickObject && _dragAndDropAction) _dragAndDropAction->Action();
     Forget();
   }
 }
@@ -106,6 +107,10 @@ void SwipeMoveLocation::Describe(engine::Schema<SwipeMoveLocation>& schema) {
 }
 
 void SwipeMoveLocation::OnFrame() {
+  if (IgnoresPlayer(GetNode())) {
+    isDragging = false;
+    return;
+  }
   const engine::Input& input = engine::Get<engine::Input>();
   engine::Node& node = GetNode();
   if (input.WasPressed()) {

@@ -53,8 +53,8 @@ engine::Ref<engine::Node> PickableUnderPointer();
 engine::Vec2 PointerInWorld();
 /// The drop action of a game's root, or none.
 IDragAndDropAction* DropActionOf(const engine::Node& root);
-/// Whether the game on that root has decided its outcome: its input then counts for nothing.
-bool HasGameEnded(const engine::Node& root);
+/// Whether the game on that root is still appearing or has decided its outcome: its input then counts for nothing.
+bool IgnoresPlayer(const engine::Node& root);
 
 /// Turns a press and release on a pickable item into one drop action of the game on the same node. A press that
 /// becomes a swipe of the scene picks nothing.

@@ -41,15 +41,15 @@ engine::Routine MyInk::BlackoutOff() {
   Vars().Call(InkFunction::kDarkening, {0, 1, 0, 0, 0});
   co_await engine::Wait(length + kSecondsAfterAnimation);
   // Clearing a darkening that has begun since would bare the screen in the middle of its change.
-  if (ActivePanelZatemnenie->IsActive() && DarkeningAnimator().GetController()) {
-    co_await engine::WaitUntil([this] {
-      const engine::Animator& animator = DarkeningAnimator();
-      return !ActivePanelZatemnenie->IsActive() || !animator.GetController() || animator.NormalizedTime() >= 1;
-    });
-  }
+  if (!IsDarkeningOver()) co_await engine::WaitUntil([this] { return IsDarkeningOver(); });
   ActivePanelZatemnenie->SetActive(false);
   DarkeningAnimator().SetController(nullptr);
   SetDarkeningColor({0, 0, 0, ProverkaZatemneniya});
+}
+
+bool MyInk::IsDarkeningOver() const {
+  const engine::Animator& animator = DarkeningAnimator();
+  return !ActivePanelZatemnenie->IsActive() || !animator.GetController() || animator.NormalizedTime() >= 1;
 }
 
 engine::Routine MyInk::disableActivePanelZatembenie() {

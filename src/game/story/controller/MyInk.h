@@ -290,6 +290,8 @@ class MyInk : public engine::Component {
   Routine BlackoutOff();
   /// `FadeInDarkening`, then `BlackoutOff`. The screen is covered after half of `DarkeningLength`.
   void DarkenScreen();
+  /// Whether that fade has played to its end, or none is running.
+  bool IsDarkeningOver() const;
   Routine disableActivePanelZatembenie();
   engine::Animator& DarkeningAnimator() const;
   float DarkeningLength() const;

@@ -93,7 +93,7 @@ void Story20MiniGame3::OnEnable() {
 }
 
 void Story20MiniGame3::OnFrame() {
-  if (HasEnded() || MoveLocation->IsMove || !engine::Get<engine::Input>().WasReleased()) return;
+  if (!TakesInput() || MoveLocation->IsMove || !engine::Get<engine::Input>().WasReleased()) return;
   if (std::exchange(MoveLocation->WasDragging, false)) return;
   const engine::Ref<engine::Collider> hit = ColliderUnderPointer(_myInk->cam);
   if (!hit || hit->GetNode().Tag() != kItemTag) return;

@@ -54,7 +54,7 @@ void RuleMiniGameVNPotion::OnStart() {
 }
 
 void RuleMiniGameVNPotion::OnFrame() {
-  if (!HasEnded() && IsClick && engine::Get<engine::Input>().WasPressed()) Pickup();
+  if (TakesInput() && IsClick && engine::Get<engine::Input>().WasPressed()) Pickup();
 }
 
 // Only the centre potion and the flask count: they are the items that cannot be dragged.

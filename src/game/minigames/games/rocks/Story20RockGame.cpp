@@ -71,7 +71,7 @@ engine::Routine Story20RockGame::Timer() {
 }
 
 void Story20RockGame::OnFrame() {
-  if (!_isTapOn || HasEnded() || !engine::Get<engine::Input>().WasPressed()) return;
+  if (!_isTapOn || !TakesInput() || !engine::Get<engine::Input>().WasPressed()) return;
   const engine::Ref<engine::Collider> hit = ColliderUnderPointer();
   if (!hit) return;
   _isTapOn = false;
