@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Template.h"
 #include "game/minigames/games/lighthouse/Rope.h"
 #include "game/minigames/games/lighthouse/SocketBoard.h"
+#include "tests/engine/WorldTest.h"
 
 namespace game {
 namespace {
@@ -55,6 +58,37 @@ TEST(LighthouseTest, ARopeHangsBetweenItsEndsAtAboutItsLength) {
   for (size_t index = 1; index < rope.size(); ++index) {
     EXPECT_NEAR(glm::distance(rope[index].posNow, rope[index - 1].posNow), 0.15f, 0.03f);
   }
+}
+
+class ChainOfLinksTest : public engine::WorldTest {};
+
+TEST_F(ChainOfLinksTest, TheLinksHangOneFromAnotherAndFollowTheEndTheyAreMadeFrom) {
+  const engine::Ref<engine::Node> scene = Place(R"(
+    name: Scene
+    children:
+      - {name: Hook, position: [0, 2], RigidBody2D: {isKinematic: true}}
+      - {name: Towards, position: [1.2, 2]}
+      - name: Chain
+        Rope2DCreator: {segmentsCount: 6, pointA: Hook, pointB: Towards}
+        RopeLine: {}
+        LineRenderer: {})");
+  const engine::Ref<Rope2DCreator> chain = scene->Find("Chain")->Get<Rope2DCreator>();
+  auto& link = *static_cast<std::shared_ptr<engine::Template>*>(chain->Type().FindField("hingeTemplate")->In(&*chain));
+  link = Build("{name: Link, RigidBody2D: {linearDamping: 0.5, angularDamping: 0.5}, HingeJoint2D: {}}");
+  chain->GenerateRope();
+  ASSERT_EQ(chain->segments.size(), 6u);
+  EXPECT_EQ(chain->segments[3]->WorldPosition(), engine::Vec3(0.6f, 2, 0));
+
+  const engine::Ref<engine::Node> hook = scene->Find("Hook");
+  world.RunFor(1s);
+  hook->SetWorldPosition({-1, 1, 0});
+  world.RunFor(30s);
+  const engine::Vec3 tip = chain->segments.back()->WorldPosition();
+  EXPECT_NEAR(tip.x, -1, 0.03f);
+  EXPECT_NEAR(tip.y, 0, 0.03f);
+  const auto& line = scene->Find("Chain")->Get<engine::LineRenderer>()->points;
+  ASSERT_EQ(line.size(), 6u);
+  EXPECT_EQ(line.back(), engine::Vec2(tip));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/minigames/games/lighthouse/Rope.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 
 namespace game {
@@ -96,12 +97,17 @@ engine::Vec2 Rope2DCreator::GetSegmentsPosition(int segmentIndex) const {
   return engine::Lerp(engine::Vec2(pointA->WorldPosition()), engine::Vec2(pointB->WorldPosition()), share);
 }
 
+// Each link hangs from the one before it; the first from the body at `pointA` when there is one, so that the chain
+// follows that end wherever it is moved, and otherwise from the place where it was made.
 void Rope2DCreator::GenerateRope() {
   segments.clear();
+  engine::Ref<engine::RigidBody2D> holder = pointA->Get<engine::RigidBody2D>();
   for (int index = 0; index < segmentsCount; ++index) {
     const engine::Ref<engine::Node> link = engine::Instantiate(hingeTemplate, &GetNode());
     link->SetWorldPosition({GetSegmentsPosition(index), 0});
     link->SetRotation(engine::Vec3(0));
+    if (const auto hinge = link->Get<engine::HingeJoint2D>(); hinge && holder) hinge->Connect(holder);
+    holder = link->Get<engine::RigidBody2D>();
     segments.push_back(link);
   }
 }

@@ -43,7 +43,8 @@ class Rope : public engine::Component {
   float lineWidth = 0.3f;
 };
 
-/// Builds the links of a rope between two points from a link template, for a rope drawn through them.
+/// Builds a chain of links from `pointA` towards `pointB` out of a link template: each link that carries a hinge is
+/// pinned to the link before it, and falls and swings with the chain.
 class Rope2DCreator : public engine::Component {
  public:
   static void Describe(engine::Schema<Rope2DCreator>& schema);
