@@ -5,5 +5,8 @@ Four lenses, one ring.
 { GameResult == 1: The beacon burns green. | The beacon stays dark. }
 -> minigame(1, 1) ->
 { GameResult == 1: Lit again. | Dark again. }
+Once more.
+-> minigame(1, 1) ->
+{ GameResult == 1: Lit at the last. | Dark at the last. }
 The end.
 -> DONE
