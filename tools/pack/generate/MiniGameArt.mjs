@@ -1,7 +1,8 @@
 // The pictures of the drag, pick and timed mini-games, drawn from the pieces that they share.
 
 import {glyph} from './minigames/glyphs.mjs';
-import {gem, linear, radial, ring, socket, stars, svg} from './minigames/pieces.mjs';
+import {CORRIDOR_ITEMS, DUCT_ITEMS, GARDEN_ITEMS, ITEM_DEFS, LAB_ITEMS} from './minigames/items.mjs';
+import {gem, linear, lit, radial, ring, socket, stars, svg} from './minigames/pieces.mjs';
 
 const LENSES = {
   amber: ['#f2b24c', '#fff1c8', '#7a4a12'],
@@ -140,20 +141,6 @@ function gardenPanorama() {
   return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#air)"/>${ribs}${lamps}${leaves.join('')}${troughs}${floor}`, {defs, resolution: 0.75});
 }
 
-/** What lies about the garden: four things that no one on the list owns, and six that belong there. */
-const GARDEN_ITEMS = {
-  glove: '<path d="M-50 80V-20Q-50 -40 -36 -40V-80Q-36 -96 -22 -96Q-8 -96 -8 -80V-90Q-8 -106 6 -106Q20 -106 20 -90V-80Q20 -96 34 -96Q48 -96 48 -80V-30L70 -50Q86 -60 92 -44L50 40V80Z" fill="#e8697d"/><rect x="-56" y="70" width="112" height="26" rx="8" fill="#f6eedd"/>',
-  seeds: '<rect x="-60" y="-90" width="120" height="170" rx="10" fill="#f2b24c"/><rect x="-60" y="-90" width="120" height="30" fill="#b8502a"/><circle cx="0" cy="10" r="34" fill="#35c99a"/><circle cx="0" cy="10" r="14" fill="#f6eedd"/>',
-  cup: '<path d="M-60 -60H60L48 80Q46 90 36 90H-36Q-46 90 -48 80Z" fill="#f6eedd"/><path d="M60 -30Q100 -30 96 10Q92 46 54 40" stroke="#f6eedd" stroke-width="16" fill="none"/><path d="M-30 0Q0 -20 30 0" stroke="#5a8ef0" stroke-width="8" fill="none"/>',
-  clamp: '<path d="M-80 -20H40Q80 -20 80 20Q80 60 40 60H-80V30H40Q50 30 50 20Q50 10 40 10H-80Z" fill="#b0b8d0"/><rect x="-96" y="-40" width="30" height="120" rx="6" fill="#6a7090"/><circle cx="60" cy="20" r="10" fill="#3a3f5a"/>',
-  tomato: '<circle r="70" cy="10" fill="#d4525f"/><path d="M0 -60l-30 -20l26 4l4 -28l4 28l26 -4z" fill="#2f9a6a"/><ellipse cx="-26" cy="-16" rx="16" ry="10" fill="#ffffff" opacity="0.4"/>',
-  mint: '<path d="M-50 40H50L40 96H-40Z" fill="#b8502a"/>' + [-40, 0, 40].map((x) => `<path d="M${x} 40q-40 -60 0 -120q40 60 0 120Z" fill="#35c99a"/>`).join(''),
-  can: '<path d="M-60 -40H40V80H-60Z" fill="#5a8ef0"/><path d="M40 -20L96 -70L104 -60L50 10" fill="#5a8ef0"/><path d="M-60 -20Q-100 -20 -96 20Q-92 50 -60 50" stroke="#3a5aa0" stroke-width="14" fill="none"/>',
-  trowel: '<path d="M-10 -100H10V0H-10Z" fill="#8a5a30"/><path d="M-44 0H44L0 100Z" fill="#b0b8d0"/>',
-  pot: '<path d="M-56 0H56L44 90H-44Z" fill="#c98a36"/><circle cy="-40" r="40" fill="#f2b24c"/><circle cy="-40" r="16" fill="#b8502a"/>',
-  lamp: '<rect x="-14" y="-40" width="28" height="130" fill="#6a5a86"/><path d="M-60 -40H60L30 -100H-30Z" fill="#d0913a"/><circle cy="-40" r="30" fill="#fff1c8" opacity="0.8"/>',
-};
-
 /** A field of the ring's debris, dark, with dust drifting across. */
 function debrisField() {
   const defs = radial('space', [[0, '#2a2060'], [0.7, '#10123a'], [1, '#05061a']], {cy: 0.4, r: 0.8}) +
@@ -236,17 +223,6 @@ function brew(colour) {
   return svg(560, 400, `<ellipse cy="-36" rx="222" ry="52" fill="${colour}"/><ellipse cx="-60" cy="-48" rx="70" ry="14" fill="#ffffff" opacity="0.25"/>`);
 }
 
-/** The things that go into Noor's synthesiser, and the rod that stirs it. */
-const LAB_ITEMS = {
-  aloe: '<path d="M0 90Q-60 20 -20 -90Q0 -20 10 -100Q40 -10 0 90Z" fill="#35c99a"/><path d="M0 90Q50 30 60 -40Q20 10 0 90Z" fill="#1f7a5a"/>',
-  lavender: '<path d="M0 100V-40" stroke="#2f9a6a" stroke-width="10"/>' + [-80, -50, -20, 10].map((y, k) => `<ellipse cx="${k % 2 ? 14 : -14}" cy="${y}" rx="22" ry="16" fill="#9a7ad8"/>`).join(''),
-  ice: '<polygon points="0,-90 60,-20 36,80 -36,80 -60,-20" fill="#b8e8ff"/><polygon points="0,-90 20,-20 0,80 -20,-20" fill="#ffffff" opacity="0.5"/>',
-  catalyst: '<rect x="-30" y="-80" width="60" height="150" rx="14" fill="#f2b24c"/><rect x="-34" y="-100" width="68" height="30" rx="8" fill="#7a4a22"/><rect x="-20" y="-40" width="14" height="90" rx="6" fill="#fff1c8" opacity="0.6"/>',
-  spice: '<circle r="60" fill="#d4525f"/>' + [[-20, -10], [18, 14], [6, -26]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="10" fill="#ffb0b8"/>`).join(''),
-  binder: '<path d="M-50 -40H50L40 80H-40Z" fill="#cfd6f2"/><rect x="-56" y="-60" width="112" height="26" rx="8" fill="#6a6aa8"/><path d="M-30 0H30" stroke="#35c99a" stroke-width="12"/>',
-  rod: '<rect x="-14" y="-190" width="28" height="380" rx="12" fill="#cfd6f2"/><rect x="-14" y="-190" width="28" height="80" rx="12" fill="#6a6aa8"/>',
-};
-
 /** A service duct drawn three screens long: ribs, cables, the glow at its far end. */
 function duct() {
   const defs = linear('pipe', [[0, '#2a2650'], [0.5, '#3a3470'], [1, '#1a1638']]);
@@ -257,18 +233,6 @@ function duct() {
   <path d="M-1200 -500Q0 -560 1200 -500" stroke="#f2b24c" stroke-width="12" fill="none" opacity="0.5"/>
   <rect x="-1200" y="420" width="2400" height="60" fill="#4a3a6e"/>`, {defs, resolution: 0.75});
 }
-
-/** What lies in the duct: parts worth something to free the clamps, and scrap. */
-const DUCT_ITEMS = {
-  fuse: '<rect x="-70" y="-30" width="140" height="60" rx="14" fill="#f2b24c"/><rect x="-90" y="-20" width="24" height="40" rx="6" fill="#cfd6f2"/><rect x="66" y="-20" width="24" height="40" rx="6" fill="#cfd6f2"/>',
-  cell: '<rect x="-50" y="-80" width="100" height="160" rx="16" fill="#35c99a"/><rect x="-20" y="-100" width="40" height="24" rx="6" fill="#cfd6f2"/><path d="M-10 -30L10 -30L-6 20L14 20" stroke="#0c4a3a" stroke-width="10" fill="none"/>',
-  valve: '<circle r="70" fill="none" stroke="#e8697d" stroke-width="20"/><path d="M-70 0H70M0 -70V70" stroke="#e8697d" stroke-width="16"/><circle r="20" fill="#cfd6f2"/>',
-  wrench: '<path d="M-80 60L40 -60" stroke="#cfd6f2" stroke-width="26" stroke-linecap="round"/><circle cx="56" cy="-76" r="36" fill="#cfd6f2"/><circle cx="56" cy="-76" r="16" fill="#0b0a22"/>',
-  bolt: '<polygon points="0,-60 52,-30 52,30 0,60 -52,30 -52,-30" fill="#7a80a8"/><circle r="20" fill="#3a3f5a"/>',
-  rag: '<path d="M-70 -40Q0 -80 70 -40Q50 20 70 60Q0 40 -70 60Q-50 10 -70 -40Z" fill="#8a7a68"/>',
-  can: '<rect x="-50" y="-70" width="100" height="140" rx="12" fill="#5a8ef0"/><ellipse cy="-70" rx="50" ry="14" fill="#3a5aa0"/>',
-  spring: Array.from({length: 6}, (_, k) => `<ellipse cy="${-60 + k * 24}" rx="50" ry="14" fill="none" stroke="#cfd6f2" stroke-width="10"/>`).join(''),
-};
 
 /** A vent of the garden's lamp gallery: open and burning, or shut. */
 function vent(isOpen) {
@@ -292,26 +256,35 @@ function gallery() {
   <ellipse cx="0" cy="-200" rx="1200" ry="400" fill="#e8697d" opacity="0.08"/>`, {defs, resolution: 0.75});
 }
 
-/** The ring corridor's hatch, and what can be piled against it. */
+/** The ring corridor's hatch in the middle of a long wall of panels, pipes and lamps, with its alarm turning. */
 function hatchWall() {
-  const defs = linear('wall', [[0, '#2a2650'], [1, '#141233']]) + radial('alarm', [[0, '#e8697d', 0.6], [1, '#e8697d', 0]]);
-  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#wall)"/>
+  const defs = linear('wall', [[0, '#2a2650'], [1, '#141233']]) + radial('alarm', [[0, '#e8697d', 0.6], [1, '#e8697d', 0]]) +
+    linear('pipe', [[0, '#8a90b8'], [0.5, '#4a4f78'], [1, '#22254a']]) + radial('sconce', [[0, '#fff1c8', 0.55], [1, '#fff1c8', 0]]) +
+    linear('floor', [[0, '#2a2450'], [1, '#120f24']]);
+  const panels = [-1000, -600, 600, 1000].map((x) => `<rect x="${x - 170}" y="-640" width="340" height="900" rx="24" fill="#221e44"/>
+  <rect x="${x - 150}" y="-620" width="300" height="860" rx="18" fill="none" stroke="#0b0918" stroke-width="8" opacity="0.5"/>
+  ${[-520, -480, -440].map((y) => `<rect x="${x - 110}" y="${y}" width="220" height="16" rx="8" fill="#0b0918" opacity="0.55"/>`).join('')}
+  <circle cx="${x}" cy="-820" r="140" fill="url(#sconce)"/><rect x="${x - 50}" y="-840" width="100" height="36" rx="14" fill="#d0913a"/>`).join('');
+  const pipes = [-930, -880].map((y, k) => `<rect x="-1200" y="${y}" width="2400" height="${k ? 30 : 44}" rx="14" fill="url(#pipe)"/>`).join('') +
+    [-800, -400, 400, 800].map((x) => `<rect x="${x - 22}" y="-950" width="44" height="90" rx="8" fill="#3a3f5a"/>`).join('');
+  const stripes = [-1, 1].map((side) => `<g transform="translate(${side * 360} 0)">${Array.from({length: 9}, (_, k) =>
+    `<path d="M-30 ${-520 + k * 100}l60 -40v50l-60 40z" fill="${k % 2 ? '#f2b24c' : '#17142b'}" opacity="0.75"/>`).join('')}</g>`).join('');
+  return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#wall)"/>${pipes}${panels}${stripes}
   <circle cx="0" cy="-700" r="300" fill="url(#alarm)"/><circle cx="0" cy="-700" r="40" fill="#e8697d"/>
   <rect x="-300" y="-560" width="600" height="900" rx="60" fill="#3a3470"/><rect x="-260" y="-520" width="520" height="820" rx="40" fill="#1a1638"/>
-  <circle cy="-110" r="120" fill="none" stroke="#6a6aa8" stroke-width="30"/>
-  <rect x="-1200" y="340" width="2400" height="660" fill="#1f1a3a"/><rect x="-1200" y="330" width="2400" height="20" fill="#6a6aa8"/>`, {defs, resolution: 0.75});
+  <circle cy="-110" r="120" fill="none" stroke="#6a6aa8" stroke-width="30"/>${[0, 90].map((a) => `<rect x="-130" y="-124" width="260" height="28" rx="10" fill="#6a6aa8" transform="rotate(${a} 0 -110)"/>`).join('')}
+  <rect x="-1200" y="340" width="2400" height="660" fill="url(#floor)"/><rect x="-1200" y="330" width="2400" height="20" fill="#6a6aa8"/>
+  ${Array.from({length: 12}, (_, k) => `<rect x="${-1200 + k * 200}" y="350" width="8" height="650" fill="#0b0918" opacity="0.35"/>`).join('')}`, {defs, resolution: 0.75});
 }
-
-const CORRIDOR_ITEMS = {
-  crate: '<rect x="-100" y="-80" width="200" height="160" rx="10" fill="#8a5a30"/><path d="M-100 -80L100 80M100 -80L-100 80" stroke="#5a3a20" stroke-width="16"/><rect x="-100" y="-80" width="200" height="160" rx="10" fill="none" stroke="#c98a36" stroke-width="12"/>',
-  brace: '<rect x="-120" y="-16" width="240" height="32" rx="10" fill="#cfd6f2" transform="rotate(-30)"/><circle cx="-104" cy="60" r="18" fill="#7a80a8"/><circle cx="104" cy="-60" r="18" fill="#7a80a8"/>',
-  locker: '<rect x="-70" y="-110" width="140" height="220" rx="12" fill="#4a5a8a"/><rect x="-50" y="-90" width="100" height="16" rx="6" fill="#2c3560"/><rect x="-50" y="-60" width="100" height="16" rx="6" fill="#2c3560"/><circle cx="40" cy="20" r="10" fill="#cfd6f2"/>',
-  mop: '<rect x="-8" y="-110" width="16" height="180" fill="#c98a36"/><path d="M-50 70H50L40 110H-40Z" fill="#b8b0a0"/>',
-  chair: '<rect x="-60" y="-10" width="120" height="24" rx="8" fill="#e8697d"/><rect x="-60" y="-110" width="20" height="120" rx="8" fill="#e8697d"/><rect x="-56" y="14" width="14" height="90" fill="#7a80a8"/><rect x="42" y="14" width="14" height="90" fill="#7a80a8"/>',
-};
 
 function piece({defs, body}, size) {
   return svg(size, size, body, {defs});
+}
+
+/** An item of a game under the lamp, on a square picture (or a taller one for the stirring rod). */
+function item(drawing, size, height = size) {
+  const {defs, body} = lit(drawing, Math.max(size, height), 'item');
+  return svg(size, height, body, {defs: ITEM_DEFS + defs});
 }
 
 export default function generate({emit}) {
@@ -335,7 +308,7 @@ export default function generate({emit}) {
   emit.text('minigames/switches/button-lit.svg', greenButton(true));
 
   emit.text('minigames/findfour/garden.svg', gardenPanorama());
-  for (const [name, drawing] of Object.entries(GARDEN_ITEMS)) emit.text(`minigames/findfour/${name}.svg`, svg(240, 240, drawing));
+  for (const [name, drawing] of Object.entries(GARDEN_ITEMS)) emit.text(`minigames/findfour/${name}.svg`, item(drawing, 240));
   emit.text('minigames/findfour/light.svg', piece(ring(110, '#f2b24c'), 240));
   emit.text('minigames/findfour/frost.svg', piece(ring(110, '#b8e8ff'), 240));
 
@@ -357,13 +330,13 @@ export default function generate({emit}) {
   for (const [name, colour] of Object.entries({water: '#5a8ab0', green: '#35c99a', violet: '#9a7ad8', gold: '#f2c063'})) {
     emit.text(`minigames/cauldron/brew-${name}.svg`, brew(colour));
   }
-  for (const [name, drawing] of Object.entries(LAB_ITEMS)) emit.text(`minigames/cauldron/${name}.svg`, svg(240, name === 'rod' ? 400 : 240, drawing));
+  for (const [name, drawing] of Object.entries(LAB_ITEMS)) emit.text(`minigames/cauldron/${name}.svg`, item(drawing, 240, name === 'rod' ? 400 : 240));
   emit.text('minigames/tunnel/duct.svg', duct());
-  for (const [name, drawing] of Object.entries(DUCT_ITEMS)) emit.text(`minigames/tunnel/${name}.svg`, svg(240, 240, drawing));
+  for (const [name, drawing] of Object.entries(DUCT_ITEMS)) emit.text(`minigames/tunnel/${name}.svg`, item(drawing, 240));
   emit.text('minigames/burning/gallery.svg', gallery());
   emit.text('minigames/burning/vent-open.svg', vent(true));
   emit.text('minigames/burning/vent-shut.svg', vent(false));
   emit.text('minigames/barricade/hatch.svg', hatchWall());
-  for (const [name, drawing] of Object.entries(CORRIDOR_ITEMS)) emit.text(`minigames/barricade/${name}.svg`, svg(280, 280, drawing));
+  for (const [name, drawing] of Object.entries(CORRIDOR_ITEMS)) emit.text(`minigames/barricade/${name}.svg`, item(drawing, 280));
   emit.text('minigames/lighthouse/taken.svg', piece(ring(110, '#f2b24c'), 240));
 }

@@ -65,3 +65,22 @@ export function ring(radius, colour) {
   const defs = radial('ring', [[0.6, colour, 0], [0.8, colour, 0.9], [1, colour, 0]]);
   return {defs, body: `<circle r="${radius}" fill="url(#ring)"/>`};
 }
+
+/**
+ * A game's item as a cut of paper under a lamp: its shadow on the board, light from the upper left that fades to shade
+ * at the lower right, and a little grain, all kept within its own outline. `id` keeps its definitions apart.
+ */
+export function lit(drawing, size, id) {
+  const half = size / 2;
+  const defs = `<filter id="${id}Shadow" x="-20%" y="-20%" width="140%" height="140%">
+  <feColorMatrix type="matrix" values="0 0 0 0 0.02  0 0 0 0 0.016  0 0 0 0 0.05  0 0 0 0.5 0"/><feGaussianBlur stdDeviation="5"/></filter>
+  <filter id="${id}White"><feColorMatrix type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/></filter>
+  <filter id="${id}Grain" x="0" y="0" width="100%" height="100%"><feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="7"/>
+  <feColorMatrix type="matrix" values="0 0 0 0 1  0 0 0 0 0.95  0 0 0 0 0.85  0 0 0 -0.9 0.55"/></filter>
+  <mask id="${id}Shape" maskUnits="userSpaceOnUse" x="${-half}" y="${-half}" width="${size}" height="${size}"><g filter="url(#${id}White)">${drawing}</g></mask>
+  ${linear(`${id}Light`, [[0, '#fff6e0', 0.45], [0.45, '#fff6e0', 0], [0.6, '#05040c', 0], [1, '#05040c', 0.45]], {x2: 0.8, y2: 1})}`;
+  const cover = `x="${-half}" y="${-half}" width="${size}" height="${size}"`;
+  const body = `<g transform="translate(7 11)" filter="url(#${id}Shadow)">${drawing}</g>${drawing}
+  <g mask="url(#${id}Shape)"><rect ${cover} fill="url(#${id}Light)"/><rect ${cover} filter="url(#${id}Grain)" opacity="0.35"/></g>`;
+  return {defs, body};
+}
