@@ -75,7 +75,9 @@ void HingeJoint2D::OnDisable() {
 }
 
 void HingeJoint2D::ConfigureConnectedAnchor() {
-  if (std::exchange(_isConfigured, true) || !autoConfigureConnectedAnchor) return;
+  if (std::exchange(_isConfigured, true)) return;
+  _holdsToWorld = !connectedBody;
+  if (!autoConfigureConnectedAnchor) return;
   const Vec2 meeting = GetNode().ToWorld() * anchor;
   if (!connectedBody) {
     connectedAnchor = meeting;
@@ -145,6 +147,7 @@ void Physics::Hold(HingeJoint2D& joint) {
   if (!own || !own->IsRunning()) return;
   const Ref<RigidBody2D>& other = joint.connectedBody;
   const bool hasOther = other && other->IsRunning();
+  if (!hasOther && !joint._holdsToWorld) return;
 
   const Vec2 ownArm = Turned(ArmOf(joint.GetNode(), joint.anchor), own->_turn);
   const Vec2 otherArm = hasOther ? Turned(ArmOf(other->GetNode(), joint.connectedAnchor), other->_turn) : Vec2(0);

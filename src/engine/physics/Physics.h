@@ -76,6 +76,8 @@ class HingeJoint2D : public Component {
   void ConfigureConnectedAnchor();
 
   bool _isConfigured = false;
+  /// Set when it starts; a connected body destroyed since lets go rather than pin it to a point of the world.
+  bool _holdsToWorld = true;
 };
 
 /// Moves the bodies at each fixed step: gravity, then the hinges, in small steps so that a chain keeps its length.

@@ -75,6 +75,12 @@ TEST_F(ChainTest, AChainHungFromAMovingEndFollowsIt) {
   world.RunFor(40s);
   EXPECT_NEAR(At(kLinks - 1).x, 1.9f, 0.03f);
   EXPECT_NEAR(At(kLinks - 1).y, -0.9f, 0.03f);
+
+  // Without its hook the chain drops, rather than being pinned where the hook's point would be in the world.
+  hook->Destroy();
+  world.RunFor(0.5s);
+  EXPECT_NEAR(At(0).x, 1.9f, 0.1f);
+  EXPECT_LT(At(0).y, -0.8f);
 }
 
 }  // namespace
