@@ -246,14 +246,29 @@ function vent(isOpen) {
   <path d="M-30 100Q-40 40 0 -20Q30 40 30 100Z" fill="#fff1c8"/>`, {defs});
 }
 
-/** The lamp gallery above the garden, three screens long, where the vents open. */
+/** The lamp gallery above the garden, three screens long, where the vents open: a railed walk over the beds below. */
 function gallery() {
-  const defs = linear('wall', [[0, '#2a1a2e'], [1, '#12101e']]);
+  const defs = linear('wall', [[0, '#2a1a2e'], [1, '#12101e']]) + linear('beds', [[0, '#1f3a3a'], [1, '#0f2224']]) +
+    linear('trough', [[0, '#6a5a86'], [1, '#2c2550']]) + radial('heat', [[0, '#e8697d', 0.16], [1, '#e8697d', 0]]);
+  let state = 29;
+  const next = () => (state = (state * 1103515245 + 12345) % 2147483648) / 2147483648;
+  const beds = [520, 800].map((y) => {
+    const leaves = Array.from({length: 90}, () => {
+      const x = -1200 + next() * 2400;
+      const h = 70 + next() * 90;
+      const colour = ['#2f9a6a', '#1f7a5a', '#3aa87a', '#17604a'][Math.floor(next() * 4)];
+      return `<path d="M${x.toFixed(0)} ${y}q${(-20 - next() * 20).toFixed(0)} ${(-h * 0.5).toFixed(0)} ${(-4 + next() * 8).toFixed(0)} ${(-h).toFixed(0)}q10 ${(h * 0.4).toFixed(0)} 12 0q${(18 + next() * 20).toFixed(0)} ${(h * 0.5).toFixed(0)} -8 ${h.toFixed(0)}Z" fill="${colour}"/>`;
+    });
+    const blooms = Array.from({length: 14}, () => `<circle cx="${(-1200 + next() * 2400).toFixed(0)}" cy="${(y - 60 - next() * 60).toFixed(0)}" r="${(8 + next() * 8).toFixed(0)}" fill="${next() > 0.5 ? '#f2b24c' : '#e8697d'}" opacity="0.85"/>`);
+    return `${leaves.join('')}${blooms.join('')}<rect x="-1200" y="${y}" width="2400" height="70" rx="14" fill="url(#trough)"/><rect x="-1200" y="${y + 70}" width="2400" height="16" fill="#0b0918" opacity="0.4"/>`;
+  }).join('');
+  const rail = `<rect x="-1200" y="210" width="2400" height="18" rx="9" fill="#6a5a86"/>${Array.from({length: 25}, (_, k) =>
+    `<rect x="${-1196 + k * 100}" y="220" width="10" height="60" fill="#4a3a6e"/>`).join('')}`;
   return svg(2400, 2000, `<rect x="-1200" y="-1000" width="2400" height="2000" fill="url(#wall)"/>
   ${Array.from({length: 13}, (_, k) => `<rect x="${-1200 + k * 200}" y="-1000" width="30" height="2000" fill="#0b0918" opacity="0.5"/>`).join('')}
-  <rect x="-1200" y="260" width="2400" height="740" fill="#1f3a3a"/><rect x="-1200" y="250" width="2400" height="24" fill="#2f8a9a" opacity="0.5"/>
-  ${[560, 820].map((y) => `<rect x="-1200" y="${y}" width="2400" height="70" rx="14" fill="#4a3a6e"/>` + Array.from({length: 40}, (_, k) => `<path d="M${-1180 + k * 60} ${y}q-24 -60 0 -120q24 60 0 120Z" fill="${k % 2 ? '#2f9a6a' : '#1f7a5a'}"/>`).join('')).join('')}
-  <ellipse cx="0" cy="-200" rx="1200" ry="400" fill="#e8697d" opacity="0.08"/>`, {defs, resolution: 0.75});
+  <ellipse cx="0" cy="-200" rx="1300" ry="520" fill="url(#heat)"/>
+  <rect x="-1200" y="260" width="2400" height="740" fill="url(#beds)"/><rect x="-1200" y="250" width="2400" height="24" fill="#2f8a9a" opacity="0.5"/>
+  ${beds}${rail}`, {defs, resolution: 0.75});
 }
 
 /** The ring corridor's hatch in the middle of a long wall of panels, pipes and lamps, with its alarm turning. */
