@@ -17,6 +17,8 @@ REGISTER_COMPONENT(UILoadingSpinner);
 
 namespace {
 constexpr const char* kMaskName = "Mask";
+constexpr const char* kIdleName = "JigsawCell";
+constexpr const char* kCellPrefix = "Puzzle_";
 
 engine::Vec2 Fitted(engine::Vec2 free, float aspect) {
   if (free.x / free.y > aspect) return {free.y * aspect, free.y};
@@ -59,6 +61,8 @@ bool JigsawWidget::IsLocked() const {
 
 void JigsawWidget::PrepareSlot(std::optional<std::string> puzzleId) {
   _puzzleId = puzzleId.value_or("");
+  // Named after its puzzle, for the log and for scripted play.
+  GetNode().SetName(_puzzleId.empty() ? kIdleName : kCellPrefix + _puzzleId);
   _info = nullptr;
   CancelLoading();
   _icon->sprite = nullptr;
