@@ -41,7 +41,7 @@ export default function generate(context) {
       address: `pfResult${id}`,
       name: `Art${id}`,
       rect: 'fill',
-      Image: {sprite: picture, radius: 24},
+      Image: {sprite: picture, fit: 'contain', radius: 24},
     });
     descriptors.push({Index: String(descriptors.length), BundleID: id, Path: `jigsaw/puzzles/${id}`});
   }
