@@ -1,17 +1,23 @@
 #include "game/jigsaw/list/JigsawThumbnailUtility.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/Engine.h"
+#include "engine/async/Background.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
 
 namespace {
 
-using Cache = std::map<std::string, std::shared_ptr<engine::Sprite>>;
+struct Cache {
+  std::map<std::string, std::shared_ptr<engine::Sprite>> textures;
+  /// Counts the clearings, so that a copy made across one is not kept.
+  int generation = 0;
+};
 
-Cache& TheCache() { return engine::Get<Cache>(); }
+auto& TheCache() { return engine::Get<Cache>().textures; }
 
 constexpr const char* kBlurSuffix = "_blur";
 constexpr const char* kSharpSuffix = "_thumb";
@@ -91,35 +97,38 @@ int JigsawThumbnailUtility::ThumbnailHeight(float sourceWidth, float sourceHeigh
   return std::max(1, static_cast<int>(std::nearbyint(static_cast<float>(width) / aspect)));
 }
 
-std::shared_ptr<engine::Sprite> JigsawThumbnailUtility::GetDisplayTexture(
-    const std::shared_ptr<engine::Texture>& source, const std::string& cacheKey, bool blur) {
-  if (!source) return nullptr;
+engine::Task<std::shared_ptr<engine::Sprite>> JigsawThumbnailUtility::GetDisplayTexture(
+    std::shared_ptr<engine::Texture> source, std::string cacheKey, bool blur) {
+  if (!source) co_return nullptr;
   const std::string key = cacheKey + (blur ? kBlurSuffix : kSharpSuffix);
-  if (const auto cached = TheCache().find(key); cached != TheCache().end()) return cached->second;
-  auto made =
-      blur ? CreateBlurredTexture(*source, BlurWorkSize) : CreateDownscaledTexture(*source, NormalThumbnailSize);
-  if (made) TheCache()[key] = made;
-  return made;
+  if (const auto cached = TheCache().find(key); cached != TheCache().end()) co_return cached->second;
+  const engine::Bitmap* pixels = PixelsOf(*source);
+  if (!pixels) co_return nullptr;
+  const int generation = engine::Get<Cache>().generation;
+  engine::Bitmap made = co_await engine::ComputeInBackground([pixels = *pixels, size = source->Size(), blur] {
+    return blur ? CreateBlurredTexture(pixels, size, BlurWorkSize)
+                : CreateDownscaledTexture(pixels, size, NormalThumbnailSize);
+  });
+  if (engine::Get<Cache>().generation != generation) co_return AsSprite(std::move(made));
+  // Another cell may have asked for the same picture meanwhile.
+  auto& held = TheCache()[key];
+  if (!held) held = AsSprite(std::move(made));
+  co_return held;
 }
 
-std::shared_ptr<engine::Sprite> JigsawThumbnailUtility::CreateDownscaledTexture(const engine::Texture& source,
-                                                                                int width) {
-  const engine::Bitmap* pixels = PixelsOf(source);
-  if (!pixels) return nullptr;
-  const int height = ThumbnailHeight(source.Size().x, source.Size().y, width);
-  return AsSprite(Scaled(*pixels, {width, height}));
+engine::Bitmap JigsawThumbnailUtility::CreateDownscaledTexture(const engine::Bitmap& source, engine::Vec2 sourceSize,
+                                                               int width) {
+  return Scaled(source, {width, ThumbnailHeight(sourceSize.x, sourceSize.y, width)});
 }
 
-std::shared_ptr<engine::Sprite> JigsawThumbnailUtility::CreateBlurredTexture(const engine::Texture& source, int width) {
-  const engine::Bitmap* pixels = PixelsOf(source);
-  if (!pixels) return nullptr;
-  const int height = ThumbnailHeight(source.Size().x, source.Size().y, width);
-  engine::Bitmap work = Scaled(*pixels, {width, height});
+engine::Bitmap JigsawThumbnailUtility::CreateBlurredTexture(const engine::Bitmap& source, engine::Vec2 sourceSize,
+                                                            int width) {
+  engine::Bitmap work = CreateDownscaledTexture(source, sourceSize, width);
   for (int pass = 0; pass < BlurPasses; ++pass) {
     const float offset = 2 + 1.5f * static_cast<float>(pass);
     work = BlurPass(BlurPass(work, offset, true), offset, false);
   }
-  return AsSprite(std::move(work));
+  return work;
 }
 
 void JigsawThumbnailUtility::RemoveFromCache(const std::string& cacheKey) {
@@ -127,7 +136,10 @@ void JigsawThumbnailUtility::RemoveFromCache(const std::string& cacheKey) {
   TheCache().erase(cacheKey + kSharpSuffix);
 }
 
-void JigsawThumbnailUtility::ClearCache() { TheCache().clear(); }
+void JigsawThumbnailUtility::ClearCache() {
+  TheCache().clear();
+  ++engine::Get<Cache>().generation;
+}
 
 size_t JigsawThumbnailUtility::CacheSize() { return TheCache().size(); }
 

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+
+#include "engine/async/Task.h"
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 class Sprite;
@@ -19,11 +22,13 @@ class JigsawThumbnailUtility {
   static constexpr int BlurWorkSize = 384;
   static constexpr int BlurPasses = 6;
 
-  /// Null without a source, or when its pixels cannot be had.
-  static std::shared_ptr<engine::Sprite> GetDisplayTexture(const std::shared_ptr<engine::Texture>& source,
-                                                           const std::string& cacheKey, bool blur);
-  static std::shared_ptr<engine::Sprite> CreateDownscaledTexture(const engine::Texture& source, int width);
-  static std::shared_ptr<engine::Sprite> CreateBlurredTexture(const engine::Texture& source, int width);
+  /// Null without a source, or when its pixels cannot be had. The copy is made on a worker thread, so that a list
+  /// that scrolls to new puzzles keeps its frame rate.
+  static engine::Task<std::shared_ptr<engine::Sprite>> GetDisplayTexture(std::shared_ptr<engine::Texture> source,
+                                                                         std::string cacheKey, bool blur);
+  /// The source's pixels at `width`, sharp or blurred. Any thread.
+  static engine::Bitmap CreateDownscaledTexture(const engine::Bitmap& source, engine::Vec2 sourceSize, int width);
+  static engine::Bitmap CreateBlurredTexture(const engine::Bitmap& source, engine::Vec2 sourceSize, int width);
   /// The height that keeps the source's proportions at `width`, halves to even, at least 1.
   static int ThumbnailHeight(float sourceWidth, float sourceHeight, int width);
 

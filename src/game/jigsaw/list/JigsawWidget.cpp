@@ -104,7 +104,9 @@ engine::Task<> JigsawWidget::UpdateIcon(std::shared_ptr<PuzzleInfoObject> info, 
   const bool blur = IsLocked();
   co_await engine::EndOfFrame();
   token.ThrowIfCancelled();
-  _icon->sprite = JigsawThumbnailUtility::GetDisplayTexture(info->PuzzleTexture(), _puzzleId, blur);
+  const auto thumbnail = co_await JigsawThumbnailUtility::GetDisplayTexture(info->PuzzleTexture(), _puzzleId, blur);
+  token.ThrowIfCancelled();
+  _icon->sprite = thumbnail;
   _icon->GetNode().SetActive(true);
   UpdateIconSize();
 }
