@@ -141,7 +141,9 @@ TEST_F(AccountScripts, ABlockShowsInBothChecks) {
 
 TEST_F(AccountScripts, TokensAreCheckedExpireAndAreStoredOnlyAsHashes) {
   const auto bearerError = [&](const Phone& phone, const std::string& token) {
-    return Member(Post("0211Php/jigsaw/showJigsawAd.php", phone.With(), {{"Authorization", "Bearer " + token}}).body,
+    return Member(Post("0211Php/jigsaw/showJigsawAd.php", phone.With({{"jigsawId", "none"}}),
+                       {{"Authorization", "Bearer " + token}})
+                      .body,
                   "/Code");
   };
   EXPECT_EQ(ErrorOf("auth/refreshRefreshingToken", {{"playerId", older.id}, {"password", newer.device}}), 105);

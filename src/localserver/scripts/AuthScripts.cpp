@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "localserver/scripts/JigsawScripts.h"
 #include "localserver/scripts/Players.h"
 #include "localserver/scripts/Tokens.h"
 
@@ -53,14 +54,13 @@ Reply RefreshAccessToken(Call& call) {
   return Reply::Json(PairWith(call, VerifyToken(call, kRefreshToken, call.Text("refreshToken"))).dump());
 }
 
-/// The one script that the client sends with a bearer token; it must carry the device id as well. This server offers
-/// no puzzles, so every id is unknown.
+/// The one script that the client sends with a bearer token; it must carry the device id as well.
 Reply ShowJigsawAd(Call& call) {
   const Token access = VerifyToken(call, kAccessToken, BearerToken(call).value_or(""));
   if (RequirePlayer(call, "playerId").id != access.playerId) {
     throw ScriptError(ErrorCode::kAccessDenied, "the token is not this player's");
   }
-  throw ScriptError(ErrorCode::kNotFound, "no such puzzle");
+  return CountJigsawAdvert(call);
 }
 
 const ScriptFamily kFamily("", {

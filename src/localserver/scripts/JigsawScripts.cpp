@@ -1,6 +1,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "localserver/scripts/JigsawScripts.h"
 #include "localserver/scripts/Players.h"
 
 namespace localserver {
@@ -85,14 +86,6 @@ int PriceAfter(const Puzzle& puzzle, int advertsSeen) {
   return static_cast<int>(std::ceil(static_cast<float>(puzzle.price) - paidByAdverts));
 }
 
-/// The player named by "playerId", when the device id in `deviceField` is theirs.
-Player RequireCaller(const Call& call, const std::string& deviceField) {
-  const std::optional<Player> owner = FindPlayerByDevice(call, call.Text(deviceField));
-  const int playerId = call.Int("playerId");
-  if (!owner || owner->id != playerId) throw ScriptError(ErrorCode::kAccessDenied, "the device is not this player's");
-  return *owner;
-}
-
 Reply GetJigsaws(Call& call) {
   const int playerId = call.Int("playerId");
   Json metas = Json::array();
@@ -125,7 +118,7 @@ Reply GetJigsawProgress(Call& call) {
 
 /// A puzzle that is unlocked already, by this request's lost twin or otherwise, is not charged again.
 Reply BuyJigsaw(Call& call) {
-  const Player player = RequireCaller(call, "OurId");
+  const Player player = RequirePlayer(call, "playerId");
   const auto puzzle = FindPuzzle(call, call.Text("jigsawId"));
   if (!puzzle) return Reply::Json(Json{{"Status", kBuyFailed}, {"Brilliants", player.emeralds}}.dump());
   Standing standing = StandingOf(call, player.id, puzzle->id);
@@ -142,9 +135,11 @@ Reply BuyJigsaw(Call& call) {
   return answer(kBought, charged->emeralds);
 }
 
+}  // namespace
+
 /// A request during the cool-down is taken for a repeat of the one that started it, and counts nothing.
-Reply ShowJigsawAd(Call& call) {
-  const Player player = RequireCaller(call, "OurId");
+Reply CountJigsawAdvert(Call& call) {
+  const Player player = RequirePlayer(call, "playerId");
   const Puzzle puzzle = RequirePuzzle(call);
   Standing standing = StandingOf(call, player.id, puzzle.id);
   const auto answer = [&](int status) {
@@ -165,13 +160,15 @@ Reply ShowJigsawAd(Call& call) {
   return answer(isLast ? kLastAdvert : kOneMore);
 }
 
+namespace {
+
 Json Saved(int status, int reward, int emeralds) {
   return {{"Status", status}, {"Reward", reward}, {"Brilliants", emeralds}};
 }
 
 /// Only a finished puzzle goes back to available: this never unlocks one.
 Reply SetAvailableJigsaw(Call& call) {
-  const Player player = RequireCaller(call, "emei");
+  const Player player = RequirePlayer(call, "playerId", "emei");
   const Puzzle puzzle = RequirePuzzle(call);
   Standing standing = StandingOf(call, player.id, puzzle.id);
   if (standing.status == kLocked) return Reply::Json(Saved(kUnexpected, 0, player.emeralds).dump());
@@ -183,7 +180,7 @@ Reply SetAvailableJigsaw(Call& call) {
 
 /// The reward is paid on the first completion only.
 Reply SetCompleteJigsaw(Call& call) {
-  const Player player = RequireCaller(call, "emei");
+  const Player player = RequirePlayer(call, "playerId", "emei");
   const Puzzle puzzle = RequirePuzzle(call);
   Standing standing = StandingOf(call, player.id, puzzle.id);
   if (standing.status == kLocked) return Reply::Json(Saved(kUnexpected, 0, player.emeralds).dump());
@@ -229,7 +226,6 @@ const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/jigsaw/getJigsaws.php", GetJigsaws},
                                         {"0211Php/jigsaw/getJigsawProgress.php", GetJigsawProgress},
                                         {"0211Php/jigsaw/buyJigsaw.php", BuyJigsaw},
-                                        {"0211Php/jigsaw/showJigsawAd.php", ShowJigsawAd},
                                         {"0211Php/jigsaw/setAvailableJigsaw.php", SetAvailableJigsaw},
                                         {"0211Php/jigsaw/setCompleteJigsaw.php", SetCompleteJigsaw},
                                     });

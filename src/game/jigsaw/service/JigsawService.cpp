@@ -156,7 +156,11 @@ engine::Task<> JigsawService::StartJigsawAsync(std::string puzzleId, ContinueJig
   const std::shared_ptr<PuzzleInfoObject> info = co_await EnsurePuzzleInfoLoaded(puzzleId);
   if (!info) co_return;
   const PuzzleSettingsPackage package = PrepareSettingsPackage(puzzleId, *info);
-  if (_gameplayController) _gameplayController->StartPuzzle(package, loadType);
+  if (_gameplayController) {
+    _gameplayController->StartPuzzle(package, loadType);
+  } else {
+    engine::LogWarning("The jigsaw scene has no board to open puzzle {} on", puzzleId);
+  }
   HideGallery();
 }
 
