@@ -3,6 +3,9 @@
 #include "game/core/JsonUtils.h"
 #include "game/jigsaw/board/BoardRules.h"
 #include "game/jigsaw/board/JigsawSaveService.h"
+#include "game/jigsaw/board/Puzzle.h"
+#include "game/jigsaw/board/PuzzleImage.h"
+#include "game/jigsaw/board/PuzzlePanel.h"
 
 namespace game {
 namespace {
@@ -21,6 +24,20 @@ TEST(BoardRules, APieceSnapsWithinHalfACell) {
     EXPECT_EQ(NearestCell(own + row.offInCells * cell, board, cell), row.nearest)
         << row.offInCells.x << ", " << row.offInCells.y;
   }
+}
+
+TEST(BoardRules, TheBoardTakesThePicturesProportionsAndThePanelFitsIt) {
+  EXPECT_EQ(Puzzle::CalculatePieceRectSize(2, 4, {1000, 500}, 150), engine::Vec2(150, 150));
+  EXPECT_EQ(Puzzle::CalculatePieceRectSize(9, 6, {720, 1080}, 150), engine::Vec2(150, 150));
+  EXPECT_NEAR(Puzzle::CalculatePieceRectSize(3, 4, {960, 720}, 150).x, 150, 1e-4f);
+
+  const PuzzlePanel::Fit fit = PuzzlePanel::FitBoard({1000, 500}, {150, 150}, 1, {800, 600}, {800, 600});
+  EXPECT_NEAR(fit.size.x, 1150, 1e-3f);
+  EXPECT_NEAR(fit.size.y, 862.5f, 1e-3f);
+  EXPECT_NEAR(fit.scale, 1.00174f, 1e-4f);
+
+  EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 2), engine::Vec2(300, 150));
+  EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 0.5f), engine::Vec2(150, 300));
 }
 
 TEST(BoardRules, ProgressCountsWholePercent) {

@@ -1,0 +1,95 @@
+#include "game/jigsaw/board/PuzzlePanel.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
+#include "game/jigsaw/board/Puzzle.h"
+#include "game/jigsaw/board/PuzzlePieceInteraction.h"
+
+namespace game {
+namespace {
+
+/// How much larger than the fitted board the panel shows it.
+constexpr float kEnlargement = 1.44f;
+
+}  // namespace
+
+REGISTER_COMPONENT(PuzzlePanelInteraction);
+REGISTER_COMPONENT(PuzzlePanel);
+
+void PuzzlePanelInteraction::Describe(engine::Schema<PuzzlePanelInteraction>& schema) {
+  schema.Field("scrollView", &PuzzlePanelInteraction::_scrollView);
+}
+
+void PuzzlePanelInteraction::SetState(bool state) {
+  if (!IsEnabled()) return;
+  _state = state;
+  if (_scrollView) _scrollView->SetEnabled(state);
+}
+
+void PuzzlePanel::Describe(engine::Schema<PuzzlePanel>& schema) {
+  schema.Field("extraPadding", &PuzzlePanel::_extraPadding);
+  schema.Field("disableWhenDraggingMultiplePieces", &PuzzlePanel::_disableWhenDraggingMultiplePieces);
+  schema.Field("puzzle", &PuzzlePanel::_puzzle).Required();
+}
+
+PuzzlePanel::Fit PuzzlePanel::FitBoard(engine::Vec2 board, engine::Vec2 piece, float extraPadding, engine::Vec2 view,
+                                       engine::Vec2 parent) {
+  const float pad = extraPadding * std::max(piece.x, piece.y);
+  engine::Vec2 size = board + pad;
+  float fitted = 1;
+  if (size.x / size.y > view.x / view.y) {
+    fitted = view.x / size.x;
+    size.y = parent.y / fitted;
+  } else {
+    fitted = view.y / size.y;
+    size.x = parent.x / fitted;
+  }
+  return {size, kEnlargement * fitted};
+}
+
+void PuzzlePanel::OnCreate() {
+  _scrollRect = GetNode().GetInParents<engine::ScrollView>();
+  _puzzlePanelInteraction = GetNode().Get<PuzzlePanelInteraction>();
+  if (!_puzzle) return;
+  _puzzle->OnPuzzleSizeUpdated.Add(*this, [this] { OnSizeUpdated(); });
+  _puzzle->OnPuzzleInitialized.Add(*this, [this](bool) { OnInitialized(); });
+  _puzzle->OnPuzzlePieceCreated.Add(*this, [this](const engine::Ref<PuzzlePiece>& piece) { OnPieceCreated(piece); });
+}
+
+void PuzzlePanel::OnSizeUpdated() {
+  const engine::Ref<engine::Node> parent = GetNode().Parent();
+  if (!_scrollRect || !parent) return;
+  const Fit fit = FitBoard(_puzzle->GetNode().Size(), _puzzle->PuzzlePieceRectSize(), _extraPadding,
+                           _scrollRect->GetNode().Size(), parent->Size());
+  GetNode().SetSize(fit.size);
+  GetNode().SetOffset({0, 0});
+  GetNode().SetScale({fit.scale, fit.scale, 1});
+}
+
+void PuzzlePanel::OnInitialized() {
+  if (_scrollRect) _scrollRect->SetEnabled(true);
+  if (_puzzlePanelInteraction) _puzzlePanelInteraction->SetState(true);
+  _puzzlePieceInteractions.clear();
+  for (const engine::Ref<PuzzlePiece>& piece : _puzzle->PuzzlePieces()) {
+    _puzzlePieceInteractions.push_back(piece->GetNode().Get<PuzzlePieceInteraction>());
+  }
+}
+
+void PuzzlePanel::OnPieceCreated(const engine::Ref<PuzzlePiece>& piece) {
+  const engine::Ref<PuzzlePieceInteraction> interaction = piece->GetNode().Get<PuzzlePieceInteraction>();
+  if (!interaction || !_disableWhenDraggingMultiplePieces) return;
+  interaction->OnPieceDrag.Add(*this, [this](engine::PointerEvent&, const engine::Ref<PuzzlePiece>&) {
+    if (_puzzlePanelInteraction && _puzzlePanelInteraction->State()) _puzzlePanelInteraction->SetState(false);
+  });
+  interaction->OnPiecePointerUp.Add(
+      *this, [this](engine::PointerEvent&, const engine::Ref<PuzzlePiece>&) { OnPieceReleased(); });
+}
+
+void PuzzlePanel::OnPieceReleased() {
+  // A piece tells of its release before it stops dragging, so the last one released counts itself.
+  const auto dragging = std::ranges::count_if(
+      _puzzlePieceInteractions, [](const auto& interaction) { return interaction && interaction->IsDraggingPiece(); });
+  if (dragging == 1 && _puzzlePanelInteraction) _puzzlePanelInteraction->SetState(true);
+}
+
+}  // namespace game
