@@ -59,3 +59,5 @@ report('frame_cpu_p99', chapter.p99, 'ms');
 const {entry2, entry20} = figuresOf('game-bench', 'growth');
 report('memory_growth', (100 * (entry20 - entry2)) / entry2, '%');
 report('idle_cpu', 100 * figuresOf('game-bench', 'idle').share, '%');
+report('jigsaw_board_ready', figuresOf('game-bench', 'jigsaw-ready').ready, 'ms');
+report('jigsaw_drag_frame_p99', figuresOf('game-bench', 'jigsaw-drag').p99, 'ms');

@@ -9,6 +9,9 @@
 #include "Player.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScreenQueries.h"
+#include "game/jigsaw/board/Puzzle.h"
 
 namespace {
 
@@ -60,6 +63,65 @@ void MeasureChapter(Player& player) {
              frameTimes[frameTimes.size() * 99 / 100], peakMemory);
 }
 
+engine::Ref<game::Puzzle> FindBoard() {
+  for (const auto& scene : engine::Get<engine::Scenes>().All()) {
+    if (const auto board = scene->Top().GetInTree<game::Puzzle>()) return board;
+  }
+  return {};
+}
+
+/// The time of the frames from the tap on the largest puzzle of the catalogue to its first frame with the pieces
+/// dealt, each drawn, so that the mesh job on the workers and the masks on the GPU are counted.
+void MeasureBoardReady(Player& player) {
+  player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
+  Play(player, "into-jigsaw");
+  double total = 0;
+  bool hasBegun = false;
+  bool isReady = false;
+  player.onFrame = [&](engine::Seconds stepTime) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Get<engine::Renderer>().Draw();
+    if (isReady) return;
+    total += 1000 * (stepTime + std::chrono::duration<double>(std::chrono::steady_clock::now() - start)).count();
+    const auto board = FindBoard();
+    hasBegun = hasBegun || (board && board->IsGenerating());
+    isReady = hasBegun && board->IsActive();
+  };
+  player.Play("tap Puzzle_beacon_whole\nwait 2\n");
+  player.onFrame = nullptr;
+  if (!isReady) throw std::runtime_error("the board was not dealt");
+  fmt::print("ready {}\n", total);
+}
+
+/// Frame CPU, as for the chapter, while the last loose piece is dragged to and fro over a full board.
+void MeasureBoardDrag(Player& player) {
+  player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
+  Play(player, "into-jigsaw");
+  player.Play("tap Puzzle_beacon_whole\nwait 2\n");
+  const auto board = FindBoard();
+  if (!board || board->PuzzlePieces().empty()) throw std::runtime_error("the board was not dealt");
+  const engine::Ref<game::PuzzlePiece> loose = board->PuzzlePieces().front();
+  for (const auto& piece : board->PuzzlePieces()) {
+    if (piece != loose) piece->SnapToBoard(game::PuzzlePieceEventOrigin::SaveFile);
+  }
+  player.Wait(0.5);
+  const engine::Rect area = engine::ScreenRect(board->GetNode());
+  const engine::Vec2 from = engine::ScreenRect(loose->GetNode()).Center();
+
+  std::vector<double> frameTimes;
+  engine::DrawList list;
+  player.onFrame = [&](engine::Seconds stepTime) {
+    const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    engine::WriteFrame(list);
+    frameTimes.push_back(1000 * (stepTime.count() + CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start));
+    DrawNowAndThen();
+  };
+  player.Drag(from, area.Center() + engine::Vec2(0, area.Size().y / 4), 2, 1);
+  player.onFrame = nullptr;
+  std::ranges::sort(frameTimes);
+  fmt::print("median {}\np99 {}\n", frameTimes[frameTimes.size() / 2], frameTimes[frameTimes.size() * 99 / 100]);
+}
+
 void MeasureGrowth(Player& player) {
   constexpr int kEntries = 20;
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
@@ -89,11 +151,15 @@ void MeasureIdling(Player& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::map<std::string, void (*)(Player&)> subjects = {
-      {"chapter", MeasureChapter}, {"growth", MeasureGrowth}, {"idle", MeasureIdling}};
+  const std::map<std::string, void (*)(Player&)> subjects = {{"chapter", MeasureChapter},
+                                                             {"growth", MeasureGrowth},
+                                                             {"idle", MeasureIdling},
+                                                             {"jigsaw-ready", MeasureBoardReady},
+                                                             {"jigsaw-drag", MeasureBoardDrag}};
   engine::SetConsoleLevel(engine::LogLevel::Error);
   try {
-    if (argc != 2 || !subjects.contains(argv[1])) throw std::invalid_argument("usage: game-bench chapter|growth|idle");
+    if (argc != 2 || !subjects.contains(argv[1]))
+      throw std::invalid_argument("usage: game-bench chapter|growth|idle|jigsaw-ready|jigsaw-drag");
     Player player({});
     subjects.at(argv[1])(player);
   } catch (const std::exception& error) {

@@ -131,6 +131,7 @@ std::string Wanted::Text() const {
 std::vector<Ref<Node>> Wanted::Nodes() const {
   std::vector<Ref<Node>> nodes;
   for (const auto& scene : engine::Get<engine::Scenes>().All()) CollectActive(scene->Top(), nodes);
+  const std::vector<Ref<Node>> all = nodes;
   const std::vector<std::string> names = engine::Split(_word.Value(), "/");
   const std::string pattern = Plain(Text());
   std::erase_if(nodes, [&](const Ref<Node>& node) {
@@ -138,14 +139,20 @@ std::vector<Ref<Node>> Wanted::Nodes() const {
     const auto* label = node->As<engine::Text>();
     return !label || !Matches(Plain(label->PlainText()), pattern);
   });
+  if (nodes.empty() && IsNodeName()) {
+    std::ranges::copy_if(all, std::back_inserter(nodes), [&](const Ref<Node>& node) { return node->Name() == Text(); });
+  }
   return nodes;
 }
+
+bool Wanted::IsNodeName() const { return _word.kind == Word::Kind::kText && _word.forms.size() == 1; }
 
 std::vector<Wanted::Place> Wanted::Places() const {
   std::vector<Place> places;
   const std::vector<Ref<Node>> nodes = Nodes();
   if (nodes.empty()) return places;
-  if (_word.kind == Word::Kind::kBare) {
+  const bool isNamed = IsNodeName() && nodes.front()->Name() == Text() && !nodes.front()->As<engine::Text>();
+  if (_word.kind == Word::Kind::kBare || isNamed) {
     const auto graphics = VisibleGraphics();
     for (const Ref<Node>& node : nodes) {
       const auto showsIt = [&](const auto& shown) { return shown.graphic->GetNode().IsWithin(*node); };
@@ -176,9 +183,14 @@ std::optional<Vec2> Wanted::TapPoint() const {
   return std::nullopt;
 }
 
-std::optional<Vec2> Wanted::Centre() const {
+std::optional<engine::Rect> Wanted::Area() const {
   const std::vector<Place> places = Places();
-  return places.empty() ? std::nullopt : std::optional(places.front().area.Center());
+  return places.empty() ? std::nullopt : std::optional(places.front().area);
+}
+
+std::optional<Vec2> Wanted::Centre() const {
+  const std::optional<engine::Rect> area = Area();
+  return area ? std::optional(area->Center()) : std::nullopt;
 }
 
 std::string Wanted::WhyNotTappable() const {

@@ -28,7 +28,8 @@ class Wanted {
   std::optional<engine::Vec2> TapPoint() const;
   /// Says why there is none.
   std::string WhyNotTappable() const;
-  /// The centre of the first that shows, on a canvas or in the world.
+  /// The rectangle of the first that shows, on a canvas or in the world.
+  std::optional<engine::Rect> Area() const;
   std::optional<engine::Vec2> Centre() const;
   /// The active nodes that match, seen or not.
   std::vector<engine::Ref<engine::Node>> Nodes() const;
@@ -43,6 +44,8 @@ class Wanted {
   };
 
   std::vector<Place> Places() const;
+  /// A text that no label shows may be a node's name that is no bare word, such as "Piece: 1:0".
+  bool IsNodeName() const;
 
   Word _word;
 };

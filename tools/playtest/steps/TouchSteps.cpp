@@ -35,25 +35,29 @@ void Tap(Player& player, const Step& step) {
   player.Tap(*point);
 }
 
-/// `drag X1 Y1 X2 Y2 [SECONDS [HOLD]]`, or `drag X to Y [SECONDS [HOLD]]` from the centre of one thing to another's.
+/// `drag X1 Y1 X2 Y2 [SECONDS [HOLD]]`, or `drag X to Y [at ACROSS DOWN] [SECONDS [HOLD]]` from the centre of one
+/// thing to another's, or to the point of it at those fractions of its rectangle from its top left.
 void Drag(Player& player, const Step& step) {
   player.Game();
   const bool isBetweenThings = step.arguments.size() >= 3 && step.Is(1, "to");
-  const size_t timing = isBetweenThings ? 3 : 4;
+  const bool hasPoint = isBetweenThings && step.arguments.size() >= 6 && step.Is(3, "at");
+  const size_t timing = hasPoint ? 6 : isBetweenThings ? 3 : 4;
   const double seconds = step.arguments.size() > timing ? step.Number(timing) : kDragTime;
   const double hold = step.arguments.size() > timing + 1 ? step.Number(timing + 1) : 0;
   if (!isBetweenThings) return player.Drag(PointAt(step, 0), PointAt(step, 2), seconds, hold);
 
-  const auto centreOf = [&](size_t index) {
+  const auto areaOf = [&](size_t index) {
     const Wanted wanted(step.At(index));
-    std::optional<Vec2> point;
-    if (!player.WaitUntil([&] { return (point = wanted.Centre()).has_value(); }, kTapPatience)) {
+    std::optional<engine::Rect> area;
+    if (!player.WaitUntil([&] { return (area = wanted.Area()).has_value(); }, kTapPatience)) {
       throw std::runtime_error(fmt::format("{} is not on the screen", step.Text(index)));
     }
-    return *point;
+    return *area;
   };
-  const Vec2 from = centreOf(0);
-  player.Drag(from, centreOf(2), seconds, hold);
+  const Vec2 from = areaOf(0).Center();
+  const engine::Rect to = areaOf(2);
+  const Vec2 share = hasPoint ? Vec2(step.Number(4), step.Number(5)) : Vec2(0.5f);
+  player.Drag(from, Vec2(to.min.x + to.Size().x * share.x, to.max.y - to.Size().y * share.y), seconds, hold);
 }
 
 /// Drags the list that holds something until that is in view.
