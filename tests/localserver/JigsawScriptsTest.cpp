@@ -96,7 +96,7 @@ TEST_F(JigsawScripts, OnlyThePlayersOwnDeviceAndTokenAreTaken) {
   EXPECT_EQ(Jigsaw("buyJigsaw", stranger, "lamp").status, 403);
   EXPECT_EQ(Jigsaw("setCompleteJigsaw", stranger, "lamp", "emei").status, 403);
   EXPECT_EQ(Jigsaw("setAvailableJigsaw", stranger, "lamp", "emei").status, 403);
-  EXPECT_EQ(Jigsaw("setCompleteJigsaw", phone, "lamp", "OurId").status, 400);  // Its device id is "emei".
+  EXPECT_EQ(Jigsaw("setCompleteJigsaw", phone, "lamp", "OurId").status, 403);  // Its device id is "emei".
 
   EXPECT_EQ(Advert("lamp", "forged").status, 401);
   EXPECT_EQ(Advert("lamp", AccessToken(Register("third"))).status, 403);
