@@ -129,6 +129,17 @@ Vertex Painter::VertexFor(const Brush& brush, const Corner& corner) const {
     const float height = MapPoint(corner.position, brush.box, kWholePicture).y;
     color = Lerp(*brush.bottomColor, brush.color, std::clamp(height, 0.f, 1.f));
   }
+  if (brush.shading == Shading::TwoPictures) {
+    // The rim travels in the fields that only shapes use.
+    return {.position = _toTarget * corner.position,
+            .uv = corner.uv,
+            .local = corner.secondUv,
+            .halfSize = {brush.rimStrength.x, brush.rimStrength.y},
+            .radius = brush.rimReach,
+            .border = brush.rimStrength.z,
+            .softness = brush.rimStrength.w,
+            .color = PackColor(color * tint)};
+  }
   const Vec2 halfSize = brush.box.Size() / 2.f;
   const bool isShape = brush.shading == Shading::Shape;
   return {.position = _toTarget * corner.position,

@@ -32,6 +32,10 @@ struct Brush {
   float border = 0;
   Color borderColor{0, 0, 0, 0};
   float softness = 0;
+  /// Two pictures: a rim of light just inside the second picture's edge, by these strengths where it fades towards
+  /// the left, top, right and bottom within `rimReach` (in the second UV set, across).
+  Vec4 rimStrength{0};
+  float rimReach = 0;
 };
 
 /// Turns one object's areas into triangles of a draw list.

@@ -34,8 +34,8 @@ constexpr const char* kFragment = R"(
 precision highp float;
 in vec2 position, uv, local;
 in vec4 color;
-flat in vec2 halfSize;
-flat in vec3 edge;  // Radius, border, softness.
+flat in vec2 halfSize;  // Two pictures: the rim's strength towards the left and top.
+flat in vec3 edge;      // Radius, border, softness. Two pictures: the rim's reach, its strength right and down.
 flat in vec4 borderColor;
 uniform sampler2D pictures[2];
 uniform vec4 stored[2];  // Scale and offset from a picture's UV to the part that is stored.
@@ -72,7 +72,23 @@ void main() {
   result = color;
 #endif
 #ifdef TWO_PICTURES
-  result *= Sample(pictures[1], stored[1], local);
+  vec4 second = Sample(pictures[1], stored[1], local);
+  result *= second;
+  if (edge.x > 0.0) {
+    // The rim: light where the second picture fades within reach towards the left, top, right or bottom.
+    vec2 texels = vec2(textureSize(pictures[1], 0));
+    vec2 reach = vec2(edge.x, edge.x * texels.x / texels.y);
+    // Looking a whole and half the reach out makes the light fade inwards.
+    vec4 fade = vec4(0.0);
+    for (float share = 0.5; share <= 1.0; share += 0.5) {
+      vec2 step = reach * share;
+      fade += max(second.a - vec4(Sample(pictures[1], stored[1], local - vec2(step.x, 0.0)).a,
+                                  Sample(pictures[1], stored[1], local + vec2(0.0, step.y)).a,
+                                  Sample(pictures[1], stored[1], local + vec2(step.x, 0.0)).a,
+                                  Sample(pictures[1], stored[1], local - vec2(0.0, step.y)).a), 0.0) * 0.5;
+    }
+    result.rgb = min(result.rgb + result.a * dot(fade, vec4(halfSize, edge.yz)), vec3(result.a));
+  }
 #endif
 #ifdef SHAPE
   float outside = RoundedBoxDistance(local, halfSize, edge.x);

@@ -185,5 +185,47 @@ TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem)
   EXPECT_EQ(ColorAt(90, 100), "000000");
 }
 
+TEST_F(RendererTest, TwoPicturesLightTheSecondsEdgeFromWithinWhenAskedTo) {
+  // A grey picture cut by a mask whose middle square, 16 to 48 on both axes, is on.
+  const auto picture = std::make_shared<TargetTexture>(Vec2(64, 64));
+  const auto mask = std::make_shared<TargetTexture>(Vec2(64, 64), 1);
+  DrawList list;
+  list.BeginPass({.target = picture, .size = {64, 64}, .clear = Color{0.4f, 0.4f, 0.4f, 1}});
+  list.BeginPass({.target = mask, .size = {64, 64}, .clear = Color{0, 0, 0, 0}});
+  const auto square = [](Vec2 min, Vec2 max) {
+    return std::array<Painter::Corner, 4>{Painter::Corner{min, {0, 0}, {0, 0}},
+                                          {{min.x, max.y}, {0, 1}, {0, 1}},
+                                          {max, {1, 1}, {1, 1}},
+                                          {{max.x, min.y}, {1, 0}, {1, 0}}};
+  };
+  const std::array kTriangles = {0, 1, 2, 0, 2, 3};
+  Painter(list, {}).FillTriangles(Brush{}, square({16, 16}, {48, 48}), kTriangles);
+  std::array<std::shared_ptr<TargetTexture>, 2> cuts;
+  for (int index = 0; index < 2; ++index) {
+    cuts[index] = std::make_shared<TargetTexture>(Vec2(64, 64));
+    list.BeginPass({.target = cuts[index], .size = {64, 64}, .clear = Color{0, 0, 0, 0}});
+    const Brush brush{.shading = Shading::TwoPictures,
+                      .texture = picture,
+                      .secondTexture = mask,
+                      .rimStrength = Vec4(0.5f),
+                      .rimReach = index == 0 ? 6.f / 64 : 0.f};
+    Painter(list, {}).FillTriangles(brush, square({0, 0}, {64, 64}), kTriangles);
+  }
+  list.Finish();
+  ASSERT_TRUE(renderer.DrawNow(list));
+
+  const Bitmap lit = renderer.ReadBack(cuts[0]);
+  const Bitmap plain = renderer.ReadBack(cuts[1]);
+  const auto red = [](const Bitmap& pixels, int x, int y) { return static_cast<int>(pixels.At(x, y)[0]); };
+  EXPECT_EQ(red(lit, 8, 32), 0);  // Outside the mask nothing shows.
+  EXPECT_NEAR(red(lit, 32, 32), 102, 2);
+  EXPECT_NEAR(red(plain, 32, 32), 102, 2);
+  for (const glm::ivec2 nearAnEdge : {glm::ivec2(17, 32), glm::ivec2(46, 32), glm::ivec2(32, 17), glm::ivec2(32, 46)}) {
+    EXPECT_GT(red(lit, nearAnEdge.x, nearAnEdge.y), 150) << nearAnEdge.x << ", " << nearAnEdge.y;
+    EXPECT_NEAR(red(plain, nearAnEdge.x, nearAnEdge.y), 102, 2);
+  }
+  EXPECT_GT(red(lit, 17, 32), red(lit, 20, 32));  // The light fades inwards.
+}
+
 }  // namespace
 }  // namespace engine

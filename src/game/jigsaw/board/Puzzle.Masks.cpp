@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "game/jigsaw/board/Puzzle.h"
 #include "game/jigsaw/board/PuzzleSettingsConstants.h"
 
@@ -25,7 +26,8 @@ void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
 
   // One pass a tile, each drawing all outlines through a window onto its part of the layout.
   engine::DrawList list;
-  const PuzzlePiece* sample = _allPuzzlePieces.empty() ? nullptr : _allPuzzlePieces.front().Get();
+  // The template's values hold before any piece has been made from it.
+  const engine::Ref<PuzzlePiece> sample = _puzzlePieceTemplate->Root().Get<PuzzlePiece>();
   const glm::ivec2 tiles = _maskMaterialHelper.maxTextures;
   for (int row = 0; row < tiles.y; ++row) {
     for (int column = 0; column < tiles.x; ++column) {

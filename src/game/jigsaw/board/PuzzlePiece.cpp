@@ -35,6 +35,13 @@ void PuzzlePieceMeshEffect::SetPicture(std::shared_ptr<engine::Sprite> picture, 
   _uv = uv;
 }
 
+void PuzzlePieceMeshEffect::SetMask(std::shared_ptr<engine::TargetTexture> mask, float highlightSize,
+                                    engine::Vec4 highlightStrength) {
+  _mask = std::move(mask);
+  _highlightSize = highlightSize;
+  _highlightStrength = highlightStrength;
+}
+
 void PuzzlePieceMeshEffect::SetMaskRect(const PieceRect& r) {
   _maskRect = r;
   _rectPoints = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
@@ -54,7 +61,9 @@ void PuzzlePieceMeshEffect::Draw(const engine::Painter& painter) const {
   const engine::Brush brush{.shading = engine::Shading::TwoPictures,
                             .texture = _picture,
                             .secondTexture = _mask,
-                            .color = color * colorMultiplier};
+                            .color = color * colorMultiplier,
+                            .rimStrength = _highlightStrength,
+                            .rimReach = _isHighlighted ? _highlightSize : 0};
   painter.FillTriangles(brush, corners, kTriangles);
 }
 
@@ -68,7 +77,9 @@ void PuzzlePieceRenderer::OnCreate() {
   if (!_target) _target = GetNode().Add<PuzzlePieceMeshEffect>();
 }
 
-void PuzzlePieceRenderer::SetMaterial(const PieceMaterial& material) { _target->SetMask(material.mask); }
+void PuzzlePieceRenderer::SetMaterial(const PieceMaterial& material) {
+  _target->SetMask(material.mask, material.effectSize, material.effectStrength);
+}
 
 void PuzzlePieceRenderer::ConfigureTexture(std::shared_ptr<engine::Sprite> picture, const PieceRect& textureRect,
                                            const PieceRect& maskRect) {
@@ -139,12 +150,14 @@ void PuzzlePiece::SnapToBoard(PuzzlePieceEventOrigin eventOrigin) {
   const engine::Vec2 centre = board.min + _puzzle->HalfPuzzlePieceWorldSize() + cell * glm::vec2(_polygon.location);
   const engine::Ref<engine::Node> parent = GetNode().Parent();
   GetNode().SetWorldPosition({centre, parent ? parent->WorldPosition().z : 0.f});
+  _target->SetHighlighted(false);
   OnSnappedToPuzzleBoard.Emit(this, eventOrigin);
 }
 
 void PuzzlePiece::ResetToDefault() {
   RotateTo(PuzzlePieceDirection::Up, true);
   State = PuzzlePieceState::None;
+  _target->SetHighlighted(true);
   OnPuzzlePieceReset.Emit(this);
 }
 

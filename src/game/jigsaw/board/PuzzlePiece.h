@@ -37,9 +37,13 @@ class PuzzlePieceMeshEffect : public engine::Graphic {
   void Draw(const engine::Painter& painter) const override;
 
   void SetPicture(std::shared_ptr<engine::Sprite> picture, const PieceRect& uv);
-  void SetMask(std::shared_ptr<engine::TargetTexture> mask) { _mask = std::move(mask); }
+  /// The mask, and the light along the outline: how far into the mask it reaches and how strong it is towards each
+  /// side (left, top, right, bottom).
+  void SetMask(std::shared_ptr<engine::TargetTexture> mask, float highlightSize, engine::Vec4 highlightStrength);
   void SetMaskRect(const PieceRect& maskRect);
   void SetColorIntensity(float value) { colorMultiplier = {value, value, value, value}; }
+  /// A piece in its place blends into the picture without its outline's light.
+  void SetHighlighted(bool highlighted) { _isHighlighted = highlighted; }
   const PieceRect& MaskRect() const { return _maskRect; }
   /// The mask's corners, lower left first and clockwise, as the quad's corners are.
   const std::vector<engine::Vec2>& RectPoints() const { return _rectPoints; }
@@ -50,6 +54,9 @@ class PuzzlePieceMeshEffect : public engine::Graphic {
   std::shared_ptr<engine::Sprite> _picture;
   PieceRect _uv;
   std::shared_ptr<engine::TargetTexture> _mask;
+  float _highlightSize = 0;
+  engine::Vec4 _highlightStrength{0};
+  bool _isHighlighted = true;
   PieceRect _maskRect;
   std::vector<engine::Vec2> _rectPoints;
 };
