@@ -1,6 +1,7 @@
 #include "game/jigsaw/board/PuzzlePanel.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "game/jigsaw/board/Puzzle.h"
 #include "game/jigsaw/board/PuzzlePieceInteraction.h"
@@ -20,8 +21,22 @@ void PuzzlePanelInteraction::Describe(engine::Schema<PuzzlePanelInteraction>& sc
   schema.Field("scrollView", &PuzzlePanelInteraction::_scrollView);
 }
 
+void PuzzlePanelInteraction::OnCreate() {
+  _touchControls = std::make_unique<game::TouchControls>();
+  _touchControls->Enable();
+}
+
+void PuzzlePanelInteraction::OnFrame() {
+  if (_state && _touchControls) _touchControls->Update(engine::Get<engine::Input>().Touches());
+}
+
+void PuzzlePanelInteraction::OnDestroy() {
+  if (_touchControls) _touchControls->Dispose();
+}
+
 void PuzzlePanelInteraction::SetState(bool state) {
   if (!IsEnabled()) return;
+  if (_touchControls) state ? _touchControls->Enable() : _touchControls->Disable();
   _state = state;
   if (_scrollView) _scrollView->SetEnabled(state);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
+#include "game/jigsaw/board/TouchControls.h"
 
 namespace engine {
 class ScrollView;
@@ -15,17 +17,24 @@ class Puzzle;
 class PuzzlePiece;
 class PuzzlePieceInteraction;
 
-/// Whether the board panel's own gestures are on: off while a piece is dragged, so that the panel does not pan under
-/// the finger that moves it.
+/// Whether the board panel's own gestures are on: its touch actions and its scroll view, off while a piece is
+/// dragged, so that the panel does not pan under the finger that moves it.
 class PuzzlePanelInteraction : public engine::Component {
  public:
   static void Describe(engine::Schema<PuzzlePanelInteraction>& schema);
 
   void SetState(bool state);
   bool State() const { return _state; }
+  const game::TouchControls& TouchControls() const { return *_touchControls; }
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   engine::Ref<engine::ScrollView> _scrollView;
+  std::unique_ptr<game::TouchControls> _touchControls;
   bool _state = true;
 };
 
