@@ -73,6 +73,18 @@ TEST(ViewXOnPlace, StepsAsideOnlyAsFarAsAnEdgeWouldShow) {
   }
 }
 
+TEST(PlaceGrowth, ReachesAsFarPastAWiderViewAsPastAPhones) {
+  // A place 7.64 wide on a phone's view (4.5 wide), a tablet's at 3:4 (7.5) and one wider than the place (9).
+  struct Case {
+    float viewWidth;
+    float expected;
+  };
+  for (const auto& [viewWidth, expected] : {Case{4.5f, 1}, {3, 1}, {7.5f, 10.64f / 7.64f}, {9, 12.14f / 7.64f}}) {
+    EXPECT_NEAR(PlaceGrowth(7.64f, viewWidth, 4.5f), expected, 1e-5f) << viewWidth;
+  }
+  EXPECT_EQ(PlaceGrowth(0, 7.5f, 4.5f), 1);
+}
+
 }  // namespace
 
 }  // namespace game
