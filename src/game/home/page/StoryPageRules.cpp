@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n";
 constexpr std::string_view kDigits = "0123456789";
+/// Width over height of the phone screen that covers are drawn for.
+constexpr float kPhoneAspect = 1080.f / 2400;
 
 std::optional<int> ReadVariable(const nlohmann::json& state, const std::string& name) {
   const auto path = nlohmann::json::json_pointer("/variablesState") / name;
@@ -83,6 +85,11 @@ std::string FilterSlotName(std::string_view name) {
   std::u32string characters = engine::ToCodePoints(name);
   std::erase_if(characters, [](char32_t c) { return !IsAllowedInSlotName(c); });
   return engine::FromCodePoints(characters);
+}
+
+CoverPlacement PlaceCoverOnScreen(float width, float height, float phoneScale, float steadyY) {
+  const float growth = height > 0 ? std::max(1.f, width / height / kPhoneAspect) : 1;
+  return {phoneScale * growth, steadyY * (1 - growth)};
 }
 
 }  // namespace game

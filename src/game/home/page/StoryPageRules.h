@@ -33,6 +33,20 @@ bool WardrobeIsOpen(Slot& slot);
 /// "Restart chapter 3"; Russian puts the number before the noun.
 std::string RestartLabel(Lang lang, std::string_view verb, std::string_view noun, int number);
 
+/// How large and where a book's cover stands in the world behind the page.
+struct CoverPlacement {
+  float scale;
+  float y;
+
+  bool operator==(const CoverPlacement&) const = default;
+};
+
+/// A cover is drawn a little wider than a phone's screen and stands at `phoneScale`, centred. On a wider screen, of
+/// `width` by `height` pixels, it grows until it is as much wider than the screen. It grows about the world's height
+/// `steadyY`, which stays where it is: that of the figures' faces, so that they stay above the story's texts and
+/// what the screen loses of the cover is the sky above and the figures' waists below.
+CoverPlacement PlaceCoverOnScreen(float width, float height, float phoneScale, float steadyY);
+
 /// Keeps Latin letters, Russian letters from "а" to "я" in either case, digits, spaces and "+".
 std::string FilterSlotName(std::string_view name);
 

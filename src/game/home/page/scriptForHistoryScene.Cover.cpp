@@ -1,15 +1,20 @@
 #include "game/home/page/scriptForHistoryScene.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "game/core/assets/IAssetProvider.h"
 #include "game/core/assets/IResourceLoader.h"
 #include "game/home/ActiveObjectLanguage.h"
 #include "game/home/NameSpaceMain.h"
+#include "game/home/page/StoryPageRules.h"
 
 namespace game {
 namespace {
 
-constexpr engine::Vec3 kCoverScale{0.65f, 0.65f, 0};
+constexpr float kCoverScale = 0.65f;
+/// How far down a phone's screen a cover's figures have their faces.
+constexpr float kFacesDown = 0.4f;
 constexpr const char* kCoverLayer = "LayerHist1";
 
 /// The page sets the title in type of its own.
@@ -59,8 +64,14 @@ engine::Task<scriptForHistoryScene::Cover> scriptForHistoryScene::LoadCover(std:
 }
 
 void scriptForHistoryScene::PlaceCover(const Cover& cover) const {
-  parentForCover->SetWorldPosition(engine::Vec3(0));
-  cover->Root().SetScale(kCoverScale);
+  const auto eye = engine::Camera::Main();
+  const float faces = eye ? eye->GetNode().WorldPosition().y + eye->orthographicSize * (1 - 2 * kFacesDown) : 0;
+  const engine::Vec2 screen = engine::ScreenSize();
+  const CoverPlacement placement = PlaceCoverOnScreen(screen.x, screen.y, kCoverScale, faces);
+  parentForCover->SetWorldPosition({0, placement.y, 0});
+  cover->Root().SetScale({placement.scale, placement.scale, 0});
+  // The picture of the cover that drifts in has the screen's shape, as the canvas that shows it.
+  if (camBlur->target) camBlur->target->Resize(screen);
   engine::Instantiate(cover, parentForCover);
   parentForCover->SetLayerOfTree(engine::Layer(kCoverLayer));
   for (const Node& child : parentForCover->Children()) {

@@ -21,6 +21,22 @@ TEST(StoryPageRules, FindsBookAndChapterEvenInDamagedStates) {
   for (const auto& [state, expected] : cases) EXPECT_EQ(GetBookAndChapterFromInkProgress(state), expected) << state;
 }
 
+TEST(StoryPageRules, ACoverFillsAWiderScreenAndKeepsTheFacesWhereTheyWere) {
+  // A cover 10.8 units wide at scale 1, seen by a view 14.4 units high, with the faces at 0.9.
+  struct Case {
+    float width, height;
+  };
+  for (const auto& [width, height] : {Case{1080, 2400}, {720, 1280}, {1536, 2048}, {2048, 1536}, {1600, 2560}}) {
+    const CoverPlacement placement = PlaceCoverOnScreen(width, height, 0.65f, 0.9f);
+    const float viewWidth = 14.4f * width / height;
+    EXPECT_GE(10.8f * placement.scale, viewWidth * 1.08f) << width << " x " << height;
+    EXPECT_GE(placement.scale, 0.65f) << width << " x " << height;
+    // Where a face stands at scale 0.65 on a phone, it stands on this screen.
+    EXPECT_NEAR(placement.y + 0.9f / 0.65f * placement.scale, 0.9f, 1e-5f) << width << " x " << height;
+  }
+  EXPECT_EQ(PlaceCoverOnScreen(1080, 2400, 0.65f, 0.9f), (CoverPlacement{0.65f, 0}));
+}
+
 TEST(StoryPageRules, AnAnnouncedBookIsNotReleased) {
   EXPECT_EQ(LastReleasedBook({{1, 3}, {2, 1}, {3, 0}}), 2);
   EXPECT_EQ(LastReleasedBook({{1, 0}}), 0);
