@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <fstream>
+
 #include "Player.h"
 #include "engine/base/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
 namespace playtest {
@@ -71,6 +75,28 @@ void Preference(Player& player, const Step& step) {
   if (stored != step.Text(2)) throw std::runtime_error("it is " + stored);
 }
 
+/// `file NAME cut` halves a file of the device's data folder, `file NAME "text"` writes it anew and `file NAME remove`
+/// removes it. `file NAME block` puts a folder in its place, which stops every write to it, even the superuser's, and
+/// `file NAME unblock` takes that away again.
+void DeviceFile(Player& player, const Step& step) {
+  const std::filesystem::path file = player.DataFolder() / step.Text(0);
+  if (step.At(1).kind == Word::Kind::kText) {
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << step.Text(1);
+  } else if (step.Is(1, "cut")) {
+    const std::string bytes = engine::ReadFile(file).value();
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  } else if (step.Is(1, "remove") || step.Is(1, "unblock")) {
+    std::filesystem::remove_all(file);
+  } else if (step.Is(1, "block")) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");
+  } else {
+    throw std::runtime_error("a file is cut, removed, blocked, unblocked or given a text");
+  }
+}
+
 const StepTable kSteps{
     {"restart", [](Player& player, const Step&) { player.Quit(); }},
     {"start", StartOn},
@@ -84,6 +110,7 @@ const StepTable kSteps{
     {"phone", SetStandInOutcome},
     {"console", RunConsoleCommand},
     {"pref", Preference},
+    {"file", DeviceFile},
 };
 
 }  // namespace
