@@ -141,7 +141,7 @@ void ChangeParentPickItem::Describe(engine::Schema<ChangeParentPickItem>& schema
 }
 
 void ChangeParentPickItem::OnStart() {
-  if (!baseLayerObject || !dragLayerObject) engine::LogInfo("{} lacks a parent to rest or to be dragged in", Path());
+  if (!baseLayerObject || !dragLayerObject) engine::LogError("{} lacks a parent to rest or to be dragged in", Path());
 }
 
 void ChangeParentPickItem::ChangeParentObject(const engine::Ref<engine::Node>& currentItem, bool isDragLayer) const {
