@@ -161,8 +161,11 @@ function rock(seed) {
     const r = 78 + next() * 22;
     return `${(Math.cos(a) * r).toFixed(0)},${(Math.sin(a) * r).toFixed(0)}`;
   });
-  const pits = [[-20, -10, 14], [26, 24, 10], [10, -36, 8]].map(([x, y, r]) => `<circle cx="${x}" cy="${y}" r="${r}" fill="#3a3060" opacity="0.5"/>`).join('');
-  return svg(220, 220, `<polygon points="${points.join(' ')}" fill="#05040c" opacity="0.45" transform="translate(8 10)"/><polygon points="${points.join(' ')}" fill="url(#stone)"/>${pits}`, {defs});
+  const pits = [[-20, -10, 14], [26, 24, 10], [10, -36, 8]].map(([x, y, r]) => `<circle cx="${x}" cy="${y}" r="${r}" fill="#3a3060" opacity="0.5"/>
+  <path d="M${x - r * 0.8} ${y + r * 0.5}A${r} ${r} 0 0 0 ${x + r * 0.8} ${y + r * 0.5}" stroke="#e8dcff" stroke-width="3" fill="none" opacity="0.45"/>`).join('');
+  const ridge = `<polyline points="${points.slice(5, 9).join(' ')}" fill="none" stroke="#e8dcff" stroke-width="6" opacity="0.3"/>`;
+  const stone = lit(`<polygon points="${points.join(' ')}" fill="url(#stone)"/>${pits}${ridge}`, 220, `rock${seed}`);
+  return svg(220, 220, stone.body, {defs: defs + stone.defs});
 }
 
 /** The probe as the dark shows it: dish, body and wings, in faint light. */
