@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/base/Random.h"
+#include "game/minigames/games/apples/AppleVolley.h"
+#include "game/minigames/games/fragments/FragmentBoard.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FragmentBoardTest, TwoWrongTapsAndTheTrueOneAreStoredAsTheSlotKeepsThem) {
+  FragmentBoard board{.triesLeft = 3};
+  EXPECT_EQ(board.Pick(1, 4), FragmentBoard::Tap::Broken);
+  EXPECT_EQ(board.Pick(1, 4), FragmentBoard::Tap::Ignored);
+  EXPECT_EQ(board.Pick(2, 4), FragmentBoard::Tap::Broken);
+  EXPECT_EQ(board.Format(), "0-1-1+1+0+0+0");
+  EXPECT_EQ(board.Pick(4, 4), FragmentBoard::Tap::Found);
+  EXPECT_EQ(board.Format(), "4-0-1+1+0+0+0");
+  EXPECT_TRUE(board.IsOver());
+  EXPECT_EQ(board.Pick(3, 4), FragmentBoard::Tap::Ignored);
+}
+
+TEST(FragmentBoardTest, StoredBoardsReadBackAndDamagedOnesAreRefused) {
+  EXPECT_FALSE(FragmentBoard::Parse("-1"));
+  const std::optional<FragmentBoard> board = FragmentBoard::Parse("0-2-1+0+0+0+0");
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->triesLeft, 2);
+  EXPECT_TRUE(board->IsBroken(1));
+  EXPECT_FALSE(board->IsOver());
+  EXPECT_EQ(board->Format(), "0-2-1+0+0+0+0");
+  // A board stored with no try left ends the game at once instead of going on to a try "-1".
+  EXPECT_TRUE(FragmentBoard::Parse("0-0-1+0+0+0+0")->IsOver());
+  for (const char* damaged : {"", "0-2", "0--1-1+0+0+0+0", "0-2-1+0+0", "x-2-1+0+0+0+0", "7-0-0+0+0+0+0"}) {
+    EXPECT_THROW(FragmentBoard::Parse(damaged), std::invalid_argument) << damaged;
+  }
+}
+
+TEST(FragmentBoardTest, TheTrueFragmentIsDrawnAmongTheFirstFourThatAreStillWhole) {
+  engine::Random random(7);
+  const FragmentBoard fresh;
+  std::set<int> drawn;
+  for (int draw = 0; draw < 200; ++draw) drawn.insert(fresh.DrawTrue(random));
+  EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4}));
+
+  const FragmentBoard tried{.triesLeft = 1, .broken = {1, 0, 1, 1, 0}};
+  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(tried.DrawTrue(random), 2);
+  EXPECT_EQ((FragmentBoard{.broken = {1, 1, 1, 1, 0}}).DrawTrue(random), 0);
+}
+
+TEST(AppleVolleyTest, AnAppleCountsOnceAndTheLastArrowEndsTheGame) {
+  AppleVolley volley{.retryCount = 4};
+  EXPECT_EQ(volley.Fire(std::nullopt).hit, std::nullopt);
+  EXPECT_EQ(volley.Fire(2).hit, 2);
+  EXPECT_EQ(volley.Fire(2).hit, std::nullopt);
+  const AppleVolley::Shot last = volley.Fire(0);
+  EXPECT_EQ(last.hit, 0);
+  EXPECT_TRUE(last.isLast);
+  EXPECT_EQ(volley.countHitApple, 2);
+  EXPECT_THAT(volley.hitApple, ElementsAre(1, 0, 1, 0, 0));
+  EXPECT_TRUE((AppleVolley{.retryCount = 1}).Fire(3).isLast);
+}
+
+TEST(AppleVolleyTest, TheAimTakesOnlyPathsOfApplesStillHanging) {
+  engine::Random random(3);
+  AppleVolley volley{.hitApple = {1, 1, 0, 1, 1}};
+  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(volley.DrawPath(random), 2);
+  volley.hitApple = {1, 1, 1, 1, 1};
+  const int any = volley.DrawPath(random);
+  EXPECT_GE(any, 0);
+  EXPECT_LT(any, AppleVolley::kPaths);
+}
+
+TEST(BezierTest, TheCurveRunsFromTheFirstPointToTheLastAndClampsItsParameter) {
+  const engine::Vec3 p0{0, 0, 0}, p1{0, 2, 0}, p2{2, 2, 0}, p3{2, 0, 0};
+  EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 0), p0);
+  EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 1), p3);
+  EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 0.5f), engine::Vec3(1, 1.5f, 0));
+  EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, -1), p0);
+  EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 3), p3);
+}
+
+}  // namespace
+}  // namespace game
