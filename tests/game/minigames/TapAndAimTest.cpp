@@ -4,7 +4,10 @@
 
 #include "engine/base/Random.h"
 #include "game/minigames/games/apples/AppleVolley.h"
+#include "game/minigames/games/bubbles/BubblePace.h"
 #include "game/minigames/games/fragments/FragmentBoard.h"
+#include "game/minigames/games/monster/MonsterApproach.h"
+#include "game/minigames/games/shooting/ShotTally.h"
 
 namespace game {
 namespace {
@@ -80,6 +83,65 @@ TEST(BezierTest, TheCurveRunsFromTheFirstPointToTheLastAndClampsItsParameter) {
   EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 0.5f), engine::Vec3(1, 1.5f, 0));
   EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, -1), p0);
   EXPECT_EQ(Bezier::GetFourPoint(p0, p1, p2, p3, 3), p3);
+}
+
+TEST(ShotTallyTest, AShotOnTheEdgeOfTheSquareMissesAndTheLastGrantedShotEnds) {
+  const engine::Vec2 target{1, 1};
+  EXPECT_TRUE(ShotTally::IsHit({1.4f, 0.7f}, target, 0.5f));
+  EXPECT_FALSE(ShotTally::IsHit({1.5f, 1}, target, 0.5f));
+  EXPECT_FALSE(ShotTally::IsHit({1, 0.5f}, target, 0.5f));
+
+  ShotTally tally{.kolvoPopitok = 3};
+  EXPECT_FALSE(tally.Fire(true));
+  EXPECT_FALSE(tally.Fire(false));
+  EXPECT_TRUE(tally.Fire(true));
+  EXPECT_EQ(tally.valueHits, 2);
+  // With no shot granted, the first shot is already the last.
+  EXPECT_TRUE((ShotTally{}).Fire(false));
+}
+
+TEST(ShotTallyTest, ATargetIsNumberedByTheWordAfterItsFirstUnderscore) {
+  EXPECT_EQ(ShotTally::TargetNumber("Target_1"), 1);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_12_painted"), 12);
+  EXPECT_EQ(ShotTally::TargetNumber("Target"), std::nullopt);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_x"), std::nullopt);
+}
+
+TEST(MonsterApproachTest, TheOutcomeIsDecidedOnceAndALateArrowChangesNothing) {
+  MonsterApproach hit;
+  EXPECT_TRUE(hit.ArrowLands(true));
+  EXPECT_FALSE(hit.ApproachEnds());
+  EXPECT_EQ(hit.outcome, MonsterApproach::Outcome::Won);
+
+  MonsterApproach late;
+  EXPECT_TRUE(late.ApproachEnds());
+  EXPECT_FALSE(late.ArrowLands(true));
+  EXPECT_EQ(late.outcome, MonsterApproach::Outcome::Lost);
+
+  MonsterApproach miss;
+  EXPECT_FALSE(miss.ArrowLands(false));
+  EXPECT_TRUE(miss.missed);
+  EXPECT_TRUE(miss.ApproachEnds());
+}
+
+TEST(BubblePaceTest, StagesFollowTheTapsAndTheDangerSignalComesOnceAtTheFifth) {
+  BubblePace pace{._speedNew = {6, 5, 4, 3, 2, 1}, ._speedForSpawn = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}};
+  EXPECT_EQ(pace.Advance(0).riseTime, std::nullopt);
+  EXPECT_FLOAT_EQ(pace.c, 0.1f);
+  const BubblePace::Step fifth = pace.Advance(5);
+  EXPECT_TRUE(fifth.danger);
+  EXPECT_EQ(fifth.riseTime, 5);
+  const BubblePace::Step sixth = pace.Advance(6);
+  EXPECT_FALSE(sixth.danger);
+  EXPECT_EQ(sixth.riseTime, std::nullopt);
+  EXPECT_FALSE(pace.Advance(15).danger);
+  for (const auto& [taps, stage] : {std::pair{4, 0}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {25, 4}, {30, 5}, {99, 5}}) {
+    EXPECT_EQ(BubblePace::StageOf(taps), stage) << taps;
+  }
+  // Had the fifth tap been missed by the spawn cycle, the fifteenth gives the signal instead.
+  BubblePace skipped{._speedForSpawn = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}};
+  EXPECT_FALSE(skipped.Advance(12).danger);
+  EXPECT_TRUE(skipped.Advance(15).danger);
 }
 
 }  // namespace

@@ -102,4 +102,125 @@ export default function generate({emit}) {
   emit.text('minigames/apples/apple.svg', goldenApple());
   emit.text('minigames/apples/aim.svg', aim());
   emit.text('minigames/apples/arrow.svg', arrow());
+  generateHarbourGames(emit);
+}
+
+/** The quay by the harbour at dusk, where Iris has set up three painted shields on posts. */
+function quay() {
+  const defs = linear('dusk', [[0, '#141a36'], [0.5, '#3a3a6a'], [0.8, '#8a5a7a'], [1, '#c98a7a']]) +
+    linear('stone', [[0, '#5a5a7a'], [1, '#2a2a44']]);
+  const posts = [[-560, -120], [560, -120], [0, 420]].map(([x, y]) => `<rect x="${x - 22}" y="${y}" width="44" height="900" fill="#5a3a20"/>`).join('');
+  const body = `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#dusk)"/>${stars(120, 1920, 1000, 23, {cy: -700})}
+  <circle cx="620" cy="-700" r="110" fill="#ffe6d0"/><circle cx="620" cy="-700" r="220" fill="#ffe6d0" opacity="0.15"/>
+  <rect x="-960" y="-200" width="1920" height="500" fill="#1a2a4a"/>
+  ${[-120, -40, 60, 170].map((y) => `<path d="M-960 ${y}Q-480 ${y - 20} 0 ${y}T960 ${y}" stroke="#5a6a9a" stroke-width="6" fill="none" opacity="0.5"/>`).join('')}
+  <rect x="-960" y="300" width="1920" height="900" fill="url(#stone)"/>
+  ${Array.from({length: 20}, (_, index) => `<rect x="${-960 + index * 96}" y="300" width="90" height="40" rx="6" fill="#6a6a8a"/>`).join('')}
+  ${posts}`;
+  return svg(1920, 2400, body, {defs, resolution: 0.75});
+}
+
+/** A round shield painted with rings, as a target. */
+function shield() {
+  const rings = [[200, '#f6eedd'], [160, '#e8697d'], [120, '#f6eedd'], [80, '#e8697d'], [40, '#f2b24c']];
+  const body = `<circle cx="10" cy="14" r="200" fill="#05040c" opacity="0.4"/>${rings.map(([r, colour]) => `<circle r="${r}" fill="${colour}"/>`).join('')}
+  <circle r="200" fill="none" stroke="#c98a36" stroke-width="16"/>`;
+  return svg(440, 440, body);
+}
+
+/** A bow-sight: two rings and a cross, red at the centre. */
+function sight() {
+  const body = `<circle r="110" fill="none" stroke="#f6eedd" stroke-width="10"/><circle r="50" fill="none" stroke="#f6eedd" stroke-width="6" opacity="0.7"/>
+  <path d="M-150 0H-70M70 0H150M0 -150V-70M0 70V150" stroke="#f6eedd" stroke-width="10"/><circle r="10" fill="#e8697d"/>`;
+  return svg(320, 320, body);
+}
+
+function hole() {
+  return svg(120, 120, '<circle r="26" fill="#1c1838"/><circle r="40" fill="none" stroke="#1c1838" stroke-width="6" opacity="0.5"/><path d="M-8 -8L30 -40" stroke="#c98a36" stroke-width="10"/>');
+}
+
+function quiverArrow() {
+  return svg(80, 240, '<rect x="-6" y="-90" width="12" height="180" rx="5" fill="#c98a36"/><path d="M0 -115L22 -80H-22Z" fill="#cfd6f2"/><path d="M-6 90L-26 118V80ZM6 90L26 118V80Z" fill="#e8697d"/>');
+}
+
+/** The bay at night: sky and the far shore only; the water is a picture of its own that scrolls. */
+function bay() {
+  const defs = linear('night', [[0, '#0b0f24'], [0.6, '#2a2a5a'], [1, '#6a4a7a']]);
+  const body = `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#night)"/>${stars(160, 1920, 1400, 31, {cy: -500})}
+  <circle cx="-520" cy="-760" r="120" fill="#f6eedd"/><circle cx="-520" cy="-760" r="260" fill="#f6eedd" opacity="0.12"/>
+  <path d="M-960 -80Q-600 -200 -200 -120Q200 -40 560 -160Q800 -220 960 -140V1200H-960Z" fill="#1c1838"/>
+  <rect x="700" y="-520" width="70" height="380" fill="#f6eedd"/><circle cx="735" cy="-540" r="90" fill="#ffd98a" opacity="0.3"/>`;
+  return svg(1920, 2400, body, {defs, resolution: 0.5});
+}
+
+/** Waves that tile upwards, for the water to stream past. */
+function water() {
+  const rows = Array.from({length: 6}, (_, index) => {
+    const y = -300 + index * 100;
+    return `<path d="M-480 ${y}Q-360 ${y - 30} -240 ${y}T0 ${y}T240 ${y}T480 ${y}" stroke="#5a7ab8" stroke-width="10" fill="none" opacity="${0.25 + index * 0.08}"/>`;
+  }).join('');
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="960" height="600" viewBox="-480 -300 960 600" data-wrap="repeat">
+  <rect x="-480" y="-300" width="960" height="600" fill="#16244a"/>${rows}
+</svg>`;
+}
+
+/** The thing in the bay: a long neck of dark scales and a crowned head with lamp eyes. */
+function serpent() {
+  const defs = linear('scales', [[0, '#2f6a6a'], [1, '#0f2a3a']], {x2: 1, y2: 0}) + radial('eye', [[0, '#fff6c8'], [0.5, '#f2b24c'], [1, '#f2b24c', 0]]);
+  const body = `<path d="M-120 900Q-260 500 -80 200Q60 -40 -40 -260L120 -300Q240 -20 120 220Q-40 520 120 900Z" fill="url(#scales)"/>
+  ${[700, 520, 340, 160].map((y, index) => `<path d="M${-60 + index * 10} ${y}q40 -30 80 0" stroke="#6ac0b0" stroke-width="10" fill="none" opacity="0.6"/>`).join('')}
+  <ellipse cx="40" cy="-330" rx="200" ry="130" fill="url(#scales)"/>
+  <path d="M-80 -450L-40 -560L0 -450L40 -580L80 -450L120 -560L150 -440Z" fill="#c98a36"/>
+  <circle cx="-30" cy="-350" r="46" fill="url(#eye)"/><circle cx="110" cy="-350" r="46" fill="url(#eye)"/>
+  <path d="M-60 -260Q40 -220 140 -260" stroke="#0b0f24" stroke-width="12" fill="none"/>`;
+  return svg(600, 1400, body, {defs});
+}
+
+/** What bursts from the crown when the arrow strikes: spray and a gold light. */
+function foam() {
+  const drops = Array.from({length: 14}, (_, index) => {
+    const angle = (index / 14) * Math.PI * 2;
+    return `<circle cx="${(Math.cos(angle) * 150).toFixed(1)}" cy="${(Math.sin(angle) * 150).toFixed(1)}" r="${18 + (index % 3) * 8}" fill="#e6f0ff" opacity="0.85"/>`;
+  }).join('');
+  const {defs, body} = ring(200, '#ffd98a');
+  return svg(480, 480, `${body}${drops}<circle r="60" fill="#fff6d8"/>`, {defs});
+}
+
+/** Under the bay, from the dark bottom up to the lit surface, taller than the screen so that it can rise past. */
+function underwater() {
+  const defs = linear('depth', [[0, '#fff2c8'], [0.19, '#dff4ff'], [0.215, '#8ad0e0'], [0.27, '#3a8ab0'], [0.6, '#1a3a6a'], [1, '#070b1e']]);
+  const rays = [-600, -200, 250, 650].map((x) => `<path d="M${x - 60} -1380L${x + 60} -1380L${x + 260} 200L${x - 40} 200Z" fill="#e6f6ff" opacity="0.12"/>`).join('');
+  const weeds = [-820, -560, 520, 780].map((x) => `<path d="M${x} 1900Q${x - 60} 1700 ${x + 20} 1500Q${x + 80} 1300 ${x} 1100" stroke="#1f5a4a" stroke-width="34" fill="none"/>`).join('');
+  const body = `<rect x="-960" y="-2400" width="1920" height="4800" fill="url(#depth)"/>${rays}
+  <path d="M-960 -1380Q-480 -1420 0 -1380T960 -1380" stroke="#ffffff" stroke-width="14" fill="none" opacity="0.7"/>
+  <path d="M-960 1500Q-400 1400 0 1480T960 1460V2400H-960Z" fill="#0b1428"/>${weeds}${stars(70, 1920, 3600, 41, {colour: '#b8e8ff', cy: 300})}`;
+  return svg(1920, 4800, body, {defs, resolution: 0.5});
+}
+
+function bubble(isTrue) {
+  const id = isTrue ? 'air' : 'jelly';
+  const defs = isTrue
+    ? radial(id, [[0, '#ffffff', 0.1], [0.75, '#b8e8ff', 0.35], [1, '#ffffff', 0.9]])
+    : radial(id, [[0, '#ffd8de', 0.5], [0.7, '#e8697d', 0.6], [1, '#6a1e30', 0.9]]);
+  const body = isTrue
+    ? `<circle r="100" fill="url(#${id})"/><ellipse cx="-40" cy="-44" rx="26" ry="14" fill="#ffffff" opacity="0.9" transform="rotate(-35 -40 -44)"/>`
+    : `<path d="M-100 10Q-100 -100 0 -100Q100 -100 100 10Z" fill="url(#${id})"/>${[-70, -25, 25, 70].map((x) => `<path d="M${x} 10Q${x + 14} 60 ${x - 6} 110" stroke="#e8697d" stroke-width="10" fill="none"/>`).join('')}`;
+  return svg(240, 240, body, {defs});
+}
+
+function generateHarbourGames(emit) {
+  emit.text('minigames/bubbles/underwater.svg', underwater());
+  emit.text('minigames/bubbles/air.svg', bubble(true));
+  emit.text('minigames/bubbles/jelly.svg', bubble(false));
+  emit.text('minigames/bubbles/pop.svg', svg(240, 240, ring(100, '#e6f6ff').body, {defs: ring(100, '#e6f6ff').defs}));
+  emit.text('minigames/bubbles/sting.svg', svg(240, 240, ring(100, '#e8697d').body, {defs: ring(100, '#e8697d').defs}));
+  emit.text('minigames/shooting/quay.svg', quay());
+  emit.text('minigames/shooting/shield.svg', shield());
+  emit.text('minigames/shooting/sight.svg', sight());
+  emit.text('minigames/shooting/hole.svg', hole());
+  emit.text('minigames/shooting/arrow.svg', quiverArrow());
+  emit.text('minigames/monster/bay.svg', bay());
+  emit.text('minigames/monster/water.svg', water());
+  emit.text('minigames/monster/serpent.svg', serpent());
+  emit.text('minigames/monster/foam.svg', foam());
 }

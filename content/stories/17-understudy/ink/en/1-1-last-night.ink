@@ -133,4 +133,5 @@ Here is her letter. Read it before you practise any more. For the apples' sake.
 The third night. That's the night the boats don't go out. Nobody ever says why.
 ~ narrate()
 The wreath hums on my head, very softly, like a cat that has heard a dog in the street.
--> end_story
+-> end_chapter(1, 2) ->
+-> the_thing_in_the_harbour

@@ -1,4 +1,5 @@
 INCLUDE 1-1-last-night.ink
+INCLUDE 2-1-harbour.ink
 
 // The oracle's mirror: the shard that shows the truth, drawn once, and the hints after a wrong one.
 VAR whatChooseTrueFragments = 0
