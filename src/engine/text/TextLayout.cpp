@@ -20,6 +20,23 @@ constexpr char32_t kEllipsis = U'…';
 
 bool IsBlank(char32_t character) { return character <= U' '; }
 
+/// Latin and Cyrillic letters, which are what the game's two languages write words in.
+bool IsLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+         (c >= U'\u00C0' && c <= U'\u024F' && c != U'\u00D7' && c != U'\u00F7') || (c >= U'\u0400' && c <= U'\u04FF');
+}
+
+/// A hyphenated word that has a part this short on either side stays whole: "что-то", "из-за", "e-mail".
+constexpr size_t kShortestSplitPart = 4;
+
+bool IsShortCompound(const std::u32string& characters, size_t hyphen) {
+  size_t before = 0;
+  while (before < hyphen && IsLetter(characters[hyphen - 1 - before])) ++before;
+  size_t after = 0;
+  while (hyphen + 1 + after < characters.size() && IsLetter(characters[hyphen + 1 + after])) ++after;
+  return before > 0 && after > 0 && std::min(before, after) < kShortestSplitPart;
+}
+
 /// For each character, whether a line may end after it.
 std::vector<bool> FindBreaks(const std::u32string& characters) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
@@ -30,7 +47,8 @@ std::vector<bool> FindBreaks(const std::u32string& characters) {
   std::vector<bool> breaks(characters.size());
   for (size_t i = 0; i < characters.size(); ++i) {
     const bool beforeDash = characters[i + 1] == U'—';  // A dash stays with the word before it.
-    breaks[i] = kinds[i] == LINEBREAK_ALLOWBREAK && !beforeDash;
+    const bool inShortCompound = characters[i] == U'-' && IsShortCompound(characters, i);
+    breaks[i] = kinds[i] == LINEBREAK_ALLOWBREAK && !beforeDash && !inShortCompound;
   }
   return breaks;
 }

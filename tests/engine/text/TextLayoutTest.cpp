@@ -51,6 +51,19 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyAWordThatCannotFit) {
   EXPECT_EQ(Set("один", {.box = {1, 500}}).lines.size(), 4u);
 }
 
+TEST_F(TextLayoutTest, AShortHyphenatedWordStaysWhole) {
+  // Each box holds the text up to and with the hyphen; a word with a short part moves down whole.
+  const std::pair<const char*, int> cases[] = {
+      {"сделайте что-то", 9}, {"please e-mail", 7}, {"пришли из-за", 7}, {"a well-known", 7}};
+  for (const auto& [text, secondLine] : cases) {
+    const std::u32string characters = ToCodePoints(text);
+    const std::string upToHyphen = FromCodePoints(characters.substr(0, characters.find(U'-') + 1));
+    const TextLayout layout = Set(text, {.box = {Set(upToHyphen).size.x, 500}});
+    ASSERT_EQ(layout.lines.size(), 2u) << text;
+    EXPECT_EQ(layout.lines.at(1).firstCharacter, secondLine) << text;
+  }
+}
+
 TEST_F(TextLayoutTest, ShrinksOrCutsWhatDoesNotFit) {
   const char* text = "The thirteenth hour belongs to the circus";
   EXPECT_FALSE(Set(text, {.box = {300, 100}}).fits);
