@@ -93,7 +93,10 @@ void MeasureBoardReady(Player& player) {
   fmt::print("ready {}\n", total);
 }
 
-/// Frame CPU, as for the chapter, while the last loose piece is dragged to and fro over a full board.
+/// Frame CPU while the last loose piece is dragged to and fro over a full board: the main thread's own CPU time from
+/// the end of one frame to the end of the next one's draw list. Unlike the chapter's figure it leaves out the time
+/// the thread stood preempted, which on a busy machine makes a few frames of a fraction of a millisecond look like
+/// tens of milliseconds and decides a p99 of a couple of hundred frames.
 void MeasureBoardDrag(Player& player) {
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
   Play(player, "into-jigsaw");
@@ -110,11 +113,12 @@ void MeasureBoardDrag(Player& player) {
 
   std::vector<double> frameTimes;
   engine::DrawList list;
-  player.onFrame = [&](engine::Seconds stepTime) {
-    const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  double frameStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  player.onFrame = [&](engine::Seconds) {
     engine::WriteFrame(list);
-    frameTimes.push_back(1000 * (stepTime.count() + CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start));
+    frameTimes.push_back(1000 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - frameStart));
     DrawNowAndThen();
+    frameStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   };
   player.Drag(from, area.Center() + engine::Vec2(0, area.Size().y / 4), 2, 1);
   player.onFrame = nullptr;
