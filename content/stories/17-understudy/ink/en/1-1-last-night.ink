@@ -88,6 +88,9 @@ I'll sweep up the rest. Don't touch them, {Gven}, they bite.
 ~ place("orchard")
 ~ say("iris", "neutral")
 The harvest festival is tonight. Every year Olympia shoots the golden apples off the sacred tree, and the year is as full as her quiver.
+~ Gift = 1
+~ Gift_0 = 1
+~ Gift_1 = 2
 ~ say("dorian", "joy")
 I'm Dorian. I row the fish in. Don't mind the crowd, they've only come to see if you miss.
 ~ hero("sly")
@@ -127,6 +130,13 @@ Here is her letter. Read it before you practise any more. For the apples' sake.
 -> the_letter
 
 === the_letter ===
+~ Allies = 1
+~ Allies_2 = 1
+{ irisConvinced:
+    ~ Allies_0 = 1
+- else:
+    ~ Allies_0 = 2
+}
 ~ hero("neutral")
 "Dear understudy. On the third night something comes up out of the bay and asks for me. It always does. Be me. Love, O."
 ~ say("dorian", "surprised")

@@ -2,6 +2,11 @@
 ~ place("harbour")
 ~ play("laurel")
 -> chapter_intro ->
+~ Allies_0 = 1
+~ Allies_1 = 1
+~ Allies_3 = 1
+~ Allies = 1
+~ Gift_1 = 1
 ~ epigraph()
 A god is whoever turns up when called. = Milo, prompter's notebook
 ~ narrate()
@@ -43,6 +48,8 @@ The lighthouse is fine. Mostly. Breathe out before you let go, {Gven}. My grandm
 -> the_rising
 
 === the_rising ===
+~ God = 1
+~ God_1 = 1
 ~ shake()
 ~ dim()
 ~ narrate()

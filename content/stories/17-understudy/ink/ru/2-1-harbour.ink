@@ -2,6 +2,11 @@
 ~ place("harbour")
 ~ play("laurel")
 -> chapter_intro ->
+~ Allies_0 = 1
+~ Allies_1 = 1
+~ Allies_3 = 1
+~ Allies = 1
+~ Gift_1 = 1
 ~ epigraph()
 Бог — это тот, кто приходит, когда зовут. = Мило, тетрадь суфлёра
 ~ narrate()
@@ -43,6 +48,8 @@
 -> the_rising
 
 === the_rising ===
+~ God = 1
+~ God_1 = 1
 ~ shake()
 ~ dim()
 ~ narrate()
