@@ -16,12 +16,14 @@ Page forty is only a proposal, Kitty.
 ~ say("kitty", "surprised")
 How would you know? You said you hadn't read it.
 * [I skimmed it at the circulating library]
+    -> Node_1Choice_1 ->
     ~ raise("sense", 1)
     ~ hero("neutral")
     I skimmed it while waiting for a sermon collection. One cannot help one's eyes.
     ~ say("kitty", "sly")
     One's eyes read all three volumes, by the sound of it.
 * [Tell Kitty the truth]
+    -> Node_1Choice_2 ->
     ~ toldKitty = true
     ~ raise("sensibility", 1)
     ~ hero("tender")
@@ -49,10 +51,12 @@ I had never met him. I had only seen him once, across a churchyard, and built a 
 ~ say("ashcombe", "sly")
 Miss Hartwell. Your aunt tells me you do not dance. I have come to prove her wrong.
 * [Accept with a curtsey]
+    -> Node_2Choice_1 ->
     ~ raise("reputation", 1)
     ~ hero("neutral")
     My aunt is very seldom wrong, my lord. I shall try not to tread on the exception.
 * [Flick the fan: "perhaps"]
+    -> Node_2Choice_2 ->
     ~ raise("fan", 1)
     ~ narrate()
     A half-open fan, held to the left cheek, means "perhaps". He read it at once. That was the first alarming thing.
@@ -73,12 +77,14 @@ It is very precise. Whoever wrote it knows that I hate mutton and that I count t
 ~ say("ashcombe", "angry")
 I mean to find her, Miss Hartwell. And when I do, she will write me a better ending.
 * [Ask what he would do to her]
+    -> Node_3Choice_1 ->
     ~ raise("quill", 1)
     ~ hero("sly")
     And if she refuses? Will you call her out at dawn, with quills?
     ~ say("ashcombe", "joy")
     With proofs, madam. I have an excellent eye for misprints.
 * [Change the subject to the weather]
+    -> Node_3Choice_2 ->
     ~ raise("sense", 1)
     ~ hero("neutral")
     It is very warm for March, my lord.
@@ -91,4 +97,5 @@ I mean to find her, Miss Hartwell. And when I do, she will write me a better end
 ~ achieve("kept_secret")
 ~ narrate()
 The music ended. He bowed, and left me with the distinct impression that the third volume would need rewriting.
--> end_story
+-> end_chapter(1, 2) ->
+-> library_at_ashcombe_hall

@@ -1,4 +1,5 @@
 INCLUDE 1-1-dance-with-the-villain.ink
+INCLUDE 1-2-library-at-ashcombe-hall.ink
 
 // The gazette: three sections of the county's glossary. Each list holds unlocked entries, each followed by "-".
 VAR gazette1 = "0"
@@ -22,5 +23,21 @@ VAR LastOpeningCharacter = 0
 VAR familyNews = 1
 
 VAR toldKitty = false
+// Which of the recapped choices the diary recalls: "All", or nodes such as "Node_3=Node_1".
+VAR recapNodes = "All"
 
 -> dance_with_the_villain
+
+// The choices that the diary recalls. Each is a knot that a choice passes through, so that its visits are counted.
+=== Node_1Choice_1 ===
+->->
+=== Node_1Choice_2 ===
+->->
+=== Node_2Choice_1 ===
+->->
+=== Node_2Choice_2 ===
+->->
+=== Node_3Choice_1 ===
+->->
+=== Node_3Choice_2 ===
+->->
