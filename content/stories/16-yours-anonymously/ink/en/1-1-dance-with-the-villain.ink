@@ -46,6 +46,7 @@ He stood at the door as if he had bought it. Dark coat, darker eyes, and the exa
 ~ think()
 I had never met him. I had only seen him once, across a churchyard, and built a villain out of the way he held his hat.
 ~ Family1 = "2-0-0-2"
+~ itemCurrentNumberItem1 = "0-1-2-3"
 ~ Line1 = "1-0"
 ~ familyNews = 1
 ~ say("ashcombe", "sly")
@@ -62,6 +63,7 @@ Miss Hartwell. Your aunt tells me you do not dance. I have come to prove her wro
     A half-open fan, held to the left cheek, means "perhaps". He read it at once. That was the first alarming thing.
 -
 ~ cutscene("first_dance")
+~ itemCurrentNumberItem6 = "0-1"
 ~ say("ashcombe", "neutral")
 I am told there is a novel going about in which I am a monster. Have you read it?
 ~ hero("surprised")

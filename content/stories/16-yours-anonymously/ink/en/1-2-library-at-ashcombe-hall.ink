@@ -11,6 +11,9 @@ Lord Ashcombe's invitation came on Tuesday: a small party at the Hall, to look a
 ~ think()
 The third volume. In which the Earl of Glass is revealed to live at a hall with four thousand books, and to have a sister called Clementine.
 ~ Family1 = "2-0-0-0"
+~ itemCurrentNumberItem1 = "0-1-2-3-4"
+~ itemCurrentNumberItem2 = "0-1-2"
+~ itemCurrentNumberItem3 = "0-1-2"
 ~ Line1 = "1-1"
 ~ familyNews = 1
 ~ gazette2 = "0-1-2-"
@@ -100,6 +103,7 @@ I shall allow it. Once.
 -> ending
 
 === ending ===
+~ itemCurrentNumberItem6 = "0-1-2"
 ~ narrate()
 In the carriage home Aunt Honoria slept, and Kitty did not, and I wrote three pages on my knee by the light of the lamp.
 ~ think()

@@ -22,6 +22,14 @@ VAR Line2 = "0"
 VAR LastOpeningCharacter = 0
 VAR familyNews = 1
 
+// The writing desk: each drawer's list starts with a number that stands for the drawer itself, then the cards in it.
+VAR itemCurrentNumberItem1 = "0-1-2"
+VAR itemCurrentNumberItem2 = "0"
+VAR itemCurrentNumberItem3 = "0-1"
+VAR itemCurrentNumberItem4 = "0-1-2"
+VAR itemCurrentNumberItem5 = "0-1-2"
+VAR itemCurrentNumberItem6 = "0"
+
 VAR toldKitty = false
 // Which of the recapped choices the diary recalls: "All", or nodes such as "Node_3=Node_1".
 VAR recapNodes = "All"

@@ -11,6 +11,9 @@
 ~ think()
 Третий том. Тот, где выясняется, что граф Гласс живёт в поместье с четырьмя тысячами книг и у него есть сестра по имени Клементина.
 ~ Family1 = "2-0-0-0"
+~ itemCurrentNumberItem1 = "0-1-2-3-4"
+~ itemCurrentNumberItem2 = "0-1-2"
+~ itemCurrentNumberItem3 = "0-1-2"
 ~ Line1 = "1-1"
 ~ familyNews = 1
 ~ gazette2 = "0-1-2-"
@@ -100,6 +103,7 @@
 -> ending
 
 === ending ===
+~ itemCurrentNumberItem6 = "0-1-2"
 ~ narrate()
 В карете тётушка Гонория спала, а Китти нет, и я при свете фонаря исписала на коленке три страницы.
 ~ think()
