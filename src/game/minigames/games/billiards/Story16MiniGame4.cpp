@@ -66,13 +66,13 @@ engine::Routine Story16MiniGame4::Opening() {
 // ---- The cue
 
 void Story16MiniGame4::ChooseLeftStick() {
-  if (_wasChoosedStick) return;
+  if (!TakesInput() || _wasChoosedStick) return;
   _numStick = PageStick(_numStick, -1, static_cast<int>(_spritesStick.size()));
   ShowStick();
 }
 
 void Story16MiniGame4::ChooseRightStick() {
-  if (_wasChoosedStick) return;
+  if (!TakesInput() || _wasChoosedStick) return;
   _numStick = PageStick(_numStick, +1, static_cast<int>(_spritesStick.size()));
   ShowStick();
 }
@@ -82,7 +82,7 @@ void Story16MiniGame4::ShowStick() {
 }
 
 void Story16MiniGame4::ChooseStick() {
-  if (std::exchange(_wasChoosedStick, true)) return;
+  if (!TakesInput() || std::exchange(_wasChoosedStick, true)) return;
   _firstStep = _numStick == TRUE_STICK;
   ConfirmStick();
 }
@@ -97,7 +97,7 @@ engine::Routine Story16MiniGame4::ConfirmStick() {
 // ---- The shot
 
 void Story16MiniGame4::StartShowShoot(bool result) {
-  if (!_wasChoosedStick || std::exchange(_wasChoosedDirection, true)) return;
+  if (!TakesInput() || !_wasChoosedStick || std::exchange(_wasChoosedDirection, true)) return;
   _secondStep = result;
   Shoot();
 }

@@ -33,7 +33,7 @@ engine::Routine Story16MiniGame2::TimeLimit() {
 void Story16MiniGame2::EndGame() { EndOnce(_result, WAIT_TO_CLOSE_GAME); }
 
 void Story16MiniGame2::OnFrame() {
-  if (HasEnded() || !engine::Get<engine::Input>().WasReleased()) return;
+  if (!TakesInput() || !engine::Get<engine::Input>().WasReleased()) return;
   const engine::Ref<engine::Collider> hit = ColliderUnderPointer(_myInk->cam);
   if (!hit) return;
   engine::Node& book = hit->GetNode();

@@ -33,6 +33,8 @@ void Story16MiniGame1::OnStart() {
 }
 
 // The diary has nothing to win: its "GameResult" is always 0.
-void Story16MiniGame1::Exit() { EndOnce(0, WAIT_TO_CLOSE_GAME); }
+void Story16MiniGame1::Exit() {
+  if (TakesInput()) EndOnce(0, WAIT_TO_CLOSE_GAME);
+}
 
 }  // namespace game
