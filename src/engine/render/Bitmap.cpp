@@ -223,8 +223,10 @@ Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   const ImageLibrary& image = ImageLibrary::Get();
-  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(bytes.data()), size.x, size.y, kRgba * 8, size.x * kRgba, SDL_PIXELFORMAT_RGBA32));
+  if (channels != kRgba && channels != kRgb) throw std::invalid_argument("only RGB and RGBA pictures are written");
+  const auto format = channels == kRgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), size.x, size.y,
+                                                                     channels * 8, size.x * channels, format));
   if (image.IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
   }

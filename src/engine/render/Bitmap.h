@@ -12,6 +12,7 @@ namespace engine {
 /// Pixels in main memory, top row first. Safe to make and use on any thread.
 struct Bitmap {
   static constexpr int kRgba = 4;
+  static constexpr int kRgb = 3;
 
   Bitmap() = default;
   /// Fully transparent.
@@ -29,7 +30,7 @@ struct Bitmap {
   static Bitmap Decode(std::string_view bytes);
   /// Reads a picture as `Decode` does, but keeps only `VisibleBox(margin)` of it, never holding the whole twice.
   static Visible DecodeVisible(std::string_view bytes, int margin);
-  /// Throws when the file cannot be written.
+  /// RGBA, or RGB without alpha. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 
   /// The part that starts at `corner` (from the top left); what lies outside is transparent.
