@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Device.h"
-#include "game/core/MissingFeature.h"
 #include "game/core/Panels.h"
+#include "game/extras/phone/MainScriptPhoneCall.h"
 #include "game/home/MenuScenes.h"
 #include "game/home/settings/ScripForSettings.h"
 #include "game/story/controller/MessageContructor.h"
@@ -287,12 +287,18 @@ engine::Routine MyInk::zagruzkaGlavnoiSceni() {
 
 void MyInk::ShowBtnPhone() {
   if (!Vars().Has(InkVar::kPhoneButton)) return;
-  if (!Vars().Is(InkVar::kPhoneButton, 1)) return HideBtnPhone();
-  if (Glossary) WarnMissingFeature("in-story phone");
+  // A running game keeps the button away, or closing the phone would open the taps over the game.
+  const bool gameRuns = templateMiniGames || Vars().Is(InkVar::kMiniGame, 1);
+  if (!Vars().Is(InkVar::kPhoneButton, 1) || gameRuns) return HideBtnPhone();
+  if (const auto phone = Phone()) phone->ShowButton(true);
 }
 
 void MyInk::HideBtnPhone() {
-  // No story has a phone yet, so there is no button to hide.
+  if (const auto phone = Phone()) phone->ShowButton(false);
+}
+
+engine::Ref<MainScriptPhoneCall> MyInk::Phone() const {
+  return Glossary ? Glossary->GetInTree<MainScriptPhoneCall>(engine::Search::All) : nullptr;
 }
 
 }  // namespace game

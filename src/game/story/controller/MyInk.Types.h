@@ -52,6 +52,7 @@ class InventoryScrypt;
 class LoadAssetsOnStartStory;
 class LoadDataOutfitsToStoriesConstuctor;
 class LoadingWalkthroughDataConstructor;
+class MainScriptPhoneCall;
 class MessageContructor;
 class MiniGamesConstructor;
 class MotaniyaGolovoi;

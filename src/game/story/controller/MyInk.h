@@ -467,8 +467,11 @@ class MyInk : public engine::Component {
   void ExitGame();
   void ZapuskSocialnihSetei(const std::string& url);  ///< Opens a social network's page.
   Routine zagruzkaGlavnoiSceni();                     ///< Loads the scene "Main".
+  /// The phone button follows "PhoneTurnOn", except while a mini-game runs.
   void ShowBtnPhone();
   void HideBtnPhone();
+  /// The story's phone, on its extras; empty in a story without one.
+  engine::Ref<MainScriptPhoneCall> Phone() const;
 
   NodeRef ButtonActivirovatBTNNastroiki;  ///< The corner button that reveals the menu button.
   NodeRef GOOpenSettings;                 ///< The group with the menu button.

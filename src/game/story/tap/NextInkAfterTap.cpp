@@ -30,9 +30,11 @@ engine::Routine NextInkAfterTap::NextInk() {
 void NextInkAfterTap::AfterShops() {
   _myInk.EnableMouseTap->SetLineWaiting(false);
   if (_myInk.story->CanContinue()) {
-    if (!Continue()) return;
+    if (!ReadLine()) return;
     if (OverlayIsRequested(*_myInk.story)) {
       _myInk.timerShowGarderoby = MyInk::kChainedOverlayDelay;
+    } else if (_myInk.IsNotShowDialog || !Vars().IsZero(InkVar::kInterlude)) {
+      // A call, a message or an interlude straight after an overlay shows the line itself.
     } else if (!IsEpigraphInPlace()) {
       _myInk.CreateContentView(_myInk.NewText);
     }

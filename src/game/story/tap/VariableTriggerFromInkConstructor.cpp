@@ -1,8 +1,10 @@
 #include "game/story/tap/VariableTriggerFromInkConstructor.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/MissingFeature.h"
+#include "game/extras/phone/MainScriptPhoneCall.h"
+#include "game/extras/phone/PhoneInk.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
@@ -122,16 +124,43 @@ void VariableTriggerFromInkConstructor::CheckMiniGames() {
 
 void VariableTriggerFromInkConstructor::CheckPhone() {
   _myInk.ShowBtnPhone();
-  for (const auto request : {InkVar::kPhoneCall, InkVar::kPhoneMessage}) {
-    if (!Vars().HasAndIs(request, 1)) continue;
-    WarnMissingFeature("in-story phone");
-    Vars().Set(request, 0);
+  if (Vars().Has(InkVar::kPhoneCall)) {
+    if (Vars().Is(InkVar::kPhoneCall, 1)) {
+      if (PrepareForPhone()) _myInk.Phone()->CallPhone();
+    } else if (Vars().Is(InkVar::kPhoneCall, kCallGoesOn)) {
+      _myInk.HideBtnPhone();
+    } else if (Vars().Is(InkVar::kPhoneCall, kPhoneCloses)) {
+      if (const auto phone = _myInk.Phone()) phone->ClosePhoneCall();
+    }
+  }
+  if (Vars().Has(InkVar::kPhoneMessage)) {
+    if (Vars().Is(InkVar::kPhoneMessage, 1)) {
+      if (PrepareForPhone()) _myInk.Phone()->SmsPhone();
+    } else if (Vars().Is(InkVar::kPhoneMessage, kPhoneCloses)) {
+      if (const auto phone = _myInk.Phone()) phone->ClosePhoneSms();
+    }
+  }
+}
+
+bool VariableTriggerFromInkConstructor::PrepareForPhone() {
+  if (!_myInk.Phone()) {
+    engine::LogError("The script rings a phone that the story does not have");
+    for (const auto request : {InkVar::kPhoneCall, InkVar::kPhoneMessage}) {
+      if (Vars().HasAndIs(request, 1)) Vars().Set(request, 0);
+    }
     // With no phone to show the line on, it goes into an ordinary box.
     if (std::exchange(_myInk.IsNotShowDialog, false)) {
       _myInk.CreateContentView(_myInk.NewText);
       _myInk.RemoveChildren();
     }
+    return false;
   }
+  Vars().Set(InkVar::kSaveGate, "1");
+  _myInk.IsNotShowDialog = true;
+  _myInk.EnableMouseTap->TurnOffTap();
+  _myInk.StopIdleHint();
+  HideMenuButtons();
+  return true;
 }
 
 void VariableTriggerFromInkConstructor::CheckEpigraph() {

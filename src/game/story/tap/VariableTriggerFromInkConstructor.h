@@ -22,6 +22,8 @@ class VariableTriggerFromInkConstructor : public ScenePart {
   void CheckInterlude();
   void CheckMiniGames();
   void CheckPhone();
+  /// Holds the story for a call or a message; false, with the line shown plainly, in a story without a phone.
+  bool PrepareForPhone();
   void CheckEpigraph();
 
   engine::Routine ShowShops(int num);

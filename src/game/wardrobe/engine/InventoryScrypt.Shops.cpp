@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/IGameLogger.h"
-#include "game/core/MissingFeature.h"
+#include "game/extras/phone/ScreenshotFaceGg.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/story/controller/MyInk.h"
@@ -285,7 +285,11 @@ engine::Routine InventoryScrypt::HideParicle2() {
 
 void InventoryScrypt::MakeAScreenShotFaceGG() {
   const auto face = Story().templateFace ? Story().templateFace->Get<ArrayEmociiGG>() : nullptr;
-  if (face && face->ForScreenShotGgFace) WarnMissingFeature("in-story phone");
+  const engine::Ref<engine::Node>& extras = Story().Glossary;
+  if (!face || !face->ForScreenShotGgFace || !extras) return;
+  if (const auto capture = extras->GetInTree<ScreenshotFaceGg>(engine::Search::All)) {
+    capture->CaptureAroundObject(face->ForScreenShotGgFace);
+  }
 }
 
 }  // namespace game

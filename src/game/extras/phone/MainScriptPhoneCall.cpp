@@ -1,0 +1,124 @@
+#include "game/extras/phone/MainScriptPhoneCall.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/extras/phone/MainMobile.h"
+#include "game/extras/phone/PhoneCall.h"
+#include "game/extras/phone/PhoneInk.h"
+#include "game/extras/phone/PhoneRecords.h"
+#include "game/extras/phone/PhoneSms.h"
+#include "game/story/controller/MyInk.h"
+#include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+
+namespace game {
+
+REGISTER_COMPONENT(MainScriptPhoneCall);
+
+void MainScriptPhoneCall::Describe(engine::Schema<MainScriptPhoneCall>& schema) {
+  using Self = MainScriptPhoneCall;
+  schema.Field("BtnOpenPhone", &Self::BtnOpenPhone).Required();
+  schema.Field("AudioSource", &Self::AudioSource).Required();
+  schema.Field("AudioClips", &Self::AudioClips);
+  schema.Field("AudioClipsGGCall", &Self::AudioClipsGGCall);
+  schema.Field("AudioSmsClips", &Self::AudioSmsClips);
+  schema.Field("BgForWallpapers", &Self::BgForWallpapers);
+  schema.Field("Wallpapers", &Self::Wallpapers);
+  schema.Field("myInk", &Self::_myInk);
+  schema.Field("mainPhone", &Self::_mainPhone).Required();
+  schema.Field("phoneCall", &Self::_phoneCall).Required();
+  schema.Field("phoneSms", &Self::_phoneSms).Required();
+  schema.Handler("ShowMobile", &Self::ShowMobile);
+}
+
+MyInk& MainScriptPhoneCall::Story() {
+  if (!_myInk) _myInk = MyInk::Find();
+  return *_myInk;
+}
+
+bool MainScriptPhoneCall::SoundIsOn() { return Story().musicVklVikl == 0; }
+
+void MainScriptPhoneCall::CallPhone() {
+  MyInk& story = Story();
+  if (auto figures = story.pers->Get<engine::Animator>()) {
+    figures->SetController(nullptr);
+    figures->SetEnabled(false);
+  }
+  story.RazreshenieNaTap = true;
+  story.EnableMouseTap->TurnOffTap();
+
+  // The hero's own call cannot be turned down, whether or not it is heard.
+  const bool heroCalls = story.Vars().Int(PhoneVar::kHeroCalls) != 0;
+  auto& phoneCall = *_phoneCall->Get<PhoneCall>();
+  phoneCall.BtnResetCall->SetActive(!heroCalls);
+  if (!AudioClips.empty() && SoundIsOn()) {
+    const auto& clip = heroCalls ? AudioClipsGGCall : AudioClips.at(story.Vars().Int(PhoneVar::kRingtone));
+    AudioSource->SetLoop(true);
+    AudioSource->SetClip(clip);
+    AudioSource->Play();
+  }
+  story.HideBtnPhone();
+  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  _phoneCall->SetActive(true);
+  phoneCall.WhenSomebodyCall(AudioSource);
+}
+
+void MainScriptPhoneCall::ClosePhoneCall() {
+  if (!_phoneCall->IsActive()) return;
+  _phoneCall->Get<PhoneCall>()->ClosePhoneCall();
+  Story().Vars().Set(InkVar::kSaveGate, "0");
+  Story().ShowBtnPhone();
+}
+
+void MainScriptPhoneCall::SmsPhone() {
+  engine::LogInfo("A message comes to the phone");
+  MyInk& story = Story();
+  story.HideBtnPhone();
+  story.RazreshenieNaTap = true;
+  story.EnableMouseTap->TurnOffTap();
+  if (!AudioSmsClips.empty() && SoundIsOn()) {
+    AudioSource->SetLoop(true);
+    AudioSource->SetClip(AudioSmsClips.at(story.Vars().Int(PhoneVar::kMessageTone)));
+    AudioSource->Play();
+  }
+  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  DelayOpenSms();
+}
+
+engine::Routine MainScriptPhoneCall::DelayOpenSms() {
+  co_await engine::Wait(DELAY_OPEN_PHONE_SMS);
+  _phoneSms->SetActive(true);
+  _phoneSms->Get<PhoneSms>()->ShowSms(AudioSource);
+}
+
+void MainScriptPhoneCall::ClosePhoneSms() {
+  if (!_phoneSms->IsActive()) return;
+  Story().ShowBtnPhone();
+  Story().Vars().Set(InkVar::kSaveGate, "0");
+  _phoneSms->Get<PhoneSms>()->CloseSms();
+}
+
+void MainScriptPhoneCall::ShowMobile() {
+  MyInk& story = Story();
+  story.otkritiMenu = true;
+  story.RazreshenieNaTap = true;
+  story.EnableMouseTap->TurnOffTap();
+  story.CloseSettings();
+  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  _mainPhone->SetActive(true);
+  _mainPhone->Get<MainMobile>()->ShowMainMobile();
+}
+
+void MainScriptPhoneCall::ShowButton(bool shown) {
+  if (BtnOpenPhone) BtnOpenPhone->SetActive(shown);
+}
+
+void MainScriptPhoneCall::ShowWallpaper(int index) {
+  const auto& wallpaper = Wallpapers.at(index);
+  for (const auto& image : BgForWallpapers) image->sprite = wallpaper;
+}
+
+}  // namespace game
