@@ -136,7 +136,9 @@ TEST_F(OlderStories, StoryNineteenRefilesALookAndLeadsOnFromTheEndOfItsFirstEdit
 
   Vars().Set("atEndOfEdition", 1);
   Vars().Set(InkVar::kPhoneCall, 1);
-  player.Play("read until \"Second.\"\nlogged \"in-story phone\"\nwait 1");
+  // Story 24's scene has no phone, so the line that rings goes into a box, with an error for the script's author.
+  player.Play(
+      "allow \"a phone that the story does not have\"\nread until \"Second.\"\nlogged \"a phone that\"\nwait 1");
 
   // Such a reader's save stands on an intro that nothing follows.
   myInk->story->Continue();
