@@ -58,6 +58,7 @@ void PhoneCardList::Describe(engine::Schema<PhoneCardList>& schema) {
   schema.Field("textDescription", &Self::_textDescription).Required();
   schema.Field("imageAvatar", &Self::_imageAvatar).Required();
   schema.Field("scrollRectDescription", &Self::_scrollRectDescription);
+  schema.Field("emptyList", &Self::_emptyList);
   schema.Field("hidePanelAnimator", &Self::_hidePanelAnimator).Required();
   schema.Field("showPanelAnimator", &Self::_showPanelAnimator).Required();
   schema.Handler("ShowDesription", &Self::ShowDesription);
@@ -94,6 +95,7 @@ MyInk& PhoneCardList::Story() {
 void PhoneCardList::ShowList() {
   const PanelInk ink(*Story().story);
   const std::string names = ink.Text(_names);
+  if (_emptyList) _emptyList->SetActive(AvailableEntries(names, ink.Text(_available)).empty());
   if (names.empty()) return;
   const std::vector<std::string> flags = ink.Pieces(_available, "-");
   for (int index = 0; index < std::ssize(flags); ++index) {

@@ -97,6 +97,7 @@ class PhoneCardList : public PhonePage {
   engine::Ref<engine::Text> _textDescription;
   engine::Ref<engine::Image> _imageAvatar;
   engine::Ref<engine::ScrollView> _scrollRectDescription;
+  engine::Ref<engine::Node> _emptyList;  ///< Shown while no entry is available.
   engine::Controller _hidePanelAnimator;
   engine::Controller _showPanelAnimator;
   bool _isSliding = false;

@@ -31,7 +31,7 @@ VAR FavoriteDescription2 = "Checked into room 19 on the ninth of November 1999. 
 
 // The guest register, as Vera copies it out.
 VAR GuestNames = "Ada Lorne-Major Quill-The Fenn twins"
-VAR GuestSeen = "0-0-0"
+VAR GuestSeen = "0-1-1"
 VAR GuestRoom0 = "19"
 VAR GuestRoom1 = "4"
 VAR GuestRoom2 = "11 and 12"

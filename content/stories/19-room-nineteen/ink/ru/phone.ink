@@ -31,7 +31,7 @@ VAR FavoriteDescription2 = "Заселилась в девятнадцатый �
 
 // Журнал постояльцев, как Вера его переписала.
 VAR GuestNames = "Ада Лорн-Майор Квилл-Сёстры Фенн"
-VAR GuestSeen = "0-0-0"
+VAR GuestSeen = "0-1-1"
 VAR GuestRoom0 = "19"
 VAR GuestRoom1 = "4"
 VAR GuestRoom2 = "11 и 12"
