@@ -16,6 +16,27 @@ I told you not to go up. Nobody ever listens on the first night.
 You knew. You knew someone writes from that room, and you gave me the job anyway.
 ~ say("marta", "tender")
 Somebody has to answer her, Vera. For eleven years it was me. My hands are too slow for the phone now.
+~ narrate()
+She pulls the old register out from under the desk, and the board of keys off the wall, and lays them side by side.
+~ say("marta", "neutral")
+She signed in violet ink, always, and always asked for 19. Her key has a bent bow: she dropped it down the stairs the night she came.
+~ think()
+"Her line in the register, and her key on the board. Marta says the hotel will know me if I find both."
+~ PhoneTurnOn = 0
+-> minigame(0, 2) ->
+~ PhoneTurnOn = 1
+~ narrate()
+The register lies open at the ninth of November.
+{ GameResult == 1:
+    ~ achieve("true_register")
+    ~ raise("secrets", 1)
+    ~ narrate()
+    Violet ink and a bent brass key. Marta lets out a breath that she seems to have held for eleven years.
+- else:
+    ~ raise("caution", 1)
+    ~ narrate()
+    The lines swim under the lamp. Marta turns the page for me, gently, and puts her finger on the violet ink.
+}
 ~ SwitchFavoritesNames = "1-1-1"
 ~ GuestSeen = "1-1-1"
 ~ FavoriteLove0 = FavoriteLove0 + 1
