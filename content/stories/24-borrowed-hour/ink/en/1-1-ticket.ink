@@ -25,17 +25,18 @@ On the bench, my mother's brass bird lifts its head. It has not moved in my life
 It looks at the window. A moment later, somebody knocks there.
 ~ think()
 "The workshop is upstairs."
-~ notebook1 = "0-1-"
-~ notebook2 = "0-"
-~ openingDescriptionInGlossary1 = 1
-~ openingDescriptionInGlossary2 = 1
-~ notebookNews = 1
 ~ say("lucan", "sly")
 Good evening! Might I come in? Your window ledge is narrower than it looks from the weathercock.
 ~ hint()
 Your answers shape the heroine. What she becomes will open some doors later on, and close others.
 ~ narrate()
 He is hanging upside down in the rain, and appears to be comfortable.
+~ notebook1 = "0-1-"
+~ notebook2 = "0-"
+~ openingDescriptionInGlossary1 = 1
+~ openingDescriptionInGlossary2 = 1
+~ notebookNews = 1
+~ extras_now()
 * [Point to the opening hours]
     ~ raise("clown", 1)
     ~ hero("sly")
@@ -162,6 +163,7 @@ The next card he writes by hand, and it takes him a while.
 It comes across.
 ~ narrate()
 Behind him, the troupe is lighting paper lanterns, one for every person who will be in the ring tonight. He holds out the taper.
+~ extras_now()
 ~ paid(0, 8, 1)
 * [Light a lantern for Mother]
     ~ raise("troupe_spirit", 1)
@@ -177,6 +179,10 @@ Behind him, the troupe is lighting paper lanterns, one for every person who will
     ~ narrate()
     He nods, opens a door in the empty air, and stands aside. I catch myself stepping over the sill.
 -
+~ say("poppy", "sly")
+~ notice("Two tokens for Madame Minute: she is in the menu.")
+~ Prediction = 2
+Here, before Madame starts. Two brass tokens for Madame Minute, by the gate. Your mother built her. She tells fortunes, and they keep.
 -> the_limping_clock
 
 === the_limping_clock ===
@@ -267,6 +273,7 @@ Why, nothing. It will be one o'clock, and things will carry on from where they w
 Nobody looks up. Forty-one people are being very careful not to.
 ~ say("odile", "sad")
 You may keep the stones and go home, child. I would.
+~ extras_now()
 * [“I have never lost a clock yet.”]
     ~ raise("finest_hour", 1)
     ~ hero("angry")

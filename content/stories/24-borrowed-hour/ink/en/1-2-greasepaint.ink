@@ -325,6 +325,7 @@ Now tell me what she signed.
 He looks at me for some time. Then he reaches inside his costume and brings out a folded page.
 ~ say("lucan", "sad")
 I took it from Odile's hatbox. I should like you to remember that you were fond of me a minute ago.
+~ extras_now()
 ->->
 
 === roofs_with_silvio ===
@@ -374,6 +375,7 @@ There is writing on the petals. I could only read it by taking the rose apart.
 You are the only one here who can't change the subject. What did she sign?
 ~ narrate()
 He shuts his eyes. Then he lifts the lid of the musical box, and the false lid under it, and hands me a folded page.
+~ extras_now()
 ->->
 
 === page_ninety ===

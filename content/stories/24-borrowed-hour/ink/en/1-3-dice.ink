@@ -55,6 +55,7 @@ Odile opens her mouth, and leaves it so. I go to Mother's dressing table. One sh
 -> shop("jewellery") ->
 ~ narrate()
 I wind the watch and put it in my pocket. After some thought, I leave the hammer.
+~ extras_now()
 -> last_things
 
 === last_things ===
@@ -236,6 +237,7 @@ How very interesting. It went on rolling, and I did not know. For nearly three s
 That is called having a nice time.
 ~ say("tally", "tender")
 Is it? No wonder I never get any.
+~ extras_now()
 -> the_hour_changes_hands
 
 === the_die_is_odd ===
@@ -290,6 +292,7 @@ He takes down an empty glass, a large one, and begins to write a label. I have u
     ~ say("tally", "sly")
     You haggle better than your mother.
 -
+~ extras_now()
 -> the_hour_changes_hands
 
 === the_hour_changes_hands ===

@@ -25,6 +25,7 @@ Only then I should have to come down.
 And he will have his back to it. Someone must tell him when.
 ~ narrate()
 They all look at me. It seems that I am the person who knows what to do. A second and a quarter: I divide it up like a very small cake.
+~ extras_now()
 * [Catch the lamp myself]
     ~ raise("finest_hour", 1)
     ~ hero("angry")

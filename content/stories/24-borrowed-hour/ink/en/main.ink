@@ -2,6 +2,7 @@ INCLUDE 1-1-ticket.ink
 INCLUDE 1-2-greasepaint.ink
 INCLUDE 1-3-dice.ink
 INCLUDE 2-1-sunrise.ink
+INCLUDE extras.ink
 
 // Who has Nell's heart.
 CONST NOBODY = 0

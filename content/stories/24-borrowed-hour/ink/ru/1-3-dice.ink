@@ -55,6 +55,7 @@
 -> shop("jewellery") ->
 ~ narrate()
 Я завожу часы и кладу их в карман. Молоток, поразмыслив, оставляю.
+~ extras_now()
 -> last_things
 
 === last_things ===
@@ -236,6 +237,7 @@
 Это называется «хорошо провести время».
 ~ say("tally", "tender")
 Вот как? Неудивительно, что такое мне не попадается.
+~ extras_now()
 -> the_hour_changes_hands
 
 === the_die_is_odd ===
@@ -290,6 +292,7 @@
     ~ say("tally", "sly")
     Вы торгуетесь лучше вашей матери.
 -
+~ extras_now()
 -> the_hour_changes_hands
 
 === the_hour_changes_hands ===
