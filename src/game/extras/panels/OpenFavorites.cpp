@@ -33,6 +33,7 @@ void OpenFavorites::Describe(engine::Schema<OpenFavorites>& schema) {
   schema.Field("txtFriendship", &Self::_txtFriendship).Required();
   schema.Field("txtDescription", &Self::_txtDescription);
   schema.Field("emptyGallery", &Self::_emptyGallery);
+  schema.Field("nobodyYet", &Self::_nobodyYet);
   schema.Field("sizeFont", &Self::_sizeFont);
   schema.Field("imageForSprite", &Self::_imageForSprite).Required();
   schema.Field("btnLeft", &Self::_btnLeft).Required();
@@ -95,7 +96,8 @@ void OpenFavorites::ShowArrows() {
 
 void OpenFavorites::Show(std::optional<int> index) {
   _shown = index;
-  if (_emptyGallery) _emptyGallery->SetActive(_favorites.empty());
+  if (_emptyGallery) _emptyGallery->SetActive(!index);
+  if (_nobodyYet) _nobodyYet->SetActive(_favorites.empty());
   _imageForSprite->GetNode().SetActive(index.has_value());
   if (!index) {
     for (const TextRef& text : {_txtName, _txtLove, _txtFriendship}) text->SetText("");

@@ -67,8 +67,10 @@ class OpenFavorites : public engine::Component {
   TextRef _txtLove;
   TextRef _txtFriendship;
   TextRef _txtDescription;
-  /// Says that nobody is in the gallery yet.
+  /// Stands in the picture's place while nobody is shown.
   NodeRef _emptyGallery;
+  /// Says that nobody is in the gallery yet.
+  NodeRef _nobodyYet;
   float _sizeFont = 48;
   engine::Ref<engine::Image> _imageForSprite;
   ButtonRef _btnLeft;
