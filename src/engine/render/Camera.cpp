@@ -35,6 +35,7 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema.Field("target", &Camera::target);
   schema.Field("display", &Camera::display);
   schema.Field("rendererIndex", &Camera::rendererIndex);
+  schema.Field("flipsVertically", &Camera::flipsVertically);
   schema.Field("postProcessing", &Camera::postProcessing);
   schema.Field("vignette", &Camera::vignette);
 }
@@ -58,7 +59,8 @@ Vec2 Camera::ViewSize() const {
 
 Affine Camera::WorldToPixels() const {
   const Node& node = GetNode();
-  const Affine toPixels = Affine::From(PixelSize() / 2.f, {0, 0, -node.Rotation().z}, PixelSize() / ViewSize());
+  const Vec2 scale = PixelSize() / ViewSize() * Vec2(1, flipsVertically ? -1 : 1);
+  const Affine toPixels = Affine::From(PixelSize() / 2.f, {0, 0, -node.Rotation().z}, scale);
   return toPixels * Affine{.origin = -node.ToWorld().origin};
 }
 
@@ -68,6 +70,8 @@ float Camera::BlurAmount() const {
   if (rendererIndex == kBlurring) return ScreenBlurPass::First().AppliedAmount();
   return rendererIndex == kSecondBlurring ? ScreenBlurPass::Second().AppliedAmount() : 0;
 }
+
+void Camera::CopySettings(const Camera& other) { CopyFields(Type(), this, &other, Remap()); }
 
 bool Camera::Render() { return Get<Renderer>().Render(*this); }
 

@@ -51,6 +51,8 @@ class Camera : public Component {
   Vec2 ViewportToWorld(Vec2 point) const { return ScreenToWorld(point * PixelSize()); }
 
   bool DrawsToScreen() const { return !target && display == 0; }
+  /// Takes every authored setting of another camera, its target too.
+  void CopySettings(const Camera& other);
   float BlurAmount() const;
   /// Draws into `target` at once, even when the camera is disabled; see `Renderer::Render`.
   bool Render();
@@ -68,6 +70,8 @@ class Camera : public Component {
   /// Any but 0 takes it off the screen.
   int display = 0;
   int rendererIndex = kPlain;
+  /// Draws upside down: for a capture that a shader turns back as it reads it.
+  bool flipsVertically = false;
   /// Darkens the edges of the picture with `vignette`.
   bool postProcessing = false;
   Color vignette{0.09f, 0.04f, 0.16f, 0.55f};

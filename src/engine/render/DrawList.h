@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Blend.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ struct Vertex {
   float softness = 0;
   uint32_t color = 0;
   uint32_t borderColor = 0;
+  /// For shaders that read one, such as where a point lies on a capture of the screen; see `MeshModifier`.
+  Vec2 uv2{0, 0};
 };
 
 /// Where drawing is allowed, in the target's units.
@@ -71,6 +74,10 @@ struct Paint {
   Blend blend = Blend::Normal;
   Stencil stencil = Stencil::Ignore;
   ClipRegion clip;
+  /// A shader known by name, in place of `shading`. It reads `values`, in the order of its properties that are not
+  /// textures, and its textures are `texture` and `secondTexture`.
+  Shader shader;
+  std::vector<Vec4> values;
 
   bool operator==(const Paint&) const = default;
 };

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
 
@@ -48,6 +50,27 @@ std::string DefinesFor(const Paint& paint) {
   if (paint.clip.radius > 0) defines += "#define ROUND_CLIP\n";
   if (paint.stencil == Stencil::Write) defines += "#define CUT_OUT\n";
   return defines;
+}
+
+/// Names each property of the shader for its source: a value as an element of `values`, a texture as a picture.
+std::string DefinesFor(const Shader& shader) {
+  std::string defines;
+  int values = 0;
+  int pictures = 0;
+  for (const ShaderProperty& property : shader.Properties()) {
+    switch (property.kind) {
+      case PropertyKind::Texture:
+        defines += fmt::format("#define {} pictures[{}]\n", property.name, pictures++);
+        break;
+      case PropertyKind::Float:
+        defines += fmt::format("#define {} values[{}].x\n", property.name, values++);
+        break;
+      case PropertyKind::Vector:
+        defines += fmt::format("#define {} values[{}]\n", property.name, values++);
+        break;
+    }
+  }
+  return defines + fmt::format("#define VALUE_COUNT {}\n", std::max(values, 1));
 }
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
@@ -201,11 +224,13 @@ Gpu::Gpu() {
   DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, radius));
   DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, borderColor));
+  DescribeAttribute(5, 2, GL_FLOAT, offsetof(Vertex, uv2));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 Gpu::~Gpu() {
   for (const auto& [defines, program] : _programs) glDeleteProgram(program.id);
+  for (const auto& [shader, program] : _shaderPrograms) glDeleteProgram(program.id);
   glDeleteProgram(_blurProgram.id);
   glDeleteBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
   glDeleteVertexArrays(1, &_vertexArray);
@@ -226,12 +251,19 @@ Gpu::Program Gpu::Link(const std::string& defines, const char* vertex, const cha
           .stored = glGetUniformLocation(id, "stored"),
           .clipBox = glGetUniformLocation(id, "clipBox"),
           .clipRadius = glGetUniformLocation(id, "clipRadius"),
-          .stride = glGetUniformLocation(id, "stride")};
+          .stride = glGetUniformLocation(id, "stride"),
+          .values = glGetUniformLocation(id, "values")};
 }
 
 const Gpu::Program& Gpu::ProgramWith(const std::string& defines) {
   const auto [entry, isNew] = _programs.try_emplace(defines);
   if (isNew) entry->second = Link(entry->first, shaders::kVertex, shaders::kFragment);
+  return entry->second;
+}
+
+const Gpu::Program& Gpu::ProgramOf(const Shader& shader) {
+  const auto [entry, isNew] = _shaderPrograms.try_emplace(shader.Get());
+  if (isNew) entry->second = Link(DefinesFor(shader), shaders::kVertex, shader.Get()->fragment);
   return entry->second;
 }
 
@@ -306,13 +338,15 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPe
     SurfaceOf(texture).Bind();
     stored[unit] = StoredPart(*texture);
   }
-  const Program& program = ProgramWith(DefinesFor(paint));
+  const Program& program = paint.shader ? ProgramOf(paint.shader) : ProgramWith(DefinesFor(paint));
   const Vec4 clipBox(paint.clip.rounded.Center(), paint.clip.rounded.Size() / 2.f);
   glUseProgram(program.id);
   glUniform2f(program.targetSize, targetSize.x, targetSize.y);
   glUniform4fv(program.stored, stored.size(), &stored[0].x);
   glUniform4fv(program.clipBox, 1, &clipBox.x);
   glUniform1f(program.clipRadius, paint.clip.radius);
+  if (!paint.values.empty())
+    glUniform4fv(program.values, static_cast<GLsizei>(paint.values.size()), &paint.values[0].x);
   SetBlend(paint);
   SetStencil(paint.stencil);
   SetScissor(paint.clip.box, targetSize, pixelsPerUnit);

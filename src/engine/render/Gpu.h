@@ -68,11 +68,14 @@ class Gpu {
     int clipBox = -1;
     int clipRadius = -1;
     int stride = -1;
+    int values = -1;
   };
 
   static Program Link(const std::string& defines, const char* vertex, const char* fragment);
   /// The program for a batch whose paint gives these #defines.
   const Program& ProgramWith(const std::string& defines);
+  /// The program of a shader known by name.
+  const Program& ProgramOf(const Shader& shader);
   Surface& SurfaceOf(const std::shared_ptr<Texture>& texture);
   /// Whether the list draws the texture small enough for its smaller copies to be sampled.
   bool NeedsMipmaps(const Texture& texture) const;
@@ -85,6 +88,7 @@ class Gpu {
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};
   std::map<std::string, Program> _programs;
+  std::map<const Shader::Definition*, Program> _shaderPrograms;
   Program _blurProgram;
   std::map<const Texture*, Resident> _residents;
   /// Those of the list that is being carried out.

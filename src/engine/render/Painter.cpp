@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void Painter::FillFan(const Brush& brush, const Rect& area, const Rect& uv, std:
     _list.NoteDensity(*brush.texture, std::max(density.x, density.y));
   }
   if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
+  if (modifier) modifier->ModifyVertices(std::span(vertices).first(count));
   _list.AddFan(PaintFor(brush, LeavesPicture(uv)), std::span(vertices).first(count));
 }
 
@@ -110,10 +112,22 @@ void Painter::FillTriangles(const Brush& brush, std::span<const Corner> corners,
   }
   if (brush.texture) _list.NoteDensity(*brush.texture, DensityOf(vertices, indices, brush.texture->StoredSize()));
   if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
+  if (modifier) modifier->ModifyVertices(vertices);
   _list.AddTriangles(PaintFor(brush, repeat), vertices, indices);
 }
 
 Paint Painter::PaintFor(const Brush& brush, bool repeat) const {
+  if (brush.material && brush.material->shader) {
+    const auto [texture, secondTexture] = brush.material->TexturesInOrder();
+    return {.shading = Shading::Shape,
+            .texture = texture,
+            .secondTexture = secondTexture,
+            .blend = brush.blend,
+            .stencil = stencil,
+            .clip = clip,
+            .shader = brush.material->shader,
+            .values = brush.material->ValuesInOrder()};
+  }
   return {.shading = brush.shading,
           .texture = brush.texture,
           .secondTexture = brush.secondTexture,
@@ -141,7 +155,7 @@ Vertex Painter::VertexFor(const Brush& brush, const Corner& corner) const {
             .color = PackColor(color * tint)};
   }
   const Vec2 halfSize = brush.box.Size() / 2.f;
-  const bool isShape = brush.shading == Shading::Shape;
+  const bool isShape = brush.shading == Shading::Shape || brush.material;
   return {.position = _toTarget * corner.position,
           .uv = corner.uv,
           .local = isShape ? corner.position - brush.box.Center() : corner.secondUv,

@@ -17,6 +17,18 @@ inline Vec2 MapPoint(Vec2 point, const Rect& from, const Rect& to) {
 /// A rectangle of that size around the origin.
 inline Rect Centered(Vec2 size) { return {-size / 2.f, size / 2.f}; }
 
+class ShaderMaterial;
+
+/// Changes the vertices that a painter adds, once it has made them.
+class VertexModifier {
+ public:
+  /// Their positions are in the target's units.
+  virtual void ModifyVertices(std::span<Vertex> vertices) const = 0;
+
+ protected:
+  ~VertexModifier() = default;
+};
+
 /// What an area is filled with. Lengths are in the drawn object's own units.
 struct Brush {
   Shading shading = Shading::Picture;
@@ -36,6 +48,8 @@ struct Brush {
   /// the left, top, right and bottom within `rimReach` (in the second UV set, across).
   Vec4 rimStrength{0};
   float rimReach = 0;
+  /// Draws with its shader in place of `shading`, as a shape: vertices hold their distance from the box's centre.
+  const ShaderMaterial* material = nullptr;
 };
 
 /// Turns one object's areas into triangles of a draw list.
@@ -70,6 +84,7 @@ class Painter {
   Stencil stencil = Stencil::Ignore;
   /// Multiplies every colour.
   Color tint{1, 1, 1, 1};
+  const VertexModifier* modifier = nullptr;
 
  private:
   Paint PaintFor(const Brush& brush, bool repeat) const;

@@ -101,6 +101,7 @@ class PassWriter {
     Painter painter = PainterFor(graphic);
     painter.tint = graphic.tint.WithAlpha(graphic.tint.a * entry.alpha);
     painter.clip = _scenery.ClipOf(entry.clip, _toTarget);
+    painter.modifier = entry.modifier;
     if (painter.tint.a <= 0 || IsFarOutOfSight(graphic.GetNode(), painter.clip)) return;
     Guarded(&graphic, [&] { graphic.Draw(painter); });
   }

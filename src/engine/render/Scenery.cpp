@@ -14,10 +14,11 @@
 namespace engine {
 namespace {
 
-enum class Role { None, Camera, Canvas, Group, Mask, Drawable, Graphic, GraphicGroup, Clipper };
+enum class Role { None, Camera, Canvas, Group, Mask, Drawable, Graphic, GraphicGroup, Clipper, MeshModifier };
 
 Role FindRole(Component* component) {
   if (dynamic_cast<Graphic*>(component)) return Role::Graphic;
+  if (dynamic_cast<MeshModifier*>(component)) return Role::MeshModifier;
   if (dynamic_cast<Drawable*>(component)) return Role::Drawable;
   if (dynamic_cast<Canvas*>(component)) return Role::Canvas;
   if (dynamic_cast<GraphicGroup*>(component)) return Role::GraphicGroup;
@@ -105,6 +106,7 @@ class Scenery::Walk {
       Collect(*component, context);
     }
     context.entry.clip = innerClip;
+    context.entry.modifier = nullptr;
     VisitChildren(node, context);
   }
 
@@ -114,6 +116,7 @@ class Scenery::Walk {
     if (role == Role::Canvas) EnterCanvas(static_cast<Canvas&>(component), context);
     if (!component.IsRunning()) return;
     if (role == Role::Group) context.group = &context.group->members.emplace_back(static_cast<DrawGroup&>(component));
+    if (role == Role::MeshModifier) context.entry.modifier = &static_cast<MeshModifier&>(component);
     if (role == Role::GraphicGroup) {
       const auto& group = static_cast<GraphicGroup&>(component);
       context.entry.alpha *= Clamp01(group.alpha);

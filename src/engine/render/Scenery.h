@@ -13,6 +13,7 @@ class Clipper;
 class Drawable;
 class Graphic;
 class PictureMask;
+class VertexModifier;
 
 /// Everything in the loaded scenes that draws, in drawing order. Both the picture and the hit tests come from it, so
 /// they cannot disagree. It is a snapshot: use it at once and drop it.
@@ -26,6 +27,8 @@ class Scenery {
     float alpha = 1;
     bool blocksTaps = true;
     int clip = kUnclipped;
+    /// A mesh modifier on the graphic's own node.
+    const VertexModifier* modifier = nullptr;
   };
 
   /// A drawable, or the graphics of a canvas.

@@ -11,8 +11,9 @@ layout(location = 1) in vec4 localAndHalfSize;
 layout(location = 2) in vec3 edgeIn;
 layout(location = 3) in vec4 colorIn;
 layout(location = 4) in vec4 borderColorIn;
+layout(location = 5) in vec2 uv2In;
 uniform vec2 targetSize;
-out vec2 position, uv, local;
+out vec2 position, uv, uv2, local;
 out vec4 color;
 flat out vec2 halfSize;
 flat out vec3 edge;
@@ -21,6 +22,7 @@ flat out vec4 borderColor;
 void main() {
   position = positionAndUv.xy;
   uv = positionAndUv.zw;
+  uv2 = uv2In;
   local = localAndHalfSize.xy;
   halfSize = localAndHalfSize.zw;
   edge = edgeIn;
@@ -129,6 +131,102 @@ vec4 Pair(float steps) {
 
 void main() {
   result = texture(pictures[0], uv) * 0.227027 + Pair(1.384615) * 0.316216 + Pair(3.230769) * 0.07027;
+}
+)";
+
+/// Frosted glass: what lies behind the pane, read from a capture of it at `uv2`, bent near the rim, blurred, tinted,
+/// lit from above and framed. The pane is a rounded rectangle around `local`. The `_` names are the material's values.
+constexpr const char* kLiquidGlassFragment = R"(
+precision highp float;
+in vec2 position, uv, uv2, local;
+in vec4 color;
+flat in vec2 halfSize;
+flat in vec3 edge;  // Radius, border, softness.
+uniform sampler2D pictures[2];
+uniform vec4 values[VALUE_COUNT];
+out vec4 result;
+
+const int kBlurTaps = 24;
+const float kGoldenAngle = 2.39996;
+/// Where the light comes from, before the tilt moves it.
+const vec2 kLight = vec2(-0.35, 1.0);
+
+float RoundedBoxDistance(vec2 point, vec2 extent, float radius) {
+  vec2 corner = abs(point) - extent + radius;
+  return length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
+}
+
+/// Outward, across the nearest stretch of the rim.
+vec2 RimNormal(vec2 point, vec2 extent, float radius) {
+  vec2 corner = abs(point) - extent + radius;
+  vec2 outward = corner.x > 0.0 && corner.y > 0.0 ? normalize(corner)
+                 : (corner.x > corner.y ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
+  return sign(point) * outward;
+}
+
+float Coverage(float outside, float fade) { return smoothstep(-0.7, 0.7, -outside / fade); }
+
+vec4 Behind(vec2 at) {
+  at = clamp(at, 0.0, 1.0);
+  if (_CaptureFlipY > 0.5) at.y = 1.0 - at.y;
+  return texture(_SceneTex, at);
+}
+
+void main() {
+  float radius = min(edge.x, min(halfSize.x, halfSize.y));
+  float outside = RoundedBoxDistance(local, halfSize, radius);
+  float pixel = length(vec4(dFdx(local), dFdy(local))) * 0.7071;
+  float fade = max(pixel, edge.z) * (1.0 + 3.0 * _UltraSoft);
+  float cover = Coverage(outside, fade);
+  if (cover <= 0.0) discard;
+
+  // How far a unit of the pane reaches on the capture.
+  vec2 capturePerUnit = vec2(length(dFdx(uv2)), length(dFdy(uv2))) /
+                        max(vec2(length(dFdx(local)), length(dFdy(local))), vec2(1e-6));
+  float inner = max(min(halfSize.x, halfSize.y), 1.0);
+  float band = _EdgeBandWidth > 0.0 ? _EdgeBandWidth * inner : inner;
+  float rim = 1.0 - clamp(-outside / band, 0.0, 1.0);
+  vec2 normal = RimNormal(local, halfSize, radius);
+
+  // Near the rim the glass curves and pulls in what lies further inside; a whole lens also magnifies.
+  vec2 bend = -normal * rim * rim * _Refraction * inner;
+  if (_EdgeDistortionOnly < 0.5) bend -= local * _DistortionScale * 0.25;
+  vec2 at = uv2 + bend * capturePerUnit;
+
+  vec4 seen;
+  float reach = _BlurEnabled > 0.5 ? _BlurStrength : 0.0;
+  if (reach > 0.0) {
+    seen = vec4(0.0);
+    float total = 0.0;
+    for (int tap = 0; tap < kBlurTaps; ++tap) {
+      float along = sqrt((float(tap) + 0.5) / float(kBlurTaps));
+      float angle = float(tap) * kGoldenAngle;
+      float weight = 1.0 - 0.5 * along;
+      seen += Behind(at + vec2(cos(angle), sin(angle)) * along * reach * capturePerUnit) * weight;
+      total += weight;
+    }
+    seen /= total;
+  } else {
+    seen = Behind(at);
+  }
+
+  // The presets: 0 lightly frosted, 1 milky, 2 clear.
+  float frost = _Preset > 1.5 ? 0.0 : (_Preset > 0.5 ? 0.16 : 0.06);
+  vec3 glass = mix(seen.rgb, vec3(seen.a), frost);
+  glass = mix(glass, _Tint.rgb, clamp(_Tint.a, 0.0, 1.0));
+  glass = mix(glass, vec3(dot(glass, vec3(0.3333))), 0.3 * _UltraSoft);
+
+  vec2 light = normalize(kLight + _Tilt.xy);
+  float facing = max(dot(normal, light), 0.0);
+  float top = clamp(local.y / halfSize.y * 0.5 + 0.5 + _Tilt.y * 0.3, 0.0, 1.0);
+  glass += vec3(_Gloss * (0.35 * smoothstep(0.55, 1.0, top) + facing * pow(rim, 3.0)));
+
+  if (_BorderWidth > 0.0) {
+    float ring = 1.0 - Coverage(outside + _BorderWidth, fade);
+    float lit = _BorderMode > 0.5 ? 0.3 + 0.7 * facing : 1.0;
+    glass = mix(glass, _BorderColor.rgb, clamp(_BorderColor.a * ring * lit, 0.0, 1.0));
+  }
+  result = vec4(glass, 1.0) * color * cover;
 }
 )";
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/render/Painter.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
-
-class Painter;
 
 /// Something that fills its node's rectangle on a canvas.
 class Graphic : public Component {
@@ -23,6 +22,9 @@ class Graphic : public Component {
   /// Whether a tap in its rectangle stops here, however transparent it is. Only an `Image` starts with it on.
   bool takesTaps = false;
 };
+
+/// Beside a graphic, changes the vertices that it draws: gives them a second UV set, say. One a node.
+class MeshModifier : public Component, public VertexModifier {};
 
 /// Fades or locks all graphics on and below its node.
 class GraphicGroup : public Component {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Schema.h"
 
@@ -44,6 +45,7 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("focus", &Image::focus);
   schema.Field("pixelSize", &Image::pixelSize);
   schema.Field("blend", &Image::blend);
+  schema.Field("material", &Image::material);
   schema.Field("radius", &Image::radius);
   schema.Field("bottomColor", &Image::bottomColor);
   schema.Field("borderWidth", &Image::borderWidth);
@@ -111,7 +113,8 @@ Rect Image::FilledPart(const Rect& area) const {
 }
 
 Brush Image::MakeBrush(const Rect& area) const {
-  const bool isShape = radius > 0 || borderWidth > 0 || softness > 0;
+  const bool hasShader = material && material->shader;
+  const bool isShape = hasShader || radius > 0 || borderWidth > 0 || softness > 0;
   return {.shading = isShape ? Shading::Shape : Shading::Picture,
           .texture = sprite,
           .blend = blend,
@@ -121,7 +124,8 @@ Brush Image::MakeBrush(const Rect& area) const {
           .radius = radius,
           .border = borderWidth,
           .borderColor = borderColor,
-          .softness = softness};
+          .softness = softness,
+          .material = hasShader ? material.get() : nullptr};
 }
 
 void Image::DrawShadow(const Painter& painter, const Rect& area) const {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class ShaderMaterial;
 class Sprite;
 class Texture;
 struct Brush;
@@ -45,6 +46,8 @@ class Image : public Graphic {
   /// Canvas units for one pixel of the picture, in borders, tiles and the preferred size.
   float pixelSize = 1;
   Blend blend = Blend::Normal;
+  /// Draws the image's shape with a shader of the engine in place of the picture; see `ShaderMaterial`.
+  std::shared_ptr<ShaderMaterial> material;
 
   /// Anything above half the shorter side gives a pill or a circle.
   float radius = 0;

@@ -10,13 +10,26 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/render/Stage.h"
 
 namespace engine {
 namespace {
+
+/// Gives each vertex its place on the screen as its second UV set, as a capture of the whole screen needs.
+class ScreenPlace : public MeshModifier {
+ public:
+  static void Describe(Schema<ScreenPlace>& /*schema*/) {}
+  void ModifyVertices(std::span<Vertex> vertices) const override {
+    for (Vertex& vertex : vertices) vertex.uv2 = vertex.position / ScreenSize();
+  }
+};
+REGISTER_COMPONENT(ScreenPlace);
 
 class RendererTest : public testing::Test {
  protected:
@@ -225,6 +238,48 @@ TEST_F(RendererTest, TwoPicturesLightTheSecondsEdgeFromWithinWhenAskedTo) {
     EXPECT_NEAR(red(plain, nearAnEdge.x, nearAnEdge.y), 102, 2);
   }
   EXPECT_GT(red(lit, 17, 32), red(lit, 20, 32));  // The light fades inwards.
+}
+
+TEST_F(RendererTest, AGlassPaneShowsTheCaptureBehindItFlippedBackBlurredAndTinted) {
+  // The left half is red and the top right blue; a disabled camera captures them, upside down, and the pane over the
+  // whole screen reads the capture where each of its points lies.
+  stage.Open(R"(
+- {name: Eye, Camera: {enabled: false, flipsVertically: true, target: {size: [100, 200]}}}
+- name: Back
+  Canvas: {mode: camera, camera: Eye}
+  children:
+    - {name: Left, rect: {left: 0, width: 50, top: 0, bottom: 0}, Image: {color: "#f00"}}
+    - {name: TopRight, rect: {right: 0, width: 50, top: 0, height: 100}, Image: {color: "#00f"}}
+- name: Front
+  Canvas: {sortingOrder: 1}
+  Image: {material: {shader: UI/LiquidGlassSprite, values: {_BlurEnabled: 0}}}
+  ScreenPlace: {}
+)");
+  const auto eye = FindNode("Eye")->Get<Camera>();
+  const auto material = FindNode("Front")->Get<Image>()->material;
+  ASSERT_TRUE(material && material->HasProperty("_SceneTex") && !material->HasProperty("_Missing"));
+  material->SetTexture("_SceneTex", eye->target);
+  ASSERT_TRUE(eye->Render());
+  const auto isMostly = [&](int x, int y, int channel) {
+    const Bitmap pixel = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
+    return pixel.bytes[channel] > 200 && pixel.bytes[(channel + 1) % 3] < 60 && pixel.bytes[(channel + 2) % 3] < 60;
+  };
+  EXPECT_TRUE(isMostly(20, 150, 0));  // Upright again: red on the left, blue at the top right.
+  EXPECT_TRUE(isMostly(80, 150, 2));
+  EXPECT_EQ(ColorAt(80, 50), "0f0f0f");  // The light frost over black.
+
+  material->SetFloat("_CaptureFlipY", 0);
+  EXPECT_TRUE(isMostly(80, 50, 2));  // Read as it lies, the capture shows upside down.
+
+  material->SetFloat("_CaptureFlipY", 1);
+  material->SetFloat("_BlurEnabled", 1);
+  material->SetFloat("_BlurStrength", 20);
+  const Bitmap edge = renderer.Capture(Rect{{50, 150}, {51, 151}});
+  EXPECT_GT(edge.bytes[0], 60);  // Across the seam red and blue mix.
+  EXPECT_GT(edge.bytes[2], 60);
+
+  material->SetColor("_Tint", {1, 1, 1, 1});
+  EXPECT_EQ(ColorAt(20, 150), "ffffff");
 }
 
 }  // namespace

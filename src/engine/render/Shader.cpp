@@ -1,0 +1,62 @@
+#include "engine/render/Shader.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Data.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+namespace {
+
+using enum PropertyKind;
+
+/// Frosted glass over a capture of what lies behind it; see `LiquidGlassImageEffect`.
+constexpr std::array kLiquidGlassProperties = {
+    ShaderProperty{"_SceneTex", Texture},
+    ShaderProperty{"_CaptureFlipY", Float, Vec4(1, 0, 0, 0)},
+    ShaderProperty{"_BlurEnabled", Float, Vec4(1, 0, 0, 0)},
+    ShaderProperty{"_Tilt", Vector},
+    ShaderProperty{"_Tint", Vector},
+    ShaderProperty{"_BorderColor", Vector},
+    ShaderProperty{"_BorderWidth"},
+    ShaderProperty{"_BorderMode"},
+    ShaderProperty{"_Refraction"},
+    ShaderProperty{"_BlurStrength"},
+    ShaderProperty{"_Gloss"},
+    ShaderProperty{"_Preset"},
+    ShaderProperty{"_UltraSoft"},
+    ShaderProperty{"_DistortionScale"},
+    ShaderProperty{"_EdgeDistortionOnly"},
+    ShaderProperty{"_EdgeBandWidth"},
+};
+
+constexpr std::array kDefinitions = {
+    Shader::Definition{"UI/LiquidGlassSprite", kLiquidGlassProperties, shaders::kLiquidGlassFragment},
+};
+
+}  // namespace
+
+Shader Shader::Find(std::string_view name) {
+  const auto found = std::ranges::find(kDefinitions, name, &Definition::name);
+  return found == kDefinitions.end() ? Shader() : Shader(&*found);
+}
+
+Shader Shader::FromData(const Data& data) {
+  const Shader shader = Find(data.Text());
+  if (!shader) data.Fail(fmt::format("there is no shader \"{}\"", data.Text()));
+  return shader;
+}
+
+std::string_view Shader::Name() const { return _definition ? _definition->name : std::string_view(); }
+
+std::span<const ShaderProperty> Shader::Properties() const {
+  return _definition ? _definition->properties : std::span<const ShaderProperty>();
+}
+
+bool Shader::HasProperty(std::string_view name) const {
+  return std::ranges::find(Properties(), name, &ShaderProperty::name) != Properties().end();
+}
+
+}  // namespace engine
