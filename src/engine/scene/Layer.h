@@ -37,6 +37,12 @@ class LayerMask {
   bool Contains(Layer layer) const { return _bits[layer.Index()]; }
   void Set(Layer layer, bool included = true) { _bits[layer.Index()] = included; }
   bool operator==(const LayerMask&) const = default;
+  /// The layers that both contain.
+  LayerMask operator&(const LayerMask& other) const {
+    LayerMask both = *this;
+    both._bits &= other._bits;
+    return both;
+  }
 
  private:
   std::bitset<Layer::kMaxCount> _bits;
