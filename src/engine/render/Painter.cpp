@@ -80,8 +80,9 @@ void Painter::FillFan(const Brush& brush, const Rect& area, const Rect& uv, std:
     _list.NoteDensity(*brush.texture, std::max(density.x, density.y));
   }
   if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
-  if (modifier) modifier->ModifyVertices(std::span(vertices).first(count));
-  _list.AddFan(PaintFor(brush, LeavesPicture(uv)), std::span(vertices).first(count));
+  const Paint paint = PaintFor(brush, LeavesPicture(uv));
+  if (modifier) Modify(paint, std::span(vertices).first(count), {});
+  _list.AddFan(paint, std::span(vertices).first(count));
 }
 
 void Painter::FillSliced(const Brush& brush, const Rect& area, Vec4 border, float borderScale,
@@ -112,15 +113,30 @@ void Painter::FillTriangles(const Brush& brush, std::span<const Corner> corners,
   }
   if (brush.texture) _list.NoteDensity(*brush.texture, DensityOf(vertices, indices, brush.texture->StoredSize()));
   if (brush.secondTexture) _list.NoteDensity(*brush.secondTexture, kUnknownDensity);
-  if (modifier) modifier->ModifyVertices(vertices);
-  _list.AddTriangles(PaintFor(brush, repeat), vertices, indices);
+  const Paint paint = PaintFor(brush, repeat);
+  if (modifier) Modify(paint, vertices, indices);
+  _list.AddTriangles(paint, vertices, indices);
+}
+
+void Painter::Modify(const Paint& paint, std::span<Vertex> vertices, std::span<const int> indices) const {
+  modifier->ModifyVertices(vertices);
+  for (const VertexModifier::Copy& copy : modifier->CopiesBehind()) {
+    const Vec2 shift = _toTarget.Direction(copy.offset);
+    std::vector<Vertex> moved(vertices.begin(), vertices.end());
+    for (Vertex& vertex : moved) {
+      const float alpha = copy.keepsAlpha ? static_cast<float>(vertex.color >> 24) / 255 : 1;
+      vertex.position += shift;
+      vertex.color = vertex.borderColor = PackColor(copy.color.WithAlpha(copy.color.a * alpha));
+    }
+    indices.empty() ? _list.AddFan(paint, moved) : _list.AddTriangles(paint, moved, indices);
+  }
 }
 
 Paint Painter::PaintFor(const Brush& brush, bool repeat) const {
   if (brush.material && brush.material->shader) {
     const auto [texture, secondTexture] = brush.material->TexturesInOrder();
     return {.shading = Shading::Shape,
-            .texture = texture,
+            .texture = texture ? texture : brush.texture,
             .secondTexture = secondTexture,
             .blend = brush.blend,
             .stencil = stencil,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -19,11 +20,20 @@ inline Rect Centered(Vec2 size) { return {-size / 2.f, size / 2.f}; }
 
 class ShaderMaterial;
 
-/// Changes the vertices that a painter adds, once it has made them.
+/// Changes the vertices that a painter adds, once it has made them, or adds copies of them.
 class VertexModifier {
  public:
+  /// A copy of the vertices drawn before them: moved, in the object's units, and all in one colour.
+  struct Copy {
+    Vec2 offset;
+    Color color;
+    /// The colour's alpha is multiplied by that of each vertex.
+    bool keepsAlpha = true;
+  };
+
   /// Their positions are in the target's units.
-  virtual void ModifyVertices(std::span<Vertex> vertices) const = 0;
+  virtual void ModifyVertices(std::span<Vertex> /*vertices*/) const {}
+  virtual std::vector<Copy> CopiesBehind() const { return {}; }
 
  protected:
   ~VertexModifier() = default;
@@ -48,7 +58,8 @@ struct Brush {
   /// the left, top, right and bottom within `rimReach` (in the second UV set, across).
   Vec4 rimStrength{0};
   float rimReach = 0;
-  /// Draws with its shader in place of `shading`, as a shape: vertices hold their distance from the box's centre.
+  /// Draws with its shader in place of `shading`, as a shape: vertices hold their distance from the box's centre. A
+  /// first texture that the material leaves unset is `texture`.
   const ShaderMaterial* material = nullptr;
 };
 
@@ -88,6 +99,8 @@ class Painter {
 
  private:
   Paint PaintFor(const Brush& brush, bool repeat) const;
+  /// Lets the modifier change the vertices, and adds the copies that it wants behind them.
+  void Modify(const Paint& paint, std::span<Vertex> vertices, std::span<const int> indices) const;
   Vertex VertexFor(const Brush& brush, const Corner& corner) const;
 
   DrawList& _list;

@@ -32,8 +32,30 @@ constexpr std::array kLiquidGlassProperties = {
     ShaderProperty{"_EdgeBandWidth"},
 };
 
+/// A round or capsule lens over a blurred picture, which is the graphic's own; see `BlurGlassSceneSetup`.
+constexpr std::array kLiquidLensProperties = {
+    ShaderProperty{"_MainTex", Texture},
+    ShaderProperty{"_Tint", Vector},
+    ShaderProperty{"_BorderColor", Vector},
+    ShaderProperty{"_Refraction"},
+    ShaderProperty{"_Gloss"},
+    ShaderProperty{"_CornerRadius", Float, Vec4(0.49f, 0, 0, 0)},
+    ShaderProperty{"_ShapeMode"},
+    ShaderProperty{"_EdgeSoftness", Float, Vec4(0.02f, 0, 0, 0)},
+    ShaderProperty{"_Tilt", Vector},
+};
+
+/// A glass control over a blurred picture of the whole screen.
+constexpr std::array kGlassButtonProperties = {
+    ShaderProperty{"_SceneTex", Texture},
+    ShaderProperty{"_Refraction"},
+    ShaderProperty{"_Tilt", Vector},
+};
+
 constexpr std::array kDefinitions = {
     Shader::Definition{"UI/LiquidGlassSprite", kLiquidGlassProperties, shaders::kLiquidGlassFragment},
+    Shader::Definition{"UI/LiquidLens", kLiquidLensProperties, shaders::kLiquidLensFragment},
+    Shader::Definition{"UI/IOSGlassButton", kGlassButtonProperties, shaders::kGlassButtonFragment},
 };
 
 }  // namespace

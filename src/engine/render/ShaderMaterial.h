@@ -16,8 +16,9 @@ class Texture;
 template <class T>
 class Schema;
 
-/// A shader with the values that it reads, shared by the graphics that show it; `Image::material`. In content:
-/// `material: {shader: UI/LiquidGlassSprite, values: {_Gloss: 0.3, _Tint: [1, 1, 1, 0.2]}}`. A copy is a new material.
+/// A shader with the values that it reads, shared by the graphics that show it; `Image::material`,
+/// `RawImage::material`. A first texture that it leaves unset is the graphic's own picture. In content: `material:
+/// {shader: UI/LiquidGlassSprite, values: {_Gloss: 0.3, _Tint: [1, 1, 1, 0.2]}}`. A copy is a new material.
 class ShaderMaterial : public Asset {
  public:
   static void Describe(Schema<ShaderMaterial>& schema);

@@ -26,6 +26,19 @@ class Graphic : public Component {
 /// Beside a graphic, changes the vertices that it draws: gives them a second UV set, say. One a node.
 class MeshModifier : public Component, public VertexModifier {};
 
+/// A hard outline: the graphic drawn four times behind itself in `effectColor`, moved by `effectDistance` each way.
+class Outline : public MeshModifier {
+ public:
+  static void Describe(Schema<Outline>& schema);
+
+  std::vector<Copy> CopiesBehind() const override;
+
+  Color effectColor{0, 0, 0, 0.5f};
+  Vec2 effectDistance{1, -1};
+  /// The outline fades with what it outlines.
+  bool useGraphicAlpha = true;
+};
+
 /// Fades or locks all graphics on and below its node.
 class GraphicGroup : public Component {
  public:

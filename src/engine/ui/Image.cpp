@@ -147,6 +147,7 @@ void RawImage::Describe(Schema<RawImage>& schema) {
   schema.Field("offset", &RawImage::offset);
   schema.Field("tiling", &RawImage::tiling);
   schema.Field("radius", &RawImage::radius);
+  schema.Field("material", &RawImage::material);
 }
 
 void RawImage::Draw(const Painter& painter) const {
@@ -154,8 +155,10 @@ void RawImage::Draw(const Painter& painter) const {
   if (!shown) return;
   const Rect area = GetNode().LocalRect();
   const Shading shading = radius > 0 ? Shading::Shape : Shading::Picture;
-  painter.Fill({.shading = shading, .texture = shown, .color = color, .box = area, .radius = radius}, area,
-               {offset, offset + tiling});
+  const ShaderMaterial* shaded = material && material->shader ? material.get() : nullptr;
+  painter.Fill(
+      {.shading = shading, .texture = shown, .color = color, .box = area, .radius = radius, .material = shaded}, area,
+      {offset, offset + tiling});
 }
 
 }  // namespace engine

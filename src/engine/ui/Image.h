@@ -90,6 +90,8 @@ class RawImage : public Graphic {
   Vec2 offset{0};
   Vec2 tiling{1};
   float radius = 0;
+  /// Draws with a shader of the engine, which sees the texture as its first unless the material gives one.
+  std::shared_ptr<ShaderMaterial> material;
 };
 
 }  // namespace engine

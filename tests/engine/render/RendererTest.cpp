@@ -282,5 +282,40 @@ TEST_F(RendererTest, AGlassPaneShowsTheCaptureBehindItFlippedBackBlurredAndTinte
   EXPECT_EQ(ColorAt(20, 150), "ffffff");
 }
 
+TEST_F(RendererTest, EachGlassShaderShowsWhatItIsGivenToRead) {
+  stage.Open(R"(
+- {name: Eye, Camera: {enabled: false, background: "#f00", target: {size: [100, 200]}}}
+- {name: Front, Canvas: {}, RawImage: {camera: Eye}, ScreenPlace: {}}
+)");
+  const auto eye = FindNode("Eye")->Get<Camera>();
+  ASSERT_TRUE(eye->Render());
+  const auto glass = FindNode("Front")->Get<RawImage>();
+  for (const char* name : {"UI/LiquidGlassSprite", "UI/LiquidLens", "UI/IOSGlassButton"}) {
+    glass->material = std::make_shared<ShaderMaterial>(Shader::Find(name));
+    ASSERT_TRUE(glass->material->shader) << name;
+    if (glass->material->HasProperty("_SceneTex")) glass->material->SetTexture("_SceneTex", eye->target);
+    const Bitmap pixel = renderer.Capture(Rect{{50, 100}, {51, 101}});
+    EXPECT_GT(pixel.bytes[0], 200) << name;  // The lens reads the raw image's own texture.
+    EXPECT_LT(pixel.bytes[1], 60) << name;
+  }
+  EXPECT_FALSE(Shader::Find("UI/Nothing"));
+}
+
+TEST_F(RendererTest, AnOutlineDrawsItsGraphicBehindItselfMovedEachWayAndFadesWithIt) {
+  stage.Open(R"(
+- name: Screen
+  Canvas: {}
+  children:
+    - {name: Box, rect: {width: 20, height: 20}, Image: {color: "#fff"}, Outline: {effectColor: "#f00", effectDistance: [4, -4]}}
+)");
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_EQ(ColorAt(62, 100), "ff0000");  // Right of the box, within the copy moved right.
+  EXPECT_EQ(ColorAt(50, 88), "ff0000");   // Above it.
+  EXPECT_EQ(ColorAt(66, 100), "000000");
+
+  FindNode("Screen/Box")->Get<Image>()->color = {1, 1, 1, 0};
+  EXPECT_EQ(ColorAt(62, 100), "000000");
+}
+
 }  // namespace
 }  // namespace engine

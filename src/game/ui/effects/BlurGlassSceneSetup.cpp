@@ -4,9 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Time.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/platform/Phone.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +25,9 @@ constexpr const char* kBar = "BottomTabBar";
 constexpr const char* kLens = "LiquidLensButton";
 constexpr const char* kSheen = "LensSheen";
 constexpr const char* kTexture = "GlassBlurRT";
+constexpr const char* kLensShader = "UI/LiquidLens";
+constexpr const char* kButtonShader = "UI/IOSGlassButton";
+constexpr const char* kLensMaterial = "UI_LiquidLens_Runtime";
 /// What the capture leaves out: the glass itself.
 constexpr int kOverlayLayer = 2;
 constexpr int kUiLayer = 5;
@@ -29,6 +35,9 @@ constexpr int kSmallestSide = 64;
 constexpr engine::Vec2 kReferenceResolution{1080, 1920};
 constexpr float kMatch = 0.5f;
 constexpr float kTiltReach = 0.3f;
+constexpr float kGyroReach = 1.2f;
+constexpr float kLeastRefraction = 0.08f;
+constexpr float kLeastFolderRefraction = 0.085f;
 constexpr float kTiltFollow = 8;
 
 struct Quad {
@@ -43,6 +52,10 @@ constexpr Quad kQuads[] = {
     {"CircleB", {2.6f, 0.8f, 8}, {3.4f, 3.4f, 1}, {0.6f, 0.32f, 1, 1}},
     {"CircleC", {0.2f, -1.9f, 8}, {4, 4, 1}, {0.14f, 0.82f, 0.78f, 1}},
 };
+
+bool Uses(const std::shared_ptr<engine::ShaderMaterial>& material, std::string_view shader) {
+  return material && material->shader.Name() == shader;
+}
 
 /// The child of that name, made when it is missing.
 engine::Ref<engine::Node> ChildOf(engine::Node& parent, std::string_view name) {
@@ -116,6 +129,11 @@ void BlurGlassSceneSetup::EnsureSceneSetup(bool force) {
     BuildLayout(*canvas);
   } else {
     glassCardRect = bar;
+    const engine::Ref<engine::Node> lens = bar->Find(kLens);
+    if (const engine::Ref<engine::RawImage> image = lens ? lens->Get<engine::RawImage>() : nullptr) {
+      image->texture = blurRenderTexture;
+      if (!Uses(image->material, kLensShader)) ApplyLensMaterial(*image);
+    }
   }
   SetUpBlurCapture();
 }
@@ -152,9 +170,11 @@ void BlurGlassSceneSetup::BuildLayout(engine::Node& canvas) {
   const engine::Ref<engine::Image> barImage = ComponentOf<engine::Image>(*bar);
   const bool folder = useFolderTilePreset;
   barImage->color = {0.24f, 0.26f, 0.3f, 0.42f};
-  // The outline and the shadow of the bar, both from its own shape.
-  barImage->borderWidth = folder ? 0.6f : 0.8f;
-  barImage->borderColor = folder ? engine::Color{0.95f, 0.98f, 0.95f, 0.2f} : engine::Color{1, 1, 1, 0.24f};
+  const engine::Ref<engine::Outline> outline = ComponentOf<engine::Outline>(*bar);
+  outline->effectColor = folder ? engine::Color{0.95f, 0.98f, 0.95f, 0.2f} : engine::Color{1, 1, 1, 0.24f};
+  outline->effectDistance = folder ? engine::Vec2{0.6f, -0.6f} : engine::Vec2{0.8f, -0.8f};
+  outline->useGraphicAlpha = true;
+  // The image's own shadow, sharp, fades with its colour as the outline does.
   barImage->shadowColor = folder ? engine::Color{0, 0.08f, 0.12f, 0.1f} : engine::Color{0, 0.08f, 0.2f, 0.16f};
   barImage->shadowOffset = folder ? engine::Vec2{0, -1.5f} : engine::Vec2{0, -2};
   barImage->shadowBlur = 0;
@@ -172,6 +192,7 @@ void BlurGlassSceneSetup::BuildLayout(engine::Node& canvas) {
   lensImage->takesTaps = true;
   lensImage->texture = blurRenderTexture;
   lensImage->radius = std::min(lens->Size().x, lens->Size().y) / 2;
+  ApplyLensMaterial(*lensImage);
   ComponentOf<engine::Button>(*lens);
 
   const engine::Ref<engine::Node> sheen = ChildOf(*lens, kSheen);
@@ -181,9 +202,41 @@ void BlurGlassSceneSetup::BuildLayout(engine::Node& canvas) {
   sheen->SetExtraSize({0, 0});
   const engine::Ref<engine::Image> sheenImage = ComponentOf<engine::Image>(*sheen);
   sheenImage->color = {1, 1, 1, 0.1f};
+  sheenImage->radius = lensImage->radius;  // A rectangle would show past the round lens.
   sheenImage->takesTaps = false;
   RemoveChild(*lens, "Label");
   bar->SetLayerOfTree(engine::Layer::Numbered(kOverlayLayer));
+}
+
+float BlurGlassSceneSetup::Refraction() const {
+  return std::max(iosRefraction, useFolderTilePreset ? kLeastFolderRefraction : kLeastRefraction);
+}
+
+void BlurGlassSceneSetup::ApplyLensMaterial(engine::RawImage& lens) {
+  const engine::Shader shader = engine::Shader::Find(kLensShader);
+  if (!shader) return;
+  if (preserveLensMaterialOverrides && Uses(lens.material, kLensShader)) {
+    liquidLensMaterial = lens.material;
+    _madeLensMaterial = false;
+    return;
+  }
+  std::shared_ptr<engine::ShaderMaterial> material = liquidLensMaterial ? liquidLensMaterial : lens.material;
+  if (!material || material->shader != shader) {
+    material = std::make_shared<engine::ShaderMaterial>(shader);
+    material->SetName(kLensMaterial);
+    _madeLensMaterial = true;
+  }
+  const engine::Color tint = useFolderTilePreset ? folderTint : engine::Color{0.86f, 0.94f, 1, 1};
+  material->SetColor("_Tint", tint.WithAlpha(0.18f));
+  material->SetColor("_BorderColor", useFolderTilePreset ? folderBorder : engine::Color{1, 1, 1, 0.5f});
+  material->SetFloat("_Refraction", Refraction());
+  material->SetFloat("_Gloss", 0.24f);
+  material->SetFloat("_CornerRadius", 0.49f);
+  material->SetFloat("_ShapeMode", lensShape == LensShape::Capsule ? 1 : 0);
+  material->SetFloat("_EdgeSoftness", 0.02f);
+  material->SetVector("_Tilt", {simulatedTilt.x, simulatedTilt.y, 0, 0});
+  liquidLensMaterial = material;
+  lens.material = material;
 }
 
 void BlurGlassSceneSetup::SetUpBlurCapture() {
@@ -197,17 +250,9 @@ void BlurGlassSceneSetup::SetUpBlurCapture() {
   const engine::Ref<engine::Node> node = ChildOf(GetNode(), kCaptureCamera);
   captureCamera = ComponentOf<engine::Camera>(*node);
   engine::Camera& capture = *captureCamera;
-  const engine::Camera& main = *mainCamera;
-  capture.orthographicSize = main.orthographicSize;
-  capture.depth = main.depth;
-  capture.background = main.background;
-  capture.clears = main.clears;
-  capture.display = main.display;
-  capture.postProcessing = main.postProcessing;
-  capture.vignette = main.vignette;
-  capture.cullingMask = main.cullingMask;
+  capture.CopySettings(*mainCamera);
   capture.cullingMask.Set(engine::Layer::Numbered(kOverlayLayer), false);
-  capture.rendererIndex = engine::Camera::kBlurring;  // No glass shader blurs it, so the camera does.
+  capture.rendererIndex = engine::Camera::kBlurring;  // The lens shader bends and tints; the camera blurs.
   capture.target = blurRenderTexture;
   capture.SetEnabled(false);
 
@@ -265,14 +310,30 @@ void BlurGlassSceneSetup::UpdateTilt() {
     simulatedTilt = {0, 0};
     return;
   }
-  // The desktop has no gyroscope, so the tilt sways by itself.
+  const std::optional<engine::Vec3> gravity =
+      useGyroTilt ? engine::PhoneService<engine::ITiltSensor>().Gravity() : std::nullopt;
   const auto time = static_cast<float>(engine::RealTime());
-  const engine::Vec2 goal(std::sin(time * 1.1f) * kTiltReach, std::cos(time * 0.95f) * kTiltReach);
+  const engine::Vec2 goal = gravity ? engine::Vec2(gravity->x, gravity->y) * kGyroReach
+                                    : engine::Vec2(std::sin(time * 1.1f), std::cos(time * 0.95f)) * kTiltReach;
   simulatedTilt += (goal - simulatedTilt) * std::clamp(engine::RealDeltaTime() * kTiltFollow, 0.f, 1.f);
 }
 
 void BlurGlassSceneSetup::PushBlurTexture() {
   if (!glassCardRect || !blurRenderTexture) return;
+  const engine::Vec4 tilt(simulatedTilt.x, simulatedTilt.y, 0, 0);
+  for (const engine::Ref<engine::Image>& glass : glassCardRect->GetAllInTree<engine::Image>(engine::Search::All)) {
+    if (!Uses(glass->material, kButtonShader)) continue;
+    glass->material->SetTexture("_SceneTex", blurRenderTexture);
+    glass->material->SetFloat("_Refraction", Refraction());
+    glass->material->SetVector("_Tilt", tilt);
+  }
+  for (const engine::Ref<engine::RawImage>& glass :
+       glassCardRect->GetAllInTree<engine::RawImage>(engine::Search::All)) {
+    if (!Uses(glass->material, kLensShader)) continue;
+    glass->texture = blurRenderTexture;
+    if (syncRefractionFromScript) glass->material->SetFloat("_Refraction", Refraction());
+    glass->material->SetVector("_Tilt", tilt);
+  }
   const engine::Ref<engine::Node> lens = glassCardRect->Find(kLens);
   const engine::Ref<engine::RawImage> image = lens ? lens->Get<engine::RawImage>() : nullptr;
   if (!image) return;
@@ -290,9 +351,14 @@ void BlurGlassSceneSetup::OnDisable() {
   blurRenderTexture.reset();
   if (glassCardRect) {
     if (const engine::Ref<engine::Node> lens = glassCardRect->Find(kLens)) {
-      if (const engine::Ref<engine::RawImage> image = lens->Get<engine::RawImage>()) image->texture.reset();
+      if (const engine::Ref<engine::RawImage> image = lens->Get<engine::RawImage>()) {
+        image->texture.reset();
+        if (_madeLensMaterial && image->material == liquidLensMaterial) image->material.reset();
+      }
     }
   }
+  liquidLensMaterial.reset();  // One that the scene gave is only forgotten.
+  _madeLensMaterial = false;
   glassCardRect = {};
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 class Camera;
+class RawImage;
+class ShaderMaterial;
 class TargetTexture;
 }  // namespace engine
 
@@ -22,8 +24,9 @@ int BlurTextureSide(float scale, float screenSide);
 
 /// Put on a camera, it builds a small glass scene once, or brings it up to date: a root "GlassmorphismDemoRoot" with an
 /// optional backdrop of three coloured quads and an overlay canvas "GlassCanvas" whose bottom tab bar carries one lens
-/// button. Each frame a child camera draws the chosen canvases, blurred, into the texture that the lens shows; a frame
-/// in which they did not change draws nothing.
+/// button. Each frame a child camera draws the chosen canvases, blurred, into the texture that the lens shows through
+/// the shader "UI/LiquidLens", as do images under the bar with the shader "UI/IOSGlassButton"; a frame in which they
+/// did not change draws nothing.
 class BlurGlassSceneSetup : public engine::Component {
  public:
   static void Describe(engine::Schema<BlurGlassSceneSetup>& schema);
@@ -50,6 +53,8 @@ class BlurGlassSceneSetup : public engine::Component {
   engine::Ref<engine::Camera> captureCamera;
   engine::Ref<engine::Camera> mainCamera;  ///< The camera on the component's own node.
   std::shared_ptr<engine::TargetTexture> blurRenderTexture;
+  /// The lens material that it made or adopted.
+  std::shared_ptr<engine::ShaderMaterial> liquidLensMaterial;
   engine::Vec2 simulatedTilt{0};
   std::vector<engine::Ref<engine::Canvas>> captureCanvasRefs;
   engine::Ref<engine::Node> glassCardRect;  ///< The bottom tab bar.
@@ -70,12 +75,16 @@ class BlurGlassSceneSetup : public engine::Component {
   void BuildBackdrop(engine::Node& root);
   engine::Ref<engine::Node> BuildCanvas(engine::Node& root);
   void BuildLayout(engine::Node& canvas);
+  void ApplyLensMaterial(engine::RawImage& lens);
+  float Refraction() const;
   void SetUpBlurCapture();
   void Capture();
   void UpdateTilt();
   void PushBlurTexture();
 
   std::vector<CanvasState> _recorded;
+  /// Whether it made `liquidLensMaterial`, rather than found it on the lens.
+  bool _madeLensMaterial = false;
 };
 
 /// Turns its node: about its own vertical axis (`lightBool`), then about its viewing axis (`snowBool`).
