@@ -2,7 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "game/ui/effects/BlurGlassSceneSetup.h"
 #include "tests/engine/WorldTest.h"
 
@@ -67,6 +69,22 @@ TEST_F(BlurGlassSceneTest, TheLightTurnsAboutTheAxesItIsGiven) {
   for (int frame = 0; frame < 60; ++frame) world.Step();
   EXPECT_NEAR(light->Rotation().y, 60, 1.5);
   EXPECT_EQ(light->Rotation().z, 0);
+}
+
+TEST_F(BlurGlassSceneTest, TheLensMaterialTakesTheLeastRefractionOfItsLookAndGoesWithTheComponent) {
+  const engine::Ref<engine::Node> eye =
+      Place("{name: Eye, Camera: {}, BlurGlassSceneSetup: {useFolderTilePreset: false, lensShape: Capsule}}");
+  world.Step();
+  const auto lens =
+      FindNode("GlassmorphismDemoRoot/GlassCanvas/BottomTabBar/LiquidLensButton")->Get<engine::RawImage>();
+  ASSERT_TRUE(lens->material);
+  EXPECT_EQ(lens->material->shader.Name(), "UI/LiquidLens");
+  EXPECT_FLOAT_EQ(lens->material->GetFloat("_Refraction"), 0.08f);
+  EXPECT_EQ(lens->material->GetFloat("_ShapeMode"), 1);
+  EXPECT_EQ(lens->texture, eye->Get<BlurGlassSceneSetup>()->blurRenderTexture);
+
+  eye->Get<BlurGlassSceneSetup>()->SetEnabled(false);
+  EXPECT_FALSE(lens->material);  // It made it, so it takes it away.
 }
 
 }  // namespace
