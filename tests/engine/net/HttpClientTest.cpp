@@ -1,4 +1,5 @@
 #include "tests/engine/assets/HostedContentTest.h"
+#include "tests/engine/net/SelfSignedServer.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,14 @@ TEST(EscapeForUrlTest, KeepsOnlyUnreservedCharacters) {
   EXPECT_EQ(EscapeForUrl("Az09-._~"), "Az09-._~");
   EXPECT_EQ(EscapeForUrl("a b+c/d@e&f=%"), "a%20b%2Bc%2Fd%40e%26f%3D%25");
   EXPECT_EQ(EscapeForUrl("Ёж\n"), "%D0%81%D0%B6%0A");
+}
+
+TEST_F(HttpClientTest, AServerWhoseCertificateNoAuthoritySignedIsRefused) {
+  const SelfSignedServer impostor;
+  const HttpResponse reply = Fetch(fmt::format("https://127.0.0.1:{}/0211Php/LoadVersion.php", impostor.Port()));
+  EXPECT_EQ(reply.outcome, TransferOutcome::ConnectionError);
+  EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
+  EXPECT_EQ(reply.body, "");
 }
 
 }  // namespace
