@@ -17,6 +17,11 @@ class Button : public Control, public PressListener, public ClickListener {
 
   /// Does what a tap does, if the button can be used.
   void Click();
+  /// What multiplies its look while pressed, and while it cannot be used.
+  void SetTints(Color pressed, Color disabled) {
+    _pressedTint = pressed;
+    _disabledTint = disabled;
+  }
 
   void OnPointerDown(PointerEvent& event) override;
   void OnPointerUp(PointerEvent& event) override;

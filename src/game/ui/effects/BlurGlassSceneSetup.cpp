@@ -193,7 +193,8 @@ void BlurGlassSceneSetup::BuildLayout(engine::Node& canvas) {
   lensImage->texture = blurRenderTexture;
   lensImage->radius = std::min(lens->Size().x, lens->Size().y) / 2;
   ApplyLensMaterial(*lensImage);
-  ComponentOf<engine::Button>(*lens);
+  // A finger neither hovers nor leaves a control selected, so of the lens's colours only these two can show.
+  ComponentOf<engine::Button>(*lens)->SetTints({0.88f, 0.9f, 1, 0.92f}, {1, 1, 1, 0.4f});
 
   const engine::Ref<engine::Node> sheen = ChildOf(*lens, kSheen);
   sheen->SetAnchors({0, 0.5f}, {1, 1});
