@@ -263,7 +263,10 @@ const Gpu::Program& Gpu::ProgramWith(const std::string& defines) {
 
 const Gpu::Program& Gpu::ProgramOf(const Shader& shader) {
   const auto [entry, isNew] = _shaderPrograms.try_emplace(shader.Get());
-  if (isNew) entry->second = Link(DefinesFor(shader), shaders::kVertex, shader.Get()->fragment);
+  if (isNew) {
+    const std::string fragment = std::string(shader.Get()->common) + shader.Get()->fragment;
+    entry->second = Link(DefinesFor(shader), shaders::kVertex, fragment.c_str());
+  }
   return entry->second;
 }
 

@@ -53,9 +53,11 @@ constexpr std::array kGlassButtonProperties = {
 };
 
 constexpr std::array kDefinitions = {
-    Shader::Definition{"UI/LiquidGlassSprite", kLiquidGlassProperties, shaders::kLiquidGlassFragment},
-    Shader::Definition{"UI/LiquidLens", kLiquidLensProperties, shaders::kLiquidLensFragment},
-    Shader::Definition{"UI/IOSGlassButton", kGlassButtonProperties, shaders::kGlassButtonFragment},
+    Shader::Definition{"UI/LiquidGlassSprite", kLiquidGlassProperties, shaders::kLiquidGlassFragment,
+                       shaders::kGlassCommon},
+    Shader::Definition{"UI/LiquidLens", kLiquidLensProperties, shaders::kLiquidLensFragment, shaders::kGlassCommon},
+    Shader::Definition{"UI/IOSGlassButton", kGlassButtonProperties, shaders::kGlassButtonFragment,
+                       shaders::kGlassCommon},
 };
 
 }  // namespace

@@ -31,6 +31,8 @@ class Shader {
     std::span<const ShaderProperty> properties;
     /// The fragment source. It reads each property by its name, and its texture-coordinate sets as `uv` and `uv2`.
     const char* fragment = nullptr;
+    /// What comes before it: declarations and helpers that several shaders share.
+    const char* common = "";
   };
 
   Shader() = default;

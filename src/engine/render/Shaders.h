@@ -134,20 +134,19 @@ void main() {
 }
 )";
 
-/// Frosted glass: what lies behind the pane, read from a capture of it at `uv2`, bent near the rim, blurred, tinted,
-/// lit from above and framed. The pane is a rounded rectangle around `local`. The `_` names are the material's values.
-constexpr const char* kLiquidGlassFragment = R"(
+/// What the glass shaders share: the inputs of `kVertex`, their values and the pane's shape around `local`.
+constexpr const char* kGlassCommon = R"(
 precision highp float;
 in vec2 position, uv, uv2, local;
 in vec4 color;
 flat in vec2 halfSize;
 flat in vec3 edge;  // Radius, border, softness.
+uniform vec2 targetSize;
 uniform sampler2D pictures[2];
+uniform vec4 stored[2];
 uniform vec4 values[VALUE_COUNT];
 out vec4 result;
 
-const int kBlurTaps = 24;
-const float kGoldenAngle = 2.39996;
 /// Where the light comes from, before the tilt moves it.
 const vec2 kLight = vec2(-0.35, 1.0);
 
@@ -164,7 +163,22 @@ vec2 RimNormal(vec2 point, vec2 extent, float radius) {
   return sign(point) * outward;
 }
 
+float PixelSize(vec2 point) { return length(vec4(dFdx(point), dFdy(point))) * 0.7071; }
+
 float Coverage(float outside, float fade) { return smoothstep(-0.7, 0.7, -outside / fade); }
+
+/// How far a unit of `local` reaches in the coordinates given.
+vec2 PerUnit(vec2 coordinates) {
+  return vec2(length(dFdx(coordinates)), length(dFdy(coordinates))) /
+         max(vec2(length(dFdx(local)), length(dFdy(local))), vec2(1e-6));
+}
+)";
+
+/// Frosted glass: what lies behind the pane, read from a capture of it at `uv2`, bent near the rim, blurred, tinted,
+/// lit from above and framed. The `_` names are the material's values.
+constexpr const char* kLiquidGlassFragment = R"(
+const int kBlurTaps = 24;
+const float kGoldenAngle = 2.39996;
 
 vec4 Behind(vec2 at) {
   at = clamp(at, 0.0, 1.0);
@@ -175,14 +189,11 @@ vec4 Behind(vec2 at) {
 void main() {
   float radius = min(edge.x, min(halfSize.x, halfSize.y));
   float outside = RoundedBoxDistance(local, halfSize, radius);
-  float pixel = length(vec4(dFdx(local), dFdy(local))) * 0.7071;
-  float fade = max(pixel, edge.z) * (1.0 + 3.0 * _UltraSoft);
+  float fade = max(PixelSize(local), edge.z) * (1.0 + 3.0 * _UltraSoft);
   float cover = Coverage(outside, fade);
   if (cover <= 0.0) discard;
 
-  // How far a unit of the pane reaches on the capture.
-  vec2 capturePerUnit = vec2(length(dFdx(uv2)), length(dFdy(uv2))) /
-                        max(vec2(length(dFdx(local)), length(dFdy(local))), vec2(1e-6));
+  vec2 capturePerUnit = PerUnit(uv2);
   float inner = max(min(halfSize.x, halfSize.y), 1.0);
   float band = _EdgeBandWidth > 0.0 ? _EdgeBandWidth * inner : inner;
   float rim = 1.0 - clamp(-outside / band, 0.0, 1.0);
@@ -233,49 +244,28 @@ void main() {
 /// A lens of glass over a blurred picture of the screen: the raw image's texture at `uv`, bent toward the rim, tinted,
 /// lit from above and ringed. A circle or a capsule (`_ShapeMode` 1) around `local`.
 constexpr const char* kLiquidLensFragment = R"(
-precision highp float;
-in vec2 position, uv, uv2, local;
-in vec4 color;
-flat in vec2 halfSize;
-uniform sampler2D pictures[2];
-uniform vec4 stored[2];
-uniform vec4 values[VALUE_COUNT];
-out vec4 result;
-
-const vec2 kLight = vec2(-0.35, 1.0);
-
-float Coverage(float outside, float fade) { return smoothstep(-0.7, 0.7, -outside / fade); }
-
 void main() {
   float inner = max(min(halfSize.x, halfSize.y), 1.0);
   float radius = clamp(_CornerRadius * 2.0, 0.0, 1.0) * inner;
-  vec2 corner = abs(local) - halfSize + radius;
-  float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
-  vec2 normal;
+  float outside = RoundedBoxDistance(local, halfSize, radius);
+  vec2 normal = RimNormal(local, halfSize, radius);
   if (_ShapeMode < 0.5) {
     // A circle, or an ellipse in a rectangle that is not square.
     vec2 unit = local / max(halfSize, vec2(1.0));
     outside = (length(unit) - 1.0) * inner;
     normal = length(unit) > 0.0 ? normalize(unit) : vec2(0.0);
-  } else {
-    vec2 outward = corner.x > 0.0 && corner.y > 0.0 ? normalize(corner)
-                   : (corner.x > corner.y ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
-    normal = sign(local) * outward;
   }
-  float pixel = length(vec4(dFdx(local), dFdy(local))) * 0.7071;
+  float pixel = PixelSize(local);
   float fade = max(pixel, _EdgeSoftness * inner);
   float cover = Coverage(outside, fade);
   if (cover <= 0.0) discard;
 
   float rim = 1.0 - clamp(-outside / inner, 0.0, 1.0);
-  vec2 uvPerUnit = vec2(length(dFdx(uv)), length(dFdy(uv))) /
-                   max(vec2(length(dFdx(local)), length(dFdy(local))), vec2(1e-6));
-  vec2 at = uv - normal * rim * rim * _Refraction * inner * uvPerUnit;
+  vec2 at = uv - normal * rim * rim * _Refraction * inner * PerUnit(uv);
   vec4 seen = texture(_MainTex, clamp(at * stored[0].xy + stored[0].zw, 0.0, 1.0));
 
   vec3 glass = mix(seen.rgb, _Tint.rgb, clamp(_Tint.a, 0.0, 1.0));
-  vec2 light = normalize(kLight + _Tilt.xy);
-  float facing = max(dot(normal, light), 0.0);
+  float facing = max(dot(normal, normalize(kLight + _Tilt.xy)), 0.0);
   float top = clamp(local.y / halfSize.y * 0.5 + 0.5 + _Tilt.y * 0.3, 0.0, 1.0);
   glass += vec3(_Gloss * (0.35 * smoothstep(0.55, 1.0, top) + facing * pow(rim, 4.0)));
   float ring = 1.0 - Coverage(outside + max(2.0 * pixel, 0.04 * inner), fade);
@@ -286,36 +276,16 @@ void main() {
 
 /// A glass control over a blurred picture of the screen, read where the control lies on it and bent toward its rim.
 constexpr const char* kGlassButtonFragment = R"(
-precision highp float;
-in vec2 position, uv, uv2, local;
-in vec4 color;
-flat in vec2 halfSize;
-flat in vec3 edge;  // Radius, border, softness.
-uniform vec2 targetSize;
-uniform sampler2D pictures[2];
-uniform vec4 values[VALUE_COUNT];
-out vec4 result;
-
-const vec2 kLight = vec2(-0.35, 1.0);
-
-float Coverage(float outside, float fade) { return smoothstep(-0.7, 0.7, -outside / fade); }
-
 void main() {
   float radius = min(edge.x, min(halfSize.x, halfSize.y));
-  vec2 corner = abs(local) - halfSize + radius;
-  float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
-  vec2 outward = corner.x > 0.0 && corner.y > 0.0 ? normalize(corner)
-                 : (corner.x > corner.y ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
-  vec2 normal = sign(local) * outward;
-  float pixel = length(vec4(dFdx(local), dFdy(local))) * 0.7071;
-  float cover = Coverage(outside, max(pixel, edge.z));
+  float outside = RoundedBoxDistance(local, halfSize, radius);
+  vec2 normal = RimNormal(local, halfSize, radius);
+  float cover = Coverage(outside, max(PixelSize(local), edge.z));
   if (cover <= 0.0) discard;
 
   float inner = max(min(halfSize.x, halfSize.y), 1.0);
   float rim = 1.0 - clamp(-outside / inner, 0.0, 1.0);
-  vec2 screenPerUnit = vec2(length(dFdx(position)), length(dFdy(position))) /
-                       max(vec2(length(dFdx(local)), length(dFdy(local))), vec2(1e-6));
-  vec2 at = (position - normal * rim * rim * _Refraction * inner * screenPerUnit) / targetSize;
+  vec2 at = (position - normal * rim * rim * _Refraction * inner * PerUnit(position)) / targetSize;
   vec3 glass = texture(_SceneTex, clamp(at, 0.0, 1.0)).rgb;
   float facing = max(dot(normal, normalize(kLight + _Tilt.xy)), 0.0);
   glass += vec3(0.25 * facing * pow(rim, 4.0));

@@ -270,6 +270,24 @@ struct LiquidGlassCapture {
 
 REGISTER_COMPONENT(LiquidGlassImageEffect);
 
+namespace {
+
+/// The shader's names of the values that a pane hands on as they are.
+constexpr std::pair<const char*, float LiquidGlassImageEffect::*> kShaderValues[] = {
+    {"_BorderWidth", &LiquidGlassImageEffect::BorderWidth},
+    {"_BorderMode", &LiquidGlassImageEffect::BorderMode},
+    {"_Refraction", &LiquidGlassImageEffect::Reflaction},
+    {"_BlurStrength", &LiquidGlassImageEffect::BlurStrenght},
+    {"_Gloss", &LiquidGlassImageEffect::Gloss},
+    {"_Preset", &LiquidGlassImageEffect::Present},
+    {"_UltraSoft", &LiquidGlassImageEffect::UltraSoft},
+    {"_DistortionScale", &LiquidGlassImageEffect::DistortionScale},
+    {"_EdgeDistortionOnly", &LiquidGlassImageEffect::EdgeDistortion},
+    {"_EdgeBandWidth", &LiquidGlassImageEffect::EdgeBand},
+};
+
+}  // namespace
+
 void LiquidGlassImageEffect::Describe(engine::Schema<LiquidGlassImageEffect>& schema) {
   using Self = LiquidGlassImageEffect;
   schema.Field("sourceCamera", &Self::sourceCamera);
@@ -457,16 +475,7 @@ void LiquidGlassImageEffect::SyncMaterial() {
   if (material.HasProperty("_BlurEnabled")) material.SetFloat("_BlurEnabled", blurToggle ? 1 : 0);
   material.SetColor("_Tint", GlassTint);
   material.SetColor("_BorderColor", BorderColor);
-  material.SetFloat("_BorderWidth", BorderWidth);
-  material.SetFloat("_BorderMode", BorderMode);
-  material.SetFloat("_Refraction", Reflaction);
-  material.SetFloat("_BlurStrength", BlurStrenght);
-  material.SetFloat("_Gloss", Gloss);
-  material.SetFloat("_Preset", Present);
-  material.SetFloat("_UltraSoft", UltraSoft);
-  material.SetFloat("_DistortionScale", DistortionScale);
-  material.SetFloat("_EdgeDistortionOnly", EdgeDistortion);
-  material.SetFloat("_EdgeBandWidth", EdgeBand);
+  for (const auto& [property, value] : kShaderValues) material.SetFloat(property, this->*value);
   if (targetImage && targetImage->material != runtimeMaterial) targetImage->material = runtimeMaterial;
 }
 
