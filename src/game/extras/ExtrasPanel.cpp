@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/IL10nService.h"
 #include "game/extras/MusicInGlossary.h"
+#include "game/extras/PanelSave.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffBlur.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
@@ -51,7 +52,14 @@ void ExtrasPanel::Describe(engine::Schema<ExtrasPanel>& schema) {
   schema.Handler("ClosePanel", &ExtrasPanel::ClosePanel);
 }
 
-PanelInk ExtrasPanel::Ink() const { return PanelInk(*MyInk->story); }
+PanelInk ExtrasPanel::Ink() const { return PanelInk(*MyInk->story, _writtenToInk); }
+
+void ExtrasPanel::KeepWrittenInSave() {
+  if (_writtenToInk.empty()) return;
+  const std::vector<std::string_view> names(_writtenToInk.begin(), _writtenToInk.end());
+  KeepInSave(*MyInk, names);
+  _writtenToInk.clear();
+}
 
 int ExtrasPanel::Language() const { return static_cast<int>(LangIndex(_l10nService->CurrentLang())); }
 
@@ -74,6 +82,7 @@ void ExtrasPanel::OpenPanel() {
   }
   Prepare();
   if (!_articleVariable.empty() && Ink().Exists(_articleVariable)) Ink().Set(_articleVariable, 0);
+  KeepWrittenInSave();
   _transition.Stop();
   _transition = Opening();
 }
@@ -90,6 +99,7 @@ void ExtrasPanel::ClosePanel() {
   if (!_isOpen) return;
   _isOpen = false;
   FinishReading();
+  KeepWrittenInSave();
   const PanelFrameSteps& steps = StepsOf(_frame);
   for (int step = 0; step < steps.atOnce; ++step) RunClosingStep(steps.closing[step]);
   // Stopping the opening keeps it from showing a view, or clearing the darkening, in the middle of the close.
@@ -104,6 +114,7 @@ engine::Routine ExtrasPanel::Closing() {
     RunClosingStep(steps.closing[step]);
   }
   HideViews();
+  KeepWrittenInSave();
   if (steps.hidesFigures) ShowFigures();
   co_await engine::Wait(DELAY_FOR_TURN_OFF_BLACKOUT);
   MyInk->ActivePanelZatemnenie->SetActive(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/extras/PanelInk.h"
@@ -67,7 +68,12 @@ class ExtrasPanel : public engine::Component {
   virtual void FinishReading() {}
   virtual void HideViews() = 0;
 
+  /// The story's globals; what a panel sets through it is kept in the story's save by `KeepWrittenInSave`.
   PanelInk Ink() const;
+  /// Puts what the panel has set since the last call into the story's save, which was taken at the reader's last tap
+  /// and would otherwise lose it if she left before tapping on. Opening and closing call it; a panel calls it after
+  /// writing what it keeps while it stays open.
+  void KeepWrittenInSave();
   /// 0 English, 1 Russian.
   int Language() const;
 
@@ -87,6 +93,7 @@ class ExtrasPanel : public engine::Component {
   int _menuButton = 1;  ///< The menu's glossary button that opens it, counted from 1.
   /// Holds 1 while the panel has something new, which opening it has shown; see `ShowWhenNewArticle`.
   std::string _articleVariable;
+  mutable std::vector<std::string> _writtenToInk;
   bool _isOpen = false;
   engine::Routine _transition;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Strings.h"
@@ -38,9 +39,19 @@ std::vector<std::string> PanelInk::Scan(std::string_view prefix, int first) cons
   return values;
 }
 
-void PanelInk::Set(std::string_view name, int value) const { _story->SetVariable(name, value); }
+void PanelInk::Set(std::string_view name, int value) const {
+  _story->SetVariable(name, value);
+  NoteWritten(name);
+}
 
-void PanelInk::Set(std::string_view name, std::string_view value) const { _story->SetVariable(name, value); }
+void PanelInk::Set(std::string_view name, std::string_view value) const {
+  _story->SetVariable(name, value);
+  NoteWritten(name);
+}
+
+void PanelInk::NoteWritten(std::string_view name) const {
+  if (_written && std::find(_written->begin(), _written->end(), name) == _written->end()) _written->emplace_back(name);
+}
 
 int PanelInk::VisitCount(std::string_view path) const { return _story->VisitCount(path); }
 

@@ -18,6 +18,8 @@ namespace game {
 class PanelInk {
  public:
   explicit PanelInk(ink::Story& story) : _story(&story) {}
+  /// As above, and each name it sets is added once to `written`.
+  PanelInk(ink::Story& story, std::vector<std::string>& written) : _story(&story), _written(&written) {}
 
   bool Exists(std::string_view name) const;
   std::string Text(std::string_view name) const;
@@ -38,7 +40,10 @@ class PanelInk {
   int VisitCount(std::string_view path) const;
 
  private:
+  void NoteWritten(std::string_view name) const;
+
   ink::Story* _story;
+  std::vector<std::string>* _written = nullptr;
 };
 
 /// A numbered variable's name: "Family" and 2 give "Family2".

@@ -253,6 +253,7 @@ engine::Routine ClickableGlossary::WaitShowMainMenuAfterSection() {
   _btnGoMainMenuGlossary->SetInteractable(true);
   _book.ForgetPlace();
   _book.StorePlace(Ink());
+  KeepWrittenInSave();
 }
 
 }  // namespace game

@@ -180,6 +180,7 @@ engine::Routine GlossarySpecial::WaitShowMainMenu(NodeRef page) {
   page->SetActive(false);
   _book.ForgetPlace();
   _book.StorePlace(Ink());
+  KeepWrittenInSave();
   SetSectionButtonsUsable(true);
 }
 
