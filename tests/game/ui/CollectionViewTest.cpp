@@ -126,5 +126,45 @@ TEST_F(CollectionViewTest, ATapCentresACellInOneSecondAndStepsStopAtTheEnds) {
   EXPECT_EQ(Index(), 0);
 }
 
+TEST_F(CollectionViewTest, ARingSpreadsItsBoxesByDensityAndKeepsTheFrontOneLast) {
+  const struct {
+    int count;
+    int density;
+    double degrees;
+  } cases[] = {{2, 6, 30}, {3, 2, 60}, {4, 1, 90}, {5, 1, 72}};
+  for (const auto& [count, density, degrees] : cases) {
+    Open(fmt::format("CircularFlowLayout: {{radius: 2, depth: 1, lift: 0.5, boxDensity: {}, "
+                     "boxScaleCurve: [[-1, 0.5], [0, 1], [1, 0.5]]}}",
+                     density),
+         count);
+    const double angle = degrees * std::numbers::pi / 180;
+    EXPECT_NEAR(CellOf(1).WorldPosition().x, 2 * std::sin(angle), 1e-4) << count;
+    EXPECT_NEAR(CellOf(1).WorldPosition().z, 1 - std::cos(angle), 1e-4) << count;
+    EXPECT_NEAR(CellOf(1).Scale().x, 1 - 0.5 * degrees / 180, 1e-4) << count;
+    if (count > 2) EXPECT_NEAR(CellOf(count - 1).WorldPosition().x, -2 * std::sin(angle), 1e-4) << count;
+    EXPECT_EQ(CellOf(0).Scale(), Vec3(1));
+    EXPECT_EQ(view->GetNode().Child(view->GetNode().ChildCount() - 1).Get(), &CellOf(0)) << count;
+  }
+
+  // Turned by one box to the left, and by two more round the seam.
+  Open("CircularFlowLayout: {boxDensity: 2}", 3);
+  const Vec2 oneBox{-0.1f * 1080, 0};
+  for (const int front : {1, 2, 0}) {
+    Press(kCenter);
+    Move(kCenter + oneBox);
+    Release();
+    EXPECT_EQ(Index(), front);
+    world.RunFor(1.1s);
+    engine::Node& last = *view->GetNode().Child(view->GetNode().ChildCount() - 1);
+    EXPECT_EQ(&last, &CellOf(front));
+    EXPECT_NEAR(last.WorldPosition().x, 0, 1e-4);
+  }
+
+  // A single box, made larger, stands alone in front.
+  Open("CircularFlowLayout: {boxScale: [1.5, 1.5, 1]}", 1);
+  EXPECT_EQ(CellOf(0).Scale(), Vec3(1.5f, 1.5f, 1));
+  EXPECT_EQ(CellOf(0).WorldPosition(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace game

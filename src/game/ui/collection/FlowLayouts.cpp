@@ -1,5 +1,6 @@
 #include "game/ui/collection/FlowLayouts.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/base/Random.h"
@@ -18,6 +19,7 @@ constexpr float kNeatSpread = 2;
 }  // namespace
 
 REGISTER_COMPONENT(CarouselFlowLayout);
+REGISTER_COMPONENT(CircularFlowLayout);
 REGISTER_COMPONENT(CoverFlowLayout);
 REGISTER_COMPONENT(DepthFlowLayout);
 REGISTER_COMPONENT(MessyPaperFlowLayout);
@@ -37,6 +39,48 @@ void CarouselFlowLayout::PreLayout(const CellItems& /*data*/, const Cells& cells
   const int count = std::min(static_cast<int>(cells.size()), TotalCellsNeeded());
   const int places = count + count / 3 + count % 2;
   Angle = 2 * std::numbers::pi / std::max(places, 1);
+}
+
+void CircularFlowLayout::Describe(engine::Schema<CircularFlowLayout>& schema) {
+  using Self = CircularFlowLayout;
+  schema.Extends<CollectionViewLayout>();
+  schema.Field("radius", &Self::m_radius);
+  schema.Field("depth", &Self::m_depth);
+  schema.Field("lift", &Self::m_lift);
+  schema.Field("boxDensity", &Self::BoxDensity);
+  schema.Field("boxScaleCurve", &Self::BoxScaleCurve);
+  schema.Field("boxScale", &Self::BoxScale);
+}
+
+double CircularFlowLayout::StepAngle() const {
+  return 2 * std::numbers::pi / std::max(_itemCount * std::max(BoxDensity, 1), 1);
+}
+
+float CircularFlowLayout::RingPlace(float offset) const {
+  const double turned = std::remainder(StepAngle() * offset, 2 * std::numbers::pi);
+  return static_cast<float>(turned / std::numbers::pi);
+}
+
+Vec3 CircularFlowLayout::Position(float offset, int /*itemIndex*/) const {
+  const double angle = StepAngle() * offset;
+  const auto away = static_cast<float>(1 - std::cos(angle)) / 2;
+  return {static_cast<float>(std::sin(angle)) * m_radius, away * m_lift, away * 2 * m_depth};
+}
+
+Vec3 CircularFlowLayout::Scale(float offset, int /*itemIndex*/) const {
+  return BoxScale * BoxScaleCurve.At(RingPlace(offset));
+}
+
+void CircularFlowLayout::PreLayout(const CellItems& data, const Cells& /*cells*/) {
+  _itemCount = static_cast<int>(data.size());
+}
+
+void CircularFlowLayout::PostLayout(const CellItems& /*data*/, const Cells& cells) {
+  // Far to near, and so the box in front last.
+  Cells byDistance = cells;
+  std::ranges::sort(byDistance, std::greater{},
+                    [](const auto& cell) { return std::pair(std::abs(cell->FlowIndexOffset), -cell->Index); });
+  for (const auto& cell : byDistance) cell->GetNode().MoveToFront();
 }
 
 void CoverFlowLayout::Describe(engine::Schema<CoverFlowLayout>& schema) {
