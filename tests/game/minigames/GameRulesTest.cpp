@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/minigames/games/amulets/AmuletBag.h"
 #include "game/minigames/games/barricade/BarricadeRules.h"
 #include "game/minigames/games/burning/BurnOrder.h"
 #include "game/minigames/games/cauldron/Brewing.h"
@@ -14,6 +15,37 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(AmuletBagTest, EveryDropOnATargetFillsASlotButOnlyARightAmuletInItsOwnTargetCounts) {
+  AmuletBag bag{.amulets = {{.isRight = true, .target = 0}, {.isRight = true, .target = 1}, {.isRight = false, .target = 2}}};
+  EXPECT_EQ(bag.Bag(0, 0), AmuletBag::Drop::BaggedRight);
+  EXPECT_EQ(bag.Bag(0, 1), AmuletBag::Drop::AlreadyInBag);
+  EXPECT_EQ(bag.Bag(1, 2), AmuletBag::Drop::Bagged);
+  EXPECT_FALSE(bag.IsTied(3));
+  EXPECT_EQ(bag.Bag(2, 2), AmuletBag::Drop::Bagged);
+  EXPECT_EQ(bag.pravilno, 1);
+  EXPECT_EQ(bag.popitki, 3);
+  EXPECT_TRUE(bag.IsTied(3));
+}
+
+TEST(AmuletBagTest, TheBagIsTiedAtTheAllowedCountOrWhenNothingIsLeftToPutIn) {
+  AmuletBag bag{.amulets = {{}, {}}};
+  EXPECT_FALSE(bag.IsTied(1));
+  bag.Bag(1, 0);
+  EXPECT_TRUE(bag.IsTied(1));
+  EXPECT_FALSE(bag.IsTied(5));
+  bag.Bag(0, 0);
+  EXPECT_TRUE(bag.IsTied(5));
+}
+
+TEST(AmuletBagTest, APressCatchesTheLastAmuletWhoseSquareHoldsTheFingerAndEdgesDoNotCount) {
+  const std::vector<engine::Vec2> homes = {{0, 0}, {0.5f, 0}, {3, 3}};
+  EXPECT_EQ(AmuletUnder(homes, {0.3f, 0.1f}, 0.45f), 1);
+  EXPECT_EQ(AmuletUnder(homes, {-0.3f, 0}, 0.45f), 0);
+  EXPECT_EQ(AmuletUnder(homes, {1, 1}, 0.45f), std::nullopt);
+  EXPECT_FALSE(IsInsideSquare({0.5f, 0}, {0, 0}, 0.5f));
+  EXPECT_TRUE(IsInsideSquare({0.49f, -0.49f}, {0, 0}, 0.5f));
+}
 
 TEST(BarricadeTest, TheSecondPartWaitsForTheFirstAndDecoysCountForNothing) {
   BarricadeRules rules;

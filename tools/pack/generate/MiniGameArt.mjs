@@ -1,5 +1,6 @@
 // The pictures of the drag, pick and timed mini-games, drawn from the pieces that they share.
 
+import {AMULETS, LANTERNS, bag, isleSteps, lantern, slot} from './minigames/amulets.mjs';
 import {glyph} from './minigames/glyphs.mjs';
 import {CORRIDOR_ITEMS, DUCT_ITEMS, GARDEN_ITEMS, ITEM_DEFS, LAB_ITEMS} from './minigames/items.mjs';
 import {gem, linear, lit, radial, ring, socket, stars, svg} from './minigames/pieces.mjs';
@@ -357,4 +358,10 @@ export default function generate({emit}) {
   emit.text('minigames/barricade/hatch.svg', hatchWall());
   for (const [name, drawing] of Object.entries(CORRIDOR_ITEMS)) emit.text(`minigames/barricade/${name}.svg`, item(drawing, 280));
   emit.text('minigames/lighthouse/taken.svg', piece(ring(110, '#f2b24c'), 240));
+  emit.text('minigames/amulets/steps.svg', isleSteps());
+  for (const [name, drawing] of Object.entries(AMULETS)) emit.text(`minigames/amulets/${name}.svg`, item(drawing, 240));
+  for (const [name, look] of Object.entries(LANTERNS)) emit.text(`minigames/amulets/lantern-${name}.svg`, lantern(look));
+  emit.text('minigames/amulets/bag.svg', bag());
+  emit.text('minigames/amulets/slot.svg', slot());
+  emit.text('minigames/amulets/held.svg', piece(ring(110, '#ffe3a0'), 240));
 }

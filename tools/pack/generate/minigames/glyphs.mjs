@@ -30,6 +30,8 @@ const GLYPHS = {
   door: () => '<rect x="-56" y="-86" width="112" height="172" rx="14"/><circle cx="30" cy="6" r="10" fill="#05040c" opacity="0.6"/>',
   bulb: () => '<circle cy="-16" r="60"/><rect x="-28" y="44" width="56" height="40" rx="8"/>',
   anchor: () => '<path d="M-8 -70h16v120q40 -10 56 -50l20 10q-20 70 -84 76q-64 -6 -84 -76l20 -10q16 40 56 50Z"/><circle cy="-76" r="18" fill="none" stroke-width="10"/>',
+  wave: () => '<path d="M-96 10Q-72 -30 -48 10T0 10T48 10T96 10" fill="none" stroke-width="16"/><path d="M-96 54Q-72 14 -48 54T0 54T48 54T96 54" fill="none" stroke-width="16"/><path d="M-40 -40Q-10 -90 30 -60" fill="none" stroke-width="12"/>',
+  wind: () => '<path d="M-90 -30H40Q80 -30 80 -62Q80 -90 52 -90Q30 -90 26 -68" fill="none" stroke-width="14"/><path d="M-90 10H70Q100 10 100 40Q100 70 70 70Q48 70 44 50" fill="none" stroke-width="14"/><path d="M-90 50H10" fill="none" stroke-width="14"/>',
   listen: () => '<circle r="16"/>' + [40, 68, 96].map((r) => `<path d="M${-r * 0.7} ${-r * 0.7}A${r} ${r} 0 0 1 ${-r * 0.7} ${r * 0.7}M${r * 0.7} ${-r * 0.7}A${r} ${r} 0 0 0 ${r * 0.7} ${r * 0.7}" fill="none" stroke-width="10"/>`).join(''),
 };
 

@@ -177,4 +177,5 @@ Then you are mine. Maud knew how to take a living man home. It needs a bag, thre
 ~ FelixTrust = "Counting on me"
 ~ say("felix", "tender")
 {Gven}. Whoever did this paid my fare. Find out what with.
--> end_story
+-> end_chapter(1, 2) ->
+-> salt_bell_and_key

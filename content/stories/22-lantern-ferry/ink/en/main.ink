@@ -1,4 +1,5 @@
 INCLUDE 1-1-passenger.ink
+INCLUDE 2-1-charms.ink
 INCLUDE extras.ink
 
 // What Tess has learned, and whom she has chosen.

@@ -177,4 +177,5 @@
 ~ FelixTrust = "Надеется на меня"
 ~ say("felix", "tender")
 {Gven}. Тот, кто это сделал, оплатил мне дорогу. Узнайте, чем.
--> end_story
+-> end_chapter(1, 2) ->
+-> salt_bell_and_key
