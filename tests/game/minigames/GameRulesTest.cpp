@@ -17,7 +17,8 @@ namespace {
 using testing::ElementsAre;
 
 TEST(AmuletBagTest, EveryDropOnATargetFillsASlotButOnlyARightAmuletInItsOwnTargetCounts) {
-  AmuletBag bag{.amulets = {{.isRight = true, .target = 0}, {.isRight = true, .target = 1}, {.isRight = false, .target = 2}}};
+  AmuletBag bag{
+      .amulets = {{.isRight = true, .target = 0}, {.isRight = true, .target = 1}, {.isRight = false, .target = 2}}};
   EXPECT_EQ(bag.Bag(0, 0), AmuletBag::Drop::BaggedRight);
   EXPECT_EQ(bag.Bag(0, 1), AmuletBag::Drop::AlreadyInBag);
   EXPECT_EQ(bag.Bag(1, 2), AmuletBag::Drop::Bagged);

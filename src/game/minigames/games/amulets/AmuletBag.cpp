@@ -5,7 +5,8 @@
 namespace game {
 
 bool IsInsideSquare(engine::Vec2 point, engine::Vec2 centre, float half) {
-  return centre.x - half < point.x && point.x < centre.x + half && centre.y - half < point.y && point.y < centre.y + half;
+  return centre.x - half < point.x && point.x < centre.x + half && centre.y - half < point.y &&
+         point.y < centre.y + half;
 }
 
 std::optional<int> AmuletUnder(std::span<const engine::Vec2> homes, engine::Vec2 pointer, float half) {

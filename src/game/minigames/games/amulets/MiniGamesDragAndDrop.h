@@ -37,11 +37,11 @@ class MiniGamesDragAndDrop : public MiniGame {
 
   engine::Ref<engine::Node> parentThisMiniGame;
   std::vector<engine::Ref<engine::SpriteRenderer>> dragObject;  ///< The amulets.
-  std::vector<engine::Ref<engine::Node>> LightDragObject;        ///< A glow per amulet, while it is held.
-  std::vector<bool> forSuccessDragObject;                         ///< The amulet is a right one.
-  std::vector<int> vKakuu;                                        ///< The target each amulet belongs in.
-  std::vector<engine::Ref<engine::Node>> Pobeda;                  ///< The targets; an entry may be empty.
-  engine::Ref<engine::Text> tmp;                                  ///< Shows the right placements.
+  std::vector<engine::Ref<engine::Node>> LightDragObject;       ///< A glow per amulet, while it is held.
+  std::vector<bool> forSuccessDragObject;                       ///< The amulet is a right one.
+  std::vector<int> vKakuu;                                      ///< The target each amulet belongs in.
+  std::vector<engine::Ref<engine::Node>> Pobeda;                ///< The targets; an entry may be empty.
+  engine::Ref<engine::Text> tmp;                                ///< Shows the right placements.
   float speed = 20;
   float ZnacheniyaPobeda = 0.6f;  ///< Half the side of the square about a target that takes a drop.
   float circleGetAmulet = 0.45f;  ///< Half the side of the square about an amulet's home that a press catches.
@@ -54,7 +54,7 @@ class MiniGamesDragAndDrop : public MiniGame {
   std::vector<engine::Vec2> vectorDragObject;  ///< Each amulet's home, or where it went into the bag.
   engine::Vec2 forPobeda{0};                   ///< Where the amulet was let go.
   AmuletBag _bag;
-  int num = 0;  ///< The amulet caught last.
+  int num = 0;          ///< The amulet caught last.
   bool isBool = false;  ///< An amulet is being dragged.
   bool isEndGame = false;
 };
