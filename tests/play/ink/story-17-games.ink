@@ -2,6 +2,11 @@ VAR whatChooseTrueFragments = 0
 VAR TextForAttempt1 = "Last try."
 VAR TextForAttempt2 = "Two tries left."
 VAR TextForAttempt3 = "Three tries."
+VAR Allies_0 = 1
+VAR Allies_1 = 1
+VAR Allies_2 = 1
+VAR Allies_3 = 1
+VAR AlliesToWin = "Allies_1"
 ~ place("harbour")
 ~ narrate()
 The mirror.
@@ -19,4 +24,13 @@ The bubbles.
 The arrow.
 -> minigame(3, 1) ->
 { GameResult == 1: The crown falls. | The harbour is taken. }
+The friends.
+-> minigame(5, 0) ->
+{ GameResult == 1: Rowed out. | Rocked about. }
+~ Allies_0 = 0
+~ Allies_1 = 0
+~ Allies_2 = 0
+Nobody left.
+-> minigame(5, 0) ->
+{ GameResult == 1: Rowed again. | Alone on the quay. }
 The end.

@@ -8,6 +8,8 @@
 
 namespace game {
 
+REGISTER_COMPONENT(SwipedCollection);
+
 void SwipedCollection::Describe(engine::Schema<SwipedCollection>& schema) {
   schema.Field("inputDragLayer", &SwipedCollection::m_inputDragLayer);
   schema.Field("inputCamera", &SwipedCollection::m_inputCamera);

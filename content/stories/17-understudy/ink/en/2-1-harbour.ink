@@ -99,6 +99,36 @@ Got you. Got you! Don't ever do that again. Here, your bow. It came up on its ow
 === the_crown ===
 ~ say("iris", "angry")
 The crown, {Gven}! It can't hear anyone through all those barnacles. Olympia always knocked it off. One arrow, she said.
+~ say("kallias", "neutral")
+From here? The crown is out past the lighthouse. Somebody has to row you there and hold the boat still while you aim.
+~ narrate()
+Iris lifts a hand before anyone can volunteer. "Olympia's rule. On this night a goddess may ask each friend one favour, and only one. Ask well."
+~ AlliesToWin = "Allies_1"
+~ think()
+"Who rows me out? A friend asked tonight is a favour spent."
+-> minigame(5, 0) ->
+{ GameResult == 1:
+    -> steady_boat
+}
+-> rocking_boat
+
+=== steady_boat ===
+~ raise("hero", 1)
+~ say("dorian", "tender")
+Sit low, {Gven}, and breathe out before you let go. The bay and I have an understanding.
+~ narrate()
+He rows without a splash. By the lighthouse the boat sits on the swell like a cup on a shelf.
+-> the_shot
+
+=== rocking_boat ===
+~ raise("comedy", 1)
+~ narrate()
+The boat goes out in a series of strong opinions. By the lighthouse it is rocking like a cradle in a temper.
+~ think()
+"Brave, loyal and entirely wrong for the oars. I'll have to shoot between the waves."
+-> the_shot
+
+=== the_shot ===
 ~ think()
 "One arrow. The crosshair sweeps the bay. When it lies on the crowned head, shoot."
 -> minigame(3, 1) ->

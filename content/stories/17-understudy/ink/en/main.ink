@@ -39,5 +39,7 @@ VAR Allies_2 = 0
 VAR Allies_2_description = "Carries the list of Olympia's duties and a pencil behind each ear, in case one breaks."
 VAR Allies_3 = 0
 VAR Allies_3_description = "Directed three hundred nights of the show and has notes for the sea."
+// The allies whose pick wins the ally cards, as their variables joined by "-".
+VAR AlliesToWin = ""
 
 -> the_last_night

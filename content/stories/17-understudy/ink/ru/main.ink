@@ -39,5 +39,7 @@ VAR Allies_2 = 0
 VAR Allies_2_description = "Носит список обязанностей Олимпии и по карандашу за каждым ухом, на случай если один сломается."
 VAR Allies_3 = 0
 VAR Allies_3_description = "Поставил все триста спектаклей, и у него есть замечания к морю."
+// The allies whose pick wins the ally cards, as their variables joined by "-".
+VAR AlliesToWin = ""
 
 -> the_last_night
