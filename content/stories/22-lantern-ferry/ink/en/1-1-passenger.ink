@@ -137,6 +137,7 @@ I'm cold. Is that normal? For the dead, I mean. Nobody tells you anything.
 
 === the_isle ===
 ~ place("isle")
+~ achieve("first_crossing")
 ~ narrate()
 Lantern Isle comes out of the mist the way it always does: first the yew, then the lights in the yew, then the steps.
 ~ AmuletTree0 = 1

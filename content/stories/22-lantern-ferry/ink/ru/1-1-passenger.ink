@@ -137,6 +137,7 @@
 
 === the_isle ===
 ~ place("isle")
+~ achieve("first_crossing")
 ~ narrate()
 Остров фонарей выходит из тумана как всегда: сначала тис, потом огни на тисе, потом ступени.
 ~ AmuletTree0 = 1
