@@ -37,6 +37,7 @@ VAR numGame = 0
 VAR NumberOfAttempts = 0
 VAR GameResult = 0
 VAR game0 = 0
+VAR gam0Otvet = "0"
 VAR toResetFragments = 0
 
 VAR addEmeralds = "0-0-0"
@@ -96,6 +97,13 @@ VAR emeraldsWasAdd = 0
 ~ funcMiniGames(1, number, attempts)
 ~ narrate()
 (mini-game)
+->->
+
+// The flower game of a story that has `flowers` in story.yaml. Leaves "1" in gam0Otvet for the right order, or "2".
+=== flower_game ===
+~ game0 = 1
+~ narrate()
+(flowers)
 ->->
 
 // Gives emeralds once per player, through a promo code that the server knows.

@@ -1,4 +1,8 @@
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/minigames/Buttons.h"
 #include "game/minigames/DragAndDrop.h"
 #include "game/minigames/PickTools.h"
 #include "tests/engine/input/TouchTest.h"
@@ -136,6 +140,35 @@ TEST_F(KitsTest, AHeldItemStaysWithinTheBorderAndMovesToItsDragParent) {
   EXPECT_NEAR(lens->WorldPosition().y, camera->orthographicSize * DragAndDropSystem::kBorderShare, 0.01f);
   Release();
   EXPECT_EQ(lens->Parent()->Name(), "Shelf");
+}
+
+TEST_F(KitsTest, AWorldButtonClicksOnAPressAndReleaseOverItAndTellsTwoQuickReleases) {
+  const Ref<engine::Node> node = Place("{name: Bunch, BoxArea: {size: 1}, SpriteRenderer: {}, Buttons: {}}");
+  const Ref<engine::SpriteRenderer> renderer = node->Get<engine::SpriteRenderer>();
+  const Ref<Buttons> button = node->Get<Buttons>();
+  const auto rest = std::make_shared<engine::Sprite>(engine::Bitmap({4, 4}, engine::Bitmap::kRgba));
+  const auto pressed = std::make_shared<engine::Sprite>(engine::Bitmap({4, 4}, engine::Bitmap::kRgba));
+  renderer->sprite = rest;
+  button->Hoverimg = pressed;
+  world.Step();
+  EXPECT_EQ(button->Normalimg, rest);
+
+  std::vector<std::string> heard;
+  button->OnButtonClick.Add([&] { heard.push_back(renderer->sprite == pressed ? "click, pressed" : "click"); });
+  button->OnDoubleClick.Add([&] { heard.emplace_back("double"); });
+  Tap(ScreenOf({0, 0}));
+  world.Step();
+  EXPECT_EQ(renderer->sprite, rest);
+
+  // Released elsewhere, a press clicks nothing, but its release counts toward a double click.
+  world.RunFor(0.5s);
+  Press(ScreenOf({0, 0}));
+  Move(ScreenOf({3, 0}));
+  Release();
+  Tap(ScreenOf({0, 0}));
+  world.RunFor(0.5s);
+  Tap(ScreenOf({2, 0}));
+  EXPECT_THAT(heard, testing::ElementsAre("click, pressed", "double", "click, pressed"));
 }
 
 TEST_F(KitsTest, TheTickerCountsWholeSecondsAndTheEndComesOnce) {

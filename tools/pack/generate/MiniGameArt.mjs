@@ -1,6 +1,7 @@
-// The pictures of the drag, pick and timed mini-games, drawn from the pieces that they share.
+// The pictures of the drag, pick, tap and timed mini-games, drawn from the pieces that they share.
 
 import {AMULETS, LANTERNS, bag, isleSteps, lantern, slot} from './minigames/amulets.mjs';
+import {FLOWER_NAMES, bunch, hintBark, hut, nameBand} from './minigames/flowers.mjs';
 import {glyph} from './minigames/glyphs.mjs';
 import {CORRIDOR_ITEMS, DUCT_ITEMS, GARDEN_ITEMS, ITEM_DEFS, LAB_ITEMS} from './minigames/items.mjs';
 import {gem, linear, lit, radial, ring, socket, stars, svg} from './minigames/pieces.mjs';
@@ -364,4 +365,11 @@ export default function generate({emit}) {
   emit.text('minigames/amulets/bag.svg', bag());
   emit.text('minigames/amulets/slot.svg', slot());
   emit.text('minigames/amulets/held.svg', piece(ring(110, '#ffe3a0'), 240));
+
+  emit.text('minigames/flowers/hut.svg', hut());
+  for (const name of FLOWER_NAMES) {
+    for (const look of ['rest', 'pressed', 'picked']) emit.text(`minigames/flowers/${name}-${look}.svg`, bunch(name, look));
+  }
+  emit.text('minigames/flowers/bark.svg', hintBark());
+  emit.text('minigames/flowers/name.svg', nameBand());
 }

@@ -119,6 +119,7 @@ struct InkVar {
   static constexpr Name kMiniGameAttempts = "NumberOfAttempts";
   static constexpr Name kMiniGameResult = "GameResult";
   static constexpr Name kFlowerGame = "game0";
+  static constexpr Name kFlowerGameAnswer = "gam0Otvet";  ///< "1" for the right order, "2" for another.
   static constexpr Name kResetFragments = "toResetFragments";
   static constexpr Name kEmeraldGrant = "addEmeralds";  ///< "flag-amount-code".
   static constexpr Name kEmeraldGrantResult = "emeraldsWasAdd";

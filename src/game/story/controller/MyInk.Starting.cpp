@@ -156,7 +156,8 @@ engine::Routine MyInk::OtkluchitCanvasStartgame() {
   CheckExpectedPosition(kCheckPointAfterStartCanvas);
   engine::Prefs().DeleteKey(pref::kExpectedPosition);
 
-  const bool screenIsTaken = PanelEpigraf->IsActiveSelf() || perehodNaSleduushuuGlavu || OverlayIsRequested(*story);
+  const bool screenIsTaken = PanelEpigraf->IsActiveSelf() || perehodNaSleduushuuGlavu || OverlayIsRequested(*story) ||
+                             FlowerGameIsRequested(*story);
   if (Vars().Is(InkVar::kChapterOpening, ChapterOpening::None) && !screenIsTaken) CreateContentView(NewText);
 }
 

@@ -30,6 +30,8 @@ bool OverlayIsRequested(ink::Story& story) {
   return !std::ranges::all_of(kGates, [&](std::string_view gate) { return vars.IsZero(gate); });
 }
 
+bool FlowerGameIsRequested(ink::Story& story) { return InkVariables(story).Is(InkVar::kFlowerGame, 1); }
+
 void RestoreSpacesInNames(ink::Story& story, const std::vector<std::string>& names) {
   const InkVariables vars(story);
   for (const std::string& name : names) {

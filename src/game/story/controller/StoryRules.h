@@ -22,6 +22,9 @@ bool MaySaveOnTap(ink::Story& story);
 
 /// A shop, the name input, an ending or a mini-game takes the place of the current line.
 bool OverlayIsRequested(ink::Story& story);
+/// The flower game, which the scene shows over its place, takes the place of the current line too. It empties its
+/// variable at the first pick, so this holds only until then.
+bool FlowerGameIsRequested(ink::Story& story);
 
 /// Scripts cannot always spell a name with its space; puts the space back in the variable that holds it.
 void RestoreSpacesInNames(ink::Story& story, const std::vector<std::string>& names);

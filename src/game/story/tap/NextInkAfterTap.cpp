@@ -33,8 +33,8 @@ void NextInkAfterTap::AfterShops() {
     if (!ReadLine()) return;
     if (OverlayIsRequested(*_myInk.story)) {
       _myInk.timerShowGarderoby = MyInk::kChainedOverlayDelay;
-    } else if (_myInk.IsNotShowDialog || !Vars().IsZero(InkVar::kInterlude)) {
-      // A call, a message or an interlude straight after an overlay shows the line itself.
+    } else if (_myInk.IsNotShowDialog || !Vars().IsZero(InkVar::kInterlude) || FlowerGameIsRequested(*_myInk.story)) {
+      // A call, a message or an interlude straight after an overlay shows the line itself; the flower game shows none.
     } else if (!IsEpigraphInPlace()) {
       _myInk.CreateContentView(_myInk.NewText);
     }
@@ -72,7 +72,8 @@ engine::Routine NextInkAfterTap::PrologueTrue() {
   }
   if (!ReadLine()) co_return;
   const std::string line = _myInk.NewText;
-  const bool goesToOverlay = OverlayIsRequested(*_myInk.story) || IsEpigraphInPlace();
+  const bool goesToOverlay =
+      OverlayIsRequested(*_myInk.story) || FlowerGameIsRequested(*_myInk.story) || IsEpigraphInPlace();
 
   engine::Animator& intro = *_myInk.CanvasZapusknachalaGlavi->Get<engine::Animator>();
   intro.Play(kIntroClosingState);
@@ -110,8 +111,8 @@ bool NextInkAfterTap::ReadLine() {
 bool NextInkAfterTap::LineIsHeldBack() const {
   const InkVariables vars = Vars();
   if (vars.Is(InkVar::kChapterOpening, ChapterOpening::Epigraph)) return false;
-  return OverlayIsRequested(*_myInk.story) || !vars.IsZero(InkVar::kInterlude) || _myInk.IsNotShowDialog ||
-         !vars.IsZero(InkVar::kChapterOpening);
+  return OverlayIsRequested(*_myInk.story) || FlowerGameIsRequested(*_myInk.story) ||
+         !vars.IsZero(InkVar::kInterlude) || _myInk.IsNotShowDialog || !vars.IsZero(InkVar::kChapterOpening);
 }
 
 /// The trigger check opens such an epigraph; one on a new location is opened by the change of location.

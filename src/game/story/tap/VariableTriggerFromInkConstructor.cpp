@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "game/extras/phone/MainScriptPhoneCall.h"
 #include "game/extras/phone/PhoneInk.h"
+#include "game/minigames/games/flowers/Game.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/CreateContentConstructor.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
@@ -107,11 +109,12 @@ void VariableTriggerFromInkConstructor::CheckInterlude() {
 }
 
 void VariableTriggerFromInkConstructor::CheckMiniGames() {
-  // The flower game is part of its location, and only needs the screen cleared.
+  // The flower game lies over the place, and only needs the screen cleared.
   if (Vars().Is(InkVar::kFlowerGame, 1)) {
     _myInk.HideBtnPhone();
     StopTapsAndIdleCount();
     _myInk.RemoveChildren();
+    ShowFlowerGame();
   }
   if (Vars().Is(InkVar::kMiniGame, 1)) {
     _myInk.HideBtnPhone();
@@ -120,6 +123,17 @@ void VariableTriggerFromInkConstructor::CheckMiniGames() {
     _myInk.DarkenScreen();
     _myInk.StartShowGarderoby(Overlay::MiniGame);
   }
+}
+
+void VariableTriggerFromInkConstructor::ShowFlowerGame() {
+  const auto games = engine::FindComponents<Game>(engine::Search::All);
+  if (!games.empty()) return games.front()->Show();
+  // Without the game the story goes on, as if it had been lost.
+  engine::LogError("The script asks for a flower game that the story's scene does not have");
+  Vars().Set(InkVar::kFlowerGame, "");
+  Vars().Set(InkVar::kFlowerGameAnswer, FlowerOrder::kLost);
+  _myInk.EnableMouseTap->SetLineWaiting(true);
+  _myInk.EnableMouseTap->TurnOnTap();
 }
 
 void VariableTriggerFromInkConstructor::CheckPhone() {

@@ -21,6 +21,7 @@ class VariableTriggerFromInkConstructor : public ScenePart {
   void CheckEndings();
   void CheckInterlude();
   void CheckMiniGames();
+  void ShowFlowerGame();
   void CheckPhone();
   /// Holds the story for a call or a message; false, with the line shown plainly, in a story without a phone.
   bool PrepareForPhone();

@@ -92,6 +92,23 @@ Now take what you need from the chest, and run. I will feed the fire. I can see 
 -> shop("armour") ->
 ~ narrate()
 I put Eyvind's arm over my shoulders. He weighed no more than a wet sail.
+~ say("osk", "neutral")
+Wait. He will bleed on every stone between here and the hall. Take down the herbs for my mother's salve, the way the rhyme goes.
+~ say("osk", "tender")
+Chamomile to calm, sage to clean, rose to close, narcissus for sleep, and mint to wake him. Mix them out of turn and it curdles.
+~ narrate()
+The bunches hung under the rafters, where they had dried since harvest. I reached up.
+-> flower_game ->
+{ gam0Otvet == "1":
+    ~ raise("wisdom", 1)
+    ~ narrate()
+    The salve smelled of high summer. Eyvind stopped shaking, and for the first mile he walked on his own feet.
+- else:
+    ~ say("osk", "sad")
+    That smells like a byre. It will keep the frost out of the wound, if not the pain.
+    ~ narrate()
+    It did, more or less. Eyvind cursed it for the whole first mile, quietly and with great skill.
+}
 -> the_pine_pass
 
 === the_pine_pass ===
