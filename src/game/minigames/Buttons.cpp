@@ -18,6 +18,7 @@ void Buttons::Describe(engine::Schema<Buttons>& schema) {
   schema.Field("Normalimg", &Buttons::Normalimg);
   schema.Handler("setHover", &Buttons::setHover);
   schema.Handler("setNormal", &Buttons::setNormal);
+  schema.Handler("OnMouseDoubleClick", &Buttons::OnMouseDoubleClick);
 }
 
 void Buttons::OnStart() {
