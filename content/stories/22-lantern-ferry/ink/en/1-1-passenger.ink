@@ -48,6 +48,7 @@ Is this the boat? A man in a tall hat said to give you this, and not to talk to 
 "A silver coin, and it's warm. The dead are cold to the touch, every one. Gran wrote that on the very first page."
 * [Take the coin without a word]
     ~ raise("undertow", 1)
+    ~ throws = 1
     ~ hero("neutral")
     Sit in the middle, hold your lantern up, and don't trail your hand in the water.
     ~ say("felix", "surprised")
@@ -77,8 +78,12 @@ Gran wrote that you cheat.
 ~ say("hollis", "joy")
 I was a sea captain, not a saint. Throw even, and I'll tell you what I saw on the Gull Steps tonight. Throw odd, and you row me once round the bay, slow.
 ~ think()
-"Two throws, he says, because I'm new. An even face wins."
--> minigame(0, 2) ->
+{ throws == 2:
+    "Two throws, he says, because I'm new and I have manners. An even face wins."
+- else:
+    "One throw, he says: a ferrywoman who won't talk to her passengers gets no second chance. An even face wins."
+}
+-> minigame(0, throws) ->
 ~ narrate()
 The die rattles along the thwart and lies still.
 { GameResult == 1:

@@ -5,6 +5,8 @@ INCLUDE extras.ink
 // What Tess has learned, and whom she has chosen.
 VAR hollisTold = false
 VAR hollisAshore = false
+// Captain Hollis gives a polite ferrywoman two throws of his die, and a curt one only one.
+VAR throws = 2
 CONST NOBODY = 0
 CONST FELIX = 1
 CONST JORY = 2
