@@ -19,13 +19,18 @@ function coversByBook(story) {
   return [covers[0], ...covers];
 }
 
+/** A menu row opens its panel, unless the story routes it through mechanics of its own. */
+function extrasOf(story) {
+  return (story.extras ?? []).map((extra) => ({open: `${extra.name}.OpenPanel`, ...extra}));
+}
+
 function emitStory(story, emit) {
   const addresses = addressesOf(story);
   emit.yaml(`${addresses.root}/_LevelTable.yaml`, {MyInk: levelTable(story)});
   emit.yaml(`${addresses.root}/scene/${addresses.storyScene}.yaml`, {
     type: 'Scene',
     use: 'story/_Scene',
-    with: {story: {...story, extras: story.extras ?? [], wheelCast: wheelCastOf(story)}},
+    with: {story: {...story, extras: extrasOf(story), wheelCast: wheelCastOf(story)}},
   });
   emit.yaml(`${addresses.root}/_Covers.yaml`, {sprites: coversByBook(story)});
   emit.yaml(`${addresses.root}/scene/Line.yaml`, {use: 'story/_Line', TextAndImageinInkText: {use: `${addresses.root}/_PlaqueIcons`}});
