@@ -55,6 +55,8 @@ Is this the boat? A man in a tall hat said to give you this, and not to talk to 
     Why not?
     ~ hero("neutral")
     Because something might hold it.
+    ~ say("felix", "sad")
+    Right. I'm Felix, by the way. Felix Ashdown, I think. Not that anyone asked.
 * [Ask him his name]
     ~ raise("daylight", 1)
     ~ FelixTrust = "Told me his name"

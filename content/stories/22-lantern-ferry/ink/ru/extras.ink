@@ -41,7 +41,7 @@ VAR JoryTrust = "С шести лет"
 VAR FavoriteCase2 = 0
 VAR FavoriteName2 = "Капитан Холлис"
 VAR FavoriteCaseDescription2 = "Утонул в великий шторм сорок лет назад. Каждую ночь садится на паром, каждую ночь платит и никогда не сходит на берег. Жульничает в кости — бабушка предупреждала."
-VAR HollisHeart = "Как дедушка"
+VAR HollisHeart = "Как родной дед"
 VAR HollisTrust = "Только не в кости"
 
 // The lantern yew on the isle: who has a hook there (1 shows one), and what hangs on it.
