@@ -85,6 +85,37 @@ TEST_F(AnimatorTest, StatesFollowParametersAndLoopsCallEveryLap) {
   EXPECT_EQ(animator->StateName(), "Night");
 }
 
+// A game that plays a round again puts its pieces back this way: a trigger set and not yet taken, and a state reached
+// by parameters, are both forgotten.
+TEST_F(AnimatorTest, ReplayGoesBackToTheFirstStateWithTheAuthoredParameters) {
+  const Ref<Node> node = Place(R"(
+    scale: 1
+    Animator:
+      controller:
+        parameters: {Pose: 0, Pick: 0}
+        states:
+          - {name: Idle, loop: true, length: 1, tracks: [{field: scale.x, keys: {0: 1}}]}
+          - {name: Picked, length: 0.2, tracks: [{field: scale.x, keys: {0: 0}}]}
+        transitions: [{from: Idle, to: Picked, trigger: Pick, when: {Pose: 1}}])");
+  const Ref<Animator> animator = node->Get<Animator>();
+  animator->SetParameter("Pose", 1);
+  animator->SetTrigger("Pick");
+  world.Step();
+  EXPECT_EQ(animator->StateName(), "Picked");
+  EXPECT_EQ(node->Scale().x, 0);
+
+  animator->SetTrigger("Pick");
+  animator->Replay();
+  EXPECT_EQ(animator->StateName(), "Idle");
+  EXPECT_EQ(animator->Parameter("Pick"), 0);
+  EXPECT_EQ(animator->Parameter("Pose"), 0);
+  world.Step();
+  EXPECT_EQ(node->Scale().x, 1);
+  animator->SetParameter("Pose", 1);
+  world.Step();
+  EXPECT_EQ(animator->StateName(), "Idle");
+}
+
 TEST_F(AnimatorTest, ATweenReplacesOnlyItsOwnKind) {
   const Ref<Node> node = Node::Create("Node");
   MoveTo(node, Vec3(100), 2s);
