@@ -64,10 +64,30 @@ void Story17Triptych::Describe(engine::Schema<Story17Triptych>& schema) {
   schema.Handler("ClosePanelDescription", &Self::ClosePanelDescription);
 }
 
+// A variable that the story lacks, or a flag that is no number, is the story's fault: it is logged and read as nothing,
+// so that the triptych still opens and closes rather than leaving the reader under its darkening.
+int Story17Triptych::ReadInt(const std::string& name) const {
+  try {
+    return Ink().Int(name);
+  } catch (const std::exception& error) {
+    engine::LogError("[Triptych] {}; read as 0", error.what());
+    return 0;
+  }
+}
+
+std::string Story17Triptych::ReadText(const std::string& name) const {
+  try {
+    return Ink().Text(name);
+  } catch (const std::exception& error) {
+    engine::LogError("[Triptych] {}; left empty", error.what());
+    return {};
+  }
+}
+
 void Story17Triptych::CheckNewDescriptions() {
   const std::array words{GODS, GIFTS, ALLIES};
   for (int section = 0; section < SectionLock::kSections; ++section) {
-    CheckDescription.at(section) = Ink().Int(words[section]);
+    CheckDescription.at(section) = ReadInt(words[section]);
     if (CheckDescription[section] != 0) _sectionButtons.at(section)->SetInteractable(true);
   }
   _panelMenu->SetController(_showPanel);
@@ -118,7 +138,7 @@ void Story17Triptych::RestoreSections() {
 }
 
 void Story17Triptych::OpenSection(const std::string& word, int flag, int indexSection) {
-  _textNameSectionPanelCards->SetText(Ink().Text(word + "_name"));
+  _textNameSectionPanelCards->SetText(ReadText(word + "_name"));
   LockSections();
   CheckDescription.at(flag) = 0;
   _indexSectionNow = indexSection;
@@ -128,7 +148,7 @@ void Story17Triptych::OpenSection(const std::string& word, int flag, int indexSe
   const DataForGlossary& data = _data.at(_indexSectionNow);
   std::vector<int> values;
   for (int index = 0; index < std::ssize(data.ImageSections); ++index) {
-    values.push_back(Ink().Int(fmt::format("{}_{}", word, index)));
+    values.push_back(ReadInt(fmt::format("{}_{}", word, index)));
   }
   for (const TriptychCard& card : CardsFor(values)) {
     const engine::Ref<engine::Node> node = _assetProvider->Instantiate(_templateBtnCards, _parentForBtnCards);
@@ -152,12 +172,12 @@ void Story17Triptych::OpenDescription(int index, const std::string& sectionName)
   const DataForGlossary& data = _data.at(_indexSectionNow);
   _textTitle->SetText(data.Name(index, Language()));
   _imageCardDescription->sprite = data.Picture(index);
-  _textDecription->SetText(Ink().Text(fmt::format("{}_{}_description", sectionName, index)));
+  _textDecription->SetText(ReadText(fmt::format("{}_{}_description", sectionName, index)));
   const bool isGifts = _indexSectionNow == static_cast<int>(SectionTriptychCondition::GIFTS);
   _counters->SetActive(isGifts);
   if (isGifts) {
-    _textCountLove->SetText(Ink().Text(fmt::format("{}_{}{}", sectionName, index, COUNT_LOVE)));
-    _textWhoIsCharacter->SetText(Ink().Text(fmt::format("{}{}{}", sectionName, index, WHO_IS_CHARACTER_FOR_GG)));
+    _textCountLove->SetText(ReadText(fmt::format("{}_{}{}", sectionName, index, COUNT_LOVE)));
+    _textWhoIsCharacter->SetText(ReadText(fmt::format("{}{}{}", sectionName, index, WHO_IS_CHARACTER_FOR_GG)));
   }
   _pageSwitch.Stop();
   _pageSwitch = HideShowPanels(_panelCards, _panelDescription);

@@ -70,6 +70,8 @@ class Story17Triptych : public ExtrasPanel {
   void HideViews() override;
 
  private:
+  int ReadInt(const std::string& name) const;
+  std::string ReadText(const std::string& name) const;
   void CheckNewDescriptions();
   void GetSpriteOnBtnInMenuTriptych();
   void LockSections();
