@@ -188,8 +188,10 @@ function foam() {
 
 /** Under the bay, from the dark bottom up to the lit surface, taller than the screen so that it can rise past. */
 function underwater() {
-  const defs = linear('depth', [[0, '#fff2c8'], [0.19, '#dff4ff'], [0.215, '#8ad0e0'], [0.27, '#3a8ab0'], [0.6, '#1a3a6a'], [1, '#070b1e']]);
-  const rays = [-600, -200, 250, 650].map((x) => `<path d="M${x - 60} -1380L${x + 60} -1380L${x + 260} 200L${x - 40} 200Z" fill="#e6f6ff" opacity="0.12"/>`).join('');
+  // The light shafts thin out as they go down, rather than stopping short in mid-water.
+  const defs = linear('depth', [[0, '#fff2c8'], [0.19, '#dff4ff'], [0.215, '#8ad0e0'], [0.27, '#3a8ab0'], [0.6, '#1a3a6a'], [1, '#070b1e']]) +
+    linear('ray', [[0, '#e6f6ff', 0.14], [0.55, '#e6f6ff', 0.08], [1, '#e6f6ff', 0]]);
+  const rays = [-600, -200, 250, 650].map((x) => `<path d="M${x - 60} -1380L${x + 60} -1380L${x + 260} 200L${x - 40} 200Z" fill="url(#ray)"/>`).join('');
   const weeds = [-820, -560, 520, 780].map((x) => `<path d="M${x} 1900Q${x - 60} 1700 ${x + 20} 1500Q${x + 80} 1300 ${x} 1100" stroke="#1f5a4a" stroke-width="34" fill="none"/>`).join('');
   const body = `<rect x="-960" y="-2400" width="1920" height="4800" fill="url(#depth)"/>${rays}
   <path d="M-960 -1380Q-480 -1420 0 -1380T960 -1380" stroke="#ffffff" stroke-width="14" fill="none" opacity="0.7"/>
