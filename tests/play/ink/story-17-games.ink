@@ -33,4 +33,10 @@ The friends.
 Nobody left.
 -> minigame(5, 0) ->
 { GameResult == 1: Rowed again. | Alone on the quay. }
+~ toResetFragments = 1
+~ whatChooseTrueFragments = 0
+The mirror again.
+-> minigame(0, 2) ->
+{ GameResult > 0: Found at last. | Still dark. }
+The mirror rests.
 The end.
