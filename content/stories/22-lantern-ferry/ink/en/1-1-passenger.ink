@@ -118,6 +118,7 @@ Look at the flame, if you want something for nothing. A captain who talks for fr
 -> the_pulse
 
 === the_pulse ===
+~ layers("1")
 ~ cutscene("blue_flame")
 ~ narrate()
 His lantern burns blue. Every other lantern I have ever seen on this bay burns gold.
