@@ -53,11 +53,17 @@ bool MiniGame::EndOnce(int result, engine::Seconds wait) {
   return true;
 }
 
-engine::Routine MiniGame::EndGames(int result, engine::Seconds wait) {
+bool MiniGame::EndOnceWithoutResult(engine::Seconds wait) {
+  if (std::exchange(_hasEnded, true)) return false;
+  EndGames(std::nullopt, wait);
+  return true;
+}
+
+engine::Routine MiniGame::EndGames(std::optional<int> result, engine::Seconds wait) {
   co_await engine::Wait(wait);
   // A variable that the story lacks is logged, and the story still gets its result and its screen back.
   engine::Guarded(this, [&] { BeforeResult(); });
-  _myInk->Vars().Set(InkVar::kMiniGameResult, result);
+  if (result) _myInk->Vars().Set(InkVar::kMiniGameResult, *result);
   _myInk->Vars().Call(InkFunction::kMiniGame, {0, 0, 0});
   engine::Guarded(this, [&] { AfterResultTaken(); });
   _myInk->DestroyMiniGames();

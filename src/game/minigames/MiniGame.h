@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -49,6 +50,8 @@ class MiniGame : public engine::Component {
   bool EndOnce(MiniGamesResult result, engine::Seconds wait = kPauseBeforeEnd) {
     return EndOnce(static_cast<int>(result), wait);
   }
+  /// The same for a game that reports only through variables of its own: "GameResult" keeps what it held.
+  bool EndOnceWithoutResult(engine::Seconds wait = kPauseBeforeEnd);
   /// Before "GameResult" is written: for a game that reports more than its result.
   virtual void BeforeResult() {}
   /// After the script has taken the result, before the game is removed.
@@ -64,7 +67,7 @@ class MiniGame : public engine::Component {
   engine::Ref<MyInk> _myInk;
 
  private:
-  engine::Routine EndGames(int result, engine::Seconds wait);
+  engine::Routine EndGames(std::optional<int> result, engine::Seconds wait);
 
   /// Once true, it stays so: a darkening later in the game does not take the player's hands away.
   mutable bool _hasAppeared = false;

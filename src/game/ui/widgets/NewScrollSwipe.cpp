@@ -64,8 +64,8 @@ void NewScrollSwipe::OpenNewScrollSwipe() {
 }
 
 void NewScrollSwipe::ShowDescription(int index) {
-  if (!_descriptionText) return;
   indexNow = index;
+  if (!_descriptionText) return;
   _descriptionText->SetText(_descriptions.at(index));
   engine::RebuildLayout(_descriptionText->GetNode());
 }
