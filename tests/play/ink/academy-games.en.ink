@@ -19,7 +19,7 @@ VAR Story23LibCup = 0
 VAR Story23LibSeal = 0
 VAR Story23LibCandle = 0
 VAR Story23LibPommel = 0
-~ place("workshop")
+~ place("salle")
 ~ narrate()
 The cards.
 -> minigame(0, 1) ->

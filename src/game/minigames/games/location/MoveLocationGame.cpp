@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "game/extras/PanelInk.h"
 #include "game/story/controller/MyInk.h"
+#include "game/story/controller/StoryKeys.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ void MoveLocationGame::OnStart() {
   _ownCollider = GetNode().Get<engine::Collider>();
   if (!_ownCollider) throw std::invalid_argument("the location needs a box that catches the finger");
   Register(parentThisMiniGame);
+  _wasBlurred = _myInk->nameLayer == kBlurredLayer;
+  if (_wasBlurred) _myInk->SetBlurredView(false);
   _finds = LocationFinds(static_cast<int>(variablesInInk.size()));
   const engine::Camera& camera = *_myInk->cam;
   _halfScreen = camera.ScreenToWorld(engine::ScreenSize()).x - camera.GetNode().WorldPosition().x;
@@ -76,6 +79,11 @@ void MoveLocationGame::TapAt() {
     }
   }
   if (_finds.IsOver(PanelInk(*_myInk->story).Int(InkVar::kMiniGameAttempts))) EndGame();
+}
+
+void MoveLocationGame::OnDestroy() {
+  // When the whole scene goes, the controller goes with it.
+  if (_wasBlurred && _myInk && _myInk->IsRunning()) _myInk->SetBlurredView(true);
 }
 
 void MoveLocationGame::AfterResultTaken() {

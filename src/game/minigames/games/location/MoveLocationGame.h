@@ -34,6 +34,7 @@ class MoveLocationGame : public MiniGame {
   void OnStart() override;
   void OnFrame() override;
   void AfterResultTaken() override;
+  void OnDestroy() override;
 
  private:
   void Pan(engine::Vec2 pointer);
@@ -53,6 +54,9 @@ class MoveLocationGame : public MiniGame {
   LocationFinds _finds{0};
   int a = 0;  ///< Frames the press has been held.
   bool _isHeld = false;
+  /// The story's place was blurred when the game came: the camera then draws nothing else, so the game lifts the blur
+  /// while it runs.
+  bool _wasBlurred = false;
 };
 
 }  // namespace game
