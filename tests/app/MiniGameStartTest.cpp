@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/minigames/games/findfour/Story20MiniGame3.h"
+#include "game/minigames/games/itemsearch/story23MiniGames2.h"
 #include "game/minigames/games/switches/RuleMiniGameZZButton.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
@@ -18,8 +19,9 @@ constexpr engine::Vec2 kFreeSpot{540, 1600};
 
 class MiniGameStart : public testing::Test {
  protected:
-  void Open(const std::string& script, const std::string& sound) {
-    player.Play(fmt::format("pref set Music {}\nstory script 20 tests/play/ink/{}.ink\nstory open 20", sound, script));
+  void Open(const std::string& script, const std::string& sound, int story = 20) {
+    player.Play(fmt::format("pref set Music {}\nstory script {} tests/play/ink/{}.ink\nstory open {}", sound, story,
+                            script, story));
   }
 
   /// Taps past the line before a game, and waits for the game to be there.
@@ -81,6 +83,21 @@ TEST_F(MiniGameStart, TheStorysSoundSwitchGivesBackTheVolumeThatAGameTookAway) {
   EXPECT_EQ(engine::Get<engine::AudioMixer>().MasterVolume(), 1);
   player.Play("tap MenuSound\npref is Music 1");
   EXPECT_EQ(engine::Get<engine::AudioMixer>().MasterVolume(), 0);
+}
+
+TEST_F(MiniGameStart, TheSoundSwitchGivesBackTheVolumeThatTheArmourySearchTookAway) {
+  Open("muted-search", "1", 23);
+  EnterGame<game::story23MiniGames2>("The armoury.");
+  // One find allowed: the mask is taken at the tap, with its sound muted.
+  player.Play(R"(
+      until @ItemSearchTitle
+      wait 1.5
+      tap Mask
+      read until "Taken: 1.")");
+  EXPECT_EQ(engine::Get<engine::AudioMixer>().MasterVolume(), 0);
+
+  player.Play("tap MenuCorner\ntap MenuButton\ntap MenuSound\npref is Music 0");
+  EXPECT_EQ(engine::Get<engine::AudioMixer>().MasterVolume(), 1);
 }
 
 }  // namespace
