@@ -1,24 +1,11 @@
-// Story 23's three games, each path of them, against a small script of their own.
-VAR Story23Card0 = 1
-VAR Story23Card1 = 1
-VAR Story23Card2 = 1
-VAR Story23CardName0 = "The Heron"
-VAR Story23CardName1 = "The Fox"
-VAR Story23CardName2 = "The Lion"
-VAR Story23CardChosen = ""
-VAR WhatItemsName = "Story23Item2-Story23Item3-Story23Item4-Story23Item5-Story23Item6"
+// Story 23's three games on each of their paths, and the story's own scenes around them on the outcomes that the
+// story's playtest does not reach.
+INCLUDE ../../../content/stories/23-second-sword/ink/en/games.ink
 VAR Story23Item2 = 0
 VAR Story23Item3 = 0
 VAR Story23Item4 = 1
 VAR Story23Item5 = 0
 VAR Story23Item6 = 0
-VAR Story23LibRing = 0
-VAR Story23LibMouse = 0
-VAR Story23LibPage = 0
-VAR Story23LibCup = 0
-VAR Story23LibSeal = 0
-VAR Story23LibCandle = 0
-VAR Story23LibPommel = 0
 ~ place("salle")
 ~ narrate()
 The cards.
@@ -46,6 +33,22 @@ Found {GameResult}.
 The library.
 -> minigame(2, 3) ->
 Found {GameResult}: {Story23LibRing}{Story23LibMouse}{Story23LibPage}{Story23LibCup}{Story23LibSeal}{Story23LibCandle}{Story23LibPommel}.
+The story's hand.
+~ Story23Card0 = 1
+~ Story23Card1 = 1
+~ Story23Card2 = 1
+-> game_card_choice ->
+~ narrate()
+The story's armoury.
+~ Story23Item3 = 0
+~ Story23Item4 = 0
+~ Story23Item5 = 0
+~ Story23Item6 = 0
+-> game_item_search ->
+~ narrate()
+The story's library.
+-> game_location_search ->
+~ narrate()
 ~ Story23Card1 = 1
 One more hand.
 -> minigame(0, 1) ->

@@ -78,11 +78,11 @@ A mask, a glove, chalk for the blade, something to see by. Whatever I carry out,
 You take the shelves, I take the portrait. Anything a cadet would not touch, touch it.
 ~ narrate()
 We search by candle, one on each side of the room, the way we used to search the house for Mother's Christmas hiding places.
--> minigame(2, 4) ->
+-> minigame(2, 3) ->
 {
 - GameResult >= 2:
     ~ say("mara", "joy")
-    {GameResult} of her things in four tries. She wanted to be found, Ilse. Just not by the polite.
+    {GameResult} of her things in three tries. She wanted to be found, Ilse. Just not by the polite.
 - GameResult == 1:
     ~ say("mara", "neutral")
     One thing of hers, and the rest is the library's. She hid well for someone who wanted to be found.
