@@ -54,7 +54,7 @@ A mask, a glove, chalk for the blade, something to see by. Whatever I carry out,
 {
 - Story23Item3 == 1 && Story23Item4 == 1:
     ~ hero("joy")
-    Mask and glove, one for each of us. Tonight nobody will know which Vell is which, and that is the whole point.
+    Mask and glove, one for each of us. Whoever meets us in the dark tonight will meet Mara Vell, twice.
 - Story23Item3 == 1 || Story23Item4 == 1:
     ~ hero("neutral")
     Half a disguise is still a disguise. Mara can have the dark.
