@@ -130,10 +130,7 @@ void VariableTriggerFromInkConstructor::ShowFlowerGame() {
   if (!games.empty()) return games.front()->Show();
   // Without the game the story goes on, as if it had been lost.
   engine::LogError("The script asks for a flower game that the story's scene does not have");
-  Vars().Set(InkVar::kFlowerGame, "");
-  Vars().Set(InkVar::kFlowerGameAnswer, FlowerOrder::kLost);
-  _myInk.EnableMouseTap->SetLineWaiting(true);
-  _myInk.EnableMouseTap->TurnOnTap();
+  Game::GiveBackTaps(_myInk, FlowerOrder::kLost);
 }
 
 void VariableTriggerFromInkConstructor::CheckPhone() {

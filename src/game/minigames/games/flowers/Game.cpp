@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -75,7 +76,19 @@ void Game::Describe(engine::Schema<Game>& schema) {
   schema.Handler("ChooseShalfey", &Self::ChooseShalfey);
 }
 
-void Game::Show() { Game0->SetActive(true); }
+void Game::Show() {
+  if (!_hasAnswered) return Game0->SetActive(true);
+  engine::LogWarning("The story asks for the flower game again, which has no second round");
+  GiveBackTaps(*inkScript, _order.Answer());
+}
+
+void Game::GiveBackTaps(MyInk& myInk, std::string_view answer) {
+  myInk.Vars().Set(InkVar::kFlowerGame, "");
+  myInk.Vars().Set(InkVar::kFlowerGameAnswer, answer);
+  myInk.EnableMouseTap->SetLineWaiting(true);
+  myInk.EnableMouseTap->TurnOnTap();
+  myInk.boolTimer = true;
+}
 
 void Game::OnStart() {
   if (!inkScript) inkScript = MyInk::Find();
@@ -153,15 +166,12 @@ void Game::OtpravkaOtveta() {
   // Two quick last taps both come here; the story hears once.
   if (!_order.IsComplete() || std::exchange(_hasAnswered, true)) return;
   const std::string_view answer = _order.Answer();
-  inkScript->Vars().Set(InkVar::kFlowerGameAnswer, answer);
   if (historyScript) {
     historyScript->ZapuskVsplivausheeOkno(kPopUpTime);
     historyScript->txtVsplivausheeOkno->SetText(_l10n->Message(answer == FlowerOrder::kWon ? wonText : lostText));
   }
-  // Nothing else gives the story its taps back: the next tap goes on from the line after the game.
-  inkScript->EnableMouseTap->SetLineWaiting(true);
-  inkScript->EnableMouseTap->TurnOnTap();
-  inkScript->boolTimer = true;
+  // Nothing else would give the story its taps back.
+  GiveBackTaps(*inkScript, answer);
   Game0->SetActive(false);
 }
 

@@ -37,8 +37,12 @@ class Game : public engine::Component {
   static constexpr auto kHintTime = 1s;
   static constexpr auto kCheckDelay = 0.1s;
 
-  /// Brings the game on. The story asks for it with "game0".
+  /// Brings the game on. The story asks for it with "game0". It has no second round: asked for again, it gives the
+  /// story its first answer.
   void Show();
+  /// Gives the story its taps back with `answer` in "gam0Otvet", so that the next tap goes on from the line after the
+  /// game.
+  static void GiveBackTaps(MyInk& myInk, std::string_view answer);
 
   // Each picks its flower; a flower picked before counts for nothing.
   void ChooseNarcis() { Choose(FlowerOrder::Flower::Narcis); }

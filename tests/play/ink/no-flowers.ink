@@ -1,0 +1,6 @@
+~ place("counting_house")
+~ narrate()
+No bunches here.
+-> flower_game ->
+Lost: {gam0Otvet}.
+-> DONE
