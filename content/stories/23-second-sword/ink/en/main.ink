@@ -49,9 +49,9 @@ VAR MapSectionDescription5 = "Where the twins who founded the academy lived. It 
 
 // The cadet's book: its sections ("1-" and the photo code when open), the page and section last open, and the
 // favourites' pages with how Ilse stands with each.
-VAR GGCaseSection0 = "0-1"
+VAR GGCaseSection0 = "1-1"
 VAR GGSectionName0 = "The cadet's book"
-VAR GGSectionDescription0 = "Bound in blue leather, stamped with one name. Whatever its cadet learns, it writes down by itself, in her own hand. It has two hands to choose from now."
+VAR GGSectionDescription0 = "Bound in blue leather, stamped with one name. Whatever its cadet learns, it writes down by itself, in her own hand, and it is never wrong about what she has learnt."
 VAR GGCaseSection1 = "0-2"
 VAR GGSectionName1 = "The first guard"
 VAR GGSectionDescription1 = "Point high, wrist loose, weight on the back foot. Held twice on the first day, by two cadets who are one on the register."

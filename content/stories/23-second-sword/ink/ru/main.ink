@@ -49,9 +49,9 @@ VAR MapSectionDescription5 = "Здесь жили близнецы, основа
 
 // The cadet's book: its sections ("1-" and the photo code when open), the page and section last open, and the
 // favourites' pages with how Ilse stands with each.
-VAR GGCaseSection0 = "0-1"
+VAR GGCaseSection0 = "1-1"
 VAR GGSectionName0 = "Книга курсанта"
-VAR GGSectionDescription0 = "Переплёт из синей кожи, одно вытисненное имя. Всё, чему учится её курсант, она записывает сама, его же почерком. Теперь почерков у неё два."
+VAR GGSectionDescription0 = "Переплёт из синей кожи, одно вытисненное имя. Всё, чему учится её курсант, она записывает сама, его же почерком, и никогда не ошибается в том, что он выучил."
 VAR GGCaseSection1 = "0-2"
 VAR GGSectionName1 = "Первая защита"
 VAR GGSectionDescription1 = "Острие вверх, кисть свободна, вес на задней ноге. Взята дважды в первый же день двумя курсантками, которые в списке значатся одной."
