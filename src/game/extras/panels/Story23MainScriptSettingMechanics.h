@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ExtrasPanel;
+class Case;
 class Story23Inventory;
 class Story23Map;
 
@@ -20,7 +20,7 @@ class Story23MainScriptSettingMechanics : public engine::Component {
 
  private:
   engine::Ref<Story23Map> _story23Map;
-  engine::Ref<ExtrasPanel> _case;  ///< The magic book.
+  engine::Ref<Case> _case;  ///< The magic book.
   engine::Ref<Story23Inventory> _story23Inventory;
 };
 
