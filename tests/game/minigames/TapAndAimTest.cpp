@@ -101,10 +101,13 @@ TEST(ShotTallyTest, AShotOnTheEdgeOfTheSquareMissesAndTheLastGrantedShotEnds) {
 }
 
 TEST(ShotTallyTest, ATargetIsNumberedByTheWordAfterItsFirstUnderscore) {
-  EXPECT_EQ(ShotTally::TargetNumber("Target_1"), 1);
-  EXPECT_EQ(ShotTally::TargetNumber("Target_12_painted"), 12);
-  EXPECT_EQ(ShotTally::TargetNumber("Target"), std::nullopt);
-  EXPECT_EQ(ShotTally::TargetNumber("Target_x"), std::nullopt);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_1", 3), 1);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_12_painted", 12), 12);
+  EXPECT_EQ(ShotTally::TargetNumber("Target", 3), std::nullopt);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_x", 3), std::nullopt);
+  // A number beyond the targets would leave the shot under way for good: such a name counts as none.
+  EXPECT_EQ(ShotTally::TargetNumber("Target_4", 3), std::nullopt);
+  EXPECT_EQ(ShotTally::TargetNumber("Target_0", 3), std::nullopt);
 }
 
 TEST(MonsterApproachTest, TheOutcomeIsDecidedOnceAndALateArrowChangesNothing) {

@@ -56,10 +56,12 @@ void ShootCircle::OnOverlapBegin(engine::Collider& other) {
     return;
   }
   isInMishen = true;
-  if (const std::optional<int> number = ShotTally::TargetNumber(node.Name())) {
+  // A shot is tested against the target entered last, so a name that numbers none of them keeps the one before.
+  if (const std::optional<int> number = ShotTally::TargetNumber(node.Name(), static_cast<int>(goTarget.size()))) {
     numTarget = *number - 1;
   } else {
-    engine::LogError("[Shooting] The target \"{}\" has no number after its \"_\"", node.Name());
+    engine::LogError("[Shooting] The target \"{}\" has no number from 1 to {} after its \"_\"", node.Name(),
+                     goTarget.size());
   }
 }
 

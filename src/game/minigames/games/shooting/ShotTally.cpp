@@ -9,12 +9,14 @@ bool ShotTally::IsHit(engine::Vec2 sight, engine::Vec2 target, float reach) {
          sight.y < target.y + reach;
 }
 
-std::optional<int> ShotTally::TargetNumber(std::string_view name) {
+std::optional<int> ShotTally::TargetNumber(std::string_view name, int targets) {
   const size_t first = name.find('_');
   if (first == std::string_view::npos) return std::nullopt;
-  std::string_view number = name.substr(first + 1);
-  number = number.substr(0, number.find('_'));
-  return engine::TryParseInt(number);
+  std::string_view text = name.substr(first + 1);
+  text = text.substr(0, text.find('_'));
+  const std::optional<int> number = engine::TryParseInt(text);
+  if (!number || *number < 1 || *number > targets) return std::nullopt;
+  return number;
 }
 
 bool ShotTally::Fire(bool isHit) {

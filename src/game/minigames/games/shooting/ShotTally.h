@@ -12,8 +12,9 @@ namespace game {
 struct ShotTally {
   /// Strictly inside the square of half side `reach` about `target`.
   static bool IsHit(engine::Vec2 sight, engine::Vec2 target, float reach);
-  /// The number after the first "_" of a target's name, up to the next "_", counted from 1.
-  static std::optional<int> TargetNumber(std::string_view name);
+  /// The number after the first "_" of a target's name, up to the next "_", counted from 1; nothing unless it is one
+  /// of the `targets` there are.
+  static std::optional<int> TargetNumber(std::string_view name, int targets);
 
   /// Counts a shot; true when it was the last.
   bool Fire(bool isHit);
