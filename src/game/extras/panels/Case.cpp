@@ -132,6 +132,8 @@ void Case::SpritesOnBtn() {
   const int shown = _state.LastPage();
   if (shown >= 0 && shown < static_cast<int>(_btnPages.size()))
     _btnPages[shown].Picture->sprite = _btnPages[shown].Chosen;
+  // The way back to the cover is there only while a page is.
+  _btnClosePages->GetNode().SetActive(shown != kCaseCover);
 }
 
 engine::Ref<engine::Animator> Case::PageShown() const { return IsGGPage ? _panelGG : _panelFavorites; }
@@ -257,6 +259,7 @@ engine::Routine Case::LoadSpriteFavorite(std::string address) {
 // ---- Back to the cover
 
 void Case::ExitOnCover() {
+  if (IsFromCover) return;
   _state.ShowCover();
   SpritesOnBtn();
   BlockBtn();
