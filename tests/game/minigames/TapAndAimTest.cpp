@@ -51,6 +51,10 @@ TEST(FragmentBoardTest, TheTrueFragmentIsDrawnAmongTheFirstFourThatAreStillWhole
   const FragmentBoard tried{.triesLeft = 1, .broken = {1, 0, 1, 1, 0}};
   for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(tried.DrawTrue(random), 2);
   EXPECT_EQ((FragmentBoard{.broken = {1, 1, 1, 1, 0}}).DrawTrue(random), 0);
+
+  // The script's fragment stands while it is whole; one broken since the save, or none at all, is drawn anew.
+  for (const int whole : {2, 5}) EXPECT_EQ(tried.TrueFragment(whole, random), whole);
+  for (const int stale : {0, 1, 3, 6}) EXPECT_EQ(tried.TrueFragment(stale, random), 2) << stale;
 }
 
 TEST(AppleVolleyTest, AnAppleCountsOnceAndTheLastArrowEndsTheGame) {

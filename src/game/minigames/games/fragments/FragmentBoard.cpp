@@ -34,6 +34,11 @@ int FragmentBoard::DrawTrue(engine::Random& random) const {
   return whole[random.Int(0, static_cast<int>(whole.size()))];
 }
 
+int FragmentBoard::TrueFragment(int fromScript, engine::Random& random) const {
+  if (fromScript >= 1 && fromScript <= kFragments && !IsBroken(fromScript)) return fromScript;
+  return DrawTrue(random);
+}
+
 FragmentBoard::Tap FragmentBoard::Pick(int number, int trueNumber) {
   if (IsOver() || number < 1 || number > kFragments || IsBroken(number)) return Tap::Ignored;
   --triesLeft;

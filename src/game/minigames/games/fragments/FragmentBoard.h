@@ -30,6 +30,9 @@ struct FragmentBoard {
   bool IsBroken(int number) const { return broken.at(number - 1) == 1; }
   /// A fragment from 1 to 4 that is not broken yet; 0 when every one is.
   int DrawTrue(engine::Random& random) const;
+  /// The true fragment for the script's value: the value while it names a whole fragment, else a new draw. The save
+  /// can hold the script from before an earlier draw, whose fragment may have been broken since.
+  int TrueFragment(int fromScript, engine::Random& random) const;
   /// A tap on fragment `number` (1 to 5) while `trueNumber` is the true one.
   Tap Pick(int number, int trueNumber);
 

@@ -103,12 +103,9 @@ void MiniGameFragmentsMainScripts::RestoreBoard(Slot& slot) {
   for (int index = 0; index < std::ssize(goFragments); ++index) {
     if (whatObjectOnOff.at(index) == 1) goFragments[index]->SetActive(false);
   }
-  // The saved story may stand before the draw: a fragment broken since is never drawn again as the true one.
-  numTrueFragments = vars.Int(kTrueFragment);
-  if (numTrueFragments < 1 || numTrueFragments > FragmentBoard::kFragments || _board.IsBroken(numTrueFragments)) {
-    numTrueFragments = _board.DrawTrue(engine::Get<engine::Random>());
-    vars.Set(kTrueFragment, numTrueFragments);
-  }
+  const int fromScript = vars.Int(kTrueFragment);
+  numTrueFragments = _board.TrueFragment(fromScript, engine::Get<engine::Random>());
+  if (numTrueFragments != fromScript) vars.Set(kTrueFragment, numTrueFragments);
 }
 
 void MiniGameFragmentsMainScripts::OnFrame() {
