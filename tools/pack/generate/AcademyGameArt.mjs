@@ -73,10 +73,9 @@ function armoury() {
 const ARMOURY_ITEMS = {
   foil: `<path d="M-96 96L70 -70" stroke="url(#iMetal)" stroke-width="8" stroke-linecap="round"/><circle cx="74" cy="-74" r="7" fill="#3a3f5a"/>
   <ellipse cx="-58" cy="58" rx="34" ry="12" fill="url(#iBrass)" transform="rotate(-45 -58 58)"/><path d="M-64 64L-100 100" stroke="#4a3020" stroke-width="16" stroke-linecap="round"/>`,
-  mask: `<path d="M-70 -80Q0 -120 70 -80L80 40Q40 110 0 110Q-40 110 -80 40Z" fill="url(#iSteel)"/>
-  ${Array.from({length: 7}, (_, k) => `<path d="M${-60 + k * 20} -86V76" stroke="#17142b" stroke-width="5" opacity="0.55"/>`).join('')}
-  ${Array.from({length: 6}, (_, k) => `<path d="M-76 ${-60 + k * 24}H76" stroke="#17142b" stroke-width="4" opacity="0.45"/>`).join('')}
-  <path d="M-86 40Q0 80 86 40L90 70Q0 120 -90 70Z" fill="url(#iCream)"/><path d="M-40 -20L-10 -50M20 10L50 -20" stroke="#d9a04e" stroke-width="4"/>`,
+  mask: `<ellipse cy="-6" rx="72" ry="88" fill="#1a1a26"/>${Array.from({length: 9}, (_, k) => `<path d="M-64 ${-70 + k * 16}H64" stroke="#5a5a6a" stroke-width="3" opacity="0.7"/>`).join('')}
+  <ellipse cy="-6" rx="74" ry="90" fill="none" stroke="#e8e8f4" stroke-width="9"/><path d="M-70 50Q0 104 70 50L60 82Q0 120 -60 82Z" fill="url(#iCream)"/>
+  <ellipse cx="-30" cy="-50" rx="16" ry="8" fill="#ffffff" opacity="0.25" transform="rotate(-30 -30 -50)"/>`,
   glove: `<path d="M-50 90V-10Q-50 -30 -36 -32V-74Q-36 -90 -22 -90Q-8 -90 -8 -74V-86Q-8 -100 6 -100Q20 -100 20 -86V-76Q22 -90 34 -90Q48 -90 48 -76V-24L70 -46Q86 -56 92 -40L54 40V90Z" fill="url(#iWood)"/>
   <path d="M-8 -74V-26M20 -76V-26" stroke="#5a3a20" stroke-width="5"/><rect x="-58" y="60" width="120" height="40" rx="10" fill="#4a3020"/><path d="M-46 80H50" stroke="#d9a04e" stroke-width="4" stroke-dasharray="8 6"/>`,
   chalk: `<rect x="-70" y="10" width="140" height="70" rx="12" fill="url(#iWood)"/><rect x="-60" y="-10" width="120" height="30" rx="10" fill="#5a3a2a"/>
