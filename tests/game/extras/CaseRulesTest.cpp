@@ -101,6 +101,7 @@ TEST(CaseRules, PhotoCodesArrowsAndPictureNames) {
             "stories/22-lantern-ferry/extras/case/Story22GGCase3Sprite2");
   EXPECT_EQ(CaseFavoriteAddress("book", 23, 0), "book/Story23FavoriteCaseSprite0");
   EXPECT_EQ(CaseValueLine("Доверие", "7"), "Доверие: 7");
+  EXPECT_EQ(CaseValueLine("", "7"), "7");
 }
 
 TEST(CaseRules, ClosingOnTheCoverKeepsTheStoredPageAndSection) {
@@ -213,6 +214,8 @@ TEST(CaseRules, PagesReadTheirTextsAndLeaveOutWhatTheStoryLacks) {
   const CaseFavoritePage missing = FavoritePageOf(file.ink, 0, "", "Nobody");
   EXPECT_EQ(missing.name, "");
   EXPECT_EQ(missing.love, "Love: ");
+  file.ink.Set("LoveName", "");
+  EXPECT_EQ(FavoritePageOf(file.ink, 0, "", "").love, "");
   EXPECT_NE(file.log.find("FavoriteName0"), std::string::npos) << file.log;
   EXPECT_NE(file.log.find("Nobody"), std::string::npos) << file.log;
 }

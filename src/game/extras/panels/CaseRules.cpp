@@ -76,6 +76,7 @@ std::string CaseFavoriteAddress(std::string_view folder, int story, int favorite
 }
 
 std::string CaseValueLine(std::string_view label, std::string_view value) {
+  if (label.empty()) return std::string(value);
   return fmt::format("{}: {}", label, value);
 }
 

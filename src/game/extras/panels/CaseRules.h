@@ -65,7 +65,7 @@ SectionArrows SectionArrowsAt(int index, int count);
 std::string CasePhotoAddress(std::string_view folder, int story, int section, int photo);
 std::string CaseFavoriteAddress(std::string_view folder, int story, int favorite);
 
-/// "Love: 7".
+/// "Love: 7"; only the value where the story gives no label.
 std::string CaseValueLine(std::string_view label, std::string_view value);
 
 /// What a favourite's page says.
