@@ -105,6 +105,8 @@ void Story23Inventory::Join(Kind kind, int index, std::shared_ptr<engine::Sprite
   }
   const engine::Ref<engine::Node> entry =
       _assetProvider->Instantiate(special ? _templateItemSpecial : _templateItem, parent);
+  // Named after its item, so that a playtest finds the entry on any screen.
+  entry->SetName(Numbered(names.item, index));
   const auto item = entry->Get<BtnOpenDescriptionItem>();
   const auto button = entry->Get<engine::Button>();
   if (!item || !button) {
