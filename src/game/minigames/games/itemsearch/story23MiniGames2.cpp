@@ -40,10 +40,10 @@ void story23MiniGames2::Describe(engine::Schema<story23MiniGames2>& schema) {
 }
 
 void story23MiniGames2::OnStart() {
-  if (_itemsLight.size() != _items.size()) throw std::invalid_argument("each item needs its highlight");
   Register(ParentThisMiniGame);
   bool isLaidOut = false;
   engine::Guarded(this, [&] {
+    if (_itemsLight.size() != _items.size()) throw std::invalid_argument("each item needs its highlight");
     LayOut();
     isLaidOut = true;
   });

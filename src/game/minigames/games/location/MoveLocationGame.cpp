@@ -25,9 +25,14 @@ void MoveLocationGame::Describe(engine::Schema<MoveLocationGame>& schema) {
 }
 
 void MoveLocationGame::OnStart() {
-  _ownCollider = GetNode().Get<engine::Collider>();
-  if (!_ownCollider) throw std::invalid_argument("the location needs a box that catches the finger");
   Register(parentThisMiniGame);
+  _ownCollider = GetNode().Get<engine::Collider>();
+  if (!_ownCollider) {
+    // Registered, so that the story still gets its screen back.
+    engine::LogError("The location has no box that catches the finger");
+    EndGame();
+    return;
+  }
   _wasBlurred = _myInk->nameLayer == kBlurredLayer;
   if (_wasBlurred) _myInk->SetBlurredView(false);
   _finds = LocationFinds(static_cast<int>(variablesInInk.size()));
