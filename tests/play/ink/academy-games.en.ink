@@ -38,6 +38,7 @@ The story's hand.
 ~ Story23Card1 = 1
 ~ Story23Card2 = 1
 -> game_card_choice ->
+-> game_card_choice ->
 ~ narrate()
 The story's armoury.
 ~ Story23Item3 = 0

@@ -38,6 +38,7 @@ VAR Story23Item6 = 0
 ~ Story23Card1 = 1
 ~ Story23Card2 = 1
 -> game_card_choice ->
+-> game_card_choice ->
 ~ narrate()
 Оружейная из истории.
 ~ Story23Item3 = 0
