@@ -90,6 +90,34 @@ Everyone says that to the armourer on their first day. It wears off when I bill 
 ~ TeodorFriendship = 1
 ~ KitLove = 1
 ~ KitFriendship = 2
+-> the_corridor
+
+=== the_corridor ===
+~ narrate()
+Afterwards Teodor catches me by the racks, where the foils hang in a row like question marks.
+~ say("teodor", "neutral")
+You lunged off the wrong foot and still reached me. Your sister fences like a good book. You fence like someone tearing the pages out.
+~ hero("sly")
+Is that a compliment, Marr, or a complaint to the librarian?
+~ say("teodor", "sly")
+Both. Tomorrow at six I practise alone in the salle. If a Vell wanted to lose to me properly, she would know where to find me.
+* [Promise to come, and to win]
+    ~ raise("flair", 1)
+    ~ TeodorLove = TeodorLove + 1
+    ~ hero("joy")
+    Six o'clock. Bring a spare collar. I'll want the first one as a keepsake.
+    ~ say("teodor", "joy")
+    I'll bring two. Something tells me you'll each want one.
+* [Tell him the Vells practise together]
+    ~ raise("sisterhood", 1)
+    ~ TeodorFriendship = TeodorFriendship + 1
+    ~ hero("neutral")
+    The Vells practise together, Marr. You'll have to lose to both of us, or to neither.
+    ~ say("teodor", "surprised")
+    Both, then. Nobody here has ever offered me more than one humiliation at a time.
+-
+~ say("kit", "neutral")
+Marr! Leave the new cadet alone, or I'll sharpen your foil at the wrong end.
 -> attic_room
 
 === attic_room ===

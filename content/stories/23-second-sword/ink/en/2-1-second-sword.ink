@@ -28,13 +28,43 @@ The library. Nobody goes in after the candles are out, and the founder's portrai
 ~ MapSection4 = 1
 ~ FavoriteCase2 = 1
 ~ KitLove = KitLove + 1
+-> the_roof
+
+=== the_roof ===
+~ place("dormitory")
+~ say("mara", "sad")
+You're going to the library. At night. With Kit's key. You didn't even ask whose turn it is.
+~ hero("neutral")
+It's evening. Evenings are mine.
+~ say("mara", "angry")
+It's a quarter to midnight, Ilse. Nobody owns that. Father always said we came eleven minutes apart so that one of us could catch the other.
+* [Ask her to come]
+    ~ raise("sisterhood", 1)
+    ~ MaraFriendship = MaraFriendship + 1
+    ~ maraCame = true
+    ~ hero("tender")
+    Then come and catch me. Bring the other candle.
+    ~ say("mara", "joy")
+    And the jacket. You always forget the jacket.
+* [Let her sleep and go alone]
+    ~ raise("form", 1)
+    ~ hero("sly")
+    Somebody has to be Mara Vell at breakfast. Sleep. I'll tell you everything the founder says.
+    ~ say("mara", "sly")
+    You'll tell me half, and the book will tell me the rest.
+-
 -> the_library
 
 === the_library ===
 ~ place("library")
 ~ effect_on(BLUR)
-~ say("mara", "neutral")
-I couldn't sleep with you out here alone. Also you took the only lantern and the only jacket.
+{ maraCame:
+    ~ say("mara", "neutral")
+    Two candles, one jacket, and a library that has not had a visitor after dark for forty years. It smells like it.
+- else:
+    ~ say("mara", "neutral")
+    I couldn't sleep with you out here alone. Also you took the only lantern and the only jacket.
+}
 ~ hero("tender")
 Then stand where the portrait can see us. If she had a second sword, she hid it where a cadet would look last.
 ~ narrate()

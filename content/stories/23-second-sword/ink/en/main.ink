@@ -2,6 +2,9 @@ INCLUDE 1-1-trial.ink
 INCLUDE 2-1-second-sword.ink
 INCLUDE games.ink
 
+// Mara came to the library with Ilse, rather than after her.
+VAR maraCame = false
+
 // The inventory: what Ilse holds ("0" not held), each with its description; the pictures are Story23ItemSprite0 and
 // on. The special items have slots of their own.
 VAR Story23Item0 = 1
