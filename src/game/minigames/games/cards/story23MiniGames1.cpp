@@ -59,6 +59,9 @@ story23MiniGames1::Picture story23MiniGames1::CreateCards(int index) {
   carousel._descriptions.push_back(Numbered(_description, index));
   carousel.objects.push_back(engine::Instantiate(Template, carousel.ParentForContent));
   _listNames.push_back(Numbered(_name, index));
+  // The name is read anew each frame; a missing one is told once, and the card goes without.
+  if (!PanelInk(*_myInk->story).Exists(_listNames.back()))
+    engine::LogError("The story names no card {}", _listNames.back());
   _listVariables.push_back(Numbered(VariableFromInk, index));
   _listDescription.push_back(Numbered(_description, index));
   return _assetProvider->Load<engine::Sprite>(Numbered(_spriteName, index));
@@ -86,7 +89,9 @@ engine::Routine story23MiniGames1::WhaitOpenScrollSwipe(std::vector<Picture> pic
 void story23MiniGames1::OnFrame() {
   if (!_isLoading) return;
   indexNow = std::clamp(_newScrollSwipe->indexNow, 0, static_cast<int>(_listNames.size()) - 1);
-  _txtName->SetText(PanelInk(*_myInk->story).Text(_listNames.at(indexNow)));
+  const PanelInk ink(*_myInk->story);
+  const std::string& name = _listNames.at(indexNow);
+  _txtName->SetText(ink.Exists(name) ? ink.Text(name) : "");
   if (_txtDescription) _txtDescription->SetText(_listDescription.at(indexNow));
 }
 
