@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "ink/Story.h"
 
@@ -27,6 +28,12 @@ int PanelInk::Int(std::string_view name) const {
 std::optional<int> PanelInk::IntIfDeclared(std::string_view name) const {
   if (!Exists(name)) return std::nullopt;
   return Int(name);
+}
+
+std::optional<std::string> PanelInk::TextIfDeclared(std::string_view name, std::string_view panel) const {
+  if (Exists(name)) return Text(name);
+  engine::LogError(R"({}: the story declares no "{}")", panel, name);
+  return std::nullopt;
 }
 
 std::vector<std::string> PanelInk::Pieces(std::string_view name, std::string_view separator) const {
@@ -56,6 +63,8 @@ void PanelInk::NoteWritten(std::string_view name) const {
 int PanelInk::VisitCount(std::string_view path) const { return _story->VisitCount(path); }
 
 std::string Numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
+
+std::string WithStory(std::string_view pattern, int story) { return fmt::format(fmt::runtime(pattern), story); }
 
 std::pair<std::string, std::string> SplitFirst(std::string_view text, std::string_view separator) {
   const size_t at = separator.empty() ? std::string_view::npos : text.find(separator);

@@ -26,6 +26,8 @@ class PanelInk {
   int Int(std::string_view name) const;
   /// As `Int`, or nothing for a name that the story does not declare.
   std::optional<int> IntIfDeclared(std::string_view name) const;
+  /// As `Text`, or nothing for a name that the story does not declare, which is logged as missing for `panel`.
+  std::optional<std::string> TextIfDeclared(std::string_view name, std::string_view panel) const;
   /// The value cut at every `separator`, empty pieces kept.
   std::vector<std::string> Pieces(std::string_view name, std::string_view separator) const;
 
@@ -48,6 +50,9 @@ class PanelInk {
 
 /// A numbered variable's name: "Family" and 2 give "Family2".
 std::string Numbered(std::string_view prefix, int number);
+
+/// A name that holds the story's number in place of {0}: "Story{0}Favorite" and 14 give "Story14Favorite".
+std::string WithStory(std::string_view pattern, int story);
 
 /// Cuts at the first `separator` only; the second part is empty when there is none.
 std::pair<std::string, std::string> SplitFirst(std::string_view text, std::string_view separator);

@@ -90,11 +90,11 @@ TEST(CaseRules, PhotoCodesArrowsAndPictureNames) {
 
   struct Row {
     int index, count;
-    SectionArrows arrows;
+    PageArrows arrows;
   };
   for (const Row& row : {Row{0, 0, {}}, Row{0, 1, {}}, Row{0, 2, {false, true}}, Row{1, 2, {true, false}},
                          Row{1, 3, {true, true}}, Row{2, 3, {true, false}}}) {
-    EXPECT_EQ(SectionArrowsAt(row.index, row.count), row.arrows) << row.index << " of " << row.count;
+    EXPECT_EQ(ArrowsAt(row.index, row.count), row.arrows) << row.index << " of " << row.count;
   }
 
   EXPECT_EQ(CasePhotoAddress("stories/22-lantern-ferry/extras/case", 22, 3, 2),
@@ -173,7 +173,7 @@ TEST(CaseRules, TheHerosPageTurnsWithinTheOpenSectionsAndKeepsTheSectionInRange)
   state.ShowHeroPage(file.ink);
   EXPECT_EQ(state.LastPage(), kCaseHeroPage);
   EXPECT_EQ(state.Shown(), (CaseSection{2, 2}));
-  EXPECT_EQ(state.Arrows(), (SectionArrows{true, false}));
+  EXPECT_EQ(state.Arrows(), (PageArrows{true, false}));
   EXPECT_NE(file.log.find("GGLastSection"), std::string::npos) << file.log;
 
   EXPECT_FALSE(state.Turn(+1));
@@ -188,7 +188,7 @@ TEST(CaseRules, TheHerosPageTurnsWithinTheOpenSectionsAndKeepsTheSectionInRange)
   CaseFileState none = empty.Open();
   none.ShowHeroPage(empty.ink);
   EXPECT_EQ(none.Shown(), std::nullopt);
-  EXPECT_EQ(none.Arrows(), SectionArrows{});
+  EXPECT_EQ(none.Arrows(), PageArrows{});
   EXPECT_FALSE(none.Turn(+1));
 }
 

@@ -87,7 +87,7 @@ TEST(FavoritesRules, TheGalleryOpensOnTheFavouriteLastShown) {
 TEST(FavoritesRules, ArrowsPointOnlyAtNeighboursThatThereAre) {
   struct Case {
     int index, count;
-    GalleryArrows arrows;
+    PageArrows arrows;
   };
   for (const Case& c : {Case{0, 0, {}}, Case{0, 1, {}}, Case{0, 2, {false, true}}, Case{1, 2, {true, false}},
                         Case{2, 5, {true, true}}, Case{4, 5, {true, false}}}) {

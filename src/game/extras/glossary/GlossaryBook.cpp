@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "game/extras/PageArrows.h"
 
 namespace game {
 namespace {
@@ -40,8 +41,8 @@ std::vector<int> ParseSectionList(std::string_view text) {
 }
 
 PageControls ControlsAt(int count, int position) {
-  if (count <= 1) return {};
-  return {.left = position > 0, .right = position < count - 1, .swipe = true};
+  const PageArrows arrows = ArrowsAt(position, count);
+  return {.left = arrows.left, .right = arrows.right, .swipe = count > 1};
 }
 
 int PageTo(int position, int step, int count) {

@@ -153,7 +153,7 @@ void Case::OpenGGPage() {
 }
 
 void Case::ShowArrows() {
-  const SectionArrows arrows = _state.Arrows();
+  const PageArrows arrows = _state.Arrows();
   _btnLeftGGSection->SetActive(arrows.left);
   _btnRightGGSection->SetActive(arrows.right);
 }

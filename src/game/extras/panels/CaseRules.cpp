@@ -15,13 +15,10 @@ constexpr std::string_view kOpen = "1";
 constexpr int kFirstOnly = 1;
 constexpr int kBoth = 2;
 
-std::string WithStory(std::string_view pattern, int story) { return fmt::format(fmt::runtime(pattern), story); }
+constexpr std::string_view kPanel = "Case file";
 
-/// The value, or nothing with a logged error where the story does not declare it.
 std::optional<std::string> TextIfDeclared(const PanelInk& ink, std::string_view name) {
-  if (ink.Exists(name)) return ink.Text(name);
-  engine::LogError(R"(Case file: the story declares no "{}")", name);
-  return std::nullopt;
+  return ink.TextIfDeclared(name, kPanel);
 }
 
 std::optional<int> NumberIfDeclared(const PanelInk& ink, std::string_view name) {
@@ -60,11 +57,6 @@ CasePhotos PhotosFor(int photoCode) {
   if (photoCode == kFirstOnly) return {true, false};
   if (photoCode == kBoth) return {true, true};
   return {false, true};
-}
-
-SectionArrows SectionArrowsAt(int index, int count) {
-  if (count <= 1) return {};
-  return {index > 0, index < count - 1};
 }
 
 std::string CasePhotoAddress(std::string_view folder, int story, int section, int photo) {

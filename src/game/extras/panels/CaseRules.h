@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/extras/PageArrows.h"
+
 namespace game {
 
 class PanelInk;
@@ -51,14 +53,6 @@ struct CasePhotos {
   bool operator==(const CasePhotos&) const = default;
 };
 CasePhotos PhotosFor(int photoCode);
-
-struct SectionArrows {
-  bool left = false;
-  bool right = false;
-  bool operator==(const SectionArrows&) const = default;
-};
-/// Arrows towards the neighbouring open sections; none for a single section.
-SectionArrows SectionArrowsAt(int index, int count);
 
 /// Where the story's pictures for the case file lie: `folder`, then the picture's name for story `story`.
 /// `photo` counts from 1.
@@ -115,7 +109,8 @@ class CaseFileState {
   const std::vector<CaseSection>& Sections() const { return _sections; }
   /// The section shown on the hero's page; nothing while the story has opened none.
   std::optional<CaseSection> Shown() const;
-  SectionArrows Arrows() const { return SectionArrowsAt(_sectionNow, static_cast<int>(_sections.size())); }
+  /// Arrows towards the neighbouring open sections; none for a single section.
+  PageArrows Arrows() const { return ArrowsAt(_sectionNow, static_cast<int>(_sections.size())); }
   /// Tab `tab` stays locked: a favourite that the story has not brought in, or no tab at all.
   bool IsLocked(int tab) const;
   int TabCount() const { return static_cast<int>(_blockPages.size()); }

@@ -13,7 +13,7 @@ namespace game {
 using namespace favorites_ink;
 
 std::string FavoriteVariable(std::string_view pattern, int story, int index) {
-  return fmt::format(fmt::runtime(pattern), story) + std::to_string(index);
+  return Numbered(WithStory(pattern, story), index);
 }
 
 std::vector<Favorite> ReadFavorites(const PanelInk& ink, int story, bool withDescriptions) {
@@ -45,8 +45,6 @@ std::optional<int> FirstFavorite(const std::vector<Favorite>& favorites, std::st
   if (found == favorites.end()) return std::nullopt;
   return static_cast<int>(found - favorites.begin());
 }
-
-GalleryArrows ArrowsAt(int index, int count) { return {index > 0 && count > 1, index < count - 1}; }
 
 std::string ValueLine(std::string_view label, std::string_view value, float fontSize) {
   return fmt::format("{}:\n<size={}>{}", label, fontSize, value);

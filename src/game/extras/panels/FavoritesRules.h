@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/extras/PageArrows.h"
+
 namespace game {
 
 class PanelInk;
@@ -51,14 +53,6 @@ std::vector<Favorite> ReadFavorites(const PanelInk& ink, int story, bool withDes
 /// The favourite that the gallery opens on: the first for an empty name, else the first of that name. Nothing when
 /// the gallery is empty or the name is none of its favourites'.
 std::optional<int> FirstFavorite(const std::vector<Favorite>& favorites, std::string_view last);
-
-struct GalleryArrows {
-  bool left = false;
-  bool right = false;
-  bool operator==(const GalleryArrows&) const = default;
-};
-/// Arrows towards the neighbours that there are.
-GalleryArrows ArrowsAt(int index, int count);
 
 /// A value under its label: "Friendship:", a line break, then the value at the font size.
 std::string ValueLine(std::string_view label, std::string_view value, float fontSize);

@@ -89,7 +89,7 @@ engine::Routine OpenFavorites::WaitShowFavorites() {
 }
 
 void OpenFavorites::ShowArrows() {
-  const GalleryArrows arrows = ArrowsAt(_indexFavorite, static_cast<int>(_favorites.size()));
+  const PageArrows arrows = ArrowsAt(_indexFavorite, static_cast<int>(_favorites.size()));
   _btnLeft->GetNode().SetActive(arrows.left);
   _btnRight->GetNode().SetActive(arrows.right);
 }

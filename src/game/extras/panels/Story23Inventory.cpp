@@ -95,14 +95,7 @@ void Story23Inventory::Join(Kind kind, int index, std::shared_ptr<engine::Sprite
   const engine::Ref<engine::Node> parent = special ? _parentItemSpecial.at(index) : _parentItem;
   if (!parent) return;
   const ItemNames names = NamesOf(kind);
-  const std::string descriptionName = Numbered(names.description, index);
-  std::string description;
-  if (Ink().Exists(descriptionName)) {
-    description = Ink().Text(descriptionName);
-  } else {
-    engine::LogError(R"([Inventory] The story holds item "{}" but declares no "{}")", Numbered(names.item, index),
-                     descriptionName);
-  }
+  const std::string description = Ink().TextIfDeclared(Numbered(names.description, index), "Inventory").value_or("");
   const engine::Ref<engine::Node> entry =
       _assetProvider->Instantiate(special ? _templateItemSpecial : _templateItem, parent);
   // Named after its item, so that a playtest finds the entry on any screen.

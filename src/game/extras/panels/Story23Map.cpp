@@ -47,13 +47,12 @@ void Story23Map::ShowFirstView() {
   _canvasMainMap->SetActive(true);
   for (int section = 0; section < std::ssize(_buttons); ++section) {
     engine::Node& button = _buttons[section]->GetNode();
-    const std::string name = Numbered(MAP_SECTION, section);
-    if (!Ink().Exists(name)) {
-      engine::LogError(R"([Map] The story declares no "{}"; the section stays hidden)", name);
+    const std::optional<std::string> value = Ink().TextIfDeclared(Numbered(MAP_SECTION, section), "Map");
+    if (!value) {
       button.SetActive(false);
       continue;
     }
-    const MapSectionLook look = LookOnMap(Ink().Text(name));
+    const MapSectionLook look = LookOnMap(*value);
     button.SetActive(look != MapSectionLook::Hidden);
     if (look == MapSectionLook::Hidden) continue;
     if (engine::Image* picture = PictureOf(_buttons[section])) {
@@ -69,10 +68,8 @@ void Story23Map::OpenMapDescription(int numMap) {
   if (const auto look = LookEnlarged(ink.Text(Numbered(MAP_SECTION, numMap)))) {
     _lastPicture = SpriteOf(numMap, *look == MapSectionLook::Colour);
   }
-  const std::string name = Numbered(MAP_SECTION_NAME, numMap);
-  const std::string description = Numbered(MAP_DESCRIPTION, numMap);
-  _canvasForMaxImage->Show(_lastPicture, ink.Exists(name) ? ink.Text(name) : "",
-                           ink.Exists(description) ? ink.Text(description) : "");
+  _canvasForMaxImage->Show(_lastPicture, ink.TextIfDeclared(Numbered(MAP_SECTION_NAME, numMap), "Map").value_or(""),
+                           ink.TextIfDeclared(Numbered(MAP_DESCRIPTION, numMap), "Map").value_or(""));
 }
 
 void Story23Map::CloseDescription() { _closing = WaitCloseImageInGG(); }
