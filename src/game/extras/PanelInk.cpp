@@ -64,6 +64,14 @@ int PanelInk::VisitCount(std::string_view path) const { return _story->VisitCoun
 
 std::string Numbered(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }
 
+std::vector<int> SwitchedOn(const std::vector<std::string>& values) {
+  std::vector<int> on;
+  for (int index = 0; index < std::ssize(values); ++index) {
+    if (values[index] != "0") on.push_back(index);
+  }
+  return on;
+}
+
 std::string WithStory(std::string_view pattern, int story) { return fmt::format(fmt::runtime(pattern), story); }
 
 std::pair<std::string, std::string> SplitFirst(std::string_view text, std::string_view separator) {

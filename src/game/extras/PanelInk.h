@@ -54,6 +54,9 @@ std::string Numbered(std::string_view prefix, int number);
 /// A name that holds the story's number in place of {0}: "Story{0}Favorite" and 14 give "Story14Favorite".
 std::string WithStory(std::string_view pattern, int story);
 
+/// The numbers of the things a story has switched on: the indexes of the values that are not "0", in order.
+std::vector<int> SwitchedOn(const std::vector<std::string>& values);
+
 /// Cuts at the first `separator` only; the second part is empty when there is none.
 std::pair<std::string, std::string> SplitFirst(std::string_view text, std::string_view separator);
 

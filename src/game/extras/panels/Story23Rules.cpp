@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "game/extras/PanelInk.h"
+
 namespace game {
 
 MapSectionLook LookOnMap(std::string_view value) {
@@ -26,12 +30,8 @@ ItemNames ItemNames::Special(int story) {
 }
 
 std::vector<int> HeldItems(const std::vector<std::string>& values, int slots) {
-  std::vector<int> held;
   const int count = slots < 0 ? static_cast<int>(values.size()) : std::min(slots, static_cast<int>(values.size()));
-  for (int index = 0; index < count; ++index) {
-    if (values[index] != "0") held.push_back(index);
-  }
-  return held;
+  return SwitchedOn({values.begin(), values.begin() + count});
 }
 
 }  // namespace game
