@@ -23,23 +23,69 @@ function altar() {
   return svg(1920, 2400, body, {defs, resolution: 0.75});
 }
 
-/** A broken piece of the silver mirror; each of the five has its own outline. */
-const SHARD_OUTLINES = [
-  'M-90 -130L70 -150L110 40L-20 150L-120 60Z',
-  'M-60 -150L110 -110L80 130L-110 110Z',
-  'M0 -160L120 -20L60 150L-100 120L-110 -60Z',
-  'M-120 -110L90 -140L120 100L-40 150Z',
-  'M-80 -140L60 -160L130 -20L40 150L-120 90Z',
+/**
+ * The broken pieces of the silver mirror. Each has its own outline and catches its own piece of the temple: the moon,
+ * a brazier's flame, a column, the laurel of the wreath, a cloud with a star. None of them gives away which is true.
+ */
+const SHARDS = [
+  {outline: [[-90, -130], [70, -150], [110, 40], [-20, 150], [-120, 60]], tint: ['#e6f0ff', '#9aa8d8', '#5a6a9a']},
+  {outline: [[-60, -150], [110, -110], [80, 130], [-110, 110]], tint: ['#fff0e0', '#d8b8a8', '#8a6a6a']},
+  {outline: [[0, -160], [120, -20], [60, 150], [-100, 120], [-110, -60]], tint: ['#eef6ff', '#b0c0d8', '#6a7a98']},
+  {outline: [[-120, -110], [90, -140], [120, 100], [-40, 150]], tint: ['#f2f6e6', '#b8c8a8', '#6a7a6a']},
+  {outline: [[-80, -140], [60, -160], [130, -20], [40, 150], [-120, 90]], tint: ['#f6ecff', '#c0b0d8', '#6a5a8a']},
 ];
 
-function shard(outline, index) {
+const pathOf = (points) => `M${points.map(([x, y]) => `${x} ${y}`).join('L')}Z`;
+const shrunk = (points, share) => points.map(([x, y]) => [Math.round(x * share), Math.round(y * share)]);
+
+/** What each shard reflects, drawn within its glass. */
+function reflection(index, id) {
+  switch (index) {
+    case 0:
+      return {defs: linear(`${id}sky`, [[0, '#1a1f4a'], [1, '#4a4a8a']]) + radial(`${id}moon`, [[0, '#fff6e6', 0.6], [1, '#fff6e6', 0]]),
+        body: `<rect x="-160" y="-170" width="320" height="340" fill="url(#${id}sky)"/><circle cx="20" cy="-30" r="110" fill="url(#${id}moon)"/>
+        <circle cx="20" cy="-30" r="44" fill="#fff6e6"/><circle cx="36" cy="-40" r="40" fill="#4a4a8a" opacity="0.25"/>${stars(14, 260, 280, 5, {colour: '#fff3dc'})}`};
+    case 1:
+      return {defs: linear(`${id}dark`, [[0, '#3a1a2a'], [1, '#8a3a2a']]) + radial(`${id}fire`, [[0, '#fff1c8', 0.9], [0.4, '#f2b24c', 0.5], [1, '#f2b24c', 0]]),
+        body: `<rect x="-160" y="-170" width="320" height="340" fill="url(#${id}dark)"/><circle cy="10" r="140" fill="url(#${id}fire)"/>
+        <path d="M-50 90Q-70 10 -20 -40Q-10 -90 10 -120Q20 -60 50 -30Q80 20 50 90Z" fill="#f2b24c"/>
+        <path d="M-24 90Q-34 40 -4 0Q6 -40 14 -60Q24 -20 36 10Q50 50 26 90Z" fill="#ffe6a8"/>`};
+    case 2:
+      return {defs: linear(`${id}dusk`, [[0, '#3a4a7a'], [1, '#a88aa8']]) + linear(`${id}stone`, [[0, '#fff6e6'], [0.6, '#d8c8b0'], [1, '#8a7a6a']], {x2: 1, y2: 0}),
+        body: `<rect x="-160" y="-170" width="320" height="340" fill="url(#${id}dusk)"/>
+        <rect x="-36" y="-110" width="72" height="280" fill="url(#${id}stone)"/>${[-18, 0, 18].map((x) => `<rect x="${x - 3}" y="-100" width="6" height="270" fill="#8a7a6a" opacity="0.35"/>`).join('')}
+        <rect x="-58" y="-136" width="116" height="30" rx="8" fill="url(#${id}stone)"/><rect x="-70" y="-152" width="140" height="18" rx="4" fill="#fff6e6"/>`};
+    case 3: {
+      const leaves = [[-70, 70, -40], [-40, 30, -50], [-10, -10, -60], [20, -50, -70], [44, -92, -80]]
+        .flatMap(([x, y, turn]) => [[x - 16, y - 6, turn - 50], [x + 18, y + 8, turn + 50]])
+        .map(([x, y, turn]) => `<ellipse cx="${x}" cy="${y}" rx="34" ry="13" fill="url(#${id}leaf)" transform="rotate(${turn} ${x} ${y})"/>`).join('');
+      return {defs: linear(`${id}field`, [[0, '#2a3a2a'], [1, '#7a7a4a']]) + linear(`${id}leaf`, [[0, '#f2d98a'], [1, '#6a8a3a']]),
+        body: `<rect x="-160" y="-170" width="320" height="340" fill="url(#${id}field)"/>
+        <path d="M-90 110Q-10 20 50 -110L58 -106Q0 30 -82 116Z" fill="#c9a050"/>${leaves}`};
+    }
+    default:
+      return {defs: linear(`${id}night`, [[0, '#2a1f4a'], [1, '#6a4a8a']]),
+        body: `<rect x="-160" y="-170" width="320" height="340" fill="url(#${id}night)"/>
+        <path d="M-120 60Q-110 10 -60 20Q-40 -30 10 -10Q50 -40 90 0Q140 0 130 60Z" fill="#a88ac0" opacity="0.8"/>
+        <path d="M-100 90Q-90 60 -50 66Q-30 40 10 56Q40 40 70 66Q110 66 100 100Z" fill="#c8b0d8" opacity="0.7"/>
+        <circle cx="40" cy="-70" r="40" fill="#fff3dc" opacity="0.25"/><path d="M40 -110L47 -77L80 -70L47 -63L40 -30L33 -63L0 -70L33 -77Z" fill="#fff3dc"/>`};
+  }
+}
+
+function shard({outline, tint: [light, mid, dark]}, index) {
   const id = `silver${index}`;
-  const defs = linear(id, [[0, '#ffffff'], [0.35, '#c8d8f0'], [0.7, '#6a7aa8'], [1, '#e6f0ff']], {x2: 1, y2: 1}) +
-    radial(`${id}glow`, [[0, '#e6f0ff', 0.5], [1, '#e6f0ff', 0]]);
+  const glass = shrunk(outline, 0.9);
+  const seen = reflection(index, id);
+  const defs = linear(`${id}edge`, [[0, light], [0.5, mid], [1, dark]], {x2: 1, y2: 1}) +
+    linear(`${id}sheen`, [[0, '#ffffff', 0.25], [0.4, '#ffffff', 0.05], [0.47, '#ffffff', 0.45], [0.55, '#ffffff', 0.08], [1, '#ffffff', 0]], {x2: 1, y2: 1}) +
+    radial(`${id}glow`, [[0, light, 0.45], [1, light, 0]]) +
+    `<clipPath id="${id}cut"><path d="${pathOf(glass)}"/></clipPath>` + seen.defs;
   const body = `<circle r="190" fill="url(#${id}glow)"/>
-  <path d="${outline}" fill="#05040c" opacity="0.45" transform="translate(10 14)"/>
-  <path d="${outline}" fill="url(#${id})" stroke="#f2c063" stroke-width="8"/>
-  <path d="M-40 -90L30 -60L-10 20" stroke="#ffffff" stroke-width="6" fill="none" opacity="0.7"/>`;
+  <path d="${pathOf(outline)}" fill="#05040c" opacity="0.45" transform="translate(10 14)"/>
+  <path d="${pathOf(outline)}" fill="url(#${id}edge)"/>
+  <path d="${pathOf(glass)}" fill="${mid}"/>
+  <g clip-path="url(#${id}cut)"><g opacity="0.8">${seen.body}</g><rect x="-160" y="-170" width="320" height="340" fill="url(#${id}sheen)"/></g>
+  <path d="${pathOf(glass)}" fill="${light}" opacity="0.08"/>`;
   return svg(400, 400, body, {defs});
 }
 
@@ -93,7 +139,7 @@ function arrow() {
 
 export default function generate({emit}) {
   emit.text('minigames/fragments/altar.svg', altar());
-  SHARD_OUTLINES.forEach((outline, index) => emit.text(`minigames/fragments/shard-${index + 1}.svg`, shard(outline, index)));
+  SHARDS.forEach((piece, index) => emit.text(`minigames/fragments/shard-${index + 1}.svg`, shard(piece, index)));
   emit.text('minigames/fragments/cracks.svg', cracks());
   const {defs, body} = ring(150, '#fff2c8');
   emit.text('minigames/fragments/true.svg', svg(320, 320, body, {defs}));
@@ -164,15 +210,123 @@ function water() {
 </svg>`;
 }
 
-/** The thing in the bay: a long neck of dark scales and a crowned head with lamp eyes. */
+/** Points along a Catmull-Rom curve through `points`, `count` of them, each with its unit normal (to the right). */
+function along(points, count) {
+  const at = (t) => {
+    const scaled = t * (points.length - 1);
+    const index = Math.min(Math.floor(scaled), points.length - 2);
+    const u = scaled - index;
+    const [p0, p1, p2, p3] = [points[Math.max(index - 1, 0)], points[index], points[index + 1], points[Math.min(index + 2, points.length - 1)]];
+    const blend = (k) => 0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * u + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * u * u + (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * u * u * u);
+    return [blend(0), blend(1)];
+  };
+  return Array.from({length: count}, (_, index) => {
+    const t = index / (count - 1);
+    const [x, y] = at(t);
+    const [ax, ay] = at(Math.max(t - 0.01, 0));
+    const [bx, by] = at(Math.min(t + 0.01, 1));
+    const length = Math.hypot(bx - ax, by - ay) || 1;
+    return {t, x, y, nx: -(by - ay) / length, ny: (bx - ax) / length};
+  });
+}
+
+const pointsOf = (list) => list.map(([x, y]) => `${x.toFixed(1)} ${y.toFixed(1)}`).join('L');
+
+/**
+ * The thing in the bay: an old, broad sea-dragon, its neck rising out of the water in a slow S, frills spread, lamp eyes
+ * half shut, and on its brow the crown of barnacles that has stopped its ears for a century. The crown sits over the
+ * head's middle, where the arrow must land.
+ */
 function serpent() {
-  const defs = linear('scales', [[0, '#2f6a6a'], [1, '#0f2a3a']], {x2: 1, y2: 0}) + radial('eye', [[0, '#fff6c8'], [0.5, '#f2b24c'], [1, '#f2b24c', 0]]);
-  const body = `<path d="M-120 900Q-260 500 -80 200Q60 -40 -40 -260L120 -300Q240 -20 120 220Q-40 520 120 900Z" fill="url(#scales)"/>
-  ${[700, 520, 340, 160].map((y, index) => `<path d="M${-60 + index * 10} ${y}q40 -30 80 0" stroke="#6ac0b0" stroke-width="10" fill="none" opacity="0.6"/>`).join('')}
-  <ellipse cx="40" cy="-330" rx="200" ry="130" fill="url(#scales)"/>
-  <path d="M-80 -450L-40 -560L0 -450L40 -580L80 -450L120 -560L150 -440Z" fill="#c98a36"/>
-  <circle cx="-30" cy="-350" r="46" fill="url(#eye)"/><circle cx="110" cy="-350" r="46" fill="url(#eye)"/>
-  <path d="M-60 -260Q40 -220 140 -260" stroke="#0b0f24" stroke-width="12" fill="none"/>`;
+  const defs = linear('scales', [[0, '#4a8a94'], [0.35, '#245a6a'], [1, '#0c2232']], {x2: 1, y2: 0.2}) +
+    linear('belly', [[0, '#a8d0c0'], [0.5, '#6a9e98'], [1, '#3a6a72']], {x2: 1, y2: 0}) +
+    linear('frill', [[0, '#7ad0c8', 0.85], [0.6, '#3a8a96', 0.7], [1, '#e8697d', 0.55]], {x2: 1, y2: 1}) +
+    linear('skull', [[0, '#5a9aa2'], [0.45, '#2a6272'], [1, '#0f2a3a']], {x2: 0.9, y2: 0.6}) +
+    linear('muzzle', [[0, '#8ac0b8'], [1, '#3a6e74']]) +
+    linear('shell', [[0, '#fff6e6'], [0.5, '#d8cbbb'], [1, '#8a7a92']], {x2: 1, y2: 1}) +
+    linear('weed', [[0, '#3f7a4a'], [1, '#16301f']]) +
+    radial('eye', [[0, '#fffbe0'], [0.35, '#ffd46a'], [0.8, '#f2a03c'], [1, '#b8601c']]) +
+    radial('eyeglow', [[0, '#ffd98a', 0.5], [0.4, '#f2b24c', 0.16], [0.75, '#f2b24c', 0.04], [1, '#f2b24c', 0]]) +
+    radial('moonlit', [[0, '#dff0ff', 0.35], [1, '#dff0ff', 0]]);
+
+  // The neck: a spine that sways from the water up to the head, thinner as it rises.
+  const spine = along([[10, 760], [-70, 470], [50, 170], [-20, -60], [36, -230]], 40);
+  const half = (t) => 150 - 78 * t;
+  const side = (sign, share = 1) => spine.map(({t, x, y, nx, ny}) => [x + sign * nx * half(t) * share, y + sign * ny * half(t) * share]);
+  const left = side(-1);
+  const right = side(1);
+  const neck = `M${pointsOf(left)}L${pointsOf([...right].reverse())}Z`;
+  const bellyInner = side(1, 0.3);
+  const belly = `M${pointsOf(bellyInner)}L${pointsOf([...right].reverse())}Z`;
+  const rim = `M${pointsOf(left)}L${pointsOf([...side(-1, 0.78)].reverse())}Z`;
+  const plates = spine.filter((_, index) => index % 3 === 1 && index < 36).map(({t, x, y, nx, ny}) => {
+    const w = half(t);
+    const [ax, ay] = [x + nx * w * 0.3, y + ny * w * 0.3];
+    const [bx, by] = [x + nx * w * 0.98, y + ny * w * 0.98];
+    return `<path d="M${ax.toFixed(1)} ${ay.toFixed(1)}Q${((ax + bx) / 2).toFixed(1)} ${((ay + by) / 2 + 22).toFixed(1)} ${bx.toFixed(1)} ${by.toFixed(1)}L${bx.toFixed(1)} ${(by + 9).toFixed(1)}Q${((ax + bx) / 2).toFixed(1)} ${((ay + by) / 2 + 32).toFixed(1)} ${ax.toFixed(1)} ${(ay + 9).toFixed(1)}Z" fill="#2a5a62" opacity="0.55"/>`;
+  }).join('');
+  const scales = spine.filter((_, index) => index > 2 && index < 37).flatMap(({t, x, y, nx, ny}, index) => [-0.55, -0.1].map((share) => {
+    const w = half(t);
+    const cx = x + nx * w * (share + (index % 2) * 0.12);
+    const cy = y + ny * w * (share + (index % 2) * 0.12);
+    const r = 13 - 6 * t;
+    return `<path d="M${(cx - r).toFixed(1)} ${cy.toFixed(1)}a${r.toFixed(1)} ${r.toFixed(1)} 0 0 0 ${(2 * r).toFixed(1)} 0a${r.toFixed(1)} ${(r * 0.6).toFixed(1)} 0 0 1 ${(-2 * r).toFixed(1)} 0Z" fill="#8ad0d0" opacity="${(0.16 + 0.1 * (1 - t)).toFixed(2)}"/>`;
+  })).join('');
+  // The frill along the back of the neck: spines joined by a thin skin that catches the light.
+  const back = side(-1);
+  const spines = back.filter((_, index) => index % 4 === 2 && index < 36).map(([x, y], index, list) => {
+    const {nx, ny} = spine[index * 4 + 2];
+    const reach = 62 - index * 3;
+    const tip = [x - nx * reach - 10, y - ny * reach - 26];
+    const next = list[index + 1] ?? [x + 4, y - 60];
+    return `<path d="M${x.toFixed(1)} ${y.toFixed(1)}Q${(tip[0] + 10).toFixed(1)} ${(tip[1] + 24).toFixed(1)} ${tip[0].toFixed(1)} ${tip[1].toFixed(1)}Q${((tip[0] + next[0]) / 2 + 8).toFixed(1)} ${((tip[1] + next[1]) / 2 + 10).toFixed(1)} ${next[0].toFixed(1)} ${next[1].toFixed(1)}Z" fill="url(#frill)"/>
+    <path d="M${x.toFixed(1)} ${y.toFixed(1)}L${tip[0].toFixed(1)} ${tip[1].toFixed(1)}L${(x + 6).toFixed(1)} ${(y - 4).toFixed(1)}Z" fill="#c8f0e8" opacity="0.5"/>`;
+  }).join('');
+
+  // The side fins fan out behind the head like ears; mirrored about the head's middle.
+  const fin = (sign) => {
+    const x0 = 40 + sign * 128;
+    const ray = (dx, dy) => `${(x0 + sign * dx * 0.88).toFixed(1)} ${(-330 + dy).toFixed(1)}`;
+    return `<path d="M${ray(0, -40)}Q${ray(70, -150)} ${ray(120, -130)}Q${ray(96, -90)} ${ray(140, -50)}Q${ray(100, -20)} ${ray(130, 40)}Q${ray(70, 30)} ${ray(0, 40)}Z" fill="url(#frill)"/>
+    ${[[-125, 115], [-50, 135], [36, 125]].map(([dy, dx]) => `<path d="M${ray(0, 0)}Q${ray(dx * 0.5, dy * 0.6 - 10)} ${ray(dx, dy)}L${ray(dx - 12, dy + 10)}Q${ray(dx * 0.45, dy * 0.55)} ${ray(0, 10)}Z" fill="#bff0e6" opacity="0.45"/>`).join('')}`;
+  };
+
+  const barnacle = (x, y, size, turn) => `<g transform="translate(${x} ${y}) rotate(${turn}) scale(${size})">
+    <path d="M-30 6L-18 -34Q0 -42 18 -34L30 6Q0 16 -30 6Z" fill="url(#shell)"/>
+    <path d="M-30 6L-18 -34L-8 -37L-14 10Z" fill="#ffffff" opacity="0.35"/>
+    <ellipse cy="-35" rx="14" ry="6" fill="#2a1e3a"/><path d="M-6 -36L0 -42L6 -36Z" fill="#d8cbbb"/>
+  </g>`;
+  const crown = [[-70, -452, 0.85, -16], [150, -452, 0.8, 18], [-20, -486, 1.1, -8], [100, -488, 1.05, 10], [40, -512, 1.3, 0],
+    [-52, -510, 0.62, -22], [132, -514, 0.6, 22], [40, -566, 0.7, 4], [-6, -540, 0.55, -10], [88, -544, 0.52, 12]]
+    .map((entry) => barnacle(...entry)).join('');
+  const weed = [[-40, -470, -90, -360, 18], [110, -478, 150, -380, 14], [20, -470, -6, -400, 10]]
+    .map(([x, y, tx, ty, w]) => `<path d="M${x} ${y}Q${(x + tx) / 2 - 20} ${(y + ty) / 2} ${tx} ${ty}Q${(x + tx) / 2 + w} ${(y + ty) / 2} ${x + w} ${y}Z" fill="url(#weed)"/>`).join('');
+  const eye = (x) => `<circle cx="${x}" cy="-338" r="92" fill="url(#eyeglow)"/>
+    <ellipse cx="${x}" cy="-334" rx="44" ry="34" fill="#0b1624"/>
+    <ellipse cx="${x}" cy="-334" rx="36" ry="27" fill="url(#eye)"/>
+    <ellipse cx="${x + 2}" cy="-332" rx="7" ry="22" fill="#1a0e14"/>
+    <path d="M${x - 50} -350Q${x} -392 ${x + 50} -350L${x + 46} -334Q${x} -366 ${x - 46} -334Z" fill="#1c4654"/>
+    <path d="M${x - 48} -352Q${x} -398 ${x + 48} -352Q${x} -380 ${x - 48} -352Z" fill="#6aa8aa" opacity="0.6"/>
+    <circle cx="${x - 12}" cy="-344" r="6" fill="#ffffff" opacity="0.85"/>`;
+  const drops = [[-96, -150, 1], [176, -170, 0.8], [-150, 80, 0.7], [90, 40, 0.9], [-60, 330, 0.8]]
+    .map(([x, y, size]) => `<path transform="translate(${x} ${y}) scale(${size})" d="M0 -22Q12 -4 10 6A10 10 0 0 1 -10 6Q-12 -4 0 -22Z" fill="#cfeaff" opacity="0.75"/>`).join('');
+
+  const body = `<path d="${neck}" fill="url(#scales)"/>
+  ${spines}
+  <path d="${neck}" fill="url(#scales)"/>
+  <path d="${belly}" fill="url(#belly)"/>${plates}${scales}
+  <path d="${rim}" fill="url(#moonlit)"/>
+  ${fin(-1)}${fin(1)}
+  <ellipse cx="48" cy="-314" rx="196" ry="150" fill="#05040c" opacity="0.3"/>
+  <path d="M-150 -320C-160 -420 -80 -470 40 -470C160 -470 240 -420 230 -320C224 -248 176 -206 120 -190Q40 -168 -40 -190C-104 -206 -144 -250 -150 -320Z" fill="url(#skull)"/>
+  <path d="M-142 -330C-140 -420 -70 -458 20 -462C-60 -440 -112 -392 -120 -320Z" fill="#cfeaff" opacity="0.22"/>
+  <path d="M-70 -250Q40 -300 150 -250Q168 -196 120 -180Q40 -160 -40 -180Q-88 -196 -70 -250Z" fill="url(#muzzle)"/>
+  <ellipse cx="14" cy="-238" rx="11" ry="7" fill="#0b1624"/><ellipse cx="66" cy="-238" rx="11" ry="7" fill="#0b1624"/>
+  <path d="M-50 -200Q40 -176 130 -200Q40 -186 -50 -200Z" fill="#0b1624"/>
+  ${[[-52, 1], [132, -1]].map(([x, sign]) => `<path d="M${x} -196Q${x - sign * 30} -140 ${x - sign * 8} -80Q${x - sign * 2} -66 ${x + sign * 6} -80Q${x - sign * 14} -140 ${x + sign * 14} -192Z" fill="#3a6e74"/>`).join('')}
+  ${eye(-38)}${eye(118)}
+  ${weed}${crown}
+  ${drops}`;
   return svg(600, 1400, body, {defs});
 }
 
