@@ -66,13 +66,17 @@ It's proposing. It proposes every hundred years. She always says no, and the har
     ~ raise("comedy", 1)
     ~ hero("sly")
     My dear old sea, I am flattered, I am moved, and I am washing my hair for the next century.
+    ~ narrate()
+    The crown tilts towards the voice it has waited a hundred years for. The words stop at the barnacles.
 * [Answer it as yourself]
     ~ raise("tragedy", 1)
     ~ hero("tender")
     She isn't here. She's on holiday. I'm only the one who plays her, and I'm so sorry.
+    ~ narrate()
+    The crown does not even turn. A stranger's voice is only one more wave on the barnacles.
 -
 ~ narrate()
-The crown tilts. It has not heard a word. "THEN I WILL TAKE THE HARBOUR, AND WAIT IN IT."
+The sea takes the silence for its answer. "THEN I WILL TAKE THE HARBOUR, AND WAIT IN IT."
 The great tail turns over once in the bay. The wave takes the quay from under my feet, and the water closes over my head.
 ~ think()
 "Breathe. The silver bubbles are air; follow them up. The red ones are jellyfish, and they sting."
