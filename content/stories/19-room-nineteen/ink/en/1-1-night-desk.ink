@@ -11,8 +11,8 @@ Somebody has to sleep in it, so that it is not empty. As of tonight, that somebo
 ~ narrate()
 The night desk has a green lamp, a bell that nobody rings and a ledger with a pen tied to it. I put my own phone beside the bell.
 ~ PhoneTurnOn = 1
-~ hint()
-Your phone is in the corner of the screen. Its apps fill up as the night goes on.
+~ think()
+"The phone stays in the corner, where I can reach it. Calls, messages, Liam's posts: whatever the night brings ends up in there."
 ~ narrate()
 At two minutes to midnight it lights up on the desk.
 -> call_from("Marta") ->
@@ -51,7 +51,7 @@ I let it buzz against the wood until it stops. Marta will only tell me the rules
 -> after_marta
 
 === after_marta ===
-~ TimeInMobile = "00:41"
+~ TimeInMobile = "00:40"
 ~ LiamTwit0 = "0%Liam Hart <color=Gray>@meridian.reborn</color>%Story19LiamAvatar%0%Day one of bringing the Meridian back! The lights are on, the boiler works, and we have a night porter again. Spring opening, you heard it here first."
 ~ LiamTwit0Answer0 = "0%Marta <color=Gray>@marta.k</color>%Story19MartaAvatar%0%Turn the lights off on the second floor, Liam. You know why."
 ~ SwitchFavoritesNames = "1-1-0"

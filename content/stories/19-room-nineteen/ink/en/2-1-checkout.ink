@@ -43,11 +43,11 @@ The register lies open at the ninth of November.
 ~ GuidDescription3 = "The sign outside room 19. It has not been lit since the hotel closed. Tonight, look at it."
 ~ narrate()
 She turns the register round so that I can read it. Ninth of November, 1999. One guest, room 19, in violet ink: Ada Lorne.
--> call_to("Ada Lorne") ->
+-> ada_rings ->
 ~ narrate()
-I dial the number that the register gives for her. It is the number of the phone in room 19.
+The number on the screen is the one the register gives for her: the phone in room 19.
 ~ say("ada", "surprised")
-Oh! Reception. At last. I had nearly given up on the towels.
+Oh! Somebody picked up. Reception, at last. I had nearly given up on the towels.
 ~ hero("tender")
 I'm sorry. Nobody told me you were staying. How long have you been here, Ada?
 ~ say("ada", "neutral")
@@ -103,6 +103,17 @@ I have found my bill under the door. It is made out to me, and it says paid.
 }
 -> ada_stays
 
+// Room 19 rings the desk until somebody answers: a call turned down only rings again.
+=== ada_rings ===
+-> call_from("Ada Lorne") ->
+{ CallResult == 1:
+    ->->
+}
+~ log_call("<color=Gray>Ada Lorne (missed)</color>", "02:50")
+~ narrate()
+The phone falls silent, and at once begins again. Room 19 has waited eleven years for somebody to pick up.
+-> ada_rings
+
 === ada_checks_out ===
 ~ place("room_nineteen")
 ~ narrate()
@@ -118,7 +129,7 @@ My phone shows one new message, from Room 19. It says: Thank you for the towels.
 ~ place("lobby")
 ~ narrate()
 Marta goes home at four with her apron over her arm. I put the kettle on and set two cups on the desk, one for me and one for nobody.
-At three minutes to midnight the next night, my phone lights up. Room 19: Good evening. Could somebody bring up fresh towels?
+At twenty to one the next night, my phone lights up. Room 19: Good evening. Could somebody bring up fresh towels?
 ~ hero("joy")
 Coming, Ada. Don't take the lift.
 -> end_story
