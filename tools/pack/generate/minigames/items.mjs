@@ -79,16 +79,25 @@ export const LAB_ITEMS = {
   ice: `<circle r="100" fill="url(#iCold)"/>
   <polygon points="0,-96 62,-22 38,84 -38,84 -62,-22" fill="#b8e8ff"/><polygon points="0,-96 22,-22 0,84 -22,-22" fill="#ffffff" opacity="0.55"/>
   <polygon points="0,-96 -62,-22 -22,-22" fill="#ffffff" opacity="0.35"/><polygon points="62,-22 38,84 0,84 22,-22" fill="#5a9ad0" opacity="0.35"/>`,
-  catalyst: `<circle cy="10" r="96" fill="url(#iGlow)"/><rect x="-32" y="-78" width="64" height="162" rx="16" fill="url(#iGlass)"/>
-  <path d="M-28 -10H28V68Q28 80 16 80H-16Q-28 80 -28 68Z" fill="#f2b24c"/><ellipse cy="-10" rx="28" ry="6" fill="#fff1c8"/>
-  <rect x="-38" y="-104" width="76" height="32" rx="8" fill="url(#iWood)"/><rect x="-22" y="-64" width="10" height="130" rx="5" fill="#ffffff" opacity="0.45"/>`,
+  // A glowing core held in a brass cage on a steel base, throwing sparks: the thing that starts the reaction.
+  catalyst: `<circle cy="-30" r="86" fill="url(#iGlow)"/>
+  ${[[-66, -86, 1], [64, -60, 0.8], [50, -108, 0.6], [-58, -16, 0.55]].map(([x, y, k]) => `<path d="M0 -16L5 -5L16 0L5 5L0 16L-5 5L-16 0L-5 -5Z" fill="#fff1c8" transform="translate(${x} ${y}) scale(${k})"/>`).join('')}
+  <circle cy="-34" r="42" fill="#f2b24c"/><circle cy="-34" r="30" fill="#ffcf6a"/><circle cx="-10" cy="-46" r="13" fill="#fff6e0"/>
+  <path d="M-40 44Q-70 -34 0 -96Q70 -34 40 44" fill="none" stroke="url(#iBrass)" stroke-width="10"/>
+  <path d="M0 -96V-78M0 10V44" stroke="url(#iBrass)" stroke-width="10"/>
+  <path d="M-54 40H54L44 66H-44Z" fill="url(#iBrass)"/><rect x="-62" y="62" width="124" height="32" rx="8" fill="url(#iSteel)"/>
+  <circle cx="-34" cy="78" r="7" fill="#35c99a"/><path d="M-12 78H42" stroke="#17142b" stroke-width="6" opacity="0.4"/>`,
   spice: `<path d="M-4 -70Q-10 -92 8 -104" stroke="#1f7a5a" stroke-width="10" fill="none" stroke-linecap="round"/>
   <path d="M-30 -62Q0 -80 30 -62Q56 -30 40 30Q20 90 -40 104Q-10 50 -26 10Q-46 -30 -30 -62Z" fill="url(#iRose)"/>
   <path d="M-30 -62Q0 -80 30 -62Q14 -54 -6 -56Z" fill="url(#iLeaf)"/>${shine(12, -30, 10, 26, 20)}`,
-  binder: `<path d="M-56 -44H56V80Q56 96 40 96H-40Q-56 96 -56 80Z" fill="url(#iGlass)"/>
-  <path d="M-50 0H50V78Q50 90 38 90H-38Q-50 90 -50 78Z" fill="#cfd6f2"/><ellipse cy="0" rx="50" ry="8" fill="#eef2ff"/>
-  <rect x="-62" y="-74" width="124" height="34" rx="10" fill="url(#iEmerald)"/><rect x="-40" y="20" width="80" height="44" rx="6" fill="url(#iCream)"/>
-  <path d="M-24 42H24" stroke="#15745a" stroke-width="8"/>`,
+  // A cartridge of thick green gel with its plunger: what holds the mixture together.
+  binder: `<rect x="-32" y="-100" width="64" height="20" rx="7" fill="url(#iSteel)"/><rect x="-9" y="-84" width="18" height="32" fill="url(#iMetal)"/>
+  <rect x="-46" y="-58" width="92" height="130" rx="18" fill="url(#iGlass)"/>
+  <path d="M-40 -8H40V58Q40 68 30 68H-30Q-40 68 -40 58Z" fill="url(#iEmerald)"/><path d="M-40 -8Q-20 -22 0 -8T40 -8V2H-40Z" fill="#9af0d0"/>
+  ${[[-16, 22, 7], [14, 40, 5], [6, 10, 4]].map(([x, y, r]) => `<circle cx="${x}" cy="${y}" r="${r}" fill="#d6fff0" opacity="0.7"/>`).join('')}
+  <rect x="-50" y="-42" width="100" height="14" rx="5" fill="url(#iBrass)"/>
+  <path d="M-16 70H16L9 96H-9Z" fill="url(#iSteel)"/><path d="M-7 96Q0 114 7 96Z" fill="#35c99a"/>
+  <rect x="-36" y="-50" width="9" height="112" rx="4" fill="#ffffff" opacity="0.45"/>`,
   rod: `<rect x="-12" y="-190" width="24" height="380" rx="12" fill="url(#iMetal)"/>
   <rect x="-18" y="-190" width="36" height="96" rx="14" fill="url(#iSteel)"/>
   ${[-170, -150, -130, -110].map((y) => `<path d="M-18 ${y}H18" stroke="#2c3050" stroke-width="5"/>`).join('')}
