@@ -53,19 +53,30 @@ function source() {
 `;
 }
 
+/** Shuffles and RANDOM come out the same on both sides, and on every reading. */
+const SEED = 1;
+
+/** A line that holds no text, such as the one a conditional divert leaves behind, is read but not counted. */
+const hasText = (line) => line.trim() !== '';
+
 function walk(json, mode) {
   const story = new Story(json);
+  story.state.storySeed = SEED;
   let random = 1;
   let textBytes = 0;
+  let lines = 0;
   const start = performance.now();
-  for (let line = 0; line < LINES; line++) {
+  while (lines < LINES) {
     if (!story.canContinue && story.currentChoices.length === 0) {
       story.ResetState(); // The story has ended: read it again.
+      story.state.storySeed = SEED;
     } else if (!story.canContinue) {
       random = (random * 48271) % 2147483647;
       story.ChooseChoiceIndex(random % story.currentChoices.length);
     }
-    textBytes += Buffer.byteLength(story.Continue(), 'utf8');
+    const line = story.Continue();
+    textBytes += Buffer.byteLength(line, 'utf8');
+    if (hasText(line)) lines++;
     if (mode === 'save') story.state.toJson();
   }
   return { microsecondsPerLine: ((performance.now() - start) * 1000) / LINES, textBytes };

@@ -1,6 +1,9 @@
-// Our side of benchmarks/ink.mjs: walks a story and prints the times and a checksum of the text as JSON.
+// Our side of benchmarks/ink.mjs: walks a story and prints the time of a line with text and a checksum of the text
+// as JSON.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <iterator>
@@ -14,22 +17,34 @@ struct Run {
   size_t textBytes = 0;  ///< Of UTF-8 text.
 };
 
+/// Shuffles and RANDOM come out the same on both sides, and on every reading.
+constexpr int kSeed = 1;
+
+/// A line that holds no text, such as the one a conditional divert leaves behind, is read but not counted.
+bool HasText(const std::string& line) {
+  return std::ranges::any_of(line, [](char character) { return !std::isspace(static_cast<unsigned char>(character)); });
+}
+
 /// Picks choices exactly as `walk` in ink.mjs does.
 Run Walk(ink::Story& story, int lines, bool save) {
   constexpr std::uint64_t kMultiplier = 48271;
   constexpr std::uint64_t kModulus = 2147483647;
   story.ResetState();
+  story.SetRandomSeed(kSeed);
   std::uint64_t random = 1;
   Run run;
   const auto start = std::chrono::steady_clock::now();
-  for (int line = 0; line < lines; ++line) {
+  for (int read = 0; read < lines;) {
     if (!story.CanContinue() && story.CurrentChoices().empty()) {
       story.ResetState();  // The story has ended: read it again.
+      story.SetRandomSeed(kSeed);
     } else if (!story.CanContinue()) {
       random = random * kMultiplier % kModulus;
       story.Choose(static_cast<int>(random % story.CurrentChoices().size()));
     }
-    run.textBytes += story.Continue().size();
+    const std::string& line = story.Continue();
+    run.textBytes += line.size();
+    if (HasText(line)) ++read;
     if (save) story.SaveState();
   }
   run.microsecondsPerLine =

@@ -152,7 +152,7 @@ Value Interpreter::Call(const Container& function, std::vector<Value> arguments,
   return result;
 }
 
-std::string Interpreter::Save() const { return WriteSave(_program, _flow, _memory, _initialMemory); }
+std::string Interpreter::Save() const { return WriteSave(_program, _flow, _memory, _initialMemory, _savedVisits); }
 
 void Interpreter::Load(std::string_view json) {
   State state = ReadSave(json, _program, _initialMemory);

@@ -8,6 +8,7 @@
 #include "ink/Flow.h"
 #include "ink/Memory.h"
 #include "ink/Program.h"
+#include "ink/SaveFormat.h"
 #include "ink/Story.h"
 
 namespace ink {
@@ -122,6 +123,8 @@ class Interpreter {
   // What the host sees of `_flow`.
   std::string _text;
   std::vector<Choice> _choices;
+  /// What saving keeps between saves.
+  mutable SavedVisits _savedVisits;
 
   // Of the call in progress. The checkpoints are members so that their buffers are reused.
   Checkpoint _beforeCall;

@@ -1,4 +1,7 @@
 #include "ink/SaveFormat.h"
+
+#include <algorithm>
+
 #include "ink/JsonWriter.h"
 #include "ink/ValueJson.h"
 
@@ -84,37 +87,76 @@ void WriteGlobals(JsonWriter& writer, const Program& program, const Memory& memo
   }
 }
 
-/// Writes one field of every container's visits, where it differs from that of an unvisited one.
-void WriteVisits(JsonWriter& writer, const Program& program, const Memory& memory,
-                 std::int64_t Memory::Visits::* field) {
+void WriteVisits(JsonWriter& writer, const std::vector<SavedVisits::Block>& blocks,
+                 std::string SavedVisits::Block::* text) {
   writer.Object([&] {
-    for (const Container* container : program.CountedContainers()) {
-      const std::int64_t number = memory.visits[container->id].*field;
-      if (number != Memory::Visits{}.*field) writer.QuotedKey(container->quotedPath).Int(number);
+    for (const SavedVisits::Block& block : blocks) {
+      if (!(block.*text).empty()) writer.Raw(block.*text);
     }
   });
 }
 
+/// One field of the visits of each container, where it differs from that of an unvisited one.
+void WriteBlock(std::string& text, const std::vector<const Container*>& counted, const Memory& memory,
+                std::int64_t Memory::Visits::* field) {
+  text.clear();
+  JsonWriter writer(text);
+  for (const Container* container : counted) {
+    const std::int64_t number = memory.visits[container->id].*field;
+    if (number != Memory::Visits{}.*field) writer.QuotedKey(container->quotedPath).Int(number);
+  }
+}
+
 }  // namespace
 
-std::string WriteSave(const Program& program, const Flow& flow, const Memory& memory, const Memory& initial) {
+const std::vector<SavedVisits::Block>& SavedVisits::Update(const Program& program, const Memory& memory) {
+  const auto& visits = memory.visits;
+  if (_lineage != visits.Lineage() || std::ssize(_blocks) != visits.BlockCount()) {
+    _lineage = visits.Lineage();
+    _blocks.assign(visits.BlockCount(), {});
+    for (const Container* container : program.CountedContainers())
+      _blocks[container->id / UndoableArray<Memory::Visits>::kBlockSize].counted.push_back(container);
+    for (Block& block : _blocks) {
+      std::ranges::sort(block.counted, {}, &Container::id);
+      block.stamp = ~visits.Stamp(static_cast<int>(&block - _blocks.data()));
+    }
+  }
+  for (int index = 0; index < std::ssize(_blocks); ++index) {
+    Block& block = _blocks[index];
+    if (block.stamp == visits.Stamp(index)) continue;
+    block.stamp = visits.Stamp(index);
+    WriteBlock(block.counts, block.counted, memory, &Memory::Visits::count);
+    WriteBlock(block.turns, block.counted, memory, &Memory::Visits::lastTurn);
+  }
+  return _blocks;
+}
+
+std::string WriteSave(const Program& program, const Flow& flow, const Memory& memory, const Memory& initial,
+                      SavedVisits& saved) {
+  const std::vector<SavedVisits::Block>& visits = saved.Update(program, memory);
   std::string json;
-  json.reserve(kTypicalSaveBytes);
+  json.reserve(std::max(kTypicalSaveBytes, saved.lastSaveBytes + saved.lastSaveBytes / 8));
   JsonWriter writer(json);
   writer.Object([&] {
     writer.Key("flows").Object([&] { writer.Key(kFlowName).Object([&] { WriteFlow(writer, flow); }); });
     writer.Key("currentFlowName").Text(kFlowName);
     writer.Key("variablesState").Object([&] { WriteGlobals(writer, program, memory, initial); });
     writer.Key("evalStack").Array(flow.stack, [&](const Value& value) { WriteValue(writer, value); });
-    WriteVisits(writer.Key("visitCounts"), program, memory, &Memory::Visits::count);
-    WriteVisits(writer.Key("turnIndices"), program, memory, &Memory::Visits::lastTurn);
+    WriteVisits(writer.Key("visitCounts"), visits, &SavedVisits::Block::counts);
+    WriteVisits(writer.Key("turnIndices"), visits, &SavedVisits::Block::turns);
     writer.Key("turnIdx").Int(flow.turn);
     writer.Key("storySeed").Int(flow.dice.seed);
     writer.Key("previousRandom").Int(flow.dice.rolls);
     writer.Key("inkSaveVersion").Int(kSaveVersion);
     writer.Key("inkFormatVersion").Int(kStoryVersion);
   });
+  saved.lastSaveBytes = json.size();
   return json;
+}
+
+std::string WriteSave(const Program& program, const Flow& flow, const Memory& memory, const Memory& initial) {
+  SavedVisits saved;
+  return WriteSave(program, flow, memory, initial, saved);
 }
 
 }  // namespace ink

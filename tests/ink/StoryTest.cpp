@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 
 #include "ink/Story.h"
@@ -151,6 +153,65 @@ TEST_F(StoryTest, LoadsAVersion8Save) {
   EXPECT_EQ(_story.VisitCount("gate"), 3);
   _story.Choose(0);
   EXPECT_EQ(_story.Continue(), "The hall.\n");
+}
+
+/// Only what changed since the last save is written anew, so a reader that saves at every step must write what one
+/// that saves for the first time writes, after resets, loads and failed lines too.
+Story Seeded(const std::string& compiled) {
+  Story story(compiled);
+  story.SetRandomSeed(1);
+  return story;
+}
+
+TEST(SaveTest, SavingOftenWritesWhatSavingOnceWrites) {
+  const std::string compiled = Compile("weave");
+  const auto takeStep = [](Story& story, int choice) {
+    if (choice == -2) {
+      story.ResetState();
+      return story.SetRandomSeed(1);
+    }
+    if (choice >= 0) story.Choose(choice);
+    story.Continue();
+  };
+  std::mt19937 random(7);
+  Story often = Seeded(compiled);
+  std::vector<int> steps;
+  std::string earlier;
+  for (int step = 0; step < 150; ++step) {
+    int choice = -1;
+    if (!often.CanContinue() && often.CurrentChoices().empty()) choice = -2;
+    if (!often.CanContinue() && !often.CurrentChoices().empty()) choice = random() % often.CurrentChoices().size();
+    takeStep(often, choice);
+    steps.push_back(choice);
+    const std::string saved = often.SaveState();
+    if (step == 40) earlier = saved;
+    if (step == 90) {
+      // Back to an earlier place, which the following steps then leave again.
+      often.LoadState(earlier);
+      steps = {-3};
+    }
+    if (step % 10 != 9) continue;
+    Story once = Seeded(compiled);
+    for (const int taken : steps) taken == -3 ? once.LoadState(earlier) : takeStep(once, taken);
+    ASSERT_EQ(nlohmann::json::parse(saved), nlohmann::json::parse(once.SaveState())) << "step " << step;
+  }
+}
+
+TEST(SaveTest, AFailedLineLeavesTheNextSaveWhole) {
+  const std::string compiled = Compile("faults");
+  Story story = Seeded(compiled);
+  story.JumpTo("doubling");
+  const std::string before = story.SaveState();
+  EXPECT_THROW(story.Continue(), Error);
+  EXPECT_EQ(story.SaveState(), before);
+  story.JumpTo("divide");
+  story.Continue();
+  Story fresh = Seeded(compiled);
+  fresh.JumpTo("doubling");
+  fresh.JumpTo("divide");
+  fresh.Continue();
+  EXPECT_NE(story.SaveState(), before);
+  EXPECT_EQ(nlohmann::json::parse(story.SaveState()), nlohmann::json::parse(fresh.SaveState()));
 }
 
 TEST_F(StoryTest, AFailedLoadSaysWhyAndChangesNothing) {
