@@ -2,8 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenQueries.h"
 
 namespace engine {
 namespace {
@@ -29,6 +32,7 @@ void Button::Describe(Schema<Button>& schema) {
   schema.Field("disabledTint", &Button::_disabledTint);
   schema.Field("pressedScale", &Button::_pressedScale);
   schema.Field("sound", &Button::_sound);
+  schema.Field("backKey", &Button::_backKey);
   schema.Handler("Click", &Button::Click);
   schema.Handler("SetInteractable", &Button::SetInteractable);
 }
@@ -46,9 +50,15 @@ void Button::OnPointerClick(PointerEvent& /*event*/) { Click(); }
 void Button::OnEnable() { ShowState(0, IsInteractable() ? 0 : 1); }
 
 void Button::OnLateFrame() {
+  if (_backKey && Get<Input>().WasKeyPressed(Key::Back) && TapWouldReachIt()) Click();
   const float seconds = RealDeltaTime();
   const float press = MoveToward(_press, _isPressed ? 1 : 0, seconds / (_isPressed ? kPressTime : kReleaseTime));
   ShowState(press, MoveToward(_dim, IsInteractable() ? 0 : 1, seconds / kDimTime));
+}
+
+bool Button::TapWouldReachIt() const {
+  const Ref<Node> target = Get<PointerRouter>().TapTargetAt(ScreenRect(GetNode()).Center());
+  return target && (target->IsWithin(GetNode()) || GetNode().IsWithin(*target));
 }
 
 void Button::OnDisable() {

@@ -10,7 +10,7 @@ class AudioClip;
 
 /// Raises `onClick` when it or a descendant that takes taps is tapped. Its `face` shrinks and darkens, with all
 /// beneath it, while pressed, and dims while the button is not interactable. Without a face only the picture on its
-/// own node is tinted.
+/// own node is tinted. One marked `backKey` is pressed by the back key too, while a tap at its middle would reach it.
 class Button : public Control, public PressListener, public ClickListener {
  public:
   static void Describe(Schema<Button>& schema);
@@ -38,12 +38,14 @@ class Button : public Control, public PressListener, public ClickListener {
 
  private:
   void ShowState(float press, float dim);
+  bool TapWouldReachIt() const;
 
   Ref<Node> _face;
   Color _pressedTint{0.84f, 0.82f, 0.86f};
   Color _disabledTint{0.56f, 0.54f, 0.64f};
   float _pressedScale = 0.95f;
   std::shared_ptr<AudioClip> _sound;
+  bool _backKey = false;
 
   bool _isPressed = false;
   /// How far the pressed and the disabled look have come, from 0 to 1.

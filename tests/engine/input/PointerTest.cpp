@@ -84,6 +84,32 @@ TEST_F(PointerTest, NoClickWhenCoveredLockedCancelledOrDestroyed) {
   EXPECT_THAT(heard, testing::IsEmpty());
 }
 
+TEST_F(PointerTest, TheBackKeyPressesOnlyAButtonMarkedForItThatATapWouldReach) {
+  const Ref<Node> page = Place(R"(
+    Canvas: {sortingOrder: 1}
+    children:
+      - {name: Back, rect: {width: 200, height: 200}, Image: {}, Button: {backKey: true}}
+      - {name: Sheet, active: false, rect: fill, Image: {}})");
+  const Ref<Button> back = page->Find("Back")->Get<Button>();
+  int backs = 0;
+  back->onClick.Add([&] { ++backs; });
+  const auto pressBack = [this] {
+    Get<Input>().PushKey(Key::Back);
+    world.Step();
+  };
+
+  pressBack();
+  EXPECT_EQ(backs, 1);
+  EXPECT_TRUE(heard.empty());
+
+  page->Find("Sheet")->SetActive(true);
+  pressBack();
+  page->Find("Sheet")->SetActive(false);
+  back->SetInteractable(false);
+  pressBack();
+  EXPECT_EQ(backs, 1);
+}
+
 TEST_F(PointerTest, AHandlerCanHandTheDragToAnotherNode) {
   const Ref<Node> cover = screen->Find("Cover");
   cover->Get<DragRelay>()->onEnd.Add([this] { heard.emplace_back("cover's end"); });

@@ -3,6 +3,7 @@
 #include "Player.h"
 #include "Sight.h"
 #include "engine/base/Strings.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scenes.h"
 
 namespace playtest {
@@ -35,6 +36,39 @@ void Shoot(Player& player, const Step& step) {
   player.SaveShot(options.shotFolder / fmt::format("{}-{}.png", step.Text(0), options.language));
 }
 
+std::pair<engine::Rect, engine::Rect> AreasOf(const Wanted& first, const Wanted& second) {
+  const std::optional<engine::Rect> firstArea = first.Area();
+  const std::optional<engine::Rect> secondArea = second.Area();
+  if (!firstArea || !secondArea) {
+    throw std::runtime_error(fmt::format("\"{}\" is not on the screen, which shows {}",
+                                         (firstArea ? second : first).Text(), DescribeScreen()));
+  }
+  return {*firstArea, *secondArea};
+}
+
+/// Two things that must not be drawn over each other: their rectangles on the screen share no area.
+void CheckApart(Player& player, const Step& step) {
+  player.Game();
+  const Wanted first(step.At(0));
+  const Wanted second(step.At(1));
+  const auto [firstArea, secondArea] = AreasOf(first, second);
+  const engine::Rect shared = engine::Intersection(firstArea, secondArea);
+  if (!engine::HasArea(shared)) return;
+  const engine::Vec2 corner = FlipY({shared.min.x, shared.max.y});
+  throw std::runtime_error(fmt::format("\"{}\" and \"{}\" overlap by {:.0f}x{:.0f} from {:.0f} {:.0f}", first.Text(),
+                                       second.Text(), shared.Size().x, shared.Size().y, corner.x, corner.y));
+}
+
+/// A thing shown whole within another, such as the last row of a list within the list.
+void CheckInside(Player& player, const Step& step) {
+  player.Game();
+  const Wanted inner(step.At(0));
+  const Wanted outer(step.At(1));
+  const auto [innerArea, outerArea] = AreasOf(inner, outer);
+  if (outerArea.Contains(innerArea.min) && outerArea.Contains(innerArea.max)) return;
+  throw std::runtime_error(fmt::format("\"{}\" reaches out of \"{}\"", inner.Text(), outer.Text()));
+}
+
 void PrintTree(Player& player, const Step&) {
   player.Game();
   fmt::print("{}", DescribeTree());
@@ -58,6 +92,8 @@ const StepTable kSteps{
     {"absent", [](Player& player, const Step& step) { Await(player, step, false, 0); }},
     {"scene", AwaitScene},
     {"shot", Shoot},
+    {"apart", CheckApart},
+    {"inside", CheckInside},
     {"tree", PrintTree},
     {"allow", [](Player& player, const Step& step) { player.AllowError(step.Text(0)); }},
     {"logged", CheckLog(true)},

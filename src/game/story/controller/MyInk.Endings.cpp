@@ -151,6 +151,8 @@ void MyInk::ShowEndBackdrop() {
   StopReading();
   StopIdleHint();
   PutMenuAway();
+  // The end screen's key timer sits where the phone's button would.
+  HideBtnPhone();
   otkritiMenu = true;
   BtnGarderobActive->SetInteractable(false);
   GOrawImage->SetActive(false);
