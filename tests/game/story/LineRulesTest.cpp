@@ -25,6 +25,15 @@ TEST(LineRules, OnlyALineBetweenTwoMarksIsItalic) {
   for (const char* line : {"", "*", "*Yes", "Yes*", "*Yes* no"}) EXPECT_FALSE(IsMarkedItalic(line, "*")) << line;
 }
 
+TEST(LineRules, StraightQuotationMarksBecomeTheLanguagesOwn) {
+  EXPECT_EQ(WithQuotationMarks(R"("His breath is fogging.")", Lang::EN), "\u201cHis breath is fogging.\u201d");
+  EXPECT_EQ(WithQuotationMarks(R"("Тише", — шепчет он. ("Нет"))", Lang::RU),
+            "\u00abТише\u00bb, — шепчет он. (\u00abНет\u00bb)");
+  EXPECT_EQ(WithQuotationMarks(R"(<color="#f2b24c">Room "19"</color>)", Lang::EN),
+            "<color=\"#f2b24c\">Room \u201c19\u201d</color>");
+  EXPECT_EQ(WithQuotationMarks("No marks at all", Lang::RU), "No marks at all");
+}
+
 TEST(LineRules, TypingCountsCharactersNotBytes) { EXPECT_EQ(WordEnds("Да,  и что"), (std::vector{3, 4, 6, 10})); }
 
 TEST(LineRules, ALongPopUpStaysLonger) {

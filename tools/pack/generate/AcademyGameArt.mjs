@@ -107,10 +107,10 @@ function libraryPanorama() {
       }
     }
   }
-  const portrait = `<rect x="-280" y="-780" width="560" height="760" fill="url(#frame)"/><rect x="-250" y="-750" width="500" height="700" fill="url(#portrait)"/>
+  const portrait = `<g transform="translate(0 122) scale(0.72)"><rect x="-280" y="-780" width="560" height="760" fill="url(#frame)"/><rect x="-250" y="-750" width="500" height="700" fill="url(#portrait)"/>
   <ellipse cx="-90" cy="-460" rx="70" ry="90" fill="#ecc8ac"/><ellipse cx="90" cy="-460" rx="70" ry="90" fill="#ecc8ac"/>
   <path d="M-200 -60Q-90 -320 20 -60Z" fill="#2a3a6a"/><path d="M-20 -60Q90 -320 200 -60Z" fill="#7a1e30"/>
-  <ellipse cx="-90" cy="-530" rx="76" ry="50" fill="#2a2238"/><ellipse cx="90" cy="-530" rx="76" ry="50" fill="#2a2238"/>`;
+  <ellipse cx="-90" cy="-530" rx="76" ry="50" fill="#2a2238"/><ellipse cx="90" cy="-530" rx="76" ry="50" fill="#2a2238"/></g>`;
   const candles = [-420, 420].map((x) => `<circle cx="${x}" cy="-120" r="260" fill="url(#flame)"/><rect x="${x - 14}" y="-100" width="28" height="140" fill="#f6eedd"/>
   <path d="M${x} -100Q${x - 16} -130 ${x} -160Q${x + 16} -130 ${x} -100Z" fill="#ffd98a"/><rect x="${x - 40}" y="40" width="80" height="16" rx="6" fill="#d9a04e"/>`).join('');
   const ladders = [-1000, 760].map((x) => `<path d="M${x} -900L${x - 90} 540M${x + 120} -900L${x + 30} 540" stroke="#6a4a30" stroke-width="14"/>

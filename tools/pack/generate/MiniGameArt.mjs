@@ -203,15 +203,17 @@ function flaskLiquid(colour) {
   <ellipse cy="-40" rx="110" ry="22" fill="#ffffff" opacity="0.2"/>`);
 }
 
-/** The laboratory bench: shelves, pipes, the glow of the synthesiser. */
-function labBench() {
+/** The laboratory bench: shelves, pipes, the glow of the synthesiser. The shelf's top lies at `shelf`: the
+ * synthesiser's ingredients wait on it, and the coolant's flask and the bottle in hand stand on a lower one. */
+function labBench(shelf = -120) {
   const defs = linear('wall', [[0, '#1f3a48'], [1, '#0f1a2a']]) + linear('bench', [[0, '#6a5a86'], [1, '#2c2550']]);
+  const under = shelf + 34;
   return svg(1920, 2400, `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#wall)"/>
   ${[-700, -300, 100].map((y) => `<rect x="-960" y="${y}" width="1920" height="14" fill="#0b0918" opacity="0.4"/>`).join('')}
   ${[-640, 640].map((x) => `<rect x="${x - 30}" y="-1200" width="60" height="1300" fill="#2c4a5a"/>`).join('')}
   <rect x="-960" y="560" width="1920" height="640" fill="url(#bench)"/><rect x="-960" y="540" width="1920" height="30" fill="#8a7aa8"/>
-  <rect x="-700" y="-120" width="1400" height="34" rx="10" fill="#8a7aa8"/><rect x="-700" y="-86" width="1400" height="16" fill="#0b0918" opacity="0.4"/>
-  ${[-640, 640].map((x) => `<path d="M${x} -86L${x + (x < 0 ? 60 : -60)} 40" stroke="#6a5a86" stroke-width="16"/>`).join('')}
+  <rect x="-700" y="${shelf}" width="1400" height="34" rx="10" fill="#8a7aa8"/><rect x="-700" y="${under}" width="1400" height="16" fill="#0b0918" opacity="0.4"/>
+  ${[-640, 640].map((x) => `<path d="M${x} ${under}L${x + (x < 0 ? 60 : -60)} ${under + 126}" stroke="#6a5a86" stroke-width="16"/>`).join('')}
   <circle cx="0" cy="-300" r="420" fill="#35c99a" opacity="0.08"/>`, {defs, resolution: 0.75});
 }
 
@@ -339,6 +341,7 @@ export default function generate({emit}) {
   emit.text('minigames/rocks/probe.svg', probeSilhouette());
 
   emit.text('minigames/flask/bench.svg', labBench());
+  emit.text('minigames/flask/bench-low.svg', labBench(118));
   for (const [name, [colour, light]] of Object.entries({red: ['#d4525f', '#ffb0b8'], blue: ['#3a6ad0', '#b8d0ff'], gold: ['#e0a030', '#fff1c8']})) {
     emit.text(`minigames/flask/bottle-${name}.svg`, bottle(colour, light));
   }

@@ -18,8 +18,8 @@ function altar() {
   <rect x="-760" y="520" width="1520" height="700" rx="30" fill="url(#marble)"/>
   <path d="M-700 500H700L740 1200H-740Z" fill="url(#cloth)"/>
   <path d="M-700 500H700L690 560H-690Z" fill="#f2c063" opacity="0.8"/>
-  <ellipse cy="-130" rx="520" ry="580" fill="none" stroke="#c9a070" stroke-width="46"/>
-  <ellipse cy="-130" rx="480" ry="540" fill="#0b0f24" opacity="0.6"/>`;
+  <ellipse cy="20" rx="480" ry="500" fill="none" stroke="#c9a070" stroke-width="46"/>
+  <ellipse cy="20" rx="440" ry="460" fill="#0b0f24" opacity="0.6"/>`;
   return svg(1920, 2400, body, {defs, resolution: 0.75});
 }
 
@@ -157,7 +157,7 @@ function quay() {
     linear('stone', [[0, '#5a5a7a'], [1, '#2a2a44']]);
   const posts = [[-560, -120], [560, -120], [0, 420]].map(([x, y]) => `<rect x="${x - 22}" y="${y}" width="44" height="900" fill="#5a3a20"/>`).join('');
   const body = `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#dusk)"/>${stars(120, 1920, 1000, 23, {cy: -700})}
-  <circle cx="620" cy="-700" r="110" fill="#ffe6d0"/><circle cx="620" cy="-700" r="220" fill="#ffe6d0" opacity="0.15"/>
+  <circle cx="380" cy="-420" r="100" fill="#ffe6d0"/><circle cx="380" cy="-420" r="200" fill="#ffe6d0" opacity="0.15"/>
   <rect x="-960" y="-200" width="1920" height="500" fill="#1a2a4a"/>
   ${[-120, -40, 60, 170].map((y) => `<path d="M-960 ${y}Q-480 ${y - 20} 0 ${y}T960 ${y}" stroke="#5a6a9a" stroke-width="6" fill="none" opacity="0.5"/>`).join('')}
   <rect x="-960" y="300" width="1920" height="900" fill="url(#stone)"/>

@@ -63,6 +63,8 @@ void Story24Prediction::Describe(engine::Schema<Story24Prediction>& schema) {
   schema.Field("textPredictionNow", &Self::_textPredictionNow).Required();
   schema.Field("textYoursPrediction", &Self::_textYoursPrediction).Required();
   schema.Field("buttonClosePrediction", &Self::_buttonClosePrediction).Required();
+  schema.Field("picturePrediction", &Self::_picturePrediction);
+  schema.Field("picturePredictionDescription", &Self::_picturePredictionDescription);
   schema.Field("hidePanelAlphaAnimator", &Self::_hidePanelAlphaAnimator).Required();
   schema.Field("showPanelAlphaAnimator", &Self::_showPanelAlphaAnimator).Required();
   schema.Field("music", &Self::_music);
@@ -101,6 +103,7 @@ void Story24Prediction::Open() {
     music->PlayClip(_myInk, _music);
   }
   GetDataFromInk();
+  LoadPictures();
 }
 
 void Story24Prediction::GetDataFromInk() {
@@ -109,6 +112,32 @@ void Story24Prediction::GetDataFromInk() {
   // Attempts with nothing left to draw would otherwise offer a draw that cannot be made.
   SetInteractable(_buttonGetPrediction, _deck.CanDraw());
   _panelGetPrediction->Get<engine::Animator>()->SetController(_showPanelAlphaAnimator);
+}
+
+void Story24Prediction::LoadPictures() {
+  for (const std::vector<std::string>* names : {&_deck.opened, &_deck.remaining}) {
+    for (const std::string& name : *names) {
+      if (const std::optional<int> number = PredictionNumber(name)) LoadPicture(*number);
+    }
+  }
+}
+
+engine::Routine Story24Prediction::LoadPicture(int number) {
+  if (_pictures.contains(number) || !_loading.insert(number).second) co_return;
+  const auto picture = co_await _assetProvider->Load<engine::Sprite>(Numbered(SPRITES_PREDICTIONS, number));
+  _loading.erase(number);
+  if (picture) _pictures[number] = picture;
+}
+
+engine::Routine Story24Prediction::ShowPicture(engine::Ref<engine::Image> image, int number) {
+  if (!image) co_return;
+  if (!_back) _back = image->sprite;
+  _shown[image.Get()] = number;
+  image->sprite = _back;
+  LoadPicture(number);
+  co_await engine::WaitUntil([this, number] { return !_loading.contains(number); });
+  const auto found = _pictures.find(number);
+  if (image && _shown[image.Get()] == number && found != _pictures.end()) image->sprite = found->second;
 }
 
 void Story24Prediction::WriteAttempts() {
@@ -125,6 +154,7 @@ void Story24Prediction::ReadPrediction() {
   KeepInSave(*_myInk, {COUNT_PREDICTION, OPENED_PREDICTIONS});
   _textPredictionNow->SetText(Ink().Text(name));
   _textYoursPrediction->SetText(Ink().Text(TEXT_YOURS_PREDICTIONS));
+  if (const std::optional<int> number = PredictionNumber(name)) ShowPicture(_picturePrediction, *number);
   _panelPrediction->SetActive(true);
   DelayReadPrediction();
 }
@@ -159,7 +189,10 @@ void Story24Prediction::OpenAllPrediction() {
     const auto script = entry->GetInTree<ScriptOnBtnPrediction>();
     script->Init(text, Numbered(SPRITES_PREDICTIONS, number));
     script->LoadImage();
-    entry->GetInTree<engine::Button>()->onClick.Add(*this, [this, index, text] { OnClickChoiceButton(index, text); });
+    entry->GetInTree<engine::Button>()->onClick.Add(*this, [this, index, number, text] {
+      ShowPicture(_picturePredictionDescription, number);
+      OnClickChoiceButton(index, text);
+    });
   }
   _panelAllPrediction->SetActive(true);
   _panelAllPrediction->Get<engine::Animator>()->SetController(_showPanelAlphaAnimator);

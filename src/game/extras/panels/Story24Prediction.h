@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -11,6 +13,7 @@ namespace engine {
 class AudioClip;
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -41,6 +44,8 @@ class ScriptOnBtnPrediction : public engine::Component {
 /// script, so that they last with the save.
 ///
 /// It lies over the menu that opened it, without a darkening; closing it closes the menu and gives the taps back.
+/// Each card has a picture of its own ("SpritePrediction" n), which the dealt card, the list and the whole card show;
+/// the pictures load as the panel opens, and a card shows its back until its picture has come.
 class Story24Prediction : public engine::Component {
   using NodeRef = engine::Ref<engine::Node>;
   using TextRef = engine::Ref<engine::Text>;
@@ -68,6 +73,11 @@ class Story24Prediction : public engine::Component {
   void GetDataFromInk();
   void WriteAttempts();
   void SetInteractable(const ButtonRef& button, bool interactable);
+  /// Starts loading the picture of every card that the script declares.
+  void LoadPictures();
+  engine::Routine LoadPicture(int number);
+  /// Puts a card's picture into an image, at once when it has loaded, or else once it comes.
+  engine::Routine ShowPicture(engine::Ref<engine::Image> image, int number);
 
   engine::Routine DelayReadPrediction();
   engine::Routine DelayClosePrediction();
@@ -93,6 +103,8 @@ class Story24Prediction : public engine::Component {
   TextRef _textPredictionNow;
   TextRef _textYoursPrediction;
   ButtonRef _buttonClosePrediction;
+  engine::Ref<engine::Image> _picturePrediction;
+  engine::Ref<engine::Image> _picturePredictionDescription;
   engine::Controller _hidePanelAlphaAnimator;
   engine::Controller _showPanelAlphaAnimator;
   std::shared_ptr<engine::AudioClip> _music;
@@ -100,6 +112,13 @@ class Story24Prediction : public engine::Component {
   /// `_openedPredictions`, `_randomPredictions` and `_countPrediction`.
   PredictionDeck _deck;
   bool _isOpen = false;
+  engine::Inject<IAssetProvider> _assetProvider;
+  /// By card number: those that have come, and those on their way.
+  std::map<int, std::shared_ptr<engine::Sprite>> _pictures;
+  std::set<int> _loading;
+  /// The card's back, which an image shows until its card's picture has come; and the card each image is to show.
+  std::shared_ptr<engine::Sprite> _back;
+  std::map<const engine::Image*, int> _shown;
 };
 
 }  // namespace game

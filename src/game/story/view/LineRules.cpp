@@ -37,6 +37,26 @@ bool IsMarkedItalic(std::string_view line, std::string_view mark) {
   return closing != std::u32string::npos && closing + 2 >= rest.size();
 }
 
+std::string WithQuotationMarks(std::string_view line, Lang language) {
+  const bool isRussian = language == Lang::RU;
+  const char32_t opening = isRussian ? U'\u00ab' : U'\u201c';
+  const char32_t closing = isRussian ? U'\u00bb' : U'\u201d';
+  std::u32string shown;
+  bool isInTag = false;
+  for (const char32_t character : engine::ToCodePoints(line)) {
+    isInTag = isInTag || character == '<';
+    if (character != '"' || isInTag) {
+      shown += character;
+    } else {
+      const bool opens = shown.empty() || engine::IsWhiteSpace(shown.back()) ||
+                         std::u32string_view(U"([{\u2014\u2013-").find(shown.back()) != std::u32string_view::npos;
+      shown += opens ? opening : closing;
+    }
+    isInTag = isInTag && character != '>';
+  }
+  return engine::FromCodePoints(shown);
+}
+
 std::vector<int> WordEnds(std::string_view plainText) {
   std::vector<int> ends;
   int count = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/Lang.h"
 #include "game/story/controller/ChapterPosition.h"
 
 namespace game {
@@ -17,6 +18,11 @@ std::string ShownName(std::string_view speaker, ChapterPosition position);
 
 /// Whether the line stands between two marks. One character, such as a full stop, may follow the second.
 bool IsMarkedItalic(std::string_view line, std::string_view mark);
+
+/// The line with the language's own quotation marks for the straight ones that a script types: “ and ” in English,
+/// « and » in Russian. A mark opens at the start and after a space or a bracket, and closes elsewhere; those within
+/// a tag stay as they are.
+std::string WithQuotationMarks(std::string_view line, Lang language);
 
 /// How many characters show after each word is typed.
 std::vector<int> WordEnds(std::string_view plainText);

@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/core/IL10nService.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/view/AllAnimationForHistory.h"
 #include "game/story/view/ForSizeDialogAndChoise.h"
+#include "game/story/view/LineRules.h"
 #include "game/story/view/TextAndImageinInkText.h"
 #include "ink/Story.h"
 
@@ -46,7 +48,7 @@ class BoxPresenter : public ITextInitializer, public ScenePart {
   /// Shows the box with the line in it, and freezes its size.
   void ResizeDialog(const TextAndImageinInkText& view, const Box& box) {
     box.node->SetActive(true);
-    box.label->SetText(view.meshtxtDialog->GetText());
+    box.label->SetText(WithQuotationMarks(view.meshtxtDialog->GetText(), _l10n->CurrentLang()));
     engine::RebuildLayout(*box.node);
     box.node->Get<engine::SizeFitter>()->SetEnabled(false);
     Sizes().lineCountForBtnChoise = box.label->LineCount();
@@ -89,6 +91,8 @@ class BoxPresenter : public ITextInitializer, public ScenePart {
 
  private:
   const AllAnimationForHistory& Animations() const { return *_myInk.allAnimationForHistory; }
+
+  engine::Inject<IL10nService> _l10n;
 };
 
 class CreateTextGG : public BoxPresenter {
