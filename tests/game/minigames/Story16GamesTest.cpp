@@ -34,8 +34,11 @@ TEST(RecapRules, AllFollowsTheDataWithBreaks) {
 
 TEST(RecapRules, ListedNodesKeepTheirOrderAndRepeats) {
   Recap recap;
-  recap.visited = {{"Node_5Choice_2", 1}, {"Node_2Choice_1", 1}, {"Node_1Choice_1", 1}};
+  recap.visited = {{"Node_5Choice_2", 1}, {"Node_2Choice_1", 1}, {"Node_1Choice_1", 1}, {"Node_0Choice_1", 1}};
   EXPECT_EQ(RecapListed(recap.data, 0, "Node_5=Node_2", recap.visits), "5.22.1");
+  // A listed value may name node 0, which the walk over all nodes never reaches.
+  EXPECT_EQ(RecapListed(recap.data, 0, "Node_0=Node_1", recap.visits), "never1.1");
+  EXPECT_EQ(RecapAll(recap.data, 0, recap.visits), "1.1<br><br>2.1<br><br>5.2<br><br>");
   EXPECT_EQ(RecapListed(recap.data, 0, "Node_2=Node_2", recap.visits), "2.12.1");
   // "all" is no "All": it names no node, and neither do nodes that the data lack.
   EXPECT_EQ(RecapListed(recap.data, 0, "all=Node_9=Node_x=Node_1", recap.visits), "1.1");

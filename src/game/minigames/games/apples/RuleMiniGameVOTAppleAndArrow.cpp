@@ -51,7 +51,7 @@ void RuleMiniGameVOTAppleAndArrow::Untouch(const engine::Node& left) {
 
 void RuleMiniGameVOTAppleAndArrow::OnFrame() {
   if (isEnd) return;
-  if (engine::Get<engine::Input>().WasPressed()) {
+  if (TakesInput() && engine::Get<engine::Input>().WasPressed()) {
     Shoot();
     if (isEnd) return;
   }

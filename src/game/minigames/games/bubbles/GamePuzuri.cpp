@@ -87,7 +87,7 @@ void GamePuzuri::OnFrame() {
     EndGame();
     return;
   }
-  if (engine::Get<engine::Input>().WasPressed() && cameraS) {
+  if (TakesInput() && engine::Get<engine::Input>().WasPressed() && cameraS) {
     const engine::Vec2 point = cameraS->ScreenToWorld(engine::Get<engine::Input>().PointerPosition());
     for (const auto& collider : engine::Get<engine::Colliders>().AllAt(point)) {
       engine::Node& bubble = collider->GetNode();

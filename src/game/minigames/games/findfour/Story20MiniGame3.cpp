@@ -28,7 +28,7 @@ void MoveLocationWithMouse::Describe(engine::Schema<MoveLocationWithMouse>& sche
 }
 
 void MoveLocationWithMouse::OnFrame() {
-  if (!IsStart) return;
+  if (!IsStart || (Game && !Game->TakesInput())) return;
   const engine::Input& input = engine::Get<engine::Input>();
   const engine::Vec2 pointer = input.PointerPosition();
   if (input.WasPressed()) {
@@ -45,8 +45,10 @@ void MoveLocationWithMouse::OnFrame() {
     _dragStarted = IsMove = WasDragging = true;
   }
   const float way = pointer.x - _oldPos.x;
-  _stopMoveleft = way > 0 && LeftStop->WorldPosition().x >= -screenBounds.x;
-  if (way < 0 && RightStop->WorldPosition().x <= screenBounds.x) {
+  // The edges are measured from the middle of the view, wherever the story's camera stands.
+  const float middle = CameraS ? CameraS->GetNode().WorldPosition().x : 0;
+  _stopMoveleft = way > 0 && LeftStop->WorldPosition().x - middle >= -screenBounds.x;
+  if (way < 0 && RightStop->WorldPosition().x - middle <= screenBounds.x) {
     _stopMoveRight = true;
   } else {
     _stopMoveRight = false;
@@ -87,6 +89,7 @@ void Story20MiniGame3::OnEnable() {
   Register(ParentThisMiniGame);
   _attempt = {.tapsAllowed = _tapsAllowed, .attemptsLeft = _myInk->Vars().Int(InkVar::kMiniGameAttempts)};
   MoveLocation->CameraS = _myInk->cam;
+  MoveLocation->Game = this;
   const engine::Vec2 corner = _myInk->cam->ScreenToWorld(engine::ScreenSize());
   MoveLocation->screenBounds = {corner.x - _myInk->cam->GetNode().WorldPosition().x, corner.y, 0};
   MoveLocation->IsStart = true;

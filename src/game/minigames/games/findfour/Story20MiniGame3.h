@@ -18,6 +18,8 @@ class MoveLocationWithMouse : public engine::Component {
   static void Describe(engine::Schema<MoveLocationWithMouse>& schema);
 
   engine::Ref<engine::Camera> CameraS;
+  engine::Ref<MiniGame> Game;  ///< The drag waits, as the game does, until the game can be seen.
+  /// The top-right corner of the view, from the camera's middle: the view spans x from -x to x around the camera.
   engine::Vec3 screenBounds{0};
   bool IsStart = false;
   bool IsMove = false;

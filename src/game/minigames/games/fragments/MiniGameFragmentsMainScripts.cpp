@@ -109,7 +109,7 @@ void MiniGameFragmentsMainScripts::RestoreBoard(Slot& slot) {
 }
 
 void MiniGameFragmentsMainScripts::OnFrame() {
-  if (!isGame || !_tapsOpen || HasEnded() || !engine::Get<engine::Input>().WasReleased()) return;
+  if (!isGame || !_tapsOpen || !TakesInput() || !engine::Get<engine::Input>().WasReleased()) return;
   const engine::Ref<engine::Collider> hit = ColliderUnderPointer();
   if (!hit) return;
   for (const auto& fragment : goFragments) {

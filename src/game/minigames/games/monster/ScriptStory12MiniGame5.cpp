@@ -58,7 +58,7 @@ engine::Routine ScriptStory12MiniGame5::CrosshairRoutine() {
 }
 
 void ScriptStory12MiniGame5::OnFrame() {
-  if (_isEndGame || IsShoot || !engine::Get<engine::Input>().WasPressed()) return;
+  if (_isEndGame || IsShoot || !TakesInput() || !engine::Get<engine::Input>().WasPressed()) return;
   IsShoot = true;
   _animatorCross->SetEnabled(false);
   _arrow->GetNode().SetActive(true);
@@ -78,6 +78,8 @@ engine::Routine ScriptStory12MiniGame5::ArrowRoutine() {
     _result = 0;
     _crossSprite->SetEnabled(false);
     _arrowCollider->SetEnabled(false);
+    // The arrow goes on past the head rather than hang where it would have struck.
+    _arrow->SetParameter(MISSED, 1);
     _monster->SetParameter(POSE, kPoseAttacks);
     co_return;
   }

@@ -32,6 +32,8 @@ class ScriptStory12MiniGame5 : public MiniGame {
   static constexpr const char* POSE = "Pose";
   static constexpr int kPoseDies = 1;
   static constexpr int kPoseAttacks = 2;
+  /// The arrow's parameter that sends it on over the water after a miss.
+  static constexpr const char* MISSED = "Missed";
 
   /// For authored bindings.
   void EndGame();

@@ -44,8 +44,9 @@ std::string RecapListed(const std::vector<DataForGlossary>& data, int language, 
   std::string text;
   for (const std::string& piece : engine::Split(listed, "=")) {
     const std::optional<int> node = ParseNumber(SplitFirst(piece, "_").second);
-    // The script is expected to name only nodes that the recap has; one that it lacks is skipped, and said so.
-    if (!node || *node < 1 || *node >= static_cast<int>(data.size())) {
+    // The script is expected to name only nodes that the recap has; one that it lacks is skipped, and said so. Node 0
+    // is one of them here, though the walk over all of them starts at 1.
+    if (!node || *node < 0 || *node >= static_cast<int>(data.size())) {
       engine::LogError(R"(The recap has no node "{}")", piece);
       continue;
     }

@@ -44,7 +44,7 @@ void ShootCircle::OnStart() {
 }
 
 void ShootCircle::OnFrame() {
-  if (_isEndGame || _isShoot || !engine::Get<engine::Input>().WasPressed()) return;
+  if (_isEndGame || _isShoot || !TakesInput() || !engine::Get<engine::Input>().WasPressed()) return;
   _isShoot = true;
   Fire();
 }
