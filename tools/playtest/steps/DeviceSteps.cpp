@@ -77,10 +77,14 @@ void Preference(Player& player, const Step& step) {
 
 /// `file NAME cut` halves a file of the device's data folder, `file NAME "text"` writes it anew and `file NAME remove`
 /// removes it. `file NAME block` puts a folder in its place, which stops every write to it, even the superuser's, and
-/// `file NAME unblock` takes that away again.
+/// `file NAME unblock` takes that away again. `file NAME is` and `file NAME absent` check that it is there or not.
 void DeviceFile(Player& player, const Step& step) {
   const std::filesystem::path file = player.DataFolder() / step.Text(0);
-  if (step.At(1).kind == Word::Kind::kText) {
+  if (step.Is(1, "is") || step.Is(1, "absent")) {
+    if (std::filesystem::exists(file) != step.Is(1, "is")) {
+      throw std::runtime_error(step.Is(1, "is") ? "there is no such file" : "the file is there");
+    }
+  } else if (step.At(1).kind == Word::Kind::kText) {
     std::filesystem::remove(file);
     std::ofstream(file, std::ios::binary) << step.Text(1);
   } else if (step.Is(1, "cut")) {
@@ -93,7 +97,7 @@ void DeviceFile(Player& player, const Step& step) {
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "in-the-way");
   } else {
-    throw std::runtime_error("a file is cut, removed, blocked, unblocked or given a text");
+    throw std::runtime_error("a file is cut, removed, blocked, unblocked or given a text, or is or is absent");
   }
 }
 

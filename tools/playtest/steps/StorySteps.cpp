@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Player.h"
+#include "Sight.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -80,7 +81,9 @@ void AwaitVariable(Player& player, const Step& step) {
     const auto myInk = game::MyInk::Find();
     return myInk && myInk->story ? myInk->Vars().Text(step.Text(1)) : "outside a story";
   };
-  if (!player.WaitUntil([&] { return read() == step.Text(2); }, kPatience)) throw std::runtime_error("it is " + read());
+  // "English"|"Russian" waits for the form of the language being played.
+  const std::string wanted = Wanted(step.At(2)).Text();
+  if (!player.WaitUntil([&] { return read() == wanted; }, kPatience)) throw std::runtime_error("it is " + read());
 }
 
 /// The hero's figure is drawn out of sight, so its layers cannot be looked for on the screen.

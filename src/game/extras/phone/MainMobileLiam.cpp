@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/extras/PanelInk.h"
+#include "game/extras/PanelSave.h"
 #include "game/extras/phone/PhoneAvatar.h"
 #include "game/extras/phone/PhoneRecords.h"
 #include "game/extras/phone/ScreenshotFaceGg.h"
@@ -70,6 +71,7 @@ void MainMobileLiamMessage::LikeMessage() {
   if (const auto picture = entry->LikePicture()) ShowLike(*picture);
   _variableData = entry->Record();
   PanelInk(*_myInk->story).Set(_variableInInk, _variableData);
+  KeepInSave(*_myInk, {_variableInInk});
 }
 
 void MainMobileLiam::Describe(engine::Schema<MainMobileLiam>& schema) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "game/extras/PanelSave.h"
 #include "game/extras/phone/MainScriptPhoneCall.h"
 #include "game/extras/phone/PhoneInk.h"
 #include "game/story/controller/MyInk.h"
@@ -76,6 +77,7 @@ void MainMobileSettings::ChooseMelody(int melodyId, int& chosen, const std::vect
   source.SetClip(clip);
   source.Play();
   Story().Vars().Set(variable, fmt::format("{}", melodyId));
+  KeepInSave(Story(), {variable});
 }
 
 void MainMobileSettings::ChooseWallpapers(int wallpapersId) {
@@ -86,6 +88,7 @@ void MainMobileSettings::ChooseWallpapers(int wallpapersId) {
   }
   _mainScriptPhoneCall->ShowWallpaper(wallpapersId);
   Story().Vars().Set(PhoneVar::kWallpaper, fmt::format("{}", wallpapersId));
+  KeepInSave(Story(), {PhoneVar::kWallpaper});
 }
 
 }  // namespace game

@@ -26,11 +26,15 @@ void ScreenshotFaceGg::Describe(engine::Schema<ScreenshotFaceGg>& schema) {
 
 void ScreenshotFaceGg::OnEnable() {
   if (!MyInk) MyInk = game::MyInk::Find();
-  if (MyInk) fileName = fmt::format("ScreenshotGG_{}.png", MyInk->LVL);
+}
+
+std::string ScreenshotFaceGg::FileName() const {
+  // The story learns its number as it starts, which is after this part has become active: ask it each time.
+  return MyInk && MyInk->LVL != 0 ? fmt::format("ScreenshotGG_{}.png", MyInk->LVL) : fileName;
 }
 
 std::filesystem::path ScreenshotFaceGg::FilePath() const {
-  return engine::Get<engine::AppInfo>().RequireDataFolder() / fileName;
+  return engine::Get<engine::AppInfo>().RequireDataFolder() / FileName();
 }
 
 void ScreenshotFaceGg::CaptureAroundObject(engine::Ref<engine::Node> target) {

@@ -28,6 +28,8 @@ class ScreenshotFaceGg : public engine::Component {
   void LoadIfSaved();
   /// Reads the file, logging an error when there is none.
   void LoadScreenshot();
+  /// "ScreenshotGG_<story>.png", one file for each story.
+  std::string FileName() const;
   std::filesystem::path FilePath() const;
 
   engine::Ref<game::MyInk> MyInk;
@@ -39,8 +41,8 @@ class ScreenshotFaceGg : public engine::Component {
   engine::Routine CaptureAndCrop(CaptureArea area);
   void SaveToGallery(const engine::Bitmap& pixels);
 
-  float _captureSize = 400;  ///< In the screen's pixels.
-  std::string fileName = "ScreenshotGG_19.png";
+  float _captureSize = 400;                      ///< In the screen's pixels.
+  std::string fileName = "ScreenshotGG_19.png";  ///< Until the story has its number.
 };
 
 }  // namespace game
