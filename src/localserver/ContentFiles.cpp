@@ -1,7 +1,10 @@
 #include "localserver/ContentFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 namespace localserver {
 namespace {
@@ -13,18 +16,31 @@ bool StaysInside(const std::filesystem::path& path) {
 
 }  // namespace
 
+HostedFile::HostedFile(const std::filesystem::path& file) : _descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat status{};
+  if (_descriptor < 0 || fstat(_descriptor, &status) != 0) {
+    if (_descriptor >= 0) close(_descriptor);
+    throw std::runtime_error("cannot read " + file.string());
+  }
+  _size = static_cast<std::size_t>(status.st_size);
+}
+
+HostedFile::~HostedFile() { close(_descriptor); }
+
+std::size_t HostedFile::Read(std::size_t offset, std::span<char> into) const {
+  const ssize_t read = pread(_descriptor, into.data(), into.size(), static_cast<off_t>(offset));
+  return read > 0 ? static_cast<std::size_t>(read) : 0;
+}
+
 Reply ServeContentFile(const std::filesystem::path& folder, const std::string& path) {
   const std::filesystem::path file = folder / path;
   std::error_code unreadable;
   if (!StaysInside(path) || !std::filesystem::is_regular_file(file, unreadable)) {
     throw ScriptError(ErrorCode::kNotFound, "no such file");
   }
-
-  Reply reply(std::string(std::filesystem::file_size(file), '\0'));
+  Reply reply("");
   reply.contentType = "application/octet-stream";
-  if (!std::ifstream(file, std::ios::binary).read(reply.body.data(), std::ssize(reply.body))) {
-    throw std::runtime_error("cannot read " + file.string());
-  }
+  reply.file = std::make_shared<const HostedFile>(file);
   return reply;
 }
 

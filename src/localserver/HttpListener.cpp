@@ -6,13 +6,15 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <iostream>
 #include <mutex>
+#include <unordered_map>
+
+#include "localserver/Connections.h"
+#include "localserver/ContentFiles.h"
 
 namespace localserver {
 namespace {
@@ -22,34 +24,39 @@ using namespace std::chrono_literals;
 
 /// The largest body of any script: the migration of a long old save.
 constexpr std::size_t kMaxBodyBytes = 32 << 20;
-/// What the bodies being received may take together; past it a request is turned away until others are done.
-constexpr std::size_t kBodiesInMemory = 96 << 20;
-/// A client sends its request line and headers at once, so they must come quickly and be short.
+/// Bodies of scripts that take more than this are counted against a pool as they arrive; past it a request is
+/// turned away until others are done. Smaller ones are few enough together: one to a thread.
+constexpr std::size_t kPooledAbove = 64 << 10;
+constexpr std::size_t kPooledBodies = 96 << 20;
+/// What the pooled bodies of one address may take together, so that one client cannot take the whole pool.
+constexpr std::size_t kBodiesPerAddress = 40 << 20;
+/// The head has arrived before a thread takes the request; this only bounds a head that lied about its end.
 constexpr auto kHeadTime = 2s;
-constexpr std::size_t kMaxHeadBytes = 16 << 10;
 constexpr std::size_t kMaxHeaders = 64;
-/// A body may take this long, and a second more for each quarter of a MiB.
-constexpr auto kBodyTime = 5s;
+/// A body may take this long, and a second more for each quarter of a MiB that has arrived: one that falls behind
+/// that rate is dropped.
+constexpr auto kBodyGrace = 5s;
 constexpr std::size_t kBodyBytesPerSecond = 256 << 10;
-/// Threads are made when all are busy, so that slow senders hold up only themselves; this many at the most.
-constexpr std::size_t kMostThreads = 128;
+/// A file goes out in pieces of this size, so that a slow reader holds no more than this.
+constexpr std::size_t kFilePiece = 64 << 10;
 constexpr int kHangUpPollMs = 2;
+constexpr int kPartialContent = 206;
 constexpr int kPayloadTooLarge = 413;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kHeadersTooLarge = 431;
 constexpr int kBusy = 503;
 
 /// The connection that this thread is serving; the library does not pass it to handlers.
-thread_local socket_t tConnection = INVALID_SOCKET;
+thread_local int tConnection = -1;
 
 /// Reads straight from the socket, within a deadline and a budget of bytes for the head and then for the body.
 class BoundedStream : public httplib::Stream {
  public:
-  explicit BoundedStream(httplib::Stream& socket)
-      : _socket(socket), _deadline(Clock::now() + kHeadTime), _budget(kMaxHeadBytes) {}
+  explicit BoundedStream(httplib::Stream& socket) : _socket(socket), _headDeadline(Clock::now() + kHeadTime) {}
 
   /// The head has been read; what follows may be as long as `bytes`.
   void BeginBody(std::size_t bytes) {
-    _deadline = Clock::now() + kBodyTime + std::chrono::seconds(bytes / kBodyBytesPerSecond);
+    _bodyStart = Clock::now();
     _budget = bytes;
   }
 
@@ -70,6 +77,7 @@ class BoundedStream : public httplib::Stream {
     std::copy_n(_buffer.data() + _next, count, into);
     _next += count;
     _budget -= count;
+    if (_bodyStart) _bodyReceived += count;
     return static_cast<ssize_t>(count);
   }
 
@@ -80,101 +88,124 @@ class BoundedStream : public httplib::Stream {
 
  private:
   static constexpr std::size_t kBufferSize = 16 << 10;
+  static constexpr std::size_t kMaxHeadBytes = 16 << 10;
+
+  Clock::time_point Deadline() const {
+    if (!_bodyStart) return _headDeadline;
+    return *_bodyStart + kBodyGrace +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+               static_cast<double>(_bodyReceived) / static_cast<double>(kBodyBytesPerSecond)));
+  }
 
   bool WaitForBytes() const {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(Deadline() - Clock::now()).count();
     if (left <= 0 || _budget == 0) return false;
     pollfd connection{.fd = socket(), .events = POLLIN};
     return poll(&connection, 1, static_cast<int>(left)) > 0;
   }
 
   httplib::Stream& _socket;
-  Clock::time_point _deadline;
-  std::size_t _budget;
+  Clock::time_point _headDeadline;
+  std::optional<Clock::time_point> _bodyStart;
+  std::size_t _bodyReceived = 0;
+  std::size_t _budget = kMaxHeadBytes;
   std::string _buffer;
   std::size_t _next = 0;
 };
 
 thread_local BoundedStream* tStream = nullptr;
+/// The ranges that the request asked for, which the file reply deals with instead of the library.
+thread_local httplib::Ranges tRanges;
 
-/// Keeps the bodies in memory within `kBodiesInMemory`.
+/// The bytes of the pooled bodies being held, counted as they arrive: those of each address, and all together.
+class BodyBytes {
+ public:
+  /// False, and nothing counted, when the bytes would pass a limit.
+  bool Take(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    std::size_t& ofAddress = _byAddress[address];
+    if (ofAddress + bytes > kBodiesPerAddress || _pooled + bytes > kPooledBodies) {
+      if (ofAddress == 0) _byAddress.erase(address);
+      return false;
+    }
+    ofAddress += bytes;
+    _pooled += bytes;
+    return true;
+  }
+
+  void Give(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    _pooled -= bytes;
+    if ((_byAddress[address] -= bytes) == 0) _byAddress.erase(address);
+  }
+
+ private:
+  std::mutex _mutex;
+  std::unordered_map<std::string, std::size_t> _byAddress;
+  std::size_t _pooled = 0;
+};
+
+/// What one request's body has taken of `BodyBytes`, until the request has been answered.
 class BodyAllowance {
  public:
-  explicit BodyAllowance(std::size_t bytes) : _bytes(bytes) {
-    if (sInUse.fetch_add(bytes) + bytes > kBodiesInMemory) {
-      sInUse -= bytes;
-      throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusy);
-    }
+  BodyAllowance(BodyBytes& bytes, std::string address, bool isPooled)
+      : _bytes(bytes), _address(std::move(address)), _isPooled(isPooled) {}
+  ~BodyAllowance() {
+    if (_taken > 0) _bytes.Give(_address, _taken);
   }
-  ~BodyAllowance() { sInUse -= _bytes; }
   BodyAllowance(const BodyAllowance&) = delete;
   BodyAllowance& operator=(const BodyAllowance&) = delete;
 
- private:
-  static inline std::atomic<std::size_t> sInUse = 0;
-  std::size_t _bytes;
-};
-
-/// Starts a thread whenever a connection would otherwise wait for one.
-class GrowingPool : public httplib::TaskQueue {
- public:
-  ~GrowingPool() override { shutdown(); }
-
-  void enqueue(std::function<void()> job) override {
-    const std::scoped_lock lock(_mutex);
-    _jobs.push_back(std::move(job));
-    if (_jobs.size() > _idle && _threads.size() < kMostThreads) _threads.emplace_back([this] { Work(); });
-    _wake.notify_one();
-  }
-
-  void shutdown() override {
-    {
-      const std::scoped_lock lock(_mutex);
-      _stopping = true;
-    }
-    _wake.notify_all();
-    for (std::thread& thread : _threads) {
-      if (thread.joinable()) thread.join();
-    }
+  bool Take(std::size_t bytes) {
+    if (!_isPooled) return true;
+    if (!_bytes.Take(_address, bytes)) return false;
+    _taken += bytes;
+    return true;
   }
 
  private:
-  void Work() {
-    std::unique_lock lock(_mutex);
-    while (true) {
-      ++_idle;
-      _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-      --_idle;
-      if (_jobs.empty()) return;
-      std::function<void()> job = std::move(_jobs.front());
-      _jobs.pop_front();
-      lock.unlock();
-      job();
-      lock.lock();
-    }
-  }
-
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<std::function<void()>> _jobs;
-  std::vector<std::thread> _threads;
-  std::size_t _idle = 0;
-  bool _stopping = false;
+  BodyBytes& _bytes;
+  std::string _address;
+  bool _isPooled;
+  std::size_t _taken = 0;
 };
 
-std::string Decode(const std::string& encoded) {
-  std::string text = httplib::detail::decode_url(encoded, true);
+int HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+std::string Decode(std::string_view encoded) {
+  std::string text;
+  text.reserve(encoded.size());
+  for (std::size_t at = 0; at < encoded.size(); ++at) {
+    const char next = encoded[at];
+    if (next == '+') {
+      text += ' ';
+    } else if (next == '%' && at + 2 < encoded.size() && HexDigit(encoded[at + 1]) >= 0 &&
+               HexDigit(encoded[at + 2]) >= 0) {
+      text += static_cast<char>(HexDigit(encoded[at + 1]) * 16 + HexDigit(encoded[at + 2]));
+      at += 2;
+    } else {
+      text += next;
+    }
+  }
   if (!utf8::is_valid(text.begin(), text.end()))
     throw ScriptError(ErrorCode::kInvalidParameters, "the form is not UTF-8");
   return text;
 }
 
-std::map<std::string, std::string> ParseForm(const std::string& body) {
+/// Decodes each field straight from the body, so that a large form is copied once.
+std::map<std::string, std::string> ParseForm(std::string_view body) {
   std::map<std::string, std::string> fields;
-  std::istringstream stream(body);
-  for (std::string pair; std::getline(stream, pair, '&');) {
+  while (!body.empty()) {
+    const std::string_view pair = body.substr(0, body.find('&'));
+    body.remove_prefix(std::min(body.size(), pair.size() + 1));
+    if (pair.empty()) continue;
     const std::size_t equals = pair.find('=');
-    fields[Decode(pair.substr(0, equals))] = equals == std::string::npos ? "" : Decode(pair.substr(equals + 1));
+    fields[Decode(pair.substr(0, equals))] = equals == std::string_view::npos ? "" : Decode(pair.substr(equals + 1));
   }
   return fields;
 }
@@ -183,9 +214,9 @@ void RefuseTooLarge() {
   throw ScriptError(ErrorCode::kInvalidParameters, "the body is too large for this script", kPayloadTooLarge);
 }
 
-/// At most `limit` bytes, which are counted against the allowance before they arrive.
+/// At most `limit` bytes, which are counted against the allowance as they arrive.
 std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::size_t limit,
-                     std::optional<BodyAllowance>& allowance) {
+                     BodyAllowance& allowance) {
   if (request.is_multipart_form_data())
     throw ScriptError(ErrorCode::kInvalidParameters, "the form must be URL-encoded");
   // Without either header the library would wait for a body until the client hangs up.
@@ -201,27 +232,35 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     }
   }
   if (declared > limit) RefuseTooLarge();
-  allowance.emplace(declared.value_or(limit));
   // The chunks of a chunked body come with a few bytes of framing each.
   tStream->BeginBody(declared ? *declared : 2 * limit);
 
   std::string body;
+  // Only address space until the bytes arrive.
+  if (declared) body.reserve(*declared);
+  bool isBusy = false;
   const bool complete = reader([&](const char* data, std::size_t size) {
+    isBusy = !allowance.Take(size);
+    if (isBusy) return false;
     body.append(data, size);
     return body.size() <= limit;
   });
+  if (isBusy) throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusy);
   if (body.size() > limit) RefuseTooLarge();
   if (!complete) throw ScriptError(ErrorCode::kInvalidParameters, "the body is incomplete or came too slowly");
   return body;
 }
 
+/// A form's body is dropped once its fields are read from it.
 Request ToRequest(const httplib::Request& http, std::string body) {
   Request request{.path = http.path.starts_with('/') ? http.path.substr(1) : http.path,
-                  .body = std::move(body),
                   .authorization = http.get_header_value("Authorization"),
+                  .address = http.remote_addr,
                   .isFromThisMachine = http.remote_addr.starts_with("127.") || http.remote_addr == "::1"};
   if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    request.fields = ParseForm(request.body);
+    request.fields = ParseForm(body);
+  } else {
+    request.body = std::move(body);
   }
   return request;
 }
@@ -232,8 +271,50 @@ void RequireShortHead(const httplib::Request& request) {
   }
 }
 
+/// The one range asked for, as an offset and a length; none when it lies beyond the file. Several ranges get the
+/// whole file once: they would let a short request ask for the file many times over.
+std::optional<std::pair<std::size_t, std::size_t>> RangeOf(const httplib::Ranges& ranges, std::size_t size) {
+  if (ranges.size() != 1) return std::pair<std::size_t, std::size_t>{0, size};
+  const auto [first, last] = ranges.front();
+  std::size_t start = 0;
+  std::size_t end = size;
+  if (first < 0) {
+    if (last <= 0) return std::nullopt;
+    start = size - std::min(size, static_cast<std::size_t>(last));
+  } else {
+    start = static_cast<std::size_t>(first);
+    if (last >= 0) {
+      if (last < first) return std::nullopt;
+      end = std::min(size, static_cast<std::size_t>(last) + 1);
+    }
+  }
+  if (start >= size) return std::nullopt;
+  return std::pair{start, end - start};
+}
+
+void SendFile(const std::shared_ptr<const HostedFile>& file, httplib::Response& response) {
+  const std::optional<std::pair<std::size_t, std::size_t>> range = RangeOf(tRanges, file->Size());
+  if (!range) {
+    response.status = kRangeNotSatisfiable;
+    response.set_header("Content-Range", fmt::format("bytes */{}", file->Size()));
+    return;
+  }
+  const auto [offset, length] = *range;
+  if (tRanges.size() == 1) {
+    response.status = kPartialContent;
+    response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", offset, offset + length - 1, file->Size()));
+  }
+  response.set_content_provider(
+      length, "application/octet-stream", [file, offset](std::size_t at, std::size_t size, httplib::DataSink& sink) {
+        std::array<char, kFilePiece> piece;
+        const std::size_t read = file->Read(offset + at, std::span(piece).first(std::min(size, piece.size())));
+        return read > 0 && sink.write(piece.data(), read);
+      });
+}
+
 void Send(Reply reply, httplib::Response& response) {
   if (response.status != kPayloadTooLarge) response.status = reply.status;
+  if (reply.file) return SendFile(reply.file, response);
   response.set_header("Content-Type", reply.contentType);
   response.body = std::move(reply.body);
 }
@@ -255,14 +336,10 @@ class HttpListener::Http : public httplib::Server {
  public:
   Http(HttpListener::Handler handler, HttpListener::BodyLimit bodyLimit)
       : _handler(std::move(handler)), _bodyLimit(std::move(bodyLimit)) {
-    new_task_queue = [] { return new GrowingPool(); };
+    // The library takes an invalid listening socket for a sign to stop, and would send no file. The connections
+    // are accepted by `Connections`, so this only says that the listener is open.
+    svr_sock_ = 0;
     set_payload_max_length(kMaxBodyBytes);
-    set_tcp_nodelay(true);
-    // The library's default would let a second server share the port unnoticed.
-    set_socket_options([](socket_t socket) {
-      const int yes = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
       Send(ErrorReply(failure), response);
     });
@@ -273,39 +350,34 @@ class HttpListener::Http : public httplib::Server {
     Post(".*",
          [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
            RequireShortHead(request);
-           std::optional<BodyAllowance> allowance;
            const std::string_view path = std::string_view(request.path).substr(request.path.starts_with('/') ? 1 : 0);
-           std::string body = ReadBody(request, reader, std::min(_bodyLimit(path), kMaxBodyBytes), allowance);
+           const std::size_t limit = std::min(_bodyLimit(path), kMaxBodyBytes);
+           BodyAllowance allowance(_bodyBytes, request.remote_addr, limit > kPooledAbove);
+           std::string body = ReadBody(request, reader, limit, allowance);
            Answer({true, ToRequest(request, std::move(body))}, response);
          });
   }
 
-  /// Gives the port, or -1.
-  int Bind(const std::string& host, int port) {
-    const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
-    // The library's backlog of five would stall a client that downloads many bundles at once.
-    if (bound > 0) ::listen(svr_sock_, SOMAXCONN);
-    return bound;
-  }
-
- private:
-  /// Keeps no connection alive, so that stopping never waits for an idle client.
-  bool process_and_close_socket(socket_t socket) override {
+  /// Reads one request from the connection and answers it.
+  void Serve(int socket) {
     tConnection = socket;
-    const bool served = httplib::detail::process_client_socket(
+    httplib::detail::process_client_socket(
         socket, read_timeout_sec_, 0, write_timeout_sec_, 0, [this](httplib::Stream& stream) {
           BoundedStream bounded(stream);
           tStream = &bounded;
           bool closed = false;
-          const bool done = process_request(bounded, true, closed, nullptr);
+          const bool done = process_request(
+              bounded, true, closed, [](httplib::Request& request) { tRanges = std::exchange(request.ranges, {}); });
           tStream = nullptr;
+          tRanges.clear();
           return done;
         });
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return served;
   }
 
+  /// Ends the replies that are still being sent, and the requests that wait.
+  void Close() { svr_sock_ = INVALID_SOCKET; }
+
+ private:
   void Answer(Exchange exchange, httplib::Response& response) {
     exchange.isAbandoned = [this] {
       pollfd connection{.fd = tConnection, .events = POLLRDHUP};
@@ -320,19 +392,19 @@ class HttpListener::Http : public httplib::Server {
 
   HttpListener::Handler _handler;
   HttpListener::BodyLimit _bodyLimit;
+  BodyBytes _bodyBytes;
 };
 
 HttpListener::HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit)
-    : _http(std::make_unique<Http>(std::move(handler), std::move(bodyLimit))), _port(_http->Bind(host, port)) {
-  if (_port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-  _thread = std::thread([this] { _http->listen_after_bind(); });
-  // A stop that came before this would be ignored.
-  while (!_http->is_running()) std::this_thread::yield();
-}
+    : _http(std::make_unique<Http>(std::move(handler), std::move(bodyLimit))),
+      _connections(std::make_unique<Connections>(host, port,
+                                                 [this](int socket, const std::string&) { _http->Serve(socket); })) {}
 
 HttpListener::~HttpListener() {
-  _http->stop();
-  _thread.join();
+  _http->Close();
+  _connections.reset();
 }
+
+int HttpListener::Port() const { return _connections->Port(); }
 
 }  // namespace localserver

@@ -4,14 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "localserver/Request.h"
 
 namespace localserver {
 
+class Connections;
+
 /// Speaks HTTP on one port for as long as it lives, one request to a connection. Each request must arrive within a
-/// deadline and a size, so that a slow or large sender holds up only itself.
+/// deadline and a size, and a body at a steady rate, so that a slow or large sender holds up only itself.
 class HttpListener {
  public:
   struct Exchange {
@@ -29,14 +30,14 @@ class HttpListener {
   HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit);
   ~HttpListener();
 
-  int Port() const { return _port; }
+  int Port() const;
 
  private:
   class Http;
 
   std::unique_ptr<Http> _http;
-  int _port = 0;
-  std::thread _thread;
+  /// Last, so that its threads end before the handlers that they call.
+  std::unique_ptr<Connections> _connections;
 };
 
 }  // namespace localserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -36,8 +37,12 @@ struct Request {
   /// The body's fields, when it is a form.
   std::map<std::string, std::string> fields;
   std::string authorization;
+  /// The client's IP address.
+  std::string address;
   bool isFromThisMachine = false;
 };
+
+class HostedFile;
 
 struct Reply {
   Reply(std::string text) : body(std::move(text)) {}
@@ -49,6 +54,8 @@ struct Reply {
   int status = 200;
   std::string contentType = "text/plain; charset=UTF-8";
   std::string body;
+  /// Sent instead of `body`, a piece at a time as the client reads it.
+  std::shared_ptr<const HostedFile> file;
 };
 
 }  // namespace localserver

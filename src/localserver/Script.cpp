@@ -79,22 +79,18 @@ void ScriptFamily::CreateAllTables(Database& database) {
   for (const ScriptFamily* family : Families()) database.ExecuteAll(family->_schema);
 }
 
-const ScriptFamily::Script* ScriptFamily::Find(std::string_view path) {
+const ScriptFamily::Entry* ScriptFamily::Find(std::string_view path) {
   for (const ScriptFamily* family : Families()) {
     for (const Entry& entry : family->_scripts) {
-      if (entry.path == path) return &entry.script;
+      if (entry.path == path) return &entry;
     }
   }
   return nullptr;
 }
 
 std::size_t ScriptFamily::BodyLimit(std::string_view path) {
-  for (const ScriptFamily* family : Families()) {
-    for (const Entry& entry : family->_scripts) {
-      if (entry.path == path) return entry.maxBodyBytes;
-    }
-  }
-  return kSmallBody;
+  const Entry* entry = Find(path);
+  return entry ? entry->maxBodyBytes : kSmallBody;
 }
 
 }  // namespace localserver

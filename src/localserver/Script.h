@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ struct Call {
   const Options& options;
   /// Unix seconds.
   std::int64_t now;
+  /// What the script's `prepare` made of the request, or nothing.
+  const std::any& prepared;
 
   /// These fail the request when the field is missing or malformed.
   const std::string& Text(const std::string& field) const;
@@ -53,19 +56,23 @@ std::optional<int> ParseInt(std::string_view text);
 class ScriptFamily {
  public:
   using Script = std::function<Reply(Call&)>;
+  /// Checks and parses a request before the database is locked, so that a costly body holds up only its sender.
+  /// Fails the request by throwing, as a script does.
+  using Prepare = std::function<std::any(const Request&)>;
   /// Most forms are a few fields. Those that carry progress or lists of what a player owns say how much they need.
   static constexpr std::size_t kSmallBody = 64 << 10;
   struct Entry {
     std::string path;
     Script script;
     std::size_t maxBodyBytes = kSmallBody;
+    Prepare prepare;
   };
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
 
   static void CreateAllTables(Database& database);
   /// Null when no family has the path.
-  static const Script* Find(std::string_view path);
+  static const Entry* Find(std::string_view path);
   /// The largest body that the script at the path takes; `kSmallBody` when there is none.
   static std::size_t BodyLimit(std::string_view path);
 

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <ctime>
+#include <unordered_set>
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
@@ -42,6 +44,62 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
   return file;
 }
 
+/// Lets its holders in one at a time, in the order in which they came, so that a run of large writes cannot keep a
+/// small one waiting.
+class TakenInTurn {
+ public:
+  void lock() {
+    std::unique_lock lock(_mutex);
+    const std::uint64_t ticket = _nextTicket++;
+    _turnChanged.wait(lock, [&] { return _serving == ticket; });
+  }
+  void unlock() {
+    {
+      const std::scoped_lock lock(_mutex);
+      ++_serving;
+    }
+    _turnChanged.notify_all();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _turnChanged;
+  std::uint64_t _nextTicket = 0;
+  std::uint64_t _serving = 0;
+};
+
+/// Lets one request of each address at a time through, so that the many large uploads of one client wait behind
+/// each other rather than in front of everyone else's.
+class OneAtATimeEach {
+ public:
+  class Pass {
+   public:
+    Pass(OneAtATimeEach& gate, std::string address) : _gate(gate), _address(std::move(address)) {
+      std::unique_lock lock(_gate._mutex);
+      _gate._left.wait(lock, [&] { return !_gate._inside.contains(_address); });
+      _gate._inside.insert(_address);
+    }
+    ~Pass() {
+      {
+        const std::scoped_lock lock(_gate._mutex);
+        _gate._inside.erase(_address);
+      }
+      _gate._left.notify_all();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    OneAtATimeEach& _gate;
+    std::string _address;
+  };
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _left;
+  std::unordered_set<std::string> _inside;
+};
+
 }  // namespace
 
 class Server::Parts {
@@ -68,7 +126,8 @@ class Server::Parts {
 
   Options options;
   /// Scripts run one at a time.
-  std::mutex databaseMutex;
+  TakenInTurn databaseMutex;
+  OneAtATimeEach largeWrites;
   Database database;
   RandomSource random;
   Traffic traffic;
@@ -86,13 +145,16 @@ class Server::Parts {
   }
 
   Reply RunScript(const Request& request) {
-    const ScriptFamily::Script* script = ScriptFamily::Find(request.path);
+    const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
+    const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
+    std::optional<OneAtATimeEach::Pass> largeWrite;
+    if (script->maxBodyBytes > ScriptFamily::kSmallBody) largeWrite.emplace(largeWrites, request.address);
     const std::scoped_lock lock(databaseMutex);
     Transaction transaction(database);
-    Call call{request, database, random, options, options.clock()};
-    Reply reply = (*script)(call);
+    Call call{request, database, random, options, options.clock(), prepared};
+    Reply reply = script->script(call);
     transaction.Commit();
     return reply;
   }

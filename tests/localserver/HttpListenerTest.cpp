@@ -14,10 +14,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A raw connection to the server, for requests that no well-behaved client would send.
+/// A raw connection to the server, for requests that no well-behaved client would send. It comes from an address of
+/// its own, as an abuser would, unless given another.
 class Connection {
  public:
-  explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit Connection(int port, const char* from = "127.0.0.2") : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     const timeval patience{.tv_sec = 5};
@@ -112,7 +116,7 @@ TEST_F(Abuse, LargeRequestsAreRefusedBeforeTheyFillMemory) {
     longHeaders += fmt::format("X-Long-{}: {}\r\n", header, std::string(1000, 'x'));
   longHead.Send(Head("0211Php/LoadBriliantiKey.php", 0, longHeaders));
   const int longHeadStatus = longHead.Status();
-  EXPECT_TRUE(longHeadStatus == 400 || longHeadStatus == 0) << longHeadStatus;
+  EXPECT_TRUE(longHeadStatus == 431 || longHeadStatus == 0) << longHeadStatus;
 
   // A small script takes a small body only; even the largest bodies may not fill memory together.
   Connection tooLarge(server->Port());

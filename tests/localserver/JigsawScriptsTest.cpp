@@ -100,6 +100,11 @@ TEST_F(JigsawScripts, OnlyThePlayersOwnDeviceAndTokenAreTaken) {
 
   EXPECT_EQ(Advert("lamp", "forged").status, 401);
   EXPECT_EQ(Advert("lamp", AccessToken(Register("third"))).status, 403);
+  // The player's own token, sent from another device or from none.
+  const Fields ownToken = {{"Authorization", "Bearer " + AccessToken(phone)}};
+  for (const Phone& caller : {stranger, Phone{phone.id, ""}}) {
+    EXPECT_EQ(Member(Jigsaw("showJigsawAd", caller, "lamp", "OurId", ownToken).body, "/Code"), "106") << caller.device;
+  }
   EXPECT_EQ(server->Sql("SELECT * FROM jigsaw_progress").size(), 0u);
 }
 

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -14,6 +16,23 @@ class ProgressScripts : public ServerFixture {
                        {"progress", progress},
                        {"activeSlot", "1"},
                        {"dataJson", "data"}});
+  }
+  int Write(const std::string& script, const std::string& story, const std::string& slot,
+            const std::string& progress = "p") const {
+    Fields fields = Slot("1", "2", progress);
+    fields["storyId"] = story;
+    fields["slotId"] = slot;
+    return Post("0211Php/progress/" + script + ".php", fields).status;
+  }
+  /// What the player stores as the server has kept count, and counted afresh.
+  std::pair<std::string, std::string> StoredBytes() {
+    const auto kept = server->Sql("SELECT bytes FROM stored_bytes WHERE player_id = ?", {phone.id});
+    const auto counted = server->Sql(R"(SELECT sum(bytes) FROM (
+        SELECT 256 + length(progress) + ifnull(length(name), 0) AS bytes FROM slots WHERE player_id = ?1
+        UNION ALL SELECT 256 + length(data) FROM stories WHERE player_id = ?1
+        UNION ALL SELECT 256 + length(progress) FROM checkpoints WHERE player_id = ?1))",
+                                     {phone.id});
+    return {kept.empty() ? "" : kept[0][0], counted[0][0]};
   }
   std::string Load(const std::string& pointer) const {
     return Member(Ask("progress/loadProgress", phone.With()), pointer);
@@ -78,6 +97,69 @@ TEST_F(ProgressScripts, ReplaysReturnTheirCheckpointUntilTheSlotIsReset) {
 
   EXPECT_EQ(Member(Ask("progress/resetSlot", Slot("", "")), "/Slot/Book"), "1");
   EXPECT_EQ(Member(Ask("progress/replayBook", Slot("2", "1")), "/Status"), "0");
+}
+
+TEST_F(ProgressScripts, OnlyTheCataloguesStoriesAndTheirSlotsAreStored) {
+  for (const char* script : {"updateSlot", "updateStoryProgress", "saveStartChapter", "saveStartBook", "changeSlotName",
+                             "resetSlot", "replayChapter"}) {
+    EXPECT_EQ(Write(script, "1000", "0"), 404) << script;
+    EXPECT_EQ(Write(script, "24", "3"), 404) << script;
+    EXPECT_EQ(Write(script, "24", "-1"), 400) << script;
+  }
+  EXPECT_EQ(Write("updateSlot", "24", "2"), 200);
+  EXPECT_EQ(Member(Ask("progress/getSlot", Slot("", "")), "/Slot/StoryId"), "24") << "reads are as they were";
+  EXPECT_EQ(server->Sql("SELECT story_id, slot_id FROM slots"), (std::vector<std::vector<std::string>>{{"24", "2"}}));
+
+  // Every story that the game offers is in the catalogue.
+  const std::regex numbered(R"((\d+)-.*)");
+  for (const auto& story : std::filesystem::directory_iterator("content/stories")) {
+    std::smatch number;
+    const std::string name = story.path().filename().string();
+    if (!std::regex_match(name, number, numbered)) continue;
+    EXPECT_EQ(server->Sql("SELECT count(*) FROM catalogue WHERE story_id = ?", {std::to_string(std::stoi(number[1]))}),
+              (std::vector<std::vector<std::string>>{{"1"}}))
+        << name;
+  }
+}
+
+TEST_F(ProgressScripts, APlayerStoresNoMoreThanItsRoom) {
+  server->Sql("UPDATE settings SET value = 1 WHERE name = 'player_storage_mb'");
+  const std::string half(600'000, 'x');
+  EXPECT_EQ(Write("updateSlot", "24", "0", half), 200);
+  EXPECT_EQ(Write("saveStartChapter", "24", "0", half), 413);
+  EXPECT_EQ(Write("updateSlot", "13", "1", half), 413);
+  EXPECT_EQ(Write("updateSlot", "24", "0", half + "more"), 200) << "a save may be written over";
+  EXPECT_EQ(Write("updateStory", "24", "0", "{}"), 200);
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+
+  server->Sql("UPDATE settings SET value = 0 WHERE name = 'player_storage_mb'");
+  EXPECT_EQ(Write("updateSlot", "24", "0", "short"), 200) << "one that frees room is always taken";
+  server->Sql("UPDATE settings SET value = 1 WHERE name = 'player_storage_mb'");
+  EXPECT_EQ(Write("saveStartChapter", "24", "1", half), 200);
+  EXPECT_EQ(Write("saveStartChapter", "24", "1", half), 200) << "the same checkpoint counts once";
+  EXPECT_EQ(Write("resetSlot", "24", "1"), 200);
+  EXPECT_EQ(Write("updateSlot", "13", "1", half), 200);
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+
+  // A database from before the count is counted at the next start.
+  server->Sql("DELETE FROM stored_bytes");
+  Reopen();
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+  EXPECT_NE(StoredBytes().first, "");
+}
+
+TEST_F(ProgressScripts, AMigrationIsCheckedBeforeItIsStored) {
+  server->Sql("INSERT INTO old_saves (player_id, document) VALUES (?, 'old')", {phone.id});
+  EXPECT_EQ(ErrorOf("progress/migrate", phone.With({{"migration", std::string(1 << 20, '[')}})), 201);
+  // A bracket inside a text is no nesting.
+  const std::string text = R"(\"[[[[[[[[[[[[[[[[[[[[[[[[\\)";
+  const std::string slots =
+      R"([{"SlotId":1,"StoryId":24,"Book":2,"Chapter":7,"StoryStatus":1,"ProgressJson":")" + text + R"("}])";
+  Ask("progress/migrate",
+      phone.With(
+          {{"migration", R"({"Stories":[],"SlotsOnStartChapter":[],"SlotsOnStartBook":[],"Slots":)" + slots + "}"}}));
+  EXPECT_EQ(server->Sql("SELECT story_id, slot_id, progress FROM slots"),
+            (std::vector<std::vector<std::string>>{{"24", "1", R"("[[[[[[[[[[[[[[[[[[[[[[[[\)"}}));
 }
 
 TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {

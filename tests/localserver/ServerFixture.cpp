@@ -46,7 +46,9 @@ void ServerFixture::Reopen() {
                          .logCredentials = "game:secret"});
 }
 
-Answer ServerFixture::Get(const std::string& rawPath) const { return ToAnswer(Connect(*server)->Get(rawPath)); }
+Answer ServerFixture::Get(const std::string& rawPath, const Fields& headers) const {
+  return ToAnswer(Connect(*server)->Get(rawPath, {headers.begin(), headers.end()}));
+}
 
 Answer ServerFixture::PostBody(const std::string& path, const std::string& body, const Fields& headers) const {
   return ToAnswer(Connect(*server)->Post("/" + path, {headers.begin(), headers.end()}, body, ""));

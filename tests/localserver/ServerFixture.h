@@ -39,7 +39,7 @@ class ServerFixture : public testing::Test {
   /// A new server on the same data.
   void Reopen();
 
-  Answer Get(const std::string& rawPath) const;
+  Answer Get(const std::string& rawPath, const Fields& headers = {}) const;
   Answer PostBody(const std::string& path, const std::string& body, const Fields& headers) const;
   Answer Post(const std::string& path, const Fields& fields, Fields headers = {}) const;
   /// The reply's text; `script` is the path between "0211Php/" and ".php".

@@ -21,6 +21,43 @@ TEST_F(ServerTest, ServesContentAndNothingOutsideIt) {
   }
 }
 
+TEST_F(ServerTest, ARangeIsOnePartOfTheFileAndSeveralAreTheWholeFileOnce) {
+  std::ofstream(folder / "host/bundle") << "0123456789";
+  struct Case {
+    std::string range;
+    int status;
+    std::string body;
+  };
+  for (const auto& [range, status, body] : std::vector<Case>{{"bytes=2-4", 206, "234"},
+                                                             {"bytes=7-", 206, "789"},
+                                                             {"bytes=-2", 206, "89"},
+                                                             {"bytes=8-100", 206, "89"},
+                                                             {"bytes=0-,0-,0-", 200, "0123456789"},
+                                                             {"bytes=0-1,1-2", 200, "0123456789"},
+                                                             {"bytes=10-", 416, ""},
+                                                             {"bytes=5-2", 416, ""}}) {
+    const Answer answer = Get("/bundle", {{"Range", range}});
+    EXPECT_EQ(answer.status, status) << range;
+    EXPECT_EQ(answer.body, body) << range;
+  }
+}
+
+TEST_F(ServerTest, EndsOfChaptersAreCountedForOfferedStoriesAndAFewAMinuteFromOneAddress) {
+  const auto count = [&](const std::string& story, const std::string& chapter) {
+    return Post("VeskaPhp/SendEndChapterStatistic.php", {{"Story", story}, {"Book", "1"}, {"Seria", chapter}}).status;
+  };
+  EXPECT_EQ(count("1000", "1"), 404);
+  EXPECT_EQ(count("24", "1001"), 400);
+  int counted = 0;
+  for (int chapter = 0; chapter < 30; ++chapter) counted += count("24", std::to_string(chapter)) == 200;
+  EXPECT_EQ(counted, 20);
+  EXPECT_EQ(count("24", "1"), 429);
+  now += 60;
+  EXPECT_EQ(count("24", "1"), 200);
+  EXPECT_EQ(server->Sql("SELECT sum(times), count(*) FROM finished_chapters"),
+            (std::vector<std::vector<std::string>>{{"21", "20"}}));
+}
+
 TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {
   const Phone phone = Register("a");
   const std::vector<Fields> bad = {

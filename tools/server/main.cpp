@@ -1,3 +1,6 @@
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fstream>
@@ -9,6 +12,21 @@ namespace {
 
 std::filesystem::path BuiltContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/host";
+}
+
+/// Bodies of many MiB come and go on many threads. Allocated apart from the heaps, they go back to the system once
+/// answered, instead of leaving each thread's heap at the largest that it ever held.
+void KeepLargeAllocationsReturnable() {
+  constexpr int kLargeAllocation = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+}
+
+/// A waiting connection costs a descriptor and no thread, so as many may wait as the system lets this process open.
+void RaiseDescriptorLimit() {
+  rlimit descriptors{};
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+  descriptors.rlim_cur = descriptors.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 void ServeUntilInterrupted(const localserver::Options& options) {
@@ -56,6 +74,8 @@ int main(int argc, char** argv) {
       ->excludes(credentials);
   CLI11_PARSE(command, argc, argv);
 
+  KeepLargeAllocationsReturnable();
+  RaiseDescriptorLimit();
   try {
     if (!credentialsFile.empty()) options.logCredentials = ReadCredentials(credentialsFile);
     ServeUntilInterrupted(options);

@@ -54,12 +54,15 @@ Reply RefreshAccessToken(Call& call) {
   return Reply::Json(PairWith(call, VerifyToken(call, kRefreshToken, call.Text("refreshToken"))).dump());
 }
 
-/// The one script that the client sends with a bearer token; it must carry the device id as well.
+/// The one script that the client sends with a bearer token; it must carry the player's device id as well, so that
+/// a token that has gone astray counts no advert for another device.
 Reply ShowJigsawAd(Call& call) {
   const Token access = VerifyToken(call, kAccessToken, BearerToken(call).value_or(""));
-  if (RequirePlayer(call, "playerId").id != access.playerId) {
-    throw ScriptError(ErrorCode::kAccessDenied, "the token is not this player's");
-  }
+  const int playerId = call.Int("playerId");
+  if (access.playerId != playerId) throw ScriptError(ErrorCode::kAccessDenied, "the token is not this player's");
+  const std::optional<std::string> device = SentDeviceId(call);
+  const std::optional<Player> owner = device ? FindPlayerByDevice(call, *device) : std::nullopt;
+  if (!owner || owner->id != playerId) throw ScriptError(ErrorCode::kAccessDenied, "the device is not this player's");
   return CountJigsawAdvert(call);
 }
 

@@ -10,6 +10,11 @@ constexpr int kLongestLogLine = 8'000;
 constexpr int kNoContent = 204;
 /// The game sends one line a push. A push is stored while the game's scripts wait, so it must be small.
 constexpr int kMostEntriesInAPush = 100;
+/// A player ends a chapter every few minutes; a household of players behind one address sends far fewer than this.
+constexpr int kStatisticsPerWindow = 20;
+constexpr std::int64_t kStatisticWindowSeconds = 60;
+constexpr int kMostBooksOrChapters = 1'000;
+constexpr int kTooManyRequests = 429;
 
 void AddLogLine(const Call& call, const std::string& source, const std::string& line) {
   call.db.Execute("INSERT INTO log_lines (received_at, source, line) VALUES (?1, substr(?2, 1, ?4), substr(?3, 1, ?4))",
@@ -56,11 +61,32 @@ Reply PushLogs(Call& call) {
   return reply;
 }
 
+/// The request names no player, so its sender is known only by its address, which is kept as a hash for a minute.
+void RequireFewStatistics(const Call& call) {
+  call.db.Execute("DELETE FROM statistic_senders WHERE since <= ?", {call.now - kStatisticWindowSeconds});
+  const auto sent = call.db.QueryOne(R"(
+    INSERT INTO statistic_senders (address, since, sent) VALUES (secret_hash(?), ?, 1)
+    ON CONFLICT DO UPDATE SET sent = sent + 1 RETURNING sent)",
+                                     {call.request.address, call.now});
+  if (sent && sent->Int("sent") > kStatisticsPerWindow) {
+    throw ScriptError(ErrorCode::kInternal, "too many statistics from this address", kTooManyRequests);
+  }
+}
+
 Reply CountFinishedChapter(Call& call) {
+  RequireFewStatistics(call);
+  const int story = call.Int("Story", 0);
+  const int book = call.Int("Book", 0);
+  const int chapter = call.Int("Seria", 0);
+  if (book > kMostBooksOrChapters) FailMalformed("Book");
+  if (chapter > kMostBooksOrChapters) FailMalformed("Seria");
+  if (!call.db.QueryOne("SELECT 1 FROM catalogue WHERE story_id = ?", {story})) {
+    throw ScriptError(ErrorCode::kNotFound, "no such story");
+  }
   call.db.Execute(R"(
     INSERT INTO finished_chapters (story_id, book, chapter) VALUES (?, ?, ?)
     ON CONFLICT DO UPDATE SET times = times + 1)",
-                  {call.Int("Story", 0), call.Int("Book", 0), call.Int("Seria", 0)});
+                  {story, book, chapter});
   return "true";
 }
 
@@ -73,7 +99,11 @@ constexpr auto kSchema = R"(
   CREATE TABLE IF NOT EXISTS finished_chapters (
     story_id INTEGER, book INTEGER, chapter INTEGER,
     times INTEGER NOT NULL DEFAULT 1,
-    PRIMARY KEY (story_id, book, chapter)))";
+    PRIMARY KEY (story_id, book, chapter));
+  CREATE TABLE IF NOT EXISTS statistic_senders (
+    address TEXT PRIMARY KEY,
+    since INTEGER NOT NULL,
+    sent INTEGER NOT NULL))";
 
 const ScriptFamily kFamily(kSchema, {
                                         {"0211Php/SendLogInfo.php", SendLogInfo},

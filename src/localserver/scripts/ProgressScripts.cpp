@@ -34,13 +34,41 @@ namespace {
 constexpr int kCompletedStatus = 2;
 /// Far more than a player of every story in every slot has: an old save holds one record a story and slot.
 constexpr std::size_t kMostMigratedRecords = 2'000;
+/// An old save is a list of records of a few plain members.
+constexpr int kDeepestMigration = 16;
+constexpr int kOutOfRoom = 413;
 
 /// A request of the family, once its device has been checked.
 struct ProgressCall : Call {
   int playerId;
   ProgressStore store;
 
+  /// A story of the catalogue, or one that the player has progress in already, as a migrated old save may give.
+  bool MayStore(int storyId) const {
+    return db.QueryOne(R"(SELECT EXISTS (SELECT 1 FROM catalogue WHERE story_id = ?1)
+                         OR EXISTS (SELECT 1 FROM stories WHERE player_id = ?2 AND story_id = ?1)
+                         OR EXISTS (SELECT 1 FROM slots WHERE player_id = ?2 AND story_id = ?1) AS known)",
+                       {storyId, playerId})
+               ->Int("known") != 0;
+  }
+  bool HasSlot(int slotId) const { return slotId < IntSetting("max_slots"); }
+
+  /// The story that the field names, which the player's progress may hold.
+  int OfferedStory(const std::string& field = "storyId") const {
+    const int storyId = Int(field, 0);
+    if (!MayStore(storyId)) throw ScriptError(ErrorCode::kNotFound, "no such story");
+    return storyId;
+  }
+  /// The slot that the field names, which every story has.
+  int KnownSlot(const std::string& field = "slotId") const {
+    const int slotId = Int(field, 0);
+    if (!HasSlot(slotId)) throw ScriptError(ErrorCode::kNotFound, "no such slot");
+    return slotId;
+  }
+
   SlotRecord StoredSlot() const { return store.Slot(Int("storyId", 0), Int("slotId", 0)); }
+  /// The slot to be written, which must be one of an offered story.
+  SlotRecord SlotToWrite() const { return store.Slot(OfferedStory(), KnownSlot()); }
   std::optional<Row> OldSave() const { return db.QueryOne("SELECT * FROM old_saves WHERE player_id = ?", {playerId}); }
 };
 
@@ -76,13 +104,13 @@ Json LoadStoryProgress(const ProgressCall& call) {
 Json UpdateSlot(const ProgressCall& call) {
   const int status = call.Int("storyStatus", 0);
   if (status > kCompletedStatus) FailMalformed("storyStatus");
-  call.store.Store(SlotRecord{call.Int("storyId", 0), call.Int("slotId", 0), call.OptionalText("name"),
-                              call.Int("bookId", 0), call.Int("chapterId", 0), status, call.Text("progress")});
+  call.store.Store(SlotRecord{call.OfferedStory(), call.KnownSlot(), call.OptionalText("name"), call.Int("bookId", 0),
+                              call.Int("chapterId", 0), status, call.Text("progress")});
   return Success();
 }
 
 Json UpdateStory(const ProgressCall& call) {
-  call.store.Store(StoryRecord{call.Int("storyId", 0), call.Int("activeSlot", 0), call.Text("dataJson")});
+  call.store.Store(StoryRecord{call.OfferedStory(), call.KnownSlot("activeSlot"), call.Text("dataJson")});
   return Success();
 }
 
@@ -93,14 +121,14 @@ Json UpdateStoryProgress(const ProgressCall& call) {
 }
 
 Json ChangeSlotName(const ProgressCall& call) {
-  SlotRecord slot = call.StoredSlot();
+  SlotRecord slot = call.SlotToWrite();
   slot.name = call.Text("name");
   call.store.Store(slot);
   return Success();
 }
 
 Json ChangeActiveSlot(const ProgressCall& call) {
-  StoryRecord story = call.store.Story(call.Int("storyId", 0));
+  StoryRecord story = call.store.Story(call.OfferedStory());
   story.activeSlot = call.Int("newActiveSlot", 0);
   if (story.activeSlot >= call.IntSetting("available_slots")) return Failure();
   call.store.Store(story);
@@ -108,7 +136,7 @@ Json ChangeActiveSlot(const ProgressCall& call) {
 }
 
 Json ResetSlot(const ProgressCall& call) {
-  const SlotRecord played = call.StoredSlot();
+  const SlotRecord played = call.SlotToWrite();
   const SlotRecord fresh{played.storyId, played.slotId, played.name};
   call.store.Store(fresh);
   call.store.DropCheckpoints(fresh);
@@ -117,7 +145,7 @@ Json ResetSlot(const ProgressCall& call) {
 
 template <Checkpoint Kind>
 Json SaveCheckpoint(const ProgressCall& call) {
-  SlotRecord slot = call.StoredSlot();
+  SlotRecord slot = call.SlotToWrite();
   slot.book = call.Int("bookId", 0);
   if (Kind == Checkpoint::kChapterStart) slot.chapter = call.Int("chapterId", 1);
   slot.progress = call.Text("progress");
@@ -127,7 +155,7 @@ Json SaveCheckpoint(const ProgressCall& call) {
 
 template <Checkpoint Kind>
 Json Replay(const ProgressCall& call) {
-  SlotRecord slot = call.StoredSlot();
+  SlotRecord slot = call.SlotToWrite();
   slot.book = call.Int("bookId", 0);
   slot.chapter = call.Int("chapterId", 1);
   const std::optional<std::string> progress = call.store.FindCheckpoint(Kind, slot);
@@ -137,26 +165,68 @@ Json Replay(const ProgressCall& call) {
   return Success({{"Slot", slot}});
 }
 
-/// Stores all that the field "migration" holds.
-void StoreMigration(const ProgressCall& call) {
+/// Whether the JSON text nests no deeper than `depth`, found without the parser's cost in memory.
+bool NestsAtMost(std::string_view text, int depth) {
+  int level = 0;
+  bool isInString = false;
+  bool isEscaped = false;
+  for (const char next : text) {
+    if (isEscaped) {
+      isEscaped = false;
+    } else if (isInString) {
+      isEscaped = next == '\\';
+      isInString = next != '"';
+    } else if (next == '"') {
+      isInString = true;
+    } else if ((next == '[' || next == '{') && ++level > depth) {
+      return false;
+    } else if (next == ']' || next == '}') {
+      --level;
+    }
+  }
+  return true;
+}
+
+/// All the records that the field "migration" holds, read before the database is locked.
+struct Migration {
+  std::vector<StoryRecord> stories;
+  std::vector<SlotRecord> slots;
+  std::vector<SlotRecord> bookStarts;
+  std::vector<SlotRecord> chapterStarts;
+};
+
+std::any ReadMigration(const Request& request) {
+  const auto field = request.fields.find("migration");
+  if (field == request.fields.end()) return {};
+  if (!NestsAtMost(field->second, kDeepestMigration)) FailMalformed("migration");
   try {
-    const Json migration = Json::parse(call.Text("migration"));
+    const Json json = Json::parse(field->second);
     std::size_t records = 0;
     for (const char* list : {"Stories", "Slots", "SlotsOnStartBook", "SlotsOnStartChapter"}) {
-      records += migration.at(list).size();
+      records += json.at(list).size();
     }
     if (records > kMostMigratedRecords) FailMalformed("migration");
-    for (const Json& story : migration.at("Stories")) call.store.Store(story.get<StoryRecord>());
-    for (const Json& slot : migration.at("Slots")) call.store.Store(slot.get<SlotRecord>());
-    for (const Json& slot : migration.at("SlotsOnStartBook")) {
-      call.store.StoreCheckpoint(Checkpoint::kBookStart, slot.get<SlotRecord>());
-    }
-    for (const Json& json : migration.at("SlotsOnStartChapter")) {
-      const auto slot = json.get<SlotRecord>();
-      if (slot.chapter > 0) call.store.StoreCheckpoint(Checkpoint::kChapterStart, slot);
-    }
+    auto migration = std::make_shared<Migration>();
+    for (const Json& story : json.at("Stories")) migration->stories.push_back(story.get<StoryRecord>());
+    for (const Json& slot : json.at("Slots")) migration->slots.push_back(slot.get<SlotRecord>());
+    for (const Json& slot : json.at("SlotsOnStartBook")) migration->bookStarts.push_back(slot.get<SlotRecord>());
+    for (const Json& slot : json.at("SlotsOnStartChapter")) migration->chapterStarts.push_back(slot.get<SlotRecord>());
+    return std::shared_ptr<const Migration>(std::move(migration));
   } catch (const Json::exception&) {
     FailMalformed("migration");
+  }
+}
+
+/// Stores all that the field "migration" holds. An old save may hold stories that this server does not offer yet, so
+/// its records are kept whatever their story, within the player's room.
+void StoreMigration(const ProgressCall& call) {
+  call.Text("migration");
+  const auto& migration = *std::any_cast<const std::shared_ptr<const Migration>&>(call.prepared);
+  for (const StoryRecord& story : migration.stories) call.store.Store(story);
+  for (const SlotRecord& slot : migration.slots) call.store.Store(slot);
+  for (const SlotRecord& slot : migration.bookStarts) call.store.StoreCheckpoint(Checkpoint::kBookStart, slot);
+  for (const SlotRecord& slot : migration.chapterStarts) {
+    if (slot.chapter > 0) call.store.StoreCheckpoint(Checkpoint::kChapterStart, slot);
   }
 }
 
@@ -194,13 +264,32 @@ constexpr std::size_t kProgressBody = 8 << 20;
 /// A migration carries every slot and checkpoint of an old save at once.
 constexpr std::size_t kMigrationBody = 32 << 20;
 
+/// A script may not take a player's progress past the room that the server keeps for one player; one that frees room
+/// always may.
+void RequireRoom(const ProgressCall& call, std::int64_t storedBefore) {
+  const std::int64_t stored = call.store.StoredBytes();
+  const std::int64_t room = std::int64_t{call.IntSetting("player_storage_mb")} << 20;
+  if (stored > storedBefore && stored > room) {
+    throw ScriptError(ErrorCode::kInvalidParameters, "the server keeps no more progress for this player", kOutOfRoom);
+  }
+}
+
 ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const ProgressCall&),
-                             std::size_t maxBodyBytes = ScriptFamily::kSmallBody) {
+                             std::size_t maxBodyBytes = ScriptFamily::kSmallBody,
+                             ScriptFamily::Prepare prepare = nullptr) {
   return {"0211Php/progress/" + name + ".php",
-          [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); }, maxBodyBytes};
+          [script](Call& call) {
+            const ProgressCall checked = Checked(call, "playerId");
+            const std::int64_t storedBefore = checked.store.StoredBytes();
+            Json reply = script(checked);
+            RequireRoom(checked, storedBefore);
+            return Reply::Json(reply.dump());
+          },
+          maxBodyBytes, std::move(prepare)};
 }
 
 constexpr auto kSchema = R"(
+  CREATE TABLE IF NOT EXISTS catalogue (story_id INTEGER PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS old_saves (
     player_id INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
     document TEXT NOT NULL,
@@ -223,8 +312,8 @@ const ScriptFamily kFamily(kSchema,
                                Progress("saveStartBook", SaveCheckpoint<Checkpoint::kBookStart>, kProgressBody),
                                Progress("replayChapter", Replay<Checkpoint::kChapterStart>),
                                Progress("replayBook", Replay<Checkpoint::kBookStart>),
-                               Progress("migrate", Migrate, kMigrationBody),
-                               Progress("migrateStartProgress", MigrateCheckpoints, kMigrationBody),
+                               Progress("migrate", Migrate, kMigrationBody, ReadMigration),
+                               Progress("migrateStartProgress", MigrateCheckpoints, kMigrationBody, ReadMigration),
                                Progress("resetMigrationFlag", ResetMigrationFlag),
                                {"0211Php/LoadJsonTwo.php", LoadOldSave},
                            });

@@ -27,7 +27,44 @@ constexpr auto kSchema = R"(
     player_id INTEGER REFERENCES players ON DELETE CASCADE,
     story_id INTEGER, slot_id INTEGER, book INTEGER, chapter INTEGER,
     progress TEXT NOT NULL,
-    PRIMARY KEY (player_id, story_id, slot_id, book, chapter)))";
+    PRIMARY KEY (player_id, story_id, slot_id, book, chapter));
+
+  -- What each player's progress takes, kept up to date by triggers so that no write has to add it all up. A row
+  -- counts its texts and a little more for the rest.
+  CREATE TABLE IF NOT EXISTS stored_bytes (
+    player_id INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+    bytes INTEGER NOT NULL);
+  INSERT INTO stored_bytes (player_id, bytes)
+    SELECT player_id, sum(bytes) FROM (
+      SELECT player_id, 256 + length(progress) + ifnull(length(name), 0) AS bytes FROM slots
+      UNION ALL SELECT player_id, 256 + length(data) FROM stories
+      UNION ALL SELECT player_id, 256 + length(progress) FROM checkpoints)
+    WHERE (SELECT count(*) FROM stored_bytes) = 0 GROUP BY player_id;
+  CREATE TRIGGER IF NOT EXISTS slot_added AFTER INSERT ON slots BEGIN
+    INSERT INTO stored_bytes VALUES (NEW.player_id, 256 + length(NEW.progress) + ifnull(length(NEW.name), 0))
+    ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes; END;
+  CREATE TRIGGER IF NOT EXISTS slot_changed AFTER UPDATE ON slots BEGIN
+    UPDATE stored_bytes SET bytes = bytes + length(NEW.progress) + ifnull(length(NEW.name), 0)
+                                          - length(OLD.progress) - ifnull(length(OLD.name), 0)
+    WHERE player_id = NEW.player_id; END;
+  CREATE TRIGGER IF NOT EXISTS slot_removed AFTER DELETE ON slots BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.progress) - ifnull(length(OLD.name), 0)
+    WHERE player_id = OLD.player_id; END;
+  CREATE TRIGGER IF NOT EXISTS story_added AFTER INSERT ON stories BEGIN
+    INSERT INTO stored_bytes VALUES (NEW.player_id, 256 + length(NEW.data))
+    ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes; END;
+  CREATE TRIGGER IF NOT EXISTS story_changed AFTER UPDATE ON stories BEGIN
+    UPDATE stored_bytes SET bytes = bytes + length(NEW.data) - length(OLD.data) WHERE player_id = NEW.player_id; END;
+  CREATE TRIGGER IF NOT EXISTS story_removed AFTER DELETE ON stories BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.data) WHERE player_id = OLD.player_id; END;
+  CREATE TRIGGER IF NOT EXISTS checkpoint_added AFTER INSERT ON checkpoints BEGIN
+    INSERT INTO stored_bytes VALUES (NEW.player_id, 256 + length(NEW.progress))
+    ON CONFLICT DO UPDATE SET bytes = bytes + excluded.bytes; END;
+  CREATE TRIGGER IF NOT EXISTS checkpoint_changed AFTER UPDATE ON checkpoints BEGIN
+    UPDATE stored_bytes SET bytes = bytes + length(NEW.progress) - length(OLD.progress)
+    WHERE player_id = NEW.player_id; END;
+  CREATE TRIGGER IF NOT EXISTS checkpoint_removed AFTER DELETE ON checkpoints BEGIN
+    UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.progress) WHERE player_id = OLD.player_id; END)";
 
 const ScriptFamily kTables(kSchema, {});
 
@@ -68,8 +105,12 @@ SlotRecord ProgressStore::Slot(int storyId, int slotId) const {
   return row ? ToSlot(*row) : SlotRecord{storyId, slotId};
 }
 
+// Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores.
+
 void ProgressStore::Store(const StoryRecord& story) const {
-  _db.Execute("REPLACE INTO stories (player_id, story_id, active_slot, data) VALUES (?, ?, ?, ?)",
+  _db.Execute(R"(
+    INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?, ?, ?, ?)
+    ON CONFLICT DO UPDATE SET active_slot = excluded.active_slot, data = excluded.data)",
               {_playerId, story.storyId, story.activeSlot, story.data});
 }
 
@@ -82,9 +123,10 @@ void ProgressStore::Store(const SlotRecord& slot) const {
 }
 
 void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
-  _db.Execute(
-      "REPLACE INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)",
-      {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), slot.progress});
+  _db.Execute(R"(
+    INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)
+    ON CONFLICT DO UPDATE SET progress = excluded.progress)",
+              {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), slot.progress});
 }
 
 std::optional<std::string> ProgressStore::FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
@@ -94,6 +136,11 @@ std::optional<std::string> ProgressStore::FindCheckpoint(Checkpoint kind, const 
       {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot)});
   if (!row) return std::nullopt;
   return row->Text("progress");
+}
+
+std::int64_t ProgressStore::StoredBytes() const {
+  const auto row = _db.QueryOne("SELECT bytes FROM stored_bytes WHERE player_id = ?", {_playerId});
+  return row ? row->Int64("bytes") : 0;
 }
 
 void ProgressStore::DropCheckpoints(const SlotRecord& slot) const {

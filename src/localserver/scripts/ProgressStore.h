@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class ProgressStore {
   /// The playthrough kept for the slot's book and chapter.
   std::optional<std::string> FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
   void DropCheckpoints(const SlotRecord& slot) const;
+
+  /// What the player's progress takes: its texts, and a little for each record.
+  std::int64_t StoredBytes() const;
 
  private:
   Database& _db;
