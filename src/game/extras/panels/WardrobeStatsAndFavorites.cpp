@@ -1,11 +1,13 @@
 #include "game/extras/panels/WardrobeStatsAndFavorites.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/extras/PanelInk.h"
 #include "game/extras/panels/FavoritesRules.h"
+#include "game/extras/phone/ScreenshotFaceGg.h"
 #include "game/story/controller/MyInk.h"
 
 namespace game {
@@ -30,6 +32,9 @@ void WardrobeStatsAndFavorites::Describe(engine::Schema<WardrobeStatsAndFavorite
   schema.Field("imagePippa", &Self::imagePippa);
   schema.Field("textPippa", &Self::textPippa).Required();
   schema.Field("textNamePippa", &Self::textNamePippa);
+  schema.Field("heroineName", &Self::heroineName);
+  schema.Field("heroinePicture", &Self::heroinePicture);
+  schema.Field("heroineFace", &Self::heroineFace);
   schema.Field("allButtons", &Self::allButtons);
   schema.Handler("OnClickFavorite", &Self::OnClickFavorite);
   schema.Handler("ClosePanelFavoriteDescription", &Self::ClosePanelFavoriteDescription);
@@ -50,7 +55,25 @@ void WardrobeStatsAndFavorites::OnEnable() {
     btnFavorite[i]->SetActive(show);
     engine::Log(engine::LogLevel::Debug, btnFavorite[i]->Name());
   }
+  ShowHeroine();
   OnEnableButtons();
+}
+
+void WardrobeStatsAndFavorites::ShowHeroine() {
+  // A hero named like one of the cast carries a leading space in the script.
+  const std::string name =
+      myInk->Vars().Has(InkVar::kHeroName) ? engine::Trim(myInk->Vars().Text(InkVar::kHeroName)) : "";
+  if (!name.empty()) {
+    for (const TextRef& label : {heroineName, textNamePippa}) {
+      if (label) label->SetText(name);
+    }
+  }
+  if (!heroineFace) return;
+  if (!heroineFace->SpriteFaceGG) heroineFace->LoadIfSaved();
+  if (!heroineFace->SpriteFaceGG) return;
+  for (const ImageRef& image : {heroinePicture, imagePippa}) {
+    if (image) image->sprite = heroineFace->SpriteFaceGG;
+  }
 }
 
 void WardrobeStatsAndFavorites::OnDisable() {

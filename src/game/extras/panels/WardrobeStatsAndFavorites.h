@@ -15,10 +15,12 @@ class Text;
 namespace game {
 
 class MyInk;
+class ScreenshotFaceGg;
 
 /// Story 24's page of favourites: a button for each character that the story has brought in, and one for the
 /// heroine herself. Each opens a card with a picture, a name and a description. The page fills itself whenever it is
-/// switched on; whatever opens it looks after the taps, the darkening and the music.
+/// switched on; whatever opens it looks after the taps, the darkening and the music. The heroine goes by the name the
+/// reader gave her, and shows the face kept when she was last dressed, where there is one.
 class WardrobeStatsAndFavorites : public engine::Component {
   using NodeRef = engine::Ref<engine::Node>;
   using TextRef = engine::Ref<engine::Text>;
@@ -42,6 +44,7 @@ class WardrobeStatsAndFavorites : public engine::Component {
  private:
   /// Fades the card in or out, with every button of the page off meanwhile.
   engine::Routine FadeCard(NodeRef card, bool show);
+  void ShowHeroine();
 
   engine::Ref<game::MyInk> myInk;
   std::vector<NodeRef> btnFavorite;
@@ -58,6 +61,9 @@ class WardrobeStatsAndFavorites : public engine::Component {
   ImageRef imagePippa;
   TextRef textPippa;
   TextRef textNamePippa;
+  TextRef heroineName;
+  ImageRef heroinePicture;
+  engine::Ref<ScreenshotFaceGg> heroineFace;
   std::vector<engine::Ref<engine::Button>> allButtons;
 };
 

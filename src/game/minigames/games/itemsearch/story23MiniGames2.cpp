@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/extras/PanelInk.h"
 #include "game/story/controller/MyInk.h"
 
@@ -23,6 +24,8 @@ void story23MiniGames2::Describe(engine::Schema<story23MiniGames2>& schema) {
   schema.Field("itemsLight", &Self::_itemsLight).Required();
   schema.Field("panelChoosed", &Self::_panelChoosed).Required();
   schema.Field("foundPicture", &Self::_foundPicture);
+  schema.Field("foundName", &Self::_foundName);
+  schema.Field("itemNames", &Self::_itemNames).StringKey();
   schema.Field("buttonAddToInventar", &Self::_buttonAddToInventar).Required();
   schema.Field("btnContinues", &Self::_btnContinues).Required();
   schema.Field("panelFindElse", &Self::_panelFindElse).Required();
@@ -104,6 +107,7 @@ engine::Routine story23MiniGames2::WaitAfterTap() {
 }
 
 void story23MiniGames2::ShowFoundPicture(int index) const {
+  if (_foundName && index < static_cast<int>(_itemNames.size())) _foundName->SetKey(_itemNames.at(index));
   if (!_foundPicture) return;
   const engine::Ref<engine::Node> face = _items.at(index)->GetNode().FindDescendant("Face");
   const engine::Ref<engine::Image> picture = face ? face->Get<engine::Image>() : nullptr;

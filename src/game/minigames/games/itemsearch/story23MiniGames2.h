@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -41,6 +42,7 @@ class story23MiniGames2 : public MiniGame {  // NOLINT(readability-identifier-na
   void TernOnBtns() const;
   /// Puts item `index` into the story's bag.
   void TakeItem(int index);
+  /// Shows the item's picture and name on the panel that asks whether it goes into the bag.
   void ShowFoundPicture(int index) const;
   void EndGame() { EndOnce(Result); }
 
@@ -60,6 +62,8 @@ class story23MiniGames2 : public MiniGame {  // NOLINT(readability-identifier-na
   std::vector<engine::Ref<engine::Node>> _itemsLight;
   engine::Ref<engine::Animator> _panelChoosed;
   engine::Ref<engine::Image> _foundPicture;  ///< On that panel: the item's picture, since the panel hides it.
+  engine::Ref<engine::Text> _foundName;      ///< And its name, from `_itemNames`: string keys, one for each item.
+  std::vector<std::string> _itemNames;
   engine::Ref<engine::Button> _buttonAddToInventar;
   engine::Ref<engine::Button> _btnContinues;
   engine::Ref<engine::Animator> _panelFindElse;
