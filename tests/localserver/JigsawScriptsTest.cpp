@@ -91,6 +91,16 @@ TEST_F(JigsawScripts, AdvertsLowerThePriceAfterEachCoolDownAndTheLastUnlocks) {
   EXPECT_EQ(Member(Advert("moon", token).body, "/Status"), "2");  // No adverts unlock it.
 }
 
+TEST_F(JigsawScripts, AdvertsBeyondTheCostMakeAPuzzleFreeAndCreditNothing) {
+  Advert("lamp", AccessToken(phone));
+  server->Sql("UPDATE jigsaw_progress SET adverts_seen = 5");
+  server->Sql("UPDATE players SET emeralds = 10");
+  const std::string bought = Buy("lamp");
+  EXPECT_EQ(Member(bought, "/Status"), "1");
+  EXPECT_EQ(Member(bought, "/Brilliants"), "10");
+  EXPECT_EQ(Emeralds(), "10");
+}
+
 TEST_F(JigsawScripts, OnlyThePlayersOwnDeviceAndTokenAreTaken) {
   const Phone stranger{phone.id, Register("other").device};
   EXPECT_EQ(Jigsaw("buyJigsaw", stranger, "lamp").status, 403);

@@ -78,12 +78,13 @@ Json Record(const Call& call, const std::string& bundleId, const Standing& stand
 }
 
 /// The price that the game shows: the full price falls in equal steps as adverts are watched, rounded up. Worked in
-/// single precision, one rounding after each step, as the game works it.
+/// single precision, one rounding after each step, as the game works it. More adverts than it takes make it free,
+/// never a payment to the player.
 int PriceAfter(const Puzzle& puzzle, int advertsSeen) {
   if (puzzle.adverts == 0) return puzzle.price;
   const float share = static_cast<float>(advertsSeen) / static_cast<float>(puzzle.adverts);
   const volatile float paidByAdverts = share * static_cast<float>(puzzle.price);
-  return static_cast<int>(std::ceil(static_cast<float>(puzzle.price) - paidByAdverts));
+  return std::max(static_cast<int>(std::ceil(static_cast<float>(puzzle.price) - paidByAdverts)), 0);
 }
 
 Reply GetJigsaws(Call& call) {

@@ -10,11 +10,11 @@
 namespace game {
 namespace {
 
-TEST(JigsawRulesTest, PriceFallsWithEachAdvertAndIsNotClamped) {
+TEST(JigsawRulesTest, PriceFallsWithEachAdvertAndNeverBelowNothing) {
   const struct {
     int cost, adverts;
     std::vector<int> prices;  // After 0, 1, 2, ... adverts.
-  } cases[] = {{30, 3, {30, 20, 10, 0, -10}},
+  } cases[] = {{30, 3, {30, 20, 10, 0, 0}},
                {10, 3, {10, 7, 4, 0}},
                {100, 3, {100, 67, 34, 0}},
                {25, 6, {25, 21, 17, 13, 9, 5, 0}},

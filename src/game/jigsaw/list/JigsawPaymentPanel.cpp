@@ -1,6 +1,7 @@
 #include "game/jigsaw/list/JigsawPaymentPanel.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ void JigsawPaymentPanel::Describe(engine::Schema<JigsawPaymentPanel>& schema) {
   schema.Field("adText", &Self::_adText).Required();
   schema.Field("adTimer", &Self::_adTimer).Required();
   schema.Field("icon", &Self::_icon).Required();
+  schema.Field("advertOffer", &Self::_advertOffer);
   schema.Handler("Close", &Self::Close);
 }
 
@@ -69,8 +71,21 @@ void JigsawPaymentPanel::ShowAlert(const char* titleKey, const char* textKey) {
   _dialogService->ShowAlert(Text(titleKey), Text(textKey));
 }
 
+void JigsawPaymentPanel::ShowTooFewEmeralds() {
+  const std::string text = _l10NService->TableMessage(
+      LOCALIZATION_TABLE_NAME,
+      _jigsawService->OffersAdverts(_puzzleId) ? "JigsawNotEnoughBrilliants" : "JigsawNotEnoughBrilliantsNoAdverts",
+      {{"price", std::to_string(_jigsawService->GetBrilliantPrice(_puzzleId))},
+       {"balance", std::to_string(engine::Prefs().GetInt(JigsawService::BRILLIANT_SAVE_KEY))}});
+  _dialogService->ShowAlert(Text("JigsawNotEnoughTitle"), text);
+}
+
 void JigsawPaymentPanel::FillTexts() {
   _jigsawName->SetText(Text(_puzzleId + NAME_POSTFIX));
+  const bool offersAdverts = _jigsawService->OffersAdverts(_puzzleId);
+  for (const engine::Ref<engine::Node>& node : _advertOffer) {
+    if (node) node->SetActive(offersAdverts);
+  }
   _adText->SetText(_l10NService->TableMessage(LOCALIZATION_TABLE_NAME, "JigsawAdProgress",
                                               {{"adProgress", _jigsawService->GetRemainingAds(_puzzleId)}}));
   _brilliantsText->SetText(
@@ -112,7 +127,7 @@ engine::Task<> JigsawPaymentPanel::PayBrilliants() {
         _jigsawService->StartJigsawAsync(_puzzleId, ContinueJigsawType::REPLAY);
         break;
       case BuyJigsawStatus::NOT_ENOUGH_BRILLIANTS:
-        ShowAlert(kFailureTitle, "JigsawNotEnoughBrilliants");
+        ShowTooFewEmeralds();
         break;
       case BuyJigsawStatus::FAILED:
         ShowAlert(kFailureTitle, "JigsawBuyFailed");

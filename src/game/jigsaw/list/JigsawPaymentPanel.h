@@ -50,6 +50,8 @@ class JigsawPaymentPanel : public engine::Component {
   engine::Routine Tick();
   std::string Text(const std::string& key) const;
   void ShowAlert(const char* titleKey, const char* textKey);
+  /// Says what the purchase lacks, and what else the window offers.
+  void ShowTooFewEmeralds();
 
   engine::Inject<IL10nService> _l10NService;
   engine::Inject<JigsawService> _jigsawService;
@@ -64,6 +66,8 @@ class JigsawPaymentPanel : public engine::Component {
   engine::Ref<engine::Text> _adText;
   engine::Ref<engine::Text> _adTimer;
   engine::Ref<engine::Image> _icon;
+  /// The advert button and what goes with it, hidden when adverts cannot lower the price.
+  std::vector<engine::Ref<engine::Node>> _advertOffer;
 
   std::shared_ptr<PuzzleInfoObject> _info;
   std::string _puzzleId;

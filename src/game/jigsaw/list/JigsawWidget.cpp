@@ -145,14 +145,20 @@ void JigsawWidget::FitIconManual(engine::Node& fitArea, float imageAspect) {
 }
 
 engine::Task<> JigsawWidget::OnClick() {
-  if (!_info) co_return;
+  if (!_info || _isOpening) co_return;
+  // A second tap while the server answers would open a second window.
+  _isOpening = true;
+  const struct Opened {
+    bool& isOpening;
+    ~Opened() { isOpening = false; }
+  } opened{_isOpening};
   // The cell may be bound to another puzzle while the server answers.
   const std::string puzzleId = _puzzleId;
   const std::shared_ptr<PuzzleInfoObject> info = _info;
   const JigsawProgress progress = *co_await _jigsawService->LoadJigsawProgress(puzzleId);
   switch (progress.Status) {
     case JigsawStatus::NOT_AVAILABLE:
-      ShowPaymentWindow(info, progress);
+      co_await ShowPaymentWindow(info, progress);
       break;
     case JigsawStatus::AVAILABLE:
       _jigsawService->StartJigsawAsync(puzzleId, ContinueJigsawType::CONTINUE);

@@ -65,6 +65,8 @@ class JigsawWidget : public engine::Component {
   engine::Ref<engine::Button> _button;
 
   std::shared_ptr<PuzzleInfoObject> _info;
+  /// A tap is asking the server or opening the payment window: further taps wait for it to end.
+  bool _isOpening = false;
   std::string _puzzleId;
   std::optional<engine::CancelToken> _loading;
 };

@@ -39,6 +39,11 @@ std::string JigsawService::GetRemainingAds(const std::string& puzzleId) {
   return std::to_string(JigsawRemainingAds(meta ? meta->AdCost : 0, progress->ShowedAdCount));
 }
 
+bool JigsawService::OffersAdverts(const std::string& puzzleId) {
+  const JigsawMeta* meta = GetJigsawResponse(puzzleId);
+  return meta && JigsawRemainingAds(meta->AdCost, GetOrCreateProgress(puzzleId)->ShowedAdCount) > 0;
+}
+
 engine::Task<BuyJigsawStatus> JigsawService::PayBrilliants(std::string puzzleId) {
   if (!GetJigsawResponse(puzzleId)) co_return BuyJigsawStatus::FAILED;
   if (GetBrilliantPrice(puzzleId) > engine::Prefs().GetInt(BRILLIANT_SAVE_KEY)) {

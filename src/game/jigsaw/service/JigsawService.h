@@ -90,6 +90,8 @@ class JigsawService : public std::enable_shared_from_this<JigsawService> {
 
   int GetBrilliantPrice(const std::string& puzzleId);
   std::string GetRemainingAds(const std::string& puzzleId);
+  /// Whether adverts can still lower the price of a puzzle: it takes them, and not all have been watched.
+  bool OffersAdverts(const std::string& puzzleId);
   /// Checks the balance first; the server's total replaces it on success.
   engine::Task<BuyJigsawStatus> PayBrilliants(std::string puzzleId);
   /// Shows the waiting dialog when no advert is ready, then the advert, then counts it on the server. The caller
