@@ -31,10 +31,25 @@ TEST(BoardRules, TheBoardTakesThePicturesProportionsAndThePanelFitsIt) {
   EXPECT_EQ(Puzzle::CalculatePieceRectSize(9, 6, {720, 1080}, 150), engine::Vec2(150, 150));
   EXPECT_NEAR(Puzzle::CalculatePieceRectSize(3, 4, {960, 720}, 150).x, 150, 1e-4f);
 
-  const PuzzlePanel::Fit fit = PuzzlePanel::FitBoard({1000, 500}, {150, 150}, 1, {800, 600}, {800, 600});
-  EXPECT_NEAR(fit.size.x, 1150, 1e-3f);
-  EXPECT_NEAR(fit.size.y, 862.5f, 1e-3f);
-  EXPECT_NEAR(fit.scale, 1.00174f, 1e-4f);
+  // The padded board fits the view in its tighter direction and is shown 1.44 times larger, as long as the board
+  // itself, with a quarter of a piece around it, stays in view: a wide board or one of many pieces is not cut off.
+  const struct {
+    engine::Vec2 board;
+    float extraPadding;
+    engine::Vec2 view, size;
+    float scale;
+  } cases[] = {{{1000, 500}, 1, {800, 600}, {1150, 862.5f}, 800 / 1075.f},
+               {{300, 300}, 3, {800, 1068}, {750, 1068 / (800 / 750.f)}, 1.44f * 800 / 750},
+               {{900, 1350}, 1, {800, 1068}, {800 / (1068 / 1500.f), 1500}, 1068 / 1425.f},
+               {{900, 1350}, 1, {1333, 1068}, {1333 / (1068 / 1500.f), 1500}, 1068 / 1425.f}};
+  for (const auto& [board, extraPadding, view, size, scale] : cases) {
+    const PuzzlePanel::Fit fit = PuzzlePanel::FitBoard(board, {150, 150}, extraPadding, view, view);
+    EXPECT_NEAR(fit.size.x, size.x, 1e-2f) << board.x << " x " << board.y;
+    EXPECT_NEAR(fit.size.y, size.y, 1e-2f) << board.x << " x " << board.y;
+    EXPECT_NEAR(fit.scale, scale, 1e-4f) << board.x << " x " << board.y;
+    EXPECT_LE(board.x * fit.scale, view.x);
+    EXPECT_LE(board.y * fit.scale, view.y);
+  }
 
   EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 2), engine::Vec2(300, 150));
   EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 0.5f), engine::Vec2(150, 300));

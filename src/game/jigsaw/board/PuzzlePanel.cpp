@@ -9,8 +9,11 @@
 namespace game {
 namespace {
 
-/// How much larger than the fitted board the panel shows it.
+/// How much larger than the fitted board the panel shows it, as far as the board stays in view.
 constexpr float kEnlargement = 1.44f;
+/// The room kept around the board when the enlargement would push it out of view, in pieces on each side: the frame
+/// shows, and a piece can be dropped on the outer cells without the view moving.
+constexpr float kMarginInPieces = 0.25f;
 
 }  // namespace
 
@@ -59,7 +62,9 @@ PuzzlePanel::Fit PuzzlePanel::FitBoard(engine::Vec2 board, engine::Vec2 piece, f
     fitted = view.y / size.y;
     size.x = parent.x / fitted;
   }
-  return {size, kEnlargement * fitted};
+  const engine::Vec2 framed = board + 2 * kMarginInPieces * std::max(piece.x, piece.y);
+  const float inView = std::min(view.x / framed.x, view.y / framed.y);
+  return {size, std::min(kEnlargement * fitted, inView)};
 }
 
 void PuzzlePanel::OnCreate() {

@@ -39,7 +39,8 @@ class PuzzlePanelInteraction : public engine::Component {
 };
 
 /// The board's panel inside its scroll view: it sizes itself to the board with a margin, fits that to the view in its
-/// tighter direction and shows it 1.44 times larger, to be panned.
+/// tighter direction and shows it up to 1.44 times larger, to be panned, but never so large that the board itself
+/// leaves the view.
 class PuzzlePanel : public engine::Component {
  public:
   static void Describe(engine::Schema<PuzzlePanel>& schema);
