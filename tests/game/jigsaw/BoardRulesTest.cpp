@@ -109,6 +109,8 @@ TEST(BoardSave, DamagedTextsAreRefused) {
       R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"state":7,"direction":0}]})",
       R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"state":1,"direction":4}]})",
       R"({"puzzleId":"a","data":[{"boardLocation":{"x":0,"y":0},"direction":0}]})",
+      // One cell twice: counted twice, it would finish a board with a piece still loose.
+      R"({"puzzleId":"a","data":[{"boardLocation":{"x":1,"y":2},"state":2,"direction":0},{"boardLocation":{"x":0,"y":0},"state":1,"direction":0},{"boardLocation":{"x":1,"y":2},"state":1,"direction":0}]})",
   };
   for (const char* text : kDamaged) EXPECT_THROW(JigsawSaveService::FromText(text), JsonError) << text;
   // Names are matched exactly.

@@ -55,6 +55,8 @@ void PuzzleOverlay::OnCreate() {
   _recoveryButton->onClick.Add(*this, [this] { Recovery(); });
   _downloadButton->onClick.Add(*this, [this] { Download(); });
   if (_openArtButton) _openArtButton->onClick.Add(*this, [this] { OpenArt(); });
+  // Every placement is kept at once: a game that is ended loses at most the move of its last frame.
+  _puzzlePiecesPanel->OnPieceDropped.Add(*this, [this] { SaveSoon(); });
 }
 
 void PuzzleOverlay::OnStart() {
@@ -103,7 +105,9 @@ int PuzzleOverlay::PuzzleProgress() const {
 
 void PuzzleOverlay::OnPieceSnapped(PuzzlePieceEventOrigin origin) {
   ++_piecesInSpot;
-  if (origin != PuzzlePieceEventOrigin::Player || PuzzleProgress() != 100) return;
+  if (origin != PuzzlePieceEventOrigin::Player) return;
+  SaveSoon();
+  if (PuzzleProgress() != 100) return;
   OnPuzzleComplete.Emit();
   _puzzleImage->Show();
   _puzzle->Clear();
@@ -116,6 +120,11 @@ void PuzzleOverlay::OnPieceSnapped(PuzzlePieceEventOrigin origin) {
 void PuzzleOverlay::SaveGame() {
   if (_puzzle->IsGenerating()) return;
   JigsawSaveService::Write(_puzzle->MakeSave());
+}
+
+void PuzzleOverlay::OnLateFrame() {
+  if (!std::exchange(_isSaveDue, false) || !_puzzle->PuzzleData() || !_puzzle->IsActive()) return;
+  SaveGame();
 }
 
 void PuzzleOverlay::OnPause(bool paused) {
@@ -158,6 +167,7 @@ void PuzzleOverlay::Recovery() {
       piece->State = PuzzlePieceState::None;
       if (const auto interaction = node.Get<PuzzlePieceInteraction>()) interaction->SetEnabled(false);
     }
+    SaveSoon();
   });
 }
 

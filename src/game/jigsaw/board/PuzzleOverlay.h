@@ -44,6 +44,8 @@ class PuzzleOverlay : public MenuOverlay {
   void UpdateUI(const PuzzleSettingsPackage& puzzlePackage);
   /// Keeps nothing while the pieces are still being dealt, which would replace the save with an empty board.
   void SaveGame();
+  /// Saves the board at the end of this frame, once however many pieces moved in it.
+  void SaveSoon() { _isSaveDue = true; }
   /// Whole percent of the cells whose pieces are in place.
   int PuzzleProgress() const;
 
@@ -57,6 +59,7 @@ class PuzzleOverlay : public MenuOverlay {
   void OnStart() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void OnLateFrame() override;
 
  private:
   void OnInitialized();
@@ -92,6 +95,7 @@ class PuzzleOverlay : public MenuOverlay {
   engine::Ref<engine::Node> _pieceBorders;
 
   int _piecesInSpot = 0;
+  bool _isSaveDue = false;
   PieceRect _worldRect;
   engine::Ref<GameplayMenuController> _gameplayController;
   std::shared_ptr<JigsawProgress> _jigsawProgress;

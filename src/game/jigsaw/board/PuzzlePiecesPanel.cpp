@@ -188,6 +188,7 @@ void PuzzlePiecesPanel::Release(const engine::PointerEvent& event) {
       node.SetScale({1, 1, 1});
       _puzzle->CheckPuzzlePiece(piece);
     }
+    OnPieceDropped.Emit();
   }
   if (record.placeholder) engine::Destroy(record.placeholder->GetNode());
 }

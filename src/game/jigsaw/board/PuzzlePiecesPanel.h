@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Signal.h"
+
 #include <vector>
 
 #include "engine/input/PointerEvent.h"
@@ -38,6 +40,9 @@ class PuzzlePiecesPanel : public MenuWidget, public engine::PressListener, publi
   /// Only a drag across the tray that picked up a piece is the tray's; others scroll it.
   bool AcceptsDrag(const engine::PointerEvent& event) const override;
   void OnDrag(engine::PointerEvent& event) override;
+
+  /// A dragged piece was let go: it lies on the board, in its place or not, or is back in the tray.
+  engine::Signal<> OnPieceDropped;
 
  protected:
   void OnCreate() override;
