@@ -49,11 +49,11 @@ class Arrangement : public LayoutRule {
 
   /// The children that it places.
   std::vector<Node*> Items() const;
+  float Spacing(int axis) const { return _spacing[axis]; }
 
  protected:
   float PaddingOn(int axis) const { return _padding.before[axis] + _padding.after[axis]; }
   float Room(int axis) const;
-  float Spacing(int axis) const { return _spacing[axis]; }
   /// `start` counts from the left or top padding.
   void Place(Node& child, int axis, float start, float length) const;
 

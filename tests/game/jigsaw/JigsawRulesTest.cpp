@@ -60,6 +60,40 @@ TEST(JigsawRulesTest, TheGridBindsTheRowsInAndNearTheView) {
 
 class JigsawViewsTest : public engine::WorldTest {};
 
+TEST_F(JigsawViewsTest, HeaderSectionsStackAboveTheGridAndTheRowsCountThem) {
+  const auto content = Place(R"(
+    rect: {width: 800, height: 400}
+    children:
+      - {name: Grid, rect: {left: 0, right: 0, height: 10}}
+      - {name: Banner, rect: {left: 0, right: 0, height: 120}}
+      - {name: Hidden, active: false, rect: {height: 500}}
+      - {name: Tabs, rect: {left: 0, right: 0, height: 80}})");
+  const auto spacer = engine::Node::Create(JigsawVirtualizedGrid::SpacerName, content);
+  spacer->SetSiblingIndex(0);
+  auto& grid = *content->Find("Grid");
+  EXPECT_EQ(JigsawVirtualizedGrid::LayOutHeaders(*content, spacer.Get(), grid, 50), 120 + 80 + 50);
+  EXPECT_EQ(content->Find("Banner")->SiblingIndex(), 1);
+  EXPECT_EQ(content->Find("Banner")->Offset(), engine::Vec2(0, 0));
+  EXPECT_EQ(content->Find("Tabs")->Offset(), engine::Vec2(0, -120));
+  EXPECT_EQ(grid.Offset(), engine::Vec2(0, -250));
+  EXPECT_GT(grid.SiblingIndex(), content->Find("Tabs")->SiblingIndex());
+
+  // A scroll past the headers binds from the first row, as the top of a list without them does; an empty list is
+  // as tall as its headers.
+  const JigsawVirtualizedGrid::Metrics plain{.cellSize = {300, 316}, .spacing = {10, 10}};
+  JigsawVirtualizedGrid::Metrics headed = plain;
+  headed.headerHeight = 250;
+  EXPECT_EQ(headed.VisibleRange(100, 250, 1600).first, plain.VisibleRange(100, 0, 1600).first);
+  EXPECT_EQ(headed.VisibleRange(100, 1250, 1600).first, plain.VisibleRange(100, 1000, 1600).first);
+  EXPECT_EQ(headed.VisibleRange(100, 1250, 1600).last, plain.VisibleRange(100, 1000, 1600).last);
+  EXPECT_EQ(headed.ScrollableHeight(0), 250);
+  EXPECT_EQ(headed.ScrollableHeight(7), plain.GridHeight(7) + 250);
+
+  const auto bare = Place("{rect: {width: 800, height: 400}, children: [{name: Grid, rect: {height: 10}}]}");
+  EXPECT_EQ(JigsawVirtualizedGrid::LayOutHeaders(*bare, nullptr, *bare->Find("Grid"), 50), 0);
+  EXPECT_EQ(bare->Find("Grid")->Offset(), engine::Vec2(0, 0));
+}
+
 TEST_F(JigsawViewsTest, PicturesFitTheirFramesWithoutDistortion) {
   const auto frame = Place("{rect: {width: 800, height: 800}, children: [{name: Art, Image: {}}]}");
   const auto art = frame->Find("Art");

@@ -34,6 +34,18 @@ void PinToTop(engine::Node& node, float y) {
 
 int CeilDiv(int count, int by) { return (count + by - 1) / by; }
 
+/// The height that a header section takes: what its layout asks for, else its own.
+float HeaderLength(const engine::Node& node) {
+  if (const auto item = node.Get<engine::LayoutItem>(); item && item->IsEnabled() && item->height > 0) {
+    return *item->height;
+  }
+  if (const auto arrangement = node.Get<engine::Arrangement>(); arrangement && arrangement->IsEnabled()) {
+    if (const float measured = arrangement->Measure(1); measured > 0) return measured;
+  }
+  if (node.ExtraSize().y > 0) return node.ExtraSize().y;
+  return node.LocalRect().Size().y;
+}
+
 }  // namespace
 
 // The pool and its factory
@@ -110,6 +122,7 @@ void JigsawVirtualizedGrid::Describe(engine::Schema<JigsawVirtualizedGrid>& sche
   schema.Field("spacing", &Self::_spacing);
   schema.Field("padding", &Self::_padding);
   schema.Field("columns", &Self::_columns);
+  schema.Field("referenceWidth", &Self::_referenceWidth);
 }
 
 engine::Task<> JigsawVirtualizedGrid::InitializeAsync(std::shared_ptr<JigsawWidgetPool> pool,
@@ -126,7 +139,10 @@ engine::Task<> JigsawVirtualizedGrid::InitializeAsync(std::shared_ptr<JigsawWidg
   _columns = std::max(_columns, 1);
   _cellSize.y += cellHeightExtra;
 
-  // The grid places every cell itself.
+  // The grid places every cell and header itself.
+  if (const auto column = _content->Get<engine::ColumnLayout>(); column && column->IsEnabled()) {
+    _headerSpacing = column->Spacing(1);
+  }
   for (const auto& node : {_widgetRoot, _content}) {
     for (const auto& rule : node->GetAllInTree<engine::LayoutRule>(engine::Search::All)) {
       if (&rule->GetNode() == node.Get()) rule->SetEnabled(false);
@@ -142,6 +158,12 @@ engine::Task<> JigsawVirtualizedGrid::InitializeAsync(std::shared_ptr<JigsawWidg
   PinToTop(*_content, 0);
   if (_widgetRoot->Parent() != _content && _widgetRoot != _content) _widgetRoot->SetParent(_content);
   if (_widgetRoot != _content) PinToTop(*_widgetRoot, 0);
+  if (!_spacer) _spacer = _content->Find(SpacerName);
+  if (!_spacer || _spacer->Parent() != _content) _spacer = engine::Node::Create(SpacerName, _content);
+  _spacer->SetSiblingIndex(0);
+  _headerHeight = LayOutHeaders(*_content, _spacer.Get(), *_widgetRoot, _headerSpacing);
+  PinToTop(*_spacer, 0);
+  ScaleToViewport();
   UpdateHorizontalGaps();
   UpdateScrollableHeight();
 
@@ -160,8 +182,20 @@ float JigsawVirtualizedGrid::ViewportHeight() const {
   return _scrollView ? _scrollView->Viewport().LocalRect().Size().y : 0;
 }
 
+float JigsawVirtualizedGrid::ViewportWidth() const {
+  return _scrollView ? _scrollView->Viewport().LocalRect().Size().x : 0;
+}
+
+void JigsawVirtualizedGrid::ScaleToViewport() {
+  const float width = ViewportWidth();
+  _cellScale = _referenceWidth > 0 && width > _referenceWidth ? width / _referenceWidth : 1;
+  _cellSize *= _cellScale;
+  _spacing *= _cellScale;
+  _padding *= _cellScale;
+}
+
 void JigsawVirtualizedGrid::UpdateHorizontalGaps() {
-  const float width = _scrollView ? _scrollView->Viewport().LocalRect().Size().x : 0;
+  const float width = ViewportWidth();
   if (!_balanceHorizontalGaps || width <= 0) {
     _horizontalGap = _spacing.x;
     return;
@@ -170,15 +204,36 @@ void JigsawVirtualizedGrid::UpdateHorizontalGaps() {
   _padding.x = std::nearbyint(_horizontalGap);
 }
 
+float JigsawVirtualizedGrid::LayOutHeaders(engine::Node& content, const engine::Node* spacer, engine::Node& widgetRoot,
+                                           float spacing) {
+  float height = 0;
+  int next = spacer ? spacer->SiblingIndex() + 1 : 0;
+  for (const engine::Ref<engine::Node>& child : content.Children()) {
+    if (child.Get() == spacer || child.Get() == &widgetRoot || !child->IsActiveSelf()) continue;
+    child->SetSiblingIndex(next++);
+    PinToTop(*child, -height);
+    height += HeaderLength(*child);
+  }
+  if (height > 0) height += spacing;
+  if (&widgetRoot != &content) {
+    widgetRoot.SetSiblingIndex(next);
+    widgetRoot.SetOffset({0, -height});
+  }
+  return height;
+}
+
 void JigsawVirtualizedGrid::UpdateScrollableHeight() {
   const Metrics metrics{.cellSize = _cellSize,
                         .spacing = _spacing,
                         .paddingTop = _padding.z,
                         .paddingBottom = _padding.w,
-                        .columns = _columns};
-  const float height = metrics.GridHeight(static_cast<int>(_bundleIds.size()));
-  _content->SetExtraSize({0, height});
-  if (_widgetRoot != _content) _widgetRoot->SetExtraSize({0, height});
+                        .columns = _columns,
+                        .headerHeight = _headerHeight};
+  const int count = static_cast<int>(_bundleIds.size());
+  const float scrollable = metrics.ScrollableHeight(count);
+  _content->SetExtraSize({0, scrollable});
+  if (_spacer) _spacer->SetExtraSize({0, scrollable});
+  if (_widgetRoot != _content) _widgetRoot->SetExtraSize({0, metrics.GridHeight(count)});
 }
 
 void JigsawVirtualizedGrid::RefreshVisible() {
@@ -188,7 +243,8 @@ void JigsawVirtualizedGrid::RefreshVisible() {
                         .paddingLeft = _padding.x,
                         .paddingTop = _padding.z,
                         .columns = _columns,
-                        .rowBuffer = _rowBuffer};
+                        .rowBuffer = _rowBuffer,
+                        .headerHeight = _headerHeight};
   _lastScrollOffset = _content->Offset().y;
   const Range range = metrics.VisibleRange(static_cast<int>(_bundleIds.size()), _lastScrollOffset, ViewportHeight());
   if (range.first > range.last) return;
@@ -214,7 +270,9 @@ void JigsawVirtualizedGrid::Bind(int index) {
   engine::Node& node = widget->GetNode();
   node.SetAnchors({0, 1}, {0, 1});
   node.SetPivot({0, 1});
-  node.SetSize(_cellSize);
+  // Drawn at the size it was made for, and enlarged as a whole.
+  node.SetSize(_cellSize / _cellScale);
+  node.SetScale({_cellScale, _cellScale, 1});
   node.SetOffset(metrics.CellPosition(index, _balanceHorizontalGaps ? _horizontalGap : _spacing.x));
   widget->PrepareSlot(_bundleIds[index]);
   _boundWidgets[index] = widget;
@@ -283,6 +341,8 @@ void JigsawVirtualizedGrid::Dispose() {
   std::vector<int> bound;
   for (const auto& [index, widget] : _boundWidgets) bound.push_back(index);
   for (const int index : bound) Unbind(index);
+  if (_spacer) engine::Destroy(*_spacer);
+  _spacer = {};
 }
 
 // The panel

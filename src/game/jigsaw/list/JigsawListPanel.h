@@ -57,6 +57,7 @@ class JigsawVirtualizedGrid : public engine::Component {
  public:
   static constexpr int MinPoolSize = 18;
   static constexpr int MaxPoolSize = 30;
+  static constexpr const char* SpacerName = "ScrollSpacer";
 
   static void Describe(engine::Schema<JigsawVirtualizedGrid>& schema);
 
@@ -84,13 +85,21 @@ class JigsawVirtualizedGrid : public engine::Component {
     float RowStep() const;
     int PoolSize(float viewportHeight) const;
     float GridHeight(int count) const;
+    /// The grid with the header sections above it: their height alone for an empty list.
+    float ScrollableHeight(int count) const { return GridHeight(count) + headerHeight; }
     Range VisibleRange(int count, float scrollOffset, float viewportHeight) const;
     /// The horizontal gap that spreads the free width evenly around the columns, or the spacing when none is free.
     float BalancedGap(float viewportWidth) const;
     engine::Vec2 CellPosition(int index, float gap) const;
   };
 
+  /// Stacks the active children of `content` other than the grid's own from the top, after `spacer`, and puts
+  /// `widgetRoot` under them. Yields their height, with `spacing` below them when there are any.
+  static float LayOutHeaders(engine::Node& content, const engine::Node* spacer, engine::Node& widgetRoot,
+                             float spacing);
+
   const std::vector<std::string>& BundleIds() const { return _bundleIds; }
+  float HeaderHeight() const { return _headerHeight; }
   int BoundCount() const { return static_cast<int>(_boundWidgets.size()); }
 
  protected:
@@ -100,6 +109,9 @@ class JigsawVirtualizedGrid : public engine::Component {
   void UpdateHorizontalGaps();
   void UpdateScrollableHeight();
   float ViewportHeight() const;
+  float ViewportWidth() const;
+  /// Enlarges the cells, their gaps and the margins for a view wider than the one they were drawn for.
+  void ScaleToViewport();
   void Bind(int index);
   void Unbind(int index);
   void Enqueue(int index);
@@ -113,10 +125,19 @@ class JigsawVirtualizedGrid : public engine::Component {
   engine::Vec2 _spacing{10, 10};
   engine::Vec4 _padding{0};  ///< Left, right, top, bottom.
   int _columns = 3;
+  /// The view's width that the cells are drawn for; in a wider view (a tablet's) they are enlarged to fill it as
+  /// they fill that one. 0 keeps them as drawn.
+  float _referenceWidth = 0;
+  float _cellScale = 1;
+  /// Between the header sections and the grid; a column layout on the content area gives its own.
+  float _headerSpacing = 50;
+  float _headerHeight = 0;
 
   engine::Ref<engine::ScrollView> _scrollView;
   engine::Ref<engine::Node> _content;
   engine::Ref<engine::Node> _widgetRoot;
+  /// The first child of the content area, as tall as the scrollable height.
+  engine::Ref<engine::Node> _spacer;
   std::shared_ptr<JigsawWidgetPool> _pool;
   std::vector<std::string> _bundleIds;
   std::map<int, engine::Ref<JigsawWidget>> _boundWidgets;
