@@ -66,9 +66,19 @@ int ExtrasPanel::Language() const { return static_cast<int>(LangIndex(_l10nServi
 void ExtrasPanel::OpenPanel() {
   if (_isOpen) return;
   if (!MyInk) MyInk = game::MyInk::Find();
-  _isOpen = true;
   // A panel that takes itself away at the end of closing comes back when it is opened.
+  const bool wasActive = GetNode().IsActiveSelf();
   GetNode().SetActive(true);
+  // Set up before anything of the story is touched, so that a panel that cannot be set up leaves the story as it was
+  // and can be opened again.
+  try {
+    Prepare();
+  } catch (const std::exception& failure) {
+    engine::LogError("The panel {} cannot be opened: {}", GetNode().Name(), failure.what());
+    GetNode().SetActive(wasActive);
+    return;
+  }
+  _isOpen = true;
   const PanelFrameSteps& steps = StepsOf(_frame);
   if (steps.holdsTaps) {
     MyInk->RazreshenieNaTap = true;
@@ -80,7 +90,6 @@ void ExtrasPanel::OpenPanel() {
     if (!music) music = GetNode().Add<MusicInGlossary>();
     music->PlayClip(MyInk, _musicGlossary);
   }
-  Prepare();
   if (!_articleVariable.empty() && Ink().Exists(_articleVariable)) Ink().Set(_articleVariable, 0);
   KeepWrittenInSave();
   _transition.Stop();
@@ -98,7 +107,8 @@ engine::Routine ExtrasPanel::Opening() {
 void ExtrasPanel::ClosePanel() {
   if (!_isOpen) return;
   _isOpen = false;
-  FinishReading();
+  // What cannot be written back is lost, but the panel still closes.
+  engine::Guarded(this, [this] { FinishReading(); });
   KeepWrittenInSave();
   const PanelFrameSteps& steps = StepsOf(_frame);
   for (int step = 0; step < steps.atOnce; ++step) RunClosingStep(steps.closing[step]);

@@ -44,7 +44,9 @@ const PanelFrameSteps& StepsOf(PanelFrame frame);
 /// The frame that every extras panel sits in: a darkening, the panel's own music in place of the story's, and the
 /// menu closed again on the way out, which gives the taps back to the story. Panels fill in their own views.
 ///
-///     open:  hold taps? -> darken -> music -> Prepare() -> 0.5 s -> figures away? -> ShowFirstView() -> 1.5 s -> clear
+///     open:  Prepare() -> hold taps? -> darken -> music -> 0.5 s -> figures away? -> ShowFirstView() -> 1.5 s -> clear
+///
+/// A `Prepare` that throws is logged, and the panel stays closed with the story untouched.
 ///     close: FinishReading() -> the row's closing steps -> 0.5 s -> HideViews() -> figures back? -> 1.5 s -> clear
 class ExtrasPanel : public engine::Component {
  public:
@@ -61,7 +63,7 @@ class ExtrasPanel : public engine::Component {
   bool IsOpen() const { return _isOpen; }
 
  protected:
-  /// Reads the script and sets the panel up, under the darkening.
+  /// Reads the script and sets the panel up, before the darkening begins.
   virtual void Prepare() = 0;
   virtual void ShowFirstView() = 0;
   /// Writes back what must last.

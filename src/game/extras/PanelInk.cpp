@@ -36,6 +36,18 @@ std::optional<std::string> PanelInk::TextIfDeclared(std::string_view name, std::
   return std::nullopt;
 }
 
+std::string PanelInk::TextOrEmpty(std::string_view name, std::string_view panel) const {
+  return TextIfDeclared(name, panel).value_or("");
+}
+
+int PanelInk::IntOr(std::string_view name, int fallback, std::string_view panel) const {
+  const std::optional<std::string> text = TextIfDeclared(name, panel);
+  if (!text) return fallback;
+  if (const auto number = ParseNumber(*text)) return *number;
+  engine::LogError(R"({}: "{}" holds "{}" where a number belongs; {} is taken)", panel, name, *text, fallback);
+  return fallback;
+}
+
 std::vector<std::string> PanelInk::Pieces(std::string_view name, std::string_view separator) const {
   return engine::Split(Text(name), separator);
 }

@@ -28,6 +28,11 @@ class PanelInk {
   std::optional<int> IntIfDeclared(std::string_view name) const;
   /// As `Text`, or nothing for a name that the story does not declare, which is logged as missing for `panel`.
   std::optional<std::string> TextIfDeclared(std::string_view name, std::string_view panel) const;
+  /// As `Text`, or empty for a name that the story does not declare, which is logged for `panel`.
+  std::string TextOrEmpty(std::string_view name, std::string_view panel) const;
+  /// As `Int`, or `fallback` for a name that the story does not declare or a value that is no number; either is
+  /// logged for `panel`.
+  int IntOr(std::string_view name, int fallback, std::string_view panel) const;
   /// The value cut at every `separator`, empty pieces kept.
   std::vector<std::string> Pieces(std::string_view name, std::string_view separator) const;
 

@@ -38,6 +38,22 @@ void MiniGame::Register(const engine::Ref<engine::Node>& root) {
   root->SetScale(kGameScale);
 }
 
+bool MiniGame::RegisterAndStart(const engine::Ref<engine::Node>& root, const std::function<void()>& start) {
+  Register(root);
+  return StartOrLose(start);
+}
+
+bool MiniGame::StartOrLose(const std::function<void()>& start) {
+  try {
+    start();
+    return true;
+  } catch (const std::exception& failure) {
+    engine::LogError("The mini-game {} cannot start, and counts as lost: {}", GetNode().Name(), failure.what());
+    EndOnce(MiniGamesResult::LOSE);
+    return false;
+  }
+}
+
 bool MiniGame::TakesInput() const {
   if (_hasEnded) return false;
   if (!_hasAppeared) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,11 @@ class MiniGame : public engine::Component {
  protected:
   /// Finds the controller, and hands it the game's root to remove afterwards.
   void Register(const engine::Ref<engine::Node>& root);
+  /// Registers the root, then takes the game's first steps with `StartOrLose`.
+  bool RegisterAndStart(const engine::Ref<engine::Node>& root, const std::function<void()>& start);
+  /// Steps of a registered game that throw, as over a damaged template, are logged and the game ends as lost, so that
+  /// the story goes on; that yields false.
+  bool StartOrLose(const std::function<void()>& start);
 
   /// Decides the outcome, once: after `wait` the result goes into "GameResult", the script takes it, and the screen is
   /// given back. Later calls change nothing and return false.

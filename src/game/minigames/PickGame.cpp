@@ -10,8 +10,7 @@ void PickMiniGame::OnStart() {
   item = GetNode().Get<PickupItem>();
   moveLocation = GetNode().Get<SwipeMoveLocation>();
   if (!audioSource) audioSource = GetNode().Get<engine::AudioSource>();
-  Register(&GetNode());
-  Begin();
+  RegisterAndStart(&GetNode(), [this] { Begin(); });
 }
 
 void PickMiniGame::Action() {

@@ -13,7 +13,7 @@ class PickMiniGame : public MiniGame, public IDragAndDropAction {
   void Action() final;
 
  protected:
-  /// Takes the input components, registers the root and calls `Begin`.
+  /// Takes the input components, registers the root and calls `Begin`; a `Begin` that throws loses the game.
   void OnStart() override;
   virtual void Begin() {}
   virtual void OnPick(engine::Node& picked, PickableObject& pickable) = 0;

@@ -107,6 +107,30 @@ TEST(GlossaryBook, MarksGoOnceTheSectionIsOpened) {
   EXPECT_TRUE(f.book.IsEmpty(f.ink, 0));
 }
 
+// A script that declares none of the book's variables, or garbles them, still lets the book open and close.
+TEST(GlossaryBook, ReadsWhatTheStoryLacksOrGarblesAsNothing) {
+  auto bare = StubStory({"list1"});
+  const PanelInk ink(*bare);
+  std::vector<DataForGlossary> sections{Section({"a", "b"}), Section({"e"})};
+  GlossaryBook book;
+  book.Bind(sections, "list");
+  ink.Set("list1", "1-x-");
+  book.ReadMarks(ink);
+  EXPECT_FALSE(book.IsMarked(0));
+  EXPECT_FALSE(book.IsEmpty(ink, 0));
+  EXPECT_TRUE(book.IsEmpty(ink, 1));
+  book.OpenSection(ink, 0, 0);
+  EXPECT_EQ(book.Count(), 0);
+  EXPECT_EQ(book.SavedPlace(ink), std::nullopt);
+  book.WriteMarks(ink);
+  book.StorePlace(ink);
+
+  Fixture f;
+  f.ink.Set("openingDescriptionInGlossary1", "none");
+  f.book.ReadMarks(f.ink);
+  EXPECT_FALSE(f.book.IsMarked(0));
+}
+
 TEST(PanelInk, ScansSplitsAndParses) {
   auto story = StubStory({"Family0", "Family1", "Family3", "Line0"});
   const PanelInk ink(*story);
@@ -123,6 +147,9 @@ TEST(PanelInk, ScansSplitsAndParses) {
   EXPECT_THROW(ink.Int("Nothing"), std::out_of_range);
   ink.Set("Line0", "x");
   EXPECT_THROW(ink.Int("Line0"), std::invalid_argument);
+  EXPECT_EQ(ink.IntOr("Line0", 4, "Test"), 4);
+  EXPECT_EQ(ink.IntOr("Nothing", 5, "Test"), 5);
+  EXPECT_EQ(ink.TextOrEmpty("Nothing", "Test"), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kNothing = "0";
 constexpr const char* kSeparator = "-";
+constexpr std::string_view kPanel = "Glossary";
 
 int Number(std::string_view text, std::string_view what) {
   if (const auto number = ParseNumber(text)) return *number;
@@ -54,13 +55,14 @@ int PageTo(int position, int step, int count) {
 void GlossaryBook::ReadMarks(const PanelInk& ink) {
   _marks.clear();
   for (int section = 0; section < SectionCount(); ++section) {
-    _marks.push_back(ink.Int(Numbered(OPENING_DESCRIPTION, section + 1)));
+    _marks.push_back(ink.IntOr(Numbered(OPENING_DESCRIPTION, section + 1), 0, kPanel));
   }
 }
 
 void GlossaryBook::WriteMarks(const PanelInk& ink) const {
   for (int section = 0; section < static_cast<int>(_marks.size()); ++section) {
-    ink.Set(Numbered(OPENING_DESCRIPTION, section + 1), std::to_string(_marks[section]));
+    const std::string variable = Numbered(OPENING_DESCRIPTION, section + 1);
+    if (ink.Exists(variable)) ink.Set(variable, std::to_string(_marks[section]));
   }
 }
 
@@ -73,7 +75,17 @@ bool GlossaryBook::IsMarked(int section) const {
 }
 
 bool GlossaryBook::IsEmpty(const PanelInk& ink, int section) const {
-  return ink.Text(Numbered(_listPrefix, section + 1)) == kNothing;
+  const std::optional<std::string> list = ink.TextIfDeclared(Numbered(_listPrefix, section + 1), kPanel);
+  return !list || *list == kNothing;
+}
+
+std::vector<int> GlossaryBook::UnlockedEntries(const PanelInk& ink, int section) const {
+  try {
+    return ParseSectionList(ink.TextOrEmpty(Numbered(_listPrefix, section + 1), kPanel));
+  } catch (const std::invalid_argument& fault) {
+    engine::LogError("{}; section {} shows nothing", fault.what(), section + 1);
+    return {};
+  }
 }
 
 void GlossaryBook::OpenSection(const PanelInk& ink, int section, int language) {
@@ -83,7 +95,7 @@ void GlossaryBook::OpenSection(const PanelInk& ink, int section, int language) {
 
   CloseSection();
   const DataForGlossary& data = _sections->at(section);
-  for (const int entry : ParseSectionList(ink.Text(Numbered(_listPrefix, section + 1)))) {
+  for (const int entry : UnlockedEntries(ink, section)) {
     if (!data.HasEntry(entry)) {
       engine::LogError("Glossary section {} has no entry {}, which the script unlocks", section + 1, entry);
       continue;
@@ -108,8 +120,10 @@ void GlossaryBook::CloseSection() {
 }
 
 std::optional<GlossaryPlace> GlossaryBook::SavedPlace(const PanelInk& ink) const {
+  const std::optional<std::string> place = ink.TextIfDeclared(DESCRIPTION_KEY, kPanel);
+  if (!place) return std::nullopt;
   try {
-    return ParseGlossaryPlace(ink.Text(DESCRIPTION_KEY));
+    return ParseGlossaryPlace(*place);
   } catch (const std::invalid_argument& fault) {
     // The book still opens, on its menu.
     engine::LogError("{}", fault.what());
@@ -117,6 +131,8 @@ std::optional<GlossaryPlace> GlossaryBook::SavedPlace(const PanelInk& ink) const
   }
 }
 
-void GlossaryBook::StorePlace(const PanelInk& ink) const { ink.Set(DESCRIPTION_KEY, PlaceForInk); }
+void GlossaryBook::StorePlace(const PanelInk& ink) const {
+  if (ink.Exists(DESCRIPTION_KEY)) ink.Set(DESCRIPTION_KEY, PlaceForInk);
+}
 
 }  // namespace game

@@ -38,7 +38,8 @@ PageControls ControlsAt(int count, int position);
 int PageTo(int position, int step, int count);
 
 /// The state of a glossary book that both glossaries share: the sections' new-entry marks, the open section and
-/// the entries it has unlocked, and the place to reopen. Everything it keeps between openings lives in Ink.
+/// the entries it has unlocked, and the place to reopen. Everything it keeps between openings lives in Ink; what the
+/// story lacks or garbles there is logged and read as nothing, so that the book still opens and closes.
 class GlossaryBook {
  public:
   static constexpr const char* DESCRIPTION_KEY = "descriptionIndex";
@@ -86,6 +87,9 @@ class GlossaryBook {
   std::vector<std::shared_ptr<engine::Sprite>> Sprites;
 
  private:
+  /// What the section's list unlocks; nothing, logged, when the story lacks the list or garbles it.
+  std::vector<int> UnlockedEntries(const PanelInk& ink, int section) const;
+
   const std::vector<DataForGlossary>* _sections = nullptr;
   std::string _listPrefix;
   std::vector<int> _marks;

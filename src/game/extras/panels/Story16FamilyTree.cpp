@@ -15,6 +15,8 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kPanel = "Family tree";
+
 std::shared_ptr<engine::Sprite> PictureFor(const AllSprites& sprites, int index) {
   if (index < 0 || index >= static_cast<int>(sprites.Sprites.size())) return nullptr;
   return sprites.Sprites[index];
@@ -66,13 +68,14 @@ void Story16FamilyTree::Describe(engine::Schema<Story16FamilyTree>& schema) {
 }
 
 std::string Story16FamilyTree::FamilyOf(int treeId) const {
-  return Ink().Text(Numbered(VARIABLE_IN_INK_FOR_CHARACTERS, treeId));
+  return Ink().TextOrEmpty(Numbered(VARIABLE_IN_INK_FOR_CHARACTERS, treeId), kPanel);
 }
 
 // ---- Opening and leaving
 
 void Story16FamilyTree::Prepare() {
-  _lastOpeningCharacter = Ink().Int(LAST_OPENINIG_SECTION);
+  // What the script lacks or garbles is logged and read as nothing, so that the tree still opens and closes.
+  _lastOpeningCharacter = Ink().IntOr(LAST_OPENINIG_SECTION, 0, kPanel);
   if (_lastOpeningCharacter < 0 || _lastOpeningCharacter >= static_cast<int>(_trees.size())) {
     engine::LogError(R"("{}" holds {}, which is no tree; the first is shown)", LAST_OPENINIG_SECTION,
                      _lastOpeningCharacter);
@@ -109,7 +112,7 @@ void Story16FamilyTree::ShowTree(int treeId) {
 void Story16FamilyTree::ShowFirstView() { _canvasFamilyTree->SetActive(true); }
 
 void Story16FamilyTree::FinishReading() {
-  Ink().Set(LAST_OPENINIG_SECTION, _lastOpeningCharacter);
+  if (Ink().Exists(LAST_OPENINIG_SECTION)) Ink().Set(LAST_OPENINIG_SECTION, _lastOpeningCharacter);
   SwitchInteractableAllButtons(false);
   SendDataToInk();
 }
@@ -149,7 +152,7 @@ void Story16FamilyTree::GetSpritesOnFamiliesButtons(int treeId) {
 
 void Story16FamilyTree::GetDataLinesFromInk(int treeId) {
   const FamilyTreePage& tree = _trees.at(treeId);
-  const std::vector<bool> shown = LinesShown(Ink().Text(Numbered(VARIABLE_IN_INK_FOR_LINES, treeId)));
+  const std::vector<bool> shown = LinesShown(Ink().TextOrEmpty(Numbered(VARIABLE_IN_INK_FOR_LINES, treeId), kPanel));
   for (size_t line = 0; line < shown.size() && line < tree.Lines.size(); ++line)
     tree.Lines[line]->SetActive(shown[line]);
 }
@@ -166,9 +169,10 @@ void Story16FamilyTree::GetSpritesOnSectionsButtonsOnStart() {
 void Story16FamilyTree::SendDataToInk() {
   for (int tree = 0; tree < static_cast<int>(_trees.size()); ++tree) {
     std::vector<std::string>& states = TreesCounts.at(tree);
-    if (states.empty()) continue;
+    const std::string variable = Numbered(VARIABLE_IN_INK_FOR_CHARACTERS, tree);
+    if (states.empty() || !Ink().Exists(variable)) continue;
     states[0] = std::to_string(AllSectionsAvailables[tree]);
-    Ink().Set(Numbered(VARIABLE_IN_INK_FOR_CHARACTERS, tree), engine::Join(states, "-"));
+    Ink().Set(variable, engine::Join(states, "-"));
   }
 }
 

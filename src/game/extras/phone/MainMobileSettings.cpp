@@ -37,12 +37,12 @@ MyInk& MainMobileSettings::Story() {
 
 void MainMobileSettings::OnEnable() {
   if (!Story().story) return;
-  const InkVariables vars = Story().Vars();
-  _indexCall = vars.Int(PhoneVar::kRingtone);
+  MainScriptPhoneCall& phone = *_mainScriptPhoneCall;
+  _indexCall = phone.ChosenIndex(PhoneVar::kRingtone, phone.AudioClips.size());
   MarkTones(_btnRingtoneCall, _indexCall);
-  _indexSms = vars.Int(PhoneVar::kMessageTone);
+  _indexSms = phone.ChosenIndex(PhoneVar::kMessageTone, phone.AudioSmsClips.size());
   MarkTones(_btnRingtoneSms, _indexSms);
-  _indexWallpapers = vars.Int(PhoneVar::kWallpaper);
+  _indexWallpapers = phone.ChosenIndex(PhoneVar::kWallpaper, phone.Wallpapers.size());
   for (int index = 0; index < std::ssize(_btnWallpapers); ++index) {
     _btnWallpapers[index]->SetActive(index == _indexWallpapers);
   }

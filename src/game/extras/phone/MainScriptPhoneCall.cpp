@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/extras/phone/MainMobile.h"
@@ -47,21 +48,24 @@ void MainScriptPhoneCall::CallPhone() {
     figures->SetController(nullptr);
     figures->SetEnabled(false);
   }
+  // Everything the call reads is read before the taps are held, so that a damaged value cannot leave them held.
+  const bool heroCalls = story.Vars().Int(PhoneVar::kHeroCalls) != 0;
+  const int ringtone = ChosenIndex(PhoneVar::kRingtone, AudioClips.size());
+  const int wallpaper = ChosenIndex(PhoneVar::kWallpaper, Wallpapers.size());
   story.RazreshenieNaTap = true;
   story.EnableMouseTap->TurnOffTap();
 
   // The hero's own call cannot be turned down, whether or not it is heard.
-  const bool heroCalls = story.Vars().Int(PhoneVar::kHeroCalls) != 0;
   auto& phoneCall = *_phoneCall->Get<PhoneCall>();
   phoneCall.BtnResetCall->SetActive(!heroCalls);
   if (!AudioClips.empty() && SoundIsOn()) {
-    const auto& clip = heroCalls ? AudioClipsGGCall : AudioClips.at(story.Vars().Int(PhoneVar::kRingtone));
+    const auto& clip = heroCalls ? AudioClipsGGCall : AudioClips[ringtone];
     AudioSource->SetLoop(true);
     AudioSource->SetClip(clip);
     AudioSource->Play();
   }
   story.HideBtnPhone();
-  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  ShowWallpaper(wallpaper);
   _phoneCall->SetActive(true);
   phoneCall.WhenSomebodyCall(AudioSource);
 }
@@ -76,15 +80,17 @@ void MainScriptPhoneCall::ClosePhoneCall() {
 void MainScriptPhoneCall::SmsPhone() {
   engine::LogInfo("A message comes to the phone");
   MyInk& story = Story();
+  const int tone = ChosenIndex(PhoneVar::kMessageTone, AudioSmsClips.size());
+  const int wallpaper = ChosenIndex(PhoneVar::kWallpaper, Wallpapers.size());
   story.HideBtnPhone();
   story.RazreshenieNaTap = true;
   story.EnableMouseTap->TurnOffTap();
   if (!AudioSmsClips.empty() && SoundIsOn()) {
     AudioSource->SetLoop(true);
-    AudioSource->SetClip(AudioSmsClips.at(story.Vars().Int(PhoneVar::kMessageTone)));
+    AudioSource->SetClip(AudioSmsClips[tone]);
     AudioSource->Play();
   }
-  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  ShowWallpaper(wallpaper);
   DelayOpenSms();
 }
 
@@ -103,11 +109,12 @@ void MainScriptPhoneCall::ClosePhoneSms() {
 
 void MainScriptPhoneCall::ShowMobile() {
   MyInk& story = Story();
+  const int wallpaper = ChosenIndex(PhoneVar::kWallpaper, Wallpapers.size());
   story.otkritiMenu = true;
   story.RazreshenieNaTap = true;
   story.EnableMouseTap->TurnOffTap();
   story.CloseSettings();
-  ShowWallpaper(story.Vars().Int(PhoneVar::kWallpaper));
+  ShowWallpaper(wallpaper);
   _mainPhone->SetActive(true);
   _mainPhone->Get<MainMobile>()->ShowMainMobile();
 }
@@ -117,8 +124,18 @@ void MainScriptPhoneCall::ShowButton(bool shown) {
 }
 
 void MainScriptPhoneCall::ShowWallpaper(int index) {
-  const auto& wallpaper = Wallpapers.at(index);
-  for (const auto& image : BgForWallpapers) image->sprite = wallpaper;
+  if (index < 0 || index >= std::ssize(Wallpapers)) return;
+  for (const auto& image : BgForWallpapers) image->sprite = Wallpapers[index];
+}
+
+int MainScriptPhoneCall::ChosenIndex(std::string_view variable, size_t count) {
+  if (count == 0) return 0;
+  const std::string text = Story().Vars().Text(variable);
+  const std::optional<int> index = engine::TryParseInt(text);
+  if (index && *index >= 0 && *index < static_cast<int>(count)) return *index;
+  engine::LogError(R"(The phone's "{}" holds "{}", which names none of its {}; the first is taken)", variable, text,
+                   count);
+  return 0;
 }
 
 }  // namespace game

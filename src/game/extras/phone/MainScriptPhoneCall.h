@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -39,6 +40,9 @@ class MainScriptPhoneCall : public engine::Component {
   void ShowButton(bool shown);
   /// Shows the chosen wallpaper on every picture of it.
   void ShowWallpaper(int index);
+  /// Which of `count` tones or wallpapers the variable chooses. A value that names none of them is logged, and the
+  /// first is taken.
+  int ChosenIndex(std::string_view variable, size_t count);
 
   engine::Ref<engine::Node> BtnOpenPhone;
   engine::Ref<engine::AudioSource> AudioSource;                ///< Rings, chimes and previews the tones.

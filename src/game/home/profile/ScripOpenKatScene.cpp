@@ -44,8 +44,12 @@ void ScripOpenKatScene::Describe(engine::Schema<ScripOpenKatScene>& schema) {
 
 engine::Task<> ScripOpenKatScene::OpenChosen() {
   if (_isInTransition) co_return;
+  if (numForGetTextAndSprite < 0 || numForGetTextAndSprite >= std::ssize(katScenes)) {
+    co_return engine::LogError("The profile has no cut-scene {} among its {}", numForGetTextAndSprite,
+                               katScenes.size());
+  }
   _isInTransition = true;
-  const std::string address = katScenes.at(numForGetTextAndSprite);
+  const std::string address = katScenes[numForGetTextAndSprite];
   _load.Release();
   _load = engine::Library().Load<engine::Template>(address);
   const auto cutScene = co_await _load;
@@ -71,7 +75,13 @@ void ScripOpenKatScene::ShowCutScene(const std::shared_ptr<engine::Template>& cu
   panelKAtSceni->SetActive(true);
   PanelProfil->SetActive(false);
   const bool isRussian = _l10nService->CurrentLang() == Lang::RU;
-  textKatScene->SetText((isRussian ? textOpisanieKAtSceni : textOpisanieKAtSceniEng).at(numForGetTextAndSprite));
+  const std::vector<std::string>& descriptions = isRussian ? textOpisanieKAtSceni : textOpisanieKAtSceniEng;
+  if (numForGetTextAndSprite < std::ssize(descriptions)) {
+    textKatScene->SetText(descriptions[numForGetTextAndSprite]);
+  } else {
+    engine::LogError("The profile's cut-scene {} has no description", numForGetTextAndSprite);
+    textKatScene->SetText("");
+  }
   // The cut-scene shows itself still and unmasked only when both say that it is in this large view.
   engine::Prefs().SetInt(kLargeViewKey, kLargeView);
   SetTemplateHost(TemplateHost::OldGallery);

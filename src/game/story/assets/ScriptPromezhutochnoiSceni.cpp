@@ -1,17 +1,23 @@
 #include "game/story/assets/ScriptPromezhutochnoiSceni.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/IL10nService.h"
+#include "game/core/PreferenceKeys.h"
 #include "game/core/RemoteAssetHolder.h"
+#include "game/core/SceneNames.h"
 #include "game/core/assets/Loader.h"
 #include "game/home/CoverCache.h"
+#include "game/home/MenuScenes.h"
 #include "game/home/NameSpaceMain.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/assets/ExpectedPosition.h"
 #include "game/story/assets/StoryAssets.h"
+#include "game/ui/dialogs/Messages.h"
 
 namespace game {
 namespace {
@@ -23,6 +29,8 @@ constexpr const char* kNeutralSprite = "Neitralno";
 constexpr auto kStep = 0.1s;
 constexpr auto kPauseBeforeStoryScene = 1s;
 constexpr auto kRetryDelay = 2s;
+/// Failed loads of the story scene in a row before the player is asked whether to go on trying.
+constexpr int kTriesBeforeAsking = 3;
 
 constexpr int kCheckPointAtStart = 6;
 constexpr int kCheckPointAfterPreloading = 5;
@@ -56,6 +64,8 @@ void ScriptPromezhutochnoiSceni::Describe(engine::Schema<ScriptPromezhutochnoiSc
   schema.Field("ParentMaskForCover", &ScriptPromezhutochnoiSceni::ParentMaskForCover).Required();
   schema.Field("textZagruzki", &ScriptPromezhutochnoiSceni::textZagruzki).Required();
   schema.Field("sliderZagruzka", &ScriptPromezhutochnoiSceni::sliderZagruzka).Required();
+  schema.Field("messagesPanel", &ScriptPromezhutochnoiSceni::messagesPanel).Required();
+  schema.Field("parentForMessagesPanel", &ScriptPromezhutochnoiSceni::parentForMessagesPanel).Required();
 }
 
 void ScriptPromezhutochnoiSceni::OnStart() {
@@ -129,7 +139,7 @@ engine::Routine ScriptPromezhutochnoiSceni::Preload(std::string address, engine:
 }
 
 engine::Routine ScriptPromezhutochnoiSceni::StartGameScene() {
-  while (true) {
+  for (int tries = 1;; ++tries) {
     const engine::LoadHandle scene = engine::Library().LoadScene(NameScene, engine::LoadMode::Additive);
     do {
       co_await engine::NextFrame();
@@ -137,7 +147,44 @@ engine::Routine ScriptPromezhutochnoiSceni::StartGameScene() {
     } while (!scene.IsDone());
     if (scene.Succeeded()) co_return engine::LogInfo("Zagruzhena");
     engine::LogWarning("{} {}: {}", kLoadFailed, NameScene, scene.Error());
+    if (tries == kTriesBeforeAsking) co_return OfferRetry(scene.Error());
     co_await engine::Wait(kRetryDelay);
+  }
+}
+
+// The network window's button tries again, and its cross, like the back key, goes back to the story page.
+void ScriptPromezhutochnoiSceni::OfferRetry(const std::string& failure) {
+  engine::LogError("The story scene {} could not be loaded in {} tries: {}", NameScene, kTriesBeforeAsking, failure);
+  _isAsking = true;
+  const engine::Preferences& prefs = engine::Prefs();
+  const MessagePlace place{messagesPanel, parentForMessagesPanel, prefs.GetString(pref::kPlayerIdText),
+                           prefs.GetString(pref::kSupportEmail)};
+  _window = place.Show(messages::kNetworkError, {[this] { TryAgain(); }}, {[this] { Leave(); }});
+}
+
+void ScriptPromezhutochnoiSceni::TryAgain() {
+  _isAsking = false;
+  _window = {};
+  StartGameScene();
+}
+
+void ScriptPromezhutochnoiSceni::OnFrame() {
+  if (_isAsking && engine::Get<engine::Input>().WasKeyPressed(engine::Key::Back)) {
+    if (_window) _window->Close();
+    Leave();
+  }
+}
+
+engine::Task<> ScriptPromezhutochnoiSceni::Leave() {
+  if (std::exchange(_isLeaving, true)) co_return;
+  _isAsking = false;
+  _window = {};
+  for (engine::LoadHandle* handle :
+       {&remoteAssetHolder->NeitralAddress, &remoteAssetHolder->ObjectForLoadingSceneAddress})
+    handle->Release();
+  if (!co_await OpenMenuScene(scenes::kStoryPage)) {
+    _isLeaving = false;
+    OfferRetry("the story page could not be opened either");
   }
 }
 

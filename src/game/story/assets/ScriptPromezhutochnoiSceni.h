@@ -13,11 +13,13 @@
 
 namespace engine {
 class Slider;
+class Template;
 class Text;
 }  // namespace engine
 
 namespace game {
 
+class GetLocalizationId;
 class IL10nService;
 class ProgressService;
 class RemoteAssetHolder;
@@ -63,12 +65,15 @@ class ScriptPromezhutochnoiSceni : public engine::Component {
   engine::Ref<engine::Node> ParentMaskForCover;
   engine::Ref<engine::Text> textZagruzki;
   engine::Ref<engine::Slider> sliderZagruzka;
+  std::shared_ptr<engine::Template> messagesPanel;  ///< The network window, when the story scene will not load.
+  engine::Ref<engine::Node> parentForMessagesPanel;
 
   bool proverka = false;  ///< The story scene has taken the bar over.
   float vremennya = 0;    ///< The percentage shown.
 
  protected:
   void OnStart() override;
+  void OnFrame() override;
 
  private:
   void loadCover();
@@ -79,12 +84,19 @@ class ScriptPromezhutochnoiSceni : public engine::Component {
   engine::Routine Preload(std::string address, engine::LoadHandle RemoteAssetHolder::* slot,
                           std::optional<LoadingStage> stage);
   engine::Routine StartGameScene();
+  void OfferRetry(const std::string& failure);
+  void TryAgain();
+  /// Back to the story page.
+  engine::Task<> Leave();
 
   engine::Inject<ProgressService> _progressService;
   engine::Inject<IL10nService> _l10nService;
   engine::Ref<RemoteAssetHolder> remoteAssetHolder;
   int Book = 0;
-  int seria = 0;  ///< The chapter.
+  int seria = 0;           ///< The chapter.
+  bool _isAsking = false;  ///< The network window is up.
+  bool _isLeaving = false;
+  engine::Ref<GetLocalizationId> _window;
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "ink/Error.h"
 #include "ink/Story.h"
 
 namespace game {
@@ -83,8 +85,19 @@ bool InkVariables::HeroSpeaks() const { return Speaker() == Text(InkVar::kHeroNa
 std::optional<int> InkVariables::PeekNextLocation() const {
   if (!_story->CanContinue()) return std::nullopt;
   const std::string state = _story->SaveState();
-  _story->Continue();
-  const std::string location = Text(InkVar::kLocation);
+  std::string location;
+  try {
+    _story->Continue();
+    location = Text(InkVar::kLocation);
+  } catch (const ink::Error& failure) {
+    // Reading the line for real fails the same way, and reports it where every failure of the story is reported.
+    _story->LoadState(state);
+    engine::LogWarning("The next line cannot be read ahead: {}", failure.what());
+    return std::nullopt;
+  } catch (...) {
+    _story->LoadState(state);
+    throw;
+  }
   _story->LoadState(state);
   return Checked(engine::TryParseInt(location), InkVar::kLocation, location);
 }

@@ -68,7 +68,8 @@ class InkVariables {
   std::string Speaker() const { return Text(InkVar::kSpeaker); }
   bool HeroSpeaks() const;
 
-  /// The location of the next line, found without moving the story; nothing when no line follows.
+  /// The location of the next line, found without moving the story; nothing when no line follows, or when the next
+  /// line fails, which reading it then reports.
   std::optional<int> PeekNextLocation() const;
 
  private:

@@ -38,16 +38,17 @@ void MiniGamesDragAndDrop::Describe(engine::Schema<MiniGamesDragAndDrop>& schema
 }
 
 void MiniGamesDragAndDrop::OnStart() {
-  const size_t count = dragObject.size();
-  if (LightDragObject.size() != count || forSuccessDragObject.size() != count || vKakuu.size() != count ||
-      spriteForObjectInBag.size() != count) {
-    throw std::invalid_argument("every amulet needs its light, its truth, its target and its picture in the bag");
-  }
-  Register(parentThisMiniGame);
-  for (size_t index = 0; index < count; ++index) {
-    vectorDragObject.emplace_back(dragObject[index]->GetNode().WorldPosition());
-    _bag.amulets.push_back({.isRight = forSuccessDragObject[index], .target = vKakuu[index]});
-  }
+  RegisterAndStart(parentThisMiniGame, [this] {
+    const size_t count = dragObject.size();
+    if (LightDragObject.size() != count || forSuccessDragObject.size() != count || vKakuu.size() != count ||
+        spriteForObjectInBag.size() != count) {
+      throw std::invalid_argument("every amulet needs its light, its truth, its target and its picture in the bag");
+    }
+    for (size_t index = 0; index < count; ++index) {
+      vectorDragObject.emplace_back(dragObject[index]->GetNode().WorldPosition());
+      _bag.amulets.push_back({.isRight = forSuccessDragObject[index], .target = vKakuu[index]});
+    }
+  });
 }
 
 void MiniGamesDragAndDrop::OnFrame() {

@@ -41,21 +41,24 @@ void GamePuzuri::Describe(engine::Schema<GamePuzuri>& schema) {
   schema.Field("_speedForSpawn", &Self::_speedForSpawn).Required();
 }
 
+// Registered at once, so that a game that cannot start, or ends before its start step, gives the story back.
 void GamePuzuri::OnStart() {
-  std::copy_n(_speedNew.begin(), std::min<size_t>(_speedNew.size(), BubblePace::kStages), _pace._speedNew.begin());
-  std::copy_n(_speedForSpawn.begin(), std::min<size_t>(_speedForSpawn.size(), BubblePace::kStages),
-              _pace._speedForSpawn.begin());
-  StartRoutine();
+  RegisterAndStart(parentThisMiniGame, [this] {
+    if (startPoint.empty()) throw std::invalid_argument("the bubbles have no lane to rise in");
+    std::copy_n(_speedNew.begin(), std::min<size_t>(_speedNew.size(), BubblePace::kStages), _pace._speedNew.begin());
+    std::copy_n(_speedForSpawn.begin(), std::min<size_t>(_speedForSpawn.size(), BubblePace::kStages),
+                _pace._speedForSpawn.begin());
+    StartRoutine();
+  });
 }
 
 engine::Routine GamePuzuri::StartRoutine() {
   co_await engine::WaitRealTime(kWaitBeforeStart);
-  StartStep();
+  StartOrLose([this] { StartStep(); });
 }
 
 void GamePuzuri::StartStep() {
   RebuildPool();
-  Register(parentThisMiniGame);
   cameraS = engine::Camera::Main();
   const engine::Vec2 corner = cameraS->ScreenToWorld(cameraS->PixelSize());
   screenBounds = {std::abs(corner.x), std::abs(corner.y), 0};
@@ -77,7 +80,7 @@ void GamePuzuri::RebuildPool() {
 }
 
 void GamePuzuri::OnFrame() {
-  if (isEndGame) return;
+  if (isEndGame || HasEnded()) return;
   const bool isRunning =
       upPointForEnd->WorldPosition().y >= screenBounds.y && downPointForEnd->WorldPosition().y <= -screenBounds.y;
   if (!isRunning) {

@@ -81,18 +81,19 @@ void Story20MiniGame3::Describe(engine::Schema<Story20MiniGame3>& schema) {
 }
 
 void Story20MiniGame3::OnEnable() {
-  const size_t count = Items.size();
-  if (Items_Light.size() != count || Items_Froze.size() != count || True_Item.size() != count) {
-    throw std::invalid_argument("the items, their lights, frozen looks and truths must be as many");
-  }
   if (std::exchange(_isRegistered, true)) return;
-  Register(ParentThisMiniGame);
-  _attempt = {.tapsAllowed = _tapsAllowed, .attemptsLeft = _myInk->Vars().Int(InkVar::kMiniGameAttempts)};
-  MoveLocation->CameraS = _myInk->cam;
-  MoveLocation->Game = this;
-  const engine::Vec2 corner = _myInk->cam->ScreenToWorld(engine::ScreenSize());
-  MoveLocation->screenBounds = {corner.x - _myInk->cam->GetNode().WorldPosition().x, corner.y, 0};
-  MoveLocation->IsStart = true;
+  RegisterAndStart(ParentThisMiniGame, [this] {
+    const size_t count = Items.size();
+    if (Items_Light.size() != count || Items_Froze.size() != count || True_Item.size() != count) {
+      throw std::invalid_argument("the items, their lights, frozen looks and truths must be as many");
+    }
+    _attempt = {.tapsAllowed = _tapsAllowed, .attemptsLeft = _myInk->Vars().Int(InkVar::kMiniGameAttempts)};
+    MoveLocation->CameraS = _myInk->cam;
+    MoveLocation->Game = this;
+    const engine::Vec2 corner = _myInk->cam->ScreenToWorld(engine::ScreenSize());
+    MoveLocation->screenBounds = {corner.x - _myInk->cam->GetNode().WorldPosition().x, corner.y, 0};
+    MoveLocation->IsStart = true;
+  });
 }
 
 void Story20MiniGame3::OnFrame() {

@@ -47,10 +47,11 @@ void RuleMiniGameVNPotion::OnEnable() {
 }
 
 void RuleMiniGameVNPotion::OnStart() {
-  if (std::ssize(PotionsOnTable) < kColours || std::ssize(_flaskAnimator) < kColours) {
-    throw std::invalid_argument("the flask game needs a potion and a layer of each colour");
-  }
-  Register(&GetNode());
+  RegisterAndStart(&GetNode(), [this] {
+    if (std::ssize(PotionsOnTable) < kColours || std::ssize(_flaskAnimator) < kColours) {
+      throw std::invalid_argument("the flask game needs a potion and a layer of each colour");
+    }
+  });
 }
 
 void RuleMiniGameVNPotion::OnFrame() {

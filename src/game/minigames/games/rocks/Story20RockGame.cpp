@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 
@@ -26,12 +27,13 @@ void Story20RockGame::DescribeRocks(engine::Schema<Game>& schema) {
 }
 
 void Story20RockGame::OnStart() {
-  if (LightningRocks.size() != Rocks.size() || TrueFalseRoks.size() != Rocks.size()) {
-    throw std::invalid_argument("the rocks, their truths and their lights must be as many");
-  }
-  Register(ParentThisMiniGame);
   _isTapOn = false;
-  StartInteractive();
+  RegisterAndStart(ParentThisMiniGame, [this] {
+    if (LightningRocks.size() != Rocks.size() || TrueFalseRoks.size() != Rocks.size()) {
+      throw std::invalid_argument("the rocks, their truths and their lights must be as many");
+    }
+    StartInteractive();
+  });
 }
 
 engine::Routine Story20RockGame::StartInteractive() {
@@ -74,9 +76,12 @@ void Story20RockGame::OnFrame() {
   if (!_isTapOn || !TakesInput() || !engine::Get<engine::Input>().WasPressed()) return;
   const engine::Ref<engine::Collider> hit = ColliderUnderPointer();
   if (!hit) return;
+  // Rocks are named by their number from 1; a tap on anything else, such as the plate, is no try.
+  const std::optional<int> number = engine::TryParseInt(hit->GetNode().Name());
+  if (!number || *number < 1 || *number > std::ssize(Rocks)) return;
   _isTapOn = false;
-  const int index = engine::ParseInt(hit->GetNode().Name()) - 1;
-  Rocks.at(index)->GetInTree<engine::Collider>()->SetEnabled(false);
+  const int index = *number - 1;
+  Rocks[index]->GetInTree<engine::Collider>()->SetEnabled(false);
   if (TrueFalseRoks.at(index)) {
     TrueTap(index);
   } else {
