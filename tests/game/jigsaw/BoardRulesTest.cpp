@@ -50,6 +50,15 @@ TEST(BoardRules, TheBoardTakesThePicturesProportionsAndThePanelFitsIt) {
     EXPECT_LE(board.x * fit.scale, view.x);
     EXPECT_LE(board.y * fit.scale, view.y);
   }
+  // Every cut of the catalogue, in the board views of a phone and of a tablet.
+  for (const glm::ivec2 cells : {glm::ivec2(2, 2), {3, 3}, {4, 3}, {3, 4}, {4, 4}, {6, 9}}) {
+    for (const engine::Vec2 view : {engine::Vec2(800, 1068), engine::Vec2(1333, 1068)}) {
+      const engine::Vec2 board = engine::Vec2(cells) * 150.f;
+      const float scale = PuzzlePanel::FitBoard(board, {150, 150}, 1, view, view).scale;
+      EXPECT_LE(board.x * scale, view.x) << cells.x << " x " << cells.y;
+      EXPECT_LE(board.y * scale, view.y) << cells.x << " x " << cells.y;
+    }
+  }
 
   EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 2), engine::Vec2(300, 150));
   EXPECT_EQ(PuzzleImage::ContainFit({300, 300}, 0.5f), engine::Vec2(150, 300));
