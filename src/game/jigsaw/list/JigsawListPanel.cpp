@@ -209,7 +209,9 @@ float JigsawVirtualizedGrid::LayOutHeaders(engine::Node& content, const engine::
   float height = 0;
   int next = spacer ? spacer->SiblingIndex() + 1 : 0;
   for (const engine::Ref<engine::Node>& child : content.Children()) {
-    if (child.Get() == spacer || child.Get() == &widgetRoot || !child->IsActiveSelf()) continue;
+    // Where the cells lie in the content area itself, they are no headers.
+    const bool isCell = child->Get<JigsawWidget>() || child->IsDoomed();
+    if (child.Get() == spacer || child.Get() == &widgetRoot || isCell || !child->IsActiveSelf()) continue;
     child->SetSiblingIndex(next++);
     PinToTop(*child, -height);
     height += HeaderLength(*child);
@@ -273,7 +275,10 @@ void JigsawVirtualizedGrid::Bind(int index) {
   // Drawn at the size it was made for, and enlarged as a whole.
   node.SetSize(_cellSize / _cellScale);
   node.SetScale({_cellScale, _cellScale, 1});
-  node.SetOffset(metrics.CellPosition(index, _balanceHorizontalGaps ? _horizontalGap : _spacing.x));
+  // A grid of its own lies under the headers already; cells in the content area itself go below them.
+  const float belowHeaders = _widgetRoot == _content ? _headerHeight : 0;
+  node.SetOffset(metrics.CellPosition(index, _balanceHorizontalGaps ? _horizontalGap : _spacing.x) -
+                 engine::Vec2(0, belowHeaders));
   widget->PrepareSlot(_bundleIds[index]);
   _boundWidgets[index] = widget;
   Enqueue(index);
