@@ -17,7 +17,11 @@ export default function generate({stories, emit}) {
     const {root, loadingScene, storyScene} = addressesOf(story);
     emit.yaml(`${root}/_CoverBackdrop.yaml`, {
       use: 'story/_CoverBackdrop',
-      with: {cover: `${root}/menu/covers/book_1`, place: `${root}/art/places/${story.books[0].cover.place}`},
+      with: {
+        cover: `${root}/menu/covers/book_1`,
+        backdrop: `${root}/menu/covers/backdrop_1`,
+        place: `${root}/art/places/${story.books[0].cover.place}`,
+      },
     });
     emit.yaml(`${root}/loading/${loadingScene}.yaml`, {
       type: 'Scene',

@@ -24,6 +24,7 @@ function drawCovers(story, workshop) {
       screenFormat: FORMATS.sharpScreen,
     }),
   );
+  save(`stories/${story.id}/menu/covers/backdrop_1`, scenes.coverBackdrop(story, story.books[0].cover), FORMATS.sharpLayer);
   const banner = scenes.staged(story, story.books[0].cover, 'banner');
   save(`stories/${story.id}/menu/covers/banner`, banner, FORMATS.storyBanner);
 }

@@ -86,6 +86,20 @@ export class Scenes {
     return picture + this.framed(silhouette, {size: framing.size});
   }
 
+  /** A book's cover across its place's whole width: where a screen is wider than the cover, it carries the cover's
+   * picture, figures and all, on to either side. */
+  coverBackdrop(story, art) {
+    const {spots, view, size: [width, height], ...framing} = STAGINGS.cover;
+    const aside = PLACE_CENTRE - width / 2;
+    const names = art.figures ?? [];
+    const figures = names.map((name, i) => {
+      const spot = spots[names.length - 1][i];
+      return {...spot, x: spot.x + aside, drawing: this.#figures.named(story, name, art)};
+    });
+    const place = this.flat(story, art.place, art.layers);
+    return this.framed(place, {...framing, size: [PLACE_CENTRE * 2, height], figures, view: {...view, x: art.focus ?? PLACE_CENTRE}});
+  }
+
   framed(place, {size: [width, height], view, figures = [], ...shading}) {
     const fullView = {x: PLACE_CENTRE, y: 0, scale: 1, ...view};
     return this.#studio.draw(`${PICTURES}/scene`, {
