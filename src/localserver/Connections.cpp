@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 constexpr auto kHeadTime = 2s;
 constexpr std::size_t kMaxHeadBytes = 16 << 10;
 /// Connections of one address that hold no thread: heads still arriving, or requests waiting for their turn.
-constexpr std::size_t kWaitingPerAddress = 128;
+constexpr std::size_t kWaitingPerAddress = 512;
 /// Requests of one address that are served at once; more wait for their turn without a thread.
 constexpr std::size_t kServedPerAddress = 16;
 /// A request that has waited this long for its turn is turned away.

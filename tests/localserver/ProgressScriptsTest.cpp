@@ -1,3 +1,4 @@
+#include <fstream>
 #include <regex>
 
 #include "tests/localserver/ServerFixture.h"
@@ -110,15 +111,25 @@ TEST_F(ProgressScripts, OnlyTheCataloguesStoriesAndTheirSlotsAreStored) {
   EXPECT_EQ(Member(Ask("progress/getSlot", Slot("", "")), "/Slot/StoryId"), "24") << "reads are as they were";
   EXPECT_EQ(server->Sql("SELECT story_id, slot_id FROM slots"), (std::vector<std::vector<std::string>>{{"24", "2"}}));
 
-  // Every story that the game offers is in the catalogue.
+  // Every story that the game shows, played or announced, is in the catalogue.
+  std::vector<std::string> shown;
   const std::regex numbered(R"((\d+)-.*)");
   for (const auto& story : std::filesystem::directory_iterator("content/stories")) {
     std::smatch number;
     const std::string name = story.path().filename().string();
-    if (!std::regex_match(name, number, numbered)) continue;
-    EXPECT_EQ(server->Sql("SELECT count(*) FROM catalogue WHERE story_id = ?", {std::to_string(std::stoi(number[1]))}),
+    if (std::regex_match(name, number, numbered)) shown.push_back(std::to_string(std::stoi(number[1])));
+  }
+  std::ifstream upcoming("content/stories/_upcoming.yaml");
+  const std::regex announced(R"(\s*- number: (\d+))");
+  for (std::string line; std::getline(upcoming, line);) {
+    std::smatch number;
+    if (std::regex_match(line, number, announced)) shown.push_back(number[1]);
+  }
+  EXPECT_GT(shown.size(), 20u);
+  for (const std::string& story : shown) {
+    EXPECT_EQ(server->Sql("SELECT count(*) FROM catalogue WHERE story_id = ?", {story}),
               (std::vector<std::vector<std::string>>{{"1"}}))
-        << name;
+        << story;
   }
 }
 

@@ -49,13 +49,13 @@ TEST_F(ServerTest, EndsOfChaptersAreCountedForOfferedStoriesAndAFewAMinuteFromOn
   EXPECT_EQ(count("1000", "1"), 404);
   EXPECT_EQ(count("24", "1001"), 400);
   int counted = 0;
-  for (int chapter = 0; chapter < 30; ++chapter) counted += count("24", std::to_string(chapter)) == 200;
-  EXPECT_EQ(counted, 20);
+  for (int chapter = 0; chapter < 70; ++chapter) counted += count("24", std::to_string(chapter)) == 200;
+  EXPECT_EQ(counted, 60);
   EXPECT_EQ(count("24", "1"), 429);
   now += 60;
   EXPECT_EQ(count("24", "1"), 200);
   EXPECT_EQ(server->Sql("SELECT sum(times), count(*) FROM finished_chapters"),
-            (std::vector<std::vector<std::string>>{{"21", "20"}}));
+            (std::vector<std::vector<std::string>>{{"61", "60"}}));
 }
 
 TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {

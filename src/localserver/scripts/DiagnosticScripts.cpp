@@ -11,7 +11,7 @@ constexpr int kNoContent = 204;
 /// The game sends one line a push. A push is stored while the game's scripts wait, so it must be small.
 constexpr int kMostEntriesInAPush = 100;
 /// A player ends a chapter every few minutes; a household of players behind one address sends far fewer than this.
-constexpr int kStatisticsPerWindow = 20;
+constexpr int kStatisticsPerWindow = 60;
 constexpr std::int64_t kStatisticWindowSeconds = 60;
 constexpr int kMostBooksOrChapters = 1'000;
 constexpr int kTooManyRequests = 429;

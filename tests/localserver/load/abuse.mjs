@@ -68,17 +68,21 @@ const chapterSave = (player) => ({
   progress: JSON.stringify({flow: 'x'.repeat(20000)}),
 });
 
-// The player: asks for the version and saves a chapter, again and again, and reports the slowest of them.
+// The player: asks for the version and saves a chapter, again and again, while new games register beside it; and
+// reports the slowest of these requests.
 if (!isMainThread) {
   const {port, player} = workerData;
   let slowest = 0;
   const failures = [];
   let stopping = false;
+  let round = 0;
   parentPort.on('message', () => (stopping = true));
   while (!stopping) {
+    const device = `new-game-${++round}`;
     for (const [path, fields] of [
       ['0211Php/LoadVersion.php', {id: '1'}],
       ['0211Php/progress/updateSlot.php', chapterSave(player)],
+      ['0211Php/AllInsertNewPlayerWhitoutemail.php', {OurId: device, accountType: '1', accountId: device}],
     ]) {
       const start = performance.now();
       const reply = await post(port, path, fields);
@@ -170,7 +174,7 @@ export const EXPECTATIONS = {
   range_amplification: ({largest_answer_mb}) => largest_answer_mb <= BUNDLE_BYTES / MiB,
   large_saves: ({statuses}) => statuses[200] > 0,
   disk: ({stored_mb, statuses}) => stored_mb < 100 && statuses[413] > 0 && statuses[404] > 0,
-  statistics: ({statuses}) => (statuses[200] ?? 0) <= 20 && statuses[429] > 0,
+  statistics: ({statuses}) => (statuses[200] ?? 0) <= 60 && statuses[429] > 0,
 };
 
 /** Each abuse runs until `until` and may give figures of its own. */
