@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
 #include "game/core/JsonUtils.h"
 #include "game/progress/migration/MenuFileJsonTwo.h"
 #include "game/progress/migration/MigrationService.h"
@@ -139,20 +141,34 @@ TEST_F(MigrationTest, WheelPrizesBecomeGlobalAndASecondMigrationStartsClean) {
   EXPECT_EQ(Service().SlotsOnStartBook.size(), 12U);
 }
 
-TEST_F(MigrationTest, ADamagedSaveOrAFailedUploadStoresNothing) {
+// A damaged save is kept aside on both sides and counted as migrated with nothing in it, so that the player goes on
+// and the next start does not meet it again; while that cannot be told to the server, the start fails.
+TEST_F(MigrationTest, ADamagedSaveIsSetAsideAndAFailedUploadStoresNothing) {
   const nlohmann::json sound = BuildOldSave(OldLayout::kNewer, 2);
   const auto without = [&](const char* path) { return AsStored(sound.patch({{{"op", "remove"}, {"path", path}}})); };
-  server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "migrate.php"});
+  nlohmann::json wrongType = sound;
+  wrongType["prohozhdenie"][2]["HistoriSeriyaOne"] = "one";
+  const std::filesystem::path copy = engine::Get<engine::AppInfo>().dataFolder / kDamagedOldSaveFile;
 
-  for (const std::string& document :
-       {AsStored(sound).substr(0, 500), without("/prohozhdenie"), without("/KatSceni"), without("/magazini/2"),
-        without("/prohozhdenie/2/BookOpenseriya/2"), without("/GarderobNachaloglavis/2/NomerGarderoba/1")}) {
+  for (const std::string& document : {AsStored(sound).substr(0, 500), without("/prohozhdenie"), without("/KatSceni"),
+                                      without("/magazini/2"), without("/prohozhdenie/2/BookOpenseriya/2"),
+                                      without("/GarderobNachaloglavis/2/NomerGarderoba/1"), AsStored(wrongType)}) {
     Seed(document);
-    EXPECT_THROW(Load(), DamagedOldSaveError);
+    server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "migrate.php"});
+    EXPECT_THROW(Load(), std::runtime_error);
     world->RunFor(6s);
+    server->ClearFaults();
+    TakeRequests();
+    Load();
+    EXPECT_THAT(TakeRequests(), ElementsAre("loadProgress", "migrate", "loadProgress"));
+    EXPECT_EQ(Stored("SELECT count(*) FROM slots"), "0");
+    EXPECT_EQ(Stored("SELECT document FROM old_saves WHERE migrated"), document);
+    EXPECT_EQ(engine::ReadFile(copy), document);
+    Load();
     EXPECT_THAT(TakeRequests(), ElementsAre("loadProgress"));
   }
 
+  server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "migrate.php"});
   Seed(AsStored(sound));
   EXPECT_THROW(Load(), std::runtime_error);
   server->ClearFaults();

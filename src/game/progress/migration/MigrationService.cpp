@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
 #include "game/core/Device.h"
+#include "game/core/StartNotices.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
@@ -57,7 +61,18 @@ MigrationService::MigrationService() : _oldProgress(std::make_shared<MenuFileJso
 Task<> MigrationService::LoadAndMigrate() {
   try {
     const MigrationData migration = co_await _progressService->InitProgress();
-    if (co_await TryMigrate(migration)) {
+    bool hasMigrated = false;
+    std::optional<std::string> damage;
+    try {
+      hasMigrated = co_await TryMigrate(migration);
+    } catch (const DamagedOldSaveError& error) {
+      damage = error.what();
+    }
+    if (damage) {
+      co_await SetAsideDamagedOldSave(migration.OldProgress, *damage);
+      hasMigrated = true;
+    }
+    if (hasMigrated) {
       // Playing on without it would store progress that the next start's migration overwrites.
       const MigrationData reloaded = co_await _progressService->LoadProgress(PlayerId(), DeviceId());
       if (reloaded.ShouldMigrate) throw std::runtime_error("the server has not stored the migrated save");
@@ -114,6 +129,27 @@ Task<> MigrationService::Migrate() {
     NamingTheStory(storyId, [&] { ConverterFor(storyId)->Convert(*_progressService); });
   }
   co_await SaveMigrationData(PlayerId());
+}
+
+// The player plays on without it, and is told so. The server keeps the document, and the device a copy, for support
+// to recover by hand.
+Task<> MigrationService::SetAsideDamagedOldSave(const std::string& document, const std::string& damage) {
+  engine::LogError("The save of an older version cannot be read, and is set aside: {}", damage);
+  const std::filesystem::path copy = engine::Get<engine::AppInfo>().RequireDataFolder() / kDamagedOldSaveFile;
+  try {
+    engine::WriteFileAtomically(copy, document);
+  } catch (const std::system_error& failure) {
+    engine::LogError("The unreadable save could not be kept in {}: {}", copy.string(), failure.what());
+  }
+  ProgressService& progress = *_progressService;
+  progress.SlotsOnStartChapter.clear();
+  progress.SlotsOnStartBook.clear();
+  // Marked as migrated with nothing in it, so that the next start does not meet it again.
+  const OrderedMap<int, StoryDataInfo> noStories;
+  const std::list<Slot> noSlots;
+  const MigrateProgressInfo nothing{noStories, noSlots, noSlots, noSlots};
+  co_await _apiClient->Progress().Migrate(PlayerId(), JsonUtils::ToJson(nothing));
+  engine::Get<StartNotices>().Add("OldSaveDamagedTitle", "OldSaveDamagedText");
 }
 
 Task<> MigrationService::SaveMigrationData(int playerId) {

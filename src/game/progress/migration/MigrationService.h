@@ -27,6 +27,9 @@ struct MigrationFix {
   std::list<Slot> slotsOnStartBook;
 };
 
+/// Where the device keeps a copy of an older version's save that could not be read.
+inline constexpr const char* kDamagedOldSaveFile = "old-save.damaged";
+
 /// Turns the old single-document save into stories and slots, and repairs slots that an earlier migration got wrong.
 class MigrationService {
  public:
@@ -45,6 +48,9 @@ class MigrationService {
   /// Converts every story of the parsed document and uploads the result.
   engine::Task<> Migrate();
   engine::Task<> SaveMigrationData(int playerId);
+  /// Keeps a copy of a document that cannot be read, in the data folder as `kDamagedOldSaveFile`, and has the server
+  /// count it as migrated with nothing in it.
+  engine::Task<> SetAsideDamagedOldSave(const std::string& document, const std::string& damage);
 
   /// Refreshes the first slots, repairs the broken ones and uploads them with their checkpoints.
   engine::Task<> FixMigrationBug(std::string oldProgress);
