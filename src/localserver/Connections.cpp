@@ -38,6 +38,9 @@ constexpr std::size_t kMostThreads = 128;
 /// Descriptors kept free for the database, the served files and the threads' own needs.
 constexpr rlim_t kReservedDescriptors = 256;
 constexpr int kWatchIntervalMs = 100;
+constexpr auto kOutOfDescriptorsPause = 10ms;
+/// A reply that the client takes nothing of for this long is given up, so that no send can hold a thread for good.
+constexpr timeval kSendTimeout{.tv_sec = 5};
 
 /// Tells the client why, without waiting for it to read, and hangs up.
 void Refuse(int socket, int status, std::string_view reason, std::string_view message) {
@@ -160,7 +163,12 @@ void Connections::Accept() {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     const int socket = accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket < 0) return;
+    if (socket < 0) {
+      // Out of descriptors, the waiting connection stays in the backlog; without a pause it would wake the watcher
+      // again at once.
+      if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(kOutOfDescriptorsPause);
+      return;
+    }
     Waiting waiting{socket, AddressOf(peer), Clock::now() + kHeadTime};
     {
       const std::scoped_lock lock(_mutex);
@@ -265,6 +273,7 @@ void Connections::Work() {
     fcntl(job.socket, F_SETFL, flags & ~O_NONBLOCK);
     const int yes = 1;
     setsockopt(job.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    setsockopt(job.socket, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
     try {
       _serve(job.socket, job.address);
     } catch (const std::exception& error) {
