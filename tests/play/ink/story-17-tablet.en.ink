@@ -1,8 +1,8 @@
 // Story 17's games and triptych on a tablet, with the story's own texts and every card open.
 // The oracle's mirror: the shard that shows the truth, drawn once, and the hints after a wrong one.
 VAR whatChooseTrueFragments = 0
-VAR TextForAttempt1 = "Last try. The true shard is the warm one."
-VAR TextForAttempt2 = "Not that one: it showed only a crab. Two tries left."
+VAR TextForAttempt1 = "Last try. Nothing tells them apart, so I pick the way Olympia would: as if I knew."
+VAR TextForAttempt2 = "Not that one: it goes to pieces, like Kallias on a first night. Two tries left."
 VAR TextForAttempt3 = "Three tries. Only one shard shows the truth."
 
 // What Thea has made of the job so far.

@@ -1,8 +1,8 @@
 // Story 17's games and triptych on a tablet, with the story's own texts and every card open.
 // The oracle's mirror: the shard that shows the truth, drawn once, and the hints after a wrong one.
 VAR whatChooseTrueFragments = 0
-VAR TextForAttempt1 = "Последняя попытка. Верный осколок — тёплый."
-VAR TextForAttempt2 = "Не тот: в нём только краб. Осталось две попытки."
+VAR TextForAttempt1 = "Последняя попытка. Их ничем не различить, так что выбираю, как выбрала бы Олимпия: будто знаю наверняка."
+VAR TextForAttempt2 = "Не тот: рассыпается, как Каллиас на премьере. Осталось две попытки."
 VAR TextForAttempt3 = "Три попытки. Правду показывает только один осколок."
 
 // What Thea has made of the job so far.
