@@ -43,7 +43,7 @@ The register lies open at the ninth of November.
 ~ GuidDescription3 = "The sign outside room 19. It has not been lit since the hotel closed. Tonight, look at it."
 ~ narrate()
 She turns the register round so that I can read it. Ninth of November, 1999. One guest, room 19, in violet ink: Ada Lorne.
--> ada_rings ->
+-> ada_rings("Ada Lorne") ->
 ~ narrate()
 The number on the screen is the one the register gives for her: the phone in room 19.
 ~ say("ada", "surprised")
@@ -103,16 +103,17 @@ I have found my bill under the door. It is made out to me, and it says paid.
 }
 -> ada_stays
 
-// Room 19 rings the desk until somebody answers: a call turned down only rings again.
-=== ada_rings ===
--> call_from("Ada Lorne") ->
+// Room 19 rings the desk until somebody answers: a call turned down only rings again. It takes the caller's name
+// as the call to room 19 that it replaced did, so that a save made later in the chapter still finds its line.
+=== ada_rings(caller) ===
+-> call_from(caller) ->
 { CallResult == 1:
     ->->
 }
-~ log_call("<color=Gray>Ada Lorne (missed)</color>", "02:50")
+~ log_call("<color=Gray>" + caller + " (missed)</color>", "02:50")
 ~ narrate()
 The phone falls silent, and at once begins again. Room 19 has waited eleven years for somebody to pick up.
--> ada_rings
+-> ada_rings(caller)
 
 === ada_checks_out ===
 ~ place("room_nineteen")
