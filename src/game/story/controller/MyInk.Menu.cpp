@@ -85,8 +85,10 @@ void MyInk::DescribeMenu(engine::Schema<MyInk>& schema) {
 
 // ---- The corner button
 
+bool MyInk::MiniGameRuns() const { return templateMiniGames || Vars().Is(InkVar::kMiniGame, 1); }
+
 void MyInk::ActivirovatBTNNastroiki() {
-  if (!Vars().IsZero(InkVar::kCutScene)) return;
+  if (!Vars().IsZero(InkVar::kCutScene) || MiniGameRuns()) return;
   vklucheniNastroiki = false;
   nazhaliNaActivirovatBTNNastroiki = true;
   ButtonActivirovatBTNNastroiki->SetActive(false);
@@ -100,6 +102,9 @@ engine::Routine MyInk::vikluchitBTNNastroiky() {
 }
 
 void MyInk::ShowCornerButton() {
+  // The menu stays away from a game until it has reported and is gone, even when the corner's timer runs out
+  // meanwhile: a game asked for within seconds of the story's start would have it over the play.
+  if (MiniGameRuns()) return;
   ButtonActivirovatBTNNastroiki->SetActive(true);
   GOOpenSettings->SetActive(false);
 }
@@ -114,6 +119,7 @@ void MyInk::PutMenuAway() {
 // ---- The menu
 
 void MyInk::OpenSettings() {
+  if (MiniGameRuns()) return;
   vklucheniNastroiki = true;
   ButtonActivirovatBTNNastroiki->SetActive(false);
   inventoryScrypt->povtornoeNazhatieOpenGarderob = false;
@@ -288,8 +294,7 @@ engine::Routine MyInk::zagruzkaGlavnoiSceni() {
 void MyInk::ShowBtnPhone() {
   if (!Vars().Has(InkVar::kPhoneButton)) return;
   // A running game keeps the button away, or closing the phone would open the taps over the game.
-  const bool gameRuns = templateMiniGames || Vars().Is(InkVar::kMiniGame, 1);
-  if (!Vars().Is(InkVar::kPhoneButton, 1) || gameRuns) return HideBtnPhone();
+  if (!Vars().Is(InkVar::kPhoneButton, 1) || MiniGameRuns()) return HideBtnPhone();
   if (const auto phone = Phone()) phone->ShowButton(true);
 }
 

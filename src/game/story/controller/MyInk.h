@@ -661,6 +661,8 @@ class MyInk : public engine::Component {
   Routine vikluchitBTNNastroiky();          ///< Hides the menu button after a while.
   Routine vikluchitBTNNastroikyAfterTap();  ///< Hides it after the menu has closed.
   void ShowCornerButton();
+  /// From the line that asks for a mini-game until the game is gone: no menu then, and no phone button.
+  bool MiniGameRuns() const;
   bool MenuCoversStory() const;
   bool HeroIsBeingDressed() const;
   bool AnyShopIsOpen() const;
