@@ -117,7 +117,7 @@ TEST(GlossaryBook, ReadsWhatTheStoryLacksOrGarblesAsNothing) {
   ink.Set("list1", "1-x-");
   book.ReadMarks(ink);
   EXPECT_FALSE(book.IsMarked(0));
-  EXPECT_FALSE(book.IsEmpty(ink, 0));
+  EXPECT_TRUE(book.IsEmpty(ink, 0));
   EXPECT_TRUE(book.IsEmpty(ink, 1));
   book.OpenSection(ink, 0, 0);
   EXPECT_EQ(book.Count(), 0);

@@ -76,15 +76,15 @@ bool GlossaryBook::IsMarked(int section) const {
 
 bool GlossaryBook::IsEmpty(const PanelInk& ink, int section) const {
   const std::optional<std::string> list = ink.TextIfDeclared(Numbered(_listPrefix, section + 1), kPanel);
-  return !list || *list == kNothing;
+  return !list || *list == kNothing || !UnlockedEntries(*list, section);
 }
 
-std::vector<int> GlossaryBook::UnlockedEntries(const PanelInk& ink, int section) const {
+std::optional<std::vector<int>> GlossaryBook::UnlockedEntries(std::string_view list, int section) {
   try {
-    return ParseSectionList(ink.TextOrEmpty(Numbered(_listPrefix, section + 1), kPanel));
+    return ParseSectionList(list);
   } catch (const std::invalid_argument& fault) {
     engine::LogError("{}; section {} shows nothing", fault.what(), section + 1);
-    return {};
+    return std::nullopt;
   }
 }
 
@@ -95,7 +95,8 @@ void GlossaryBook::OpenSection(const PanelInk& ink, int section, int language) {
 
   CloseSection();
   const DataForGlossary& data = _sections->at(section);
-  for (const int entry : UnlockedEntries(ink, section)) {
+  const std::string list = ink.TextOrEmpty(Numbered(_listPrefix, section + 1), kPanel);
+  for (const int entry : UnlockedEntries(list, section).value_or(std::vector<int>{})) {
     if (!data.HasEntry(entry)) {
       engine::LogError("Glossary section {} has no entry {}, which the script unlocks", section + 1, entry);
       continue;

@@ -61,7 +61,7 @@ class GlossaryBook {
   bool IsMarked(int section) const;
   void ForgetMarks() { _marks.clear(); }
 
-  /// Whether the script has unlocked nothing in the section.
+  /// Whether the script has unlocked nothing in the section, or lacks or garbles its list.
   bool IsEmpty(const PanelInk& ink, int section) const;
   /// Loads the section's unlocked entries and stands on the saved place if it is in this section, or on the first.
   void OpenSection(const PanelInk& ink, int section, int language);
@@ -87,8 +87,8 @@ class GlossaryBook {
   std::vector<std::shared_ptr<engine::Sprite>> Sprites;
 
  private:
-  /// What the section's list unlocks; nothing, logged, when the story lacks the list or garbles it.
-  std::vector<int> UnlockedEntries(const PanelInk& ink, int section) const;
+  /// What the section's list unlocks; nothing, logged, when it is garbled.
+  static std::optional<std::vector<int>> UnlockedEntries(std::string_view list, int section);
 
   const std::vector<DataForGlossary>* _sections = nullptr;
   std::string _listPrefix;
