@@ -185,7 +185,7 @@ void Connections::Accept() {
     epoll_event arrival{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
     epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &arrival);
     _arriving.emplace(socket, std::move(waiting));
-    // Bytes that came with the connection raise no edge of their own.
+    // The head may be there already.
     Peek(socket);
   }
 }
@@ -275,7 +275,7 @@ void Connections::Work() {
     setsockopt(job.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     setsockopt(job.socket, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
     try {
-      _serve(job.socket, job.address);
+      _serve(job.socket);
     } catch (const std::exception& error) {
       std::cerr << fmt::format("server: {}\n", error.what());
     }

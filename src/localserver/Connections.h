@@ -20,7 +20,7 @@ class Connections {
  public:
   /// Reads the request from the connection and answers it. Called on several threads at once; the socket is closed
   /// afterwards.
-  using Serve = std::function<void(int socket, const std::string& address)>;
+  using Serve = std::function<void(int socket)>;
 
   /// Port 0 takes a free one. Throws when the port cannot be had.
   Connections(const std::string& host, int port, Serve serve);

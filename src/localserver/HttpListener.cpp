@@ -397,8 +397,7 @@ class HttpListener::Http : public httplib::Server {
 
 HttpListener::HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit)
     : _http(std::make_unique<Http>(std::move(handler), std::move(bodyLimit))),
-      _connections(std::make_unique<Connections>(host, port,
-                                                 [this](int socket, const std::string&) { _http->Serve(socket); })) {}
+      _connections(std::make_unique<Connections>(host, port, [this](int socket) { _http->Serve(socket); })) {}
 
 HttpListener::~HttpListener() {
   _http->Close();
