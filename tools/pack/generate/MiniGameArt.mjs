@@ -76,7 +76,7 @@ function bulkhead(body, {top = '#2a2650', bottom = '#120f24', defs = ''} = {}) {
 /** The duty board: eight places for badges, under a header of lamps. */
 function dutyBoard() {
   const slots = [];
-  for (const y of [-330, 270]) {
+  for (const y of [-259, 341]) {
     for (const x of [-393, -131, 131, 393]) slots.push(`<rect x="${x - 124}" y="${y - 160}" width="248" height="320" rx="26" fill="#0b0918" opacity="0.55"/>`);
   }
   return bulkhead(`<rect x="-880" y="-700" width="1760" height="1380" rx="60" fill="url(#rim)"/>

@@ -193,7 +193,7 @@ function quiverArrow() {
 function bay() {
   const defs = linear('night', [[0, '#0b0f24'], [0.6, '#2a2a5a'], [1, '#6a4a7a']]);
   const body = `<rect x="-960" y="-1200" width="1920" height="2400" fill="url(#night)"/>${stars(160, 1920, 1400, 31, {cy: -500})}
-  <circle cx="-520" cy="-760" r="120" fill="#f6eedd"/><circle cx="-520" cy="-760" r="260" fill="#f6eedd" opacity="0.12"/>
+  <circle cx="-380" cy="-440" r="100" fill="#f6eedd"/><circle cx="-380" cy="-440" r="220" fill="#f6eedd" opacity="0.12"/>
   <path d="M-960 -80Q-600 -200 -200 -120Q200 -40 560 -160Q800 -220 960 -140V1200H-960Z" fill="#1c1838"/>
   <rect x="700" y="-520" width="70" height="380" fill="#f6eedd"/><circle cx="735" cy="-540" r="90" fill="#ffd98a" opacity="0.3"/>`;
   return svg(1920, 2400, body, {defs, resolution: 0.5});
