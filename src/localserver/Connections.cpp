@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace localserver {
@@ -92,6 +94,34 @@ int BoundPort(int listener) {
                                              : reinterpret_cast<sockaddr_in&>(address).sin_port);
 }
 
+/// The last address of the last "X-Forwarded-For" of the head: the one that the proxy itself saw.
+std::optional<std::string> ForwardedClient(std::string_view head) {
+  constexpr std::string_view kHeader = "x-forwarded-for:";
+  std::optional<std::string> client;
+  for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start < head.size();) {
+    start += 2;
+    const std::size_t end = head.find("\r\n", start);
+    if (end == std::string_view::npos || end == start) break;
+    const std::string_view line = head.substr(start, end - start);
+    start = end;
+    if (line.size() < kHeader.size() ||
+        !std::ranges::equal(line.substr(0, kHeader.size()), kHeader,
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+      continue;
+    }
+    std::string_view last = line.substr(kHeader.size());
+    if (const std::size_t comma = last.rfind(','); comma != std::string_view::npos) last.remove_prefix(comma + 1);
+    while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
+    while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.remove_suffix(1);
+    std::array<unsigned char, sizeof(in6_addr)> parsed{};
+    const std::string text(last);
+    if (inet_pton(AF_INET, text.c_str(), parsed.data()) == 1 || inet_pton(AF_INET6, text.c_str(), parsed.data()) == 1) {
+      client = text;
+    }
+  }
+  return client;
+}
+
 std::size_t MostWaiting() {
   rlimit descriptors{};
   getrlimit(RLIMIT_NOFILE, &descriptors);
@@ -103,8 +133,8 @@ std::size_t MostWaiting() {
 
 }  // namespace
 
-Connections::Connections(const std::string& host, int port, Serve serve)
-    : _serve(std::move(serve)), _listener(ListenOn(host, port)), _mostWaiting(MostWaiting()) {
+Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve)
+    : _serve(std::move(serve)), _proxy(std::move(proxy)), _listener(ListenOn(host, port)), _mostWaiting(MostWaiting()) {
   if (_listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   _port = BoundPort(_listener);
   _poll = epoll_create1(EPOLL_CLOEXEC);
@@ -204,6 +234,10 @@ void Connections::Peek(int socket) {
     _arriving.erase(found);
     if (isComplete) {
       const std::scoped_lock lock(_mutex);
+      if (!_proxy.empty() && waiting.address == _proxy && !TakeForClient(waiting, arrived)) {
+        RefuseBusy(socket);
+        return;
+      }
       waiting.deadline = Clock::now() + kTurnTime;
       Admit(std::move(waiting));
       return;
@@ -237,6 +271,23 @@ void Connections::Forget(const Waiting& waiting) {
   --holdings.waiting;
   --_waitingInAll;
   if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(waiting.address);
+}
+
+bool Connections::TakeForClient(Waiting& request, std::string_view head) {
+  const std::optional<std::string> client = ForwardedClient(head);
+  if (!client) return true;
+  Holdings& proxy = _holdings[request.address];
+  Holdings& holdings = _holdings[*client];
+  --proxy.waiting;
+  if (proxy.waiting == 0 && proxy.served == 0) _holdings.erase(request.address);
+  if (holdings.waiting >= kWaitingPerAddress) {
+    --_waitingInAll;
+    if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(*client);
+    return false;
+  }
+  ++holdings.waiting;
+  request.address = *client;
+  return true;
 }
 
 void Connections::Admit(Waiting request) {
@@ -275,7 +326,7 @@ void Connections::Work() {
     setsockopt(job.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     setsockopt(job.socket, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
     try {
-      _serve(job.socket);
+      _serve(job.socket, job.address);
     } catch (const std::exception& error) {
       std::cerr << fmt::format("server: {}\n", error.what());
     }

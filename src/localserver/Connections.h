@@ -18,12 +18,13 @@ namespace localserver {
 /// however many connections it opens and however slowly it sends or reads, holds up only itself.
 class Connections {
  public:
-  /// Reads the request from the connection and answers it. Called on several threads at once; the socket is closed
-  /// afterwards.
-  using Serve = std::function<void(int socket)>;
+  /// Reads the request from the connection and answers it, for the client at the address. Called on several threads
+  /// at once; the socket is closed afterwards.
+  using Serve = std::function<void(int socket, const std::string& client)>;
 
-  /// Port 0 takes a free one. Throws when the port cannot be had.
-  Connections(const std::string& host, int port, Serve serve);
+  /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
+  /// "X-Forwarded-For". Throws when the port cannot be had.
+  Connections(const std::string& host, int port, std::string proxy, Serve serve);
   /// Stops accepting, drops the connections that are waiting and waits for those being served.
   ~Connections();
   Connections(const Connections&) = delete;
@@ -52,12 +53,15 @@ class Connections {
   void Peek(int socket);
   void DropLate();
   void Forget(const Waiting& waiting);
+  /// Counts a request of the proxy as its client's, when it names one. False when that client waits with too many.
+  bool TakeForClient(Waiting& request, std::string_view head);
   /// Serves the request now when its address may have another thread, else lines it up. Needs `_mutex`.
   void Admit(Waiting request);
   void ServeOnPool(Waiting request);
   void Work();
 
   Serve _serve;
+  std::string _proxy;
   int _listener = -1;
   int _port = 0;
   int _poll = -1;

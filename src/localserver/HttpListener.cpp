@@ -46,8 +46,10 @@ constexpr int kRangeNotSatisfiable = 416;
 constexpr int kHeadersTooLarge = 431;
 constexpr int kBusy = 503;
 
-/// The connection that this thread is serving; the library does not pass it to handlers.
+/// The connection that this thread is serving, and the address of its client; the library does not pass them to
+/// handlers.
 thread_local int tConnection = -1;
+thread_local std::string tClient;
 
 /// Reads straight from the socket, within a deadline and a budget of bytes for the head and then for the body.
 class BoundedStream : public httplib::Stream {
@@ -255,8 +257,8 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 Request ToRequest(const httplib::Request& http, std::string body) {
   Request request{.path = http.path.starts_with('/') ? http.path.substr(1) : http.path,
                   .authorization = http.get_header_value("Authorization"),
-                  .address = http.remote_addr,
-                  .isFromThisMachine = http.remote_addr.starts_with("127.") || http.remote_addr == "::1"};
+                  .address = tClient,
+                  .isFromThisMachine = tClient.starts_with("127.") || tClient == "::1"};
   if (http.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
     request.fields = ParseForm(body);
   } else {
@@ -352,15 +354,16 @@ class HttpListener::Http : public httplib::Server {
            RequireShortHead(request);
            const std::string_view path = std::string_view(request.path).substr(request.path.starts_with('/') ? 1 : 0);
            const std::size_t limit = std::min(_bodyLimit(path), kMaxBodyBytes);
-           BodyAllowance allowance(_bodyBytes, request.remote_addr, limit > kPooledAbove);
+           BodyAllowance allowance(_bodyBytes, tClient, limit > kPooledAbove);
            std::string body = ReadBody(request, reader, limit, allowance);
            Answer({true, ToRequest(request, std::move(body))}, response);
          });
   }
 
   /// Reads one request from the connection and answers it.
-  void Serve(int socket) {
+  void Serve(int socket, const std::string& client) {
     tConnection = socket;
+    tClient = client;
     httplib::detail::process_client_socket(
         socket, read_timeout_sec_, 0, write_timeout_sec_, 0, [this](httplib::Stream& stream) {
           BoundedStream bounded(stream);
@@ -395,9 +398,11 @@ class HttpListener::Http : public httplib::Server {
   BodyBytes _bodyBytes;
 };
 
-HttpListener::HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit)
+HttpListener::HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler,
+                           BodyLimit bodyLimit)
     : _http(std::make_unique<Http>(std::move(handler), std::move(bodyLimit))),
-      _connections(std::make_unique<Connections>(host, port, [this](int socket) { _http->Serve(socket); })) {}
+      _connections(std::make_unique<Connections>(
+          host, port, proxy, [this](int socket, const std::string& client) { _http->Serve(socket, client); })) {}
 
 HttpListener::~HttpListener() {
   _http->Close();

@@ -26,8 +26,9 @@ class HttpListener {
   /// The largest body that a POST to the path may have, without the leading slash.
   using BodyLimit = std::function<std::size_t(std::string_view path)>;
 
-  /// Port 0 takes a free one. Throws when the port cannot be had.
-  HttpListener(const std::string& host, int port, Handler handler, BodyLimit bodyLimit);
+  /// Port 0 takes a free one. Requests that come through `proxy` are taken to come from the client that it names.
+  /// Throws when the port cannot be had.
+  HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler, BodyLimit bodyLimit);
   ~HttpListener();
 
   int Port() const;

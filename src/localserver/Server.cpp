@@ -168,7 +168,7 @@ void Server::Start() {
   Parts& parts = *_parts;
   if (parts.listener) return;
   parts.listener.emplace(
-      parts.options.host, parts.options.port,
+      parts.options.host, parts.options.port, parts.options.proxy,
       [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit);
   if (parts.options.port == 0) parts.options.port = parts.listener->Port();
 }

@@ -30,6 +30,10 @@ struct Options {
   std::string logCredentials;
   /// Signs the assertions of `Server::VouchForSignIn`. Random for each start when empty.
   std::string signInKey;
+  /// The address of a proxy in front of the server. Its connections name their client in the header
+  /// "X-Forwarded-For", and the limits of each client count by that address. When empty, or for any other peer, a
+  /// client is known by the address of its connection.
+  std::string proxy;
 };
 
 /// A misbehaviour for tests. It can be switched on only from inside the process.

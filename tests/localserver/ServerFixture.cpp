@@ -43,7 +43,8 @@ void ServerFixture::Reopen() {
                          .seedFolder = "content/_server",
                          .clock = [this] { return now.load(); },
                          .randomSeed = 1,
-                         .logCredentials = "game:secret"});
+                         .logCredentials = "game:secret",
+                         .proxy = proxy});
 }
 
 Answer ServerFixture::Get(const std::string& rawPath, const Fields& headers) const {

@@ -53,6 +53,8 @@ class ServerFixture : public testing::Test {
 
   std::filesystem::path folder;
   std::atomic<std::int64_t> now = kNoon;
+  /// The proxy that the next `Reopen` trusts to name its clients.
+  std::string proxy;
   std::optional<Server> server;
 };
 

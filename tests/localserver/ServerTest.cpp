@@ -58,6 +58,22 @@ TEST_F(ServerTest, EndsOfChaptersAreCountedForOfferedStoriesAndAFewAMinuteFromOn
             (std::vector<std::vector<std::string>>{{"61", "60"}}));
 }
 
+TEST_F(ServerTest, OnlyItsProxyNamesTheClientWhoseLimitsCount) {
+  const auto count = [&](const std::string& client) {
+    return Post("VeskaPhp/SendEndChapterStatistic.php", {{"Story", "24"}, {"Book", "1"}, {"Seria", "1"}},
+                {{"X-Forwarded-For", "203.0.113.9, " + client}})
+        .status;
+  };
+  for (const std::string& trusted : {"", "127.0.0.1"}) {
+    proxy = trusted;
+    Reopen();
+    server->Sql("DELETE FROM statistic_senders");
+    for (int sent = 0; sent < 60; ++sent) count("10.0.0.1");
+    EXPECT_EQ(count("10.0.0.1"), 429) << trusted;
+    EXPECT_EQ(count("10.0.0.2"), trusted.empty() ? 429 : 200) << "a client of its own behind the proxy " << trusted;
+  }
+}
+
 TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {
   const Phone phone = Register("a");
   const std::vector<Fields> bad = {

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   command.add_option("--host", options.host, "Address to listen on")->capture_default_str();
   command.add_option("--content", options.contentFolder, "Folder of the hosted files");
   command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
+  command.add_option("--proxy", options.proxy,
+                     "Address of a proxy in front, whose X-Forwarded-For names the client that limits count by");
   std::filesystem::path credentialsFile;
   auto* credentials =
       command
