@@ -20,8 +20,8 @@ const BADGES = {
 
 /** Where the breaker panel's switches stand, in its picture, and what each keeps running. */
 const SWITCHES = [
-  [-375, -315, 'heart'], [-125, -315, 'flame'], [125, -315, 'door'], [375, -315, 'bulb'],
-  [-250, 165, 'anchor'], [0, 165, 'listen'], [250, 165, 'flask'],
+  [-375, -255, 'heart'], [-125, -255, 'flame'], [125, -255, 'door'], [375, -255, 'bulb'],
+  [-250, 225, 'anchor'], [0, 225, 'listen'], [250, 225, 'flask'],
 ];
 
 /** The lamp room of the station's beacon: a window on the stars, the lens ring, a shelf. */
@@ -100,9 +100,9 @@ function breakerPanel(places) {
   const defs = radial('well', [[0, '#0b0918'], [0.8, '#1d1838'], [1, '#3a3470']]);
   const slots = places.map(([x, y, sign]) => `<rect x="${x - 110}" y="${y - 150}" width="220" height="300" rx="26" fill="#0b0918" opacity="0.6"/>
   ${glyph(sign, x, y - 210, 70, '#b8d8ff')}`).join('');
-  return bulkhead(`<rect x="-900" y="-760" width="1800" height="1900" rx="60" fill="url(#rim)"/>
-  <rect x="-870" y="-730" width="1740" height="1840" rx="46" fill="#17142b"/>${slots}
-  <circle cx="0" cy="740" r="190" fill="url(#well)"/><circle cx="0" cy="740" r="200" fill="none" stroke="#6a6aa8" stroke-width="14"/>`, {defs});
+  return bulkhead(`<rect x="-900" y="-700" width="1800" height="1900" rx="60" fill="url(#rim)"/>
+  <rect x="-870" y="-670" width="1740" height="1840" rx="46" fill="#17142b"/>${slots}
+  <circle cx="0" cy="800" r="190" fill="url(#well)"/><circle cx="0" cy="800" r="200" fill="none" stroke="#6a6aa8" stroke-width="14"/>`, {defs});
 }
 
 function lever(isOn) {
