@@ -172,7 +172,8 @@ void Connections::Watch() {
   std::array<epoll_event, 256> events{};
   Clock::time_point nextSweep = Clock::now();
   while (!_stopping) {
-    const int count = epoll_wait(_poll, events.data(), events.size(), kWatchIntervalMs);
+    // With no head arriving there is no deadline to watch, and nothing to wake for.
+    const int count = epoll_wait(_poll, events.data(), events.size(), _arriving.empty() ? -1 : kWatchIntervalMs);
     for (int event = 0; event < count; ++event) {
       const int socket = events[event].data.fd;
       if (socket == _listener) {
