@@ -121,7 +121,7 @@ The phone falls silent, and at once begins again. Room 19 has waited eleven year
 When I go up, door 19 opens at a touch. The bed is made, the cup is cold, and there is a brass key lying on the pillow.
 The sign outside the window, dark for eleven years, comes on in pink letters: MERIDIAN. Then it goes out, gently, like a lamp.
 ~ say("marta", "tender")
-Well. That's the first time in twenty-five years that anyone has checked out of this hotel.
+Well. Twenty-five years, and room 19 has checked out at last.
 ~ narrate()
 My phone shows one new message, from Room 19. It says: Thank you for the towels.
 -> end_story
