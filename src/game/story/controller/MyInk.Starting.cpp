@@ -10,7 +10,9 @@
 #include "game/core/IL10nService.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/core/RemoteAssetHolder.h"
+#include "game/core/SceneNames.h"
 #include "game/core/Settings.h"
+#include "game/home/MenuScenes.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/assets/ExpectedPosition.h"
 #include "game/story/assets/StoryAssets.h"
@@ -79,6 +81,15 @@ void MyInk::FailStartOnNetwork() {
 void MyInk::FailStartOnInk() {
   StopStart();
   messageContructor->ErrorInLoadInk();
+}
+
+engine::Task<> MyInk::LeaveFailedStart() {
+  if (std::exchange(_isLeavingFailedStart, true)) co_return;
+  for (const engine::LoadHandle& handle : HeldStoryAssets(*this)) handle.Release();
+  if (!co_await OpenMenuScene(scenes::kStoryPage)) {
+    _isLeavingFailedStart = false;
+    FailStartOnNetwork();
+  }
 }
 
 void MyInk::FailOnInkError(const std::string& failure) {

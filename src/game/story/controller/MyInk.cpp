@@ -66,6 +66,10 @@ void MyInk::ReadPlayerAndPosition() {
 }
 
 void MyInk::OnFrame() {
+  if (errorStory && engine::Get<engine::Input>().WasKeyPressed(engine::Key::Back)) {
+    LeaveFailedStart();
+    return;
+  }
   if (std::exchange(nazhaliNaActivirovatBTNNastroiki, false)) return;
   if (!isEndStartStory || !EnableMouseTap->IsOpen() || !engine::Get<engine::Input>().WasReleased()) return;
   // A line that was still arriving when the menu opened has opened the gate since.

@@ -92,6 +92,8 @@ class MyInk : public engine::Component {
   void FailStartOnNetwork();
   /// Ends it with the window that offers to restart the chapter.
   void FailStartOnInk();
+  /// After a failed start, the back key goes to the story page: there is nothing of the story to keep.
+  engine::Task<> LeaveFailedStart();
   /// A story that fails as it is read: the taps stop and the same window shows. The slot keeps the state that was saved
   /// before the failing step, since a failed step leaves the story as it was and nothing saves it afterwards.
   void FailOnInkError(const std::string& failure);
@@ -637,6 +639,7 @@ class MyInk : public engine::Component {
   void RecoveryMethodPremium(const Slot& slot);
   void LeaveLoadingScene();
   void StopStart();
+  bool _isLeavingFailedStart = false;
 
   bool CopyStateIntoSlot();
   Routine CountIdleSeconds();
