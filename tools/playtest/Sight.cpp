@@ -7,7 +7,9 @@
 
 #include "engine/base/Strings.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenQueries.h"
@@ -186,6 +188,16 @@ std::optional<Vec2> Wanted::TapPoint() const {
 std::optional<engine::Rect> Wanted::Area() const {
   const std::vector<Place> places = Places();
   return places.empty() ? std::nullopt : std::optional(places.front().area);
+}
+
+std::optional<engine::Rect> Wanted::Extent() const {
+  const std::vector<Place> places = Places();
+  if (places.empty()) return std::nullopt;
+  const auto& [node, area] = places.front();
+  // A thing in the world sits on a point of its own; what is drawn of it is its picture.
+  const auto* picture = node->As<engine::SpriteRenderer>();
+  if (engine::HasArea(area) || !picture || !engine::HasArea(picture->Bounds())) return area;
+  return engine::LocalToScreen(*node).Bounds(picture->Bounds());
 }
 
 std::optional<Vec2> Wanted::Centre() const {

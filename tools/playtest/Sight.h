@@ -31,6 +31,8 @@ class Wanted {
   /// The rectangle of the first that shows, on a canvas or in the world.
   std::optional<engine::Rect> Area() const;
   std::optional<engine::Vec2> Centre() const;
+  /// Where it is drawn: the rectangle on a canvas, or the picture of a thing in the world.
+  std::optional<engine::Rect> Extent() const;
   /// The active nodes that match, seen or not.
   std::vector<engine::Ref<engine::Node>> Nodes() const;
 

@@ -37,8 +37,8 @@ void Shoot(Player& player, const Step& step) {
 }
 
 std::pair<engine::Rect, engine::Rect> AreasOf(const Wanted& first, const Wanted& second) {
-  const std::optional<engine::Rect> firstArea = first.Area();
-  const std::optional<engine::Rect> secondArea = second.Area();
+  const std::optional<engine::Rect> firstArea = first.Extent();
+  const std::optional<engine::Rect> secondArea = second.Extent();
   if (!firstArea || !secondArea) {
     throw std::runtime_error(fmt::format("\"{}\" is not on the screen, which shows {}",
                                          (firstArea ? second : first).Text(), DescribeScreen()));
