@@ -71,18 +71,23 @@ engine::Ref<game::Puzzle> FindBoard() {
 }
 
 /// The time of the frames from the tap on the largest puzzle of the catalogue to its first frame with the pieces
-/// dealt, each drawn, so that the mesh job on the workers and the masks on the GPU are counted.
+/// dealt, each drawn, so that the mesh job on the workers and the masks on the GPU are counted; and the longest of
+/// those frames.
 void MeasureBoardReady(Player& player) {
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
   Play(player, "into-jigsaw");
   double total = 0;
+  double longest = 0;
   bool hasBegun = false;
   bool isReady = false;
   player.onFrame = [&](engine::Seconds stepTime) {
     const auto start = std::chrono::steady_clock::now();
     engine::Get<engine::Renderer>().Draw();
     if (isReady) return;
-    total += 1000 * (stepTime + std::chrono::duration<double>(std::chrono::steady_clock::now() - start)).count();
+    const double frame =
+        1000 * (stepTime + std::chrono::duration<double>(std::chrono::steady_clock::now() - start)).count();
+    total += frame;
+    longest = std::max(longest, frame);
     const auto board = FindBoard();
     hasBegun = hasBegun || (board && board->IsGenerating());
     isReady = hasBegun && board->IsActive();
@@ -90,7 +95,7 @@ void MeasureBoardReady(Player& player) {
   player.Play("tap Puzzle_beacon_whole\nwait 2\n");
   player.onFrame = nullptr;
   if (!isReady) throw std::runtime_error("the board was not dealt");
-  fmt::print("ready {}\n", total);
+  fmt::print("ready {}\nlongest_frame {}\n", total, longest);
 }
 
 /// Frame CPU while the last loose piece is dragged to and fro over a full board: the main thread's own CPU time from
@@ -143,13 +148,15 @@ void MeasureIdling(Player& player) {
 
   const double cpuAtStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
+  int drawn = 0;
   for (int frame = 1; frame <= kFrames; ++frame) {
     player.Frame();
-    engine::Get<engine::Renderer>().Draw();
+    drawn += engine::Get<engine::Renderer>().Draw() ? 1 : 0;
     std::this_thread::sleep_until(start + engine::Seconds(frame * engine::FrameClock::kFrameTime));
   }
   const engine::Seconds elapsed = std::chrono::steady_clock::now() - start;
-  fmt::print("share {}\n", (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuAtStart) / elapsed.count());
+  fmt::print("share {}\ndrawn_frames {}\n", (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuAtStart) / elapsed.count(),
+             drawn);
 }
 
 }  // namespace

@@ -58,6 +58,19 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
   for (const int index : indices) _indices.push_back(first + index);
 }
 
+void DrawList::Append(const DrawList& part) {
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  for (const Pass& pass : part._passes) {
+    for (const Batch& batch : pass.batches) {
+      BatchFor(batch.paint).indexCount += batch.indexCount;
+      const auto indices = std::span(part._indices).subspan(batch.firstIndex, batch.indexCount);
+      for (const uint32_t index : indices) _indices.push_back(first + index);
+    }
+  }
+  _vertices.insert(_vertices.end(), part._vertices.begin(), part._vertices.end());
+  for (const auto& [texture, density] : part._densities) NoteDensity(*texture, density);
+}
+
 void DrawList::NoteDensity(const Texture& texture, float pixelsPerUnit) {
   float& densest = _densities[&texture];
   densest = std::max(densest, pixelsPerUnit);

@@ -113,6 +113,9 @@ class DrawList {
   void AddFan(const Paint& paint, std::span<const Vertex> corners);
   void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
   void ClearStencil();
+  /// Adds what another list drew into its passes, as if it had been drawn here: for an object's triangles, kept while
+  /// nothing that they were made from changes.
+  void Append(const DrawList& part);
   /// Notes how many of the texture's stored pixels a unit of the target shows where it is drawn; the most counts.
   void NoteDensity(const Texture& texture, float pixelsPerUnit);
   /// Notes the state of the textures, which writing the list may itself have changed by adding glyphs.

@@ -50,6 +50,15 @@ Painter Painter::Within(const Affine& toObject) const {
   return part;
 }
 
+Painter Painter::Into(DrawList& list) const {
+  Painter painter(list, _toTarget);
+  painter.clip = clip;
+  painter.stencil = stencil;
+  painter.tint = tint;
+  painter.modifier = modifier;
+  return painter;
+}
+
 float Painter::UnitsPerPixel() const {
   constexpr float kSmallestScale = 1e-3f;
   return 1 / std::max({glm::length(_toTarget.xAxis), glm::length(_toTarget.yAxis), kSmallestScale});

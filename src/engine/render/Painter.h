@@ -79,6 +79,11 @@ class Painter {
   Painter Within(const Affine& toObject) const;
   /// How many of the object's units make one of the target's.
   float UnitsPerPixel() const;
+  const Affine& ToTarget() const { return _toTarget; }
+  /// The same painter, drawing into another list.
+  Painter Into(DrawList& list) const;
+  /// Adds what a painter like this one drew into another list.
+  void Add(const DrawList& drawn) const { _list.Append(drawn); }
 
   /// UV outside 0..1 repeats the picture.
   void Fill(const Brush& brush, const Rect& area, const Rect& uv = kWholePicture) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -48,27 +49,64 @@ bool WakePictures(const DrawList& list, bool wait) {
   return areBack;
 }
 
-/// Writes what one camera sees, or without one the overlays, as a pass of a draw list.
+/// How many frames have been written, by anyone: a graphic remembers only its last drawing.
+std::uint64_t framesWritten = 0;
+
+/// What a frame was made of: its passes, and what drew in them, in order.
+struct FrameShape {
+  struct Pass {
+    const Texture* target;
+    Vec2 size;
+    std::optional<Color> clear;
+    float blur;
+    std::optional<Color> vignette;
+    bool operator==(const Pass&) const = default;
+  };
+
+  void Clear() {
+    passes.clear();
+    drawn.clear();
+    isStill = true;
+  }
+
+  std::vector<Pass> passes;
+  /// The graphics and drawables. A drawable that goes makes as much of a change as one that moves.
+  std::vector<const Component*> drawn;
+  /// When checking: each graphic draws as it did before, and nothing else draws.
+  bool isStill = true;
+  bool operator==(const FrameShape& other) const { return passes == other.passes && drawn == other.drawn; }
+};
+
+/// Writes what one camera sees, or without one the overlays, as a pass of a draw list. With `checking`, it writes
+/// nothing, and finds out whether the frame would be drawn as before.
 class PassWriter {
  public:
-  PassWriter(DrawList& list, const Scenery& scenery, const Camera* camera)
+  PassWriter(DrawList& list, const Scenery& scenery, const Camera* camera, FrameShape* shape = nullptr,
+             bool checking = false)
       : _list(list),
         _scenery(scenery),
         _camera(camera),
         _toTarget(camera ? camera->WorldToPixels() : Affine()),
-        _size(camera ? camera->PixelSize() : ScreenSize()) {}
+        _size(camera ? camera->PixelSize() : ScreenSize()),
+        _shape(shape),
+        _checking(checking) {}
 
   void Write(std::optional<Color> clear) {
-    _list.BeginPass({.target = _camera ? _camera->target : nullptr,
-                     .size = _size,
-                     .clear = clear,
-                     .blur = _camera ? _camera->BlurAmount() : 0});
+    DrawList::Pass pass{.target = _camera ? _camera->target : nullptr,
+                        .size = _size,
+                        .clear = clear,
+                        .blur = _camera ? _camera->BlurAmount() : 0};
+    if (_shape) {
+      _shape->passes.push_back({pass.target.get(), pass.size, pass.clear, pass.blur,
+                                _camera && _camera->postProcessing ? std::optional(_camera->vignette) : std::nullopt});
+    }
+    if (!_checking) _list.BeginPass(std::move(pass));
     for (const Scenery::Piece& piece : _scenery.Pieces()) {
       if (!piece.IsSeenBy(_camera)) continue;
       if (piece.drawable) WriteDrawable(piece);
       for (const Scenery::Entry& entry : piece.graphics) WriteGraphic(entry);
     }
-    if (_camera && _camera->postProcessing) WriteVignette();
+    if (_camera && _camera->postProcessing && !_checking) WriteVignette();
   }
 
  private:
@@ -77,6 +115,12 @@ class PassWriter {
   void WriteDrawable(const Scenery::Piece& piece) {
     const Drawable& drawable = *piece.drawable;
     if (drawable.color.a <= 0) return;
+    if (_shape) _shape->drawn.push_back(&drawable);
+    // Drawables keep no record of their last drawing.
+    if (_checking) {
+      _shape->isStill = false;
+      return;
+    }
     Painter painter = PainterFor(drawable);
     if (drawable.masking != Masking::None) {
       WriteMasks(piece.masks);
@@ -103,6 +147,11 @@ class PassWriter {
     painter.clip = _scenery.ClipOf(entry.clip, _toTarget);
     painter.modifier = entry.modifier;
     if (painter.tint.a <= 0 || IsFarOutOfSight(graphic.GetNode(), painter.clip)) return;
+    if (_shape) _shape->drawn.push_back(&graphic);
+    if (_checking) {
+      _shape->isStill = _shape->isStill && graphic.DrawsAsBefore(painter);
+      return;
+    }
     Guarded(&graphic, [&] { graphic.Draw(painter); });
   }
 
@@ -131,29 +180,53 @@ class PassWriter {
   const Camera* _camera;
   Affine _toTarget;
   Vec2 _size;
+  FrameShape* _shape;
+  bool _checking;
   const std::vector<const PictureMask*>* _masksInStencil = nullptr;
 };
 
-void WriteTargetPass(DrawList& list, const Scenery& scenery, const Camera& camera) {
-  PassWriter(list, scenery, &camera).Write(camera.clears ? std::optional(camera.background) : std::nullopt);
+void WriteTargetPass(DrawList& list, const Scenery& scenery, const Camera& camera, FrameShape* shape = nullptr,
+                     bool checking = false) {
+  PassWriter(list, scenery, &camera, shape, checking)
+      .Write(camera.clears ? std::optional(camera.background) : std::nullopt);
 }
 
-}  // namespace
-
-void WriteFrame(DrawList& list) {
-  const Scenery scenery;
-  list.Clear();
+/// Writes the frame into the list, or with `checking` only into the shape.
+void WriteFrame(DrawList& list, const Scenery& scenery, FrameShape* shape, bool checking) {
+  if (shape) shape->Clear();
+  if (!checking) {
+    list.Clear();
+    ++framesWritten;
+  }
   for (const Camera* camera : scenery.Cameras()) {
-    if (camera->target) WriteTargetPass(list, scenery, *camera);
+    if (camera->target) WriteTargetPass(list, scenery, *camera, shape, checking);
   }
   std::optional<Color> clear = kBlack;
   for (const Camera* camera : scenery.ScreenCameras()) {
     if (camera->clears) clear = camera->background.WithAlpha(1);
-    PassWriter(list, scenery, camera).Write(std::exchange(clear, std::nullopt));
+    PassWriter(list, scenery, camera, shape, checking).Write(std::exchange(clear, std::nullopt));
   }
-  PassWriter(list, scenery, nullptr).Write(clear);
-  list.Finish();
+  PassWriter(list, scenery, nullptr, shape, checking).Write(clear);
+  if (!checking) list.Finish();
 }
+
+/// The state of the pictures that a list draws, which `DrawList::Finish` noted.
+bool PicturesAreAsNoted(const DrawList& list) {
+  for (const DrawList::Pass& pass : list.Passes()) {
+    for (const DrawList::Batch& batch : pass.batches) {
+      uint32_t revision = 0;
+      for (const Texture* texture : {batch.paint.texture.get(), batch.paint.secondTexture.get()}) {
+        if (texture) revision += texture->Revision();
+      }
+      if (revision != batch.textureRevision) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteFrame(DrawList& list) { WriteFrame(list, Scenery(), nullptr, false); }
 
 struct Renderer::Output {
   explicit Output(Window& window) : window(window) {}
@@ -215,6 +288,19 @@ struct Renderer::Output {
   float shownAt = 0;
   /// What each target that a camera drew into at once shows.
   std::map<const TargetTexture*, std::pair<std::weak_ptr<TargetTexture>, DrawList>> rendered;
+
+  /// Whether the shown frame is the last one written, with its shape, and that of the one being written.
+  bool showsLastWritten = false;
+  std::uint64_t lastWritten = 0;
+  FrameShape drawnShape;
+  FrameShape nextShape;
+
+  /// True when the next frame would draw just what is shown, which then need not be written at all.
+  bool IsStill(const Scenery& scenery, const Window::Viewport& now) {
+    if (!showsLastWritten || lastWritten != framesWritten || now != viewport) return false;
+    WriteFrame(next, scenery, &nextShape, true);
+    return nextShape.isStill && nextShape == drawnShape;
+  }
 };
 
 Renderer::Renderer() = default;
@@ -228,13 +314,27 @@ void Renderer::Attach(Window& window) {
 
 void Renderer::Refresh(bool waitForPictures) {
   Output& output = *_output;
-  WriteFrame(output.next);
+  const Scenery scenery;
   const Window::Viewport viewport = output.window.ScreenViewport();
+  if (output.IsStill(scenery, viewport)) {
+    output.MatchDetail();
+    output.RestUnseenPictures();
+    if (PicturesAreAsNoted(output.drawn)) return output.gpu.CollectGarbage();
+  }
+  WriteFrame(output.next, scenery, &output.nextShape, false);
+  output.lastWritten = framesWritten;
   output.MatchDetail();
   output.RestUnseenPictures();
-  if (output.next == output.drawn && viewport == output.viewport) return output.gpu.CollectGarbage();
+  if (output.next == output.drawn && viewport == output.viewport) {
+    output.showsLastWritten = true;
+    std::swap(output.drawnShape, output.nextShape);
+    return output.gpu.CollectGarbage();
+  }
+  output.showsLastWritten = false;
   if (!output.MayDrawNext(waitForPictures)) return;
   std::swap(output.drawn, output.next);
+  std::swap(output.drawnShape, output.nextShape);
+  output.showsLastWritten = true;
   output.next.Clear();
   output.viewport = viewport;
   output.gpu.Execute(output.drawn, output.PixelsPerUnit());
@@ -259,6 +359,7 @@ bool Renderer::DrawNow(const DrawList& list) {
   WakePictures(list, true);
   _output->gpu.Execute(list, {1, 1});
   _output->drawn.Clear();  // What the screen shows may have been drawn from those textures.
+  _output->showsLastWritten = false;
   return true;
 }
 
@@ -281,6 +382,7 @@ bool Renderer::Render(Camera& camera) {
   std::erase_if(_output->rendered, [](const auto& entry) { return entry.second.first.expired(); });
   auto& [owner, shown] = _output->rendered[camera.target.get()];
   DrawList list;
+  ++framesWritten;
   WriteTargetPass(list, Scenery(), camera);
   list.Finish();
   if (owner.lock() == camera.target && list == shown) return false;
@@ -289,6 +391,7 @@ bool Renderer::Render(Camera& camera) {
   owner = camera.target;
   shown = std::move(list);
   _output->drawn.Clear();  // The screen may show the target.
+  _output->showsLastWritten = false;
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/Scenery.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <list>
 #include <tuple>
 #include <unordered_map>
@@ -32,12 +34,24 @@ Role FindRole(Component* component) {
 class Roles {
  public:
   Role Of(Component& component) {
-    const auto [entry, isNew] = _byType.try_emplace(&component.Type());
+    const TypeInfo* type = &component.Type();
+    Slot& slot = _recent[(reinterpret_cast<std::uintptr_t>(type) * kGoldenRatio) >> (64 - kSlotBits)];
+    if (slot.type == type) return slot.role;
+    const auto [entry, isNew] = _byType.try_emplace(type);
     if (isNew) entry->second = FindRole(&component);
+    slot = {type, entry->second};
     return entry->second;
   }
 
  private:
+  static constexpr int kSlotBits = 8;
+  static constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  struct Slot {
+    const TypeInfo* type = nullptr;
+    Role role = Role::None;
+  };
+
+  std::array<Slot, size_t{1} << kSlotBits> _recent;
   std::unordered_map<const TypeInfo*, Role> _byType;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -12,6 +16,30 @@ class Scene;
 
 template <class T>
 const TypeInfo& TypeOf();  // In Schema.h, which a caller of `Node::Add` includes.
+
+/// The component as a `T`, or null. Which classes are a `T` is remembered, since a frame asks it of every component
+/// many times over, and a failing `dynamic_cast` is slow.
+template <class T>
+T* ComponentAs(Component& component) {
+  struct Slot {
+    const TypeInfo* type = nullptr;
+    bool isT = false;
+  };
+  constexpr int kSlotBits = 7;
+  // Made on first use, and only by the threads that ask.
+  static thread_local std::unique_ptr<std::array<Slot, size_t{1} << kSlotBits>> known;
+  if (!known) known = std::make_unique<std::array<Slot, size_t{1} << kSlotBits>>();
+  const TypeInfo* type = &component.Type();
+  constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  Slot& slot = (*known)[(reinterpret_cast<std::uintptr_t>(type) * kGoldenRatio) >> (64 - kSlotBits)];
+  if (slot.type != type) slot = {type, dynamic_cast<T*>(&component) != nullptr};
+  if (!slot.isT) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(&component);
+  } else {
+    return dynamic_cast<T*>(&component);
+  }
+}
 
 /// Which values of a node stay as they are when it gets another parent.
 enum class Keep { Local, World };
@@ -86,7 +114,7 @@ class Node final : public Object {
   template <class T>
   T* As() const {
     for (const auto& component : _components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = ComponentAs<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -108,7 +136,7 @@ class Node final : public Object {
   std::vector<Ref<T>> GetAllInTree(Search search = Search::Active) const {
     std::vector<Ref<T>> found;
     for (Component* component : ComponentsInTree(search)) {
-      if (T* match = dynamic_cast<T*>(component)) found.emplace_back(match);
+      if (T* match = ComponentAs<T>(*component)) found.emplace_back(match);
     }
     return found;
   }

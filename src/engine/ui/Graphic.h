@@ -15,6 +15,9 @@ class Graphic : public Component {
   virtual float PreferredHeight(float /*width*/) const { return 0; }
 
   virtual void Draw(const Painter& painter) const = 0;
+  /// True when drawing now with such a painter would add just what the last `Draw` added, so that a frame of such
+  /// graphics need not be made again. A class that keeps no record of its last drawing says false.
+  virtual bool DrawsAsBefore(const Painter& /*painter*/) const { return false; }
 
   Color color;
   /// Multiplies all that it draws. For run-time effects such as a button's press; it is not authored or copied.

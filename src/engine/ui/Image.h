@@ -36,6 +36,7 @@ class Image : public Graphic {
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   void Draw(const Painter& painter) const override;
+  bool DrawsAsBefore(const Painter& painter) const override;
 
   std::shared_ptr<Sprite> sprite;
   /// For a slot whose picture comes later: draws nothing until then, in place of a rectangle.
@@ -69,11 +70,17 @@ class Image : public Graphic {
   bool fillReversed = false;
 
  private:
+  /// All that the last drawing was made from.
+  struct Drawn;
+
+  void DrawImage(const Painter& painter) const;
   Rect ShownArea() const;
   Rect ShownUv(const Rect& area) const;
   Rect FilledPart(const Rect& area) const;
   Brush MakeBrush(const Rect& area) const;
   void DrawShadow(const Painter& painter, const Rect& area) const;
+
+  mutable std::shared_ptr<Drawn> _drawn;
 };
 
 /// Shows any texture, or what a camera draws into its target; nothing when it has neither.

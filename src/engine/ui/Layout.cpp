@@ -136,12 +136,12 @@ void Arrangement::Describe(Schema<Arrangement>& schema) {
   schema.Field("spacing", &Arrangement::_spacing);
 }
 
-std::vector<Node*> Arrangement::Items() const {
-  std::vector<Node*> items;
+const std::vector<Node*>& Arrangement::Items() const {
+  _items.clear();
   for (const auto& child : GetNode().ChildList()) {
-    if (TakesPart(*child)) items.push_back(child.get());
+    if (TakesPart(*child)) _items.push_back(child.get());
   }
-  return items;
+  return _items;
 }
 
 float Arrangement::Room(int axis) const { return std::max(0.f, GetNode().Size()[axis] - PaddingOn(axis)); }
@@ -168,7 +168,7 @@ void LineLayout::Describe(Schema<LineLayout>& schema) {
 }
 
 float LineLayout::Measure(int axis) const {
-  const std::vector<Node*> items = Items();
+  const std::vector<Node*>& items = Items();
   float length = 0;
   for (const Node* item : items) {
     const float wanted = WantedLength(*item, axis);
@@ -179,7 +179,7 @@ float LineLayout::Measure(int axis) const {
 }
 
 void LineLayout::Arrange(int axis) {
-  const std::vector<Node*> items = Items();
+  const std::vector<Node*>& items = Items();
   if (items.empty()) return;
   axis == _axis ? ArrangeAlong(items) : ArrangeAcross(items);
 }

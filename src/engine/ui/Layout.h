@@ -47,8 +47,8 @@ class Arrangement : public LayoutRule {
   virtual float Measure(int axis) const = 0;
   virtual void Arrange(int axis) = 0;
 
-  /// The children that it places.
-  std::vector<Node*> Items() const;
+  /// The children that it places, until it is asked again.
+  const std::vector<Node*>& Items() const;
   float Spacing(int axis) const { return _spacing[axis]; }
 
  protected:
@@ -60,6 +60,8 @@ class Arrangement : public LayoutRule {
  private:
   Padding _padding;
   Vec2 _spacing{0};
+  /// Kept, since the layout asks on every frame.
+  mutable std::vector<Node*> _items;
 };
 
 /// Children one after another. `justify` places them along the line, where `stretch` makes them equal; `align` across.

@@ -77,6 +77,7 @@ class Text : public Graphic {
   int CaretAt(Vec2 localPoint) const;
 
   void Draw(const Painter& painter) const override;
+  bool DrawsAsBefore(const Painter& painter) const override;
 
   Typeface font = Typeface::Sans;
   float fontSize = 32;
@@ -108,6 +109,8 @@ class Text : public Graphic {
  private:
   /// A layout with all that it was made from.
   struct Setting;
+  /// The triangles that it drew last, with all that they were made from.
+  struct Drawn;
   enum Purpose { kShown, kWidth, kHeight, kPurposeCount };
 
   bool IsVisible(int character) const { return visibleCharacters < 0 || character < visibleCharacters; }
@@ -115,6 +118,7 @@ class Text : public Graphic {
   const Setting& Set(Purpose purpose, const TextFormat& format) const;
   const Setting& Shown() const;
   Vec2 TopLeft() const;
+  void DrawText(const Painter& painter) const;
   /// `colorOf` gives the colour of a layer from that of the letter.
   void DrawGlyphs(const Painter& painter, float grow, float blur, const std::function<Color(Color)>& colorOf) const;
   void DrawDecorations(const Painter& painter) const;
@@ -130,6 +134,7 @@ class Text : public Graphic {
   };
   mutable Translation _translation;
   mutable std::array<std::shared_ptr<const Setting>, kPurposeCount> _settings;
+  mutable std::shared_ptr<Drawn> _drawn;
 };
 
 }  // namespace engine

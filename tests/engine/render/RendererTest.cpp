@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -14,7 +16,9 @@
 #include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/render/Stage.h"
 
@@ -55,6 +59,56 @@ TEST_F(RendererTest, DrawsAFrameOnlyWhenItDiffers) {
   FindNode("Panel")->Get<Image>()->color.b = 1;
   EXPECT_EQ(ColorAt(5, 5), "ff00ff");
   EXPECT_TRUE(renderer.Draw());
+}
+
+/// A frame that would be drawn as the last one was is not written at all, so each change must tell: here each is made
+/// straight to a field, with no step of the world before the next draw.
+TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
+  stage.Open(R"(
+- name: Panel
+  Canvas: {}
+  GraphicGroup: {}
+  children:
+    - {name: Box, rect: {left: 0, top: 0, width: 50, height: 50}, Image: {color: [1, 0, 0, 1]}}
+    - {name: Label, rect: {left: 0, bottom: 0, width: 100, height: 100}, Text: {text: Ab, fontSize: 40}}
+)");
+  Image& box = *FindNode("Box")->Get<Image>();
+  Text& label = *FindNode("Label")->Get<Text>();
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"an image's colour", [&] { box.color.g = 1; }},
+      {"an image's fill", [&] { box.fillAmount = 0.5f; }},
+      {"an image's tint", [&] { box.tint = {1, 0.5f, 1, 1}; }},
+      {"an image's corners", [&] { box.radius = 20; }},
+      {"a text's colour", [&] { label.color = {0, 1, 0, 1}; }},
+      {"a text's words", [&] { label.SetText("Cd"); }},
+      {"a text's outline", [&] { label.outlineColor = {1, 1, 1, 1}, label.outlineWidth = 3; }},
+      {"a text's shown characters", [&] { label.visibleCharacters = 1; }},
+      {"a place", [&] { box.GetNode().SetOffset(box.GetNode().Offset() + Vec2(10, 0)); }},
+      {"a group's alpha", [&] { FindNode("Panel")->Get<GraphicGroup>()->alpha = 0.5f; }},
+      {"a node switched off", [&] { box.GetNode().SetActive(false); }},
+  };
+  EXPECT_TRUE(renderer.Draw());
+  for (const auto& [what, change] : changes) {
+    EXPECT_FALSE(renderer.Draw()) << "before " << what;
+    const Bitmap before = renderer.Capture();
+    change();
+    EXPECT_TRUE(renderer.Draw()) << what;
+    EXPECT_NE(renderer.Capture().bytes, before.bytes) << what;
+  }
+}
+
+TEST_F(RendererTest, AStillFrameShowsThatADrawableHasGone) {
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 100}}
+- {name: Spark, Mesh: {size: [20, 20], color: "#0f0"}}
+- {name: Backdrop, Canvas: {mode: camera, camera: Eye}, Image: {color: "#f00"}}
+)");
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_EQ(ColorAt(50, 100), "00ff00");
+  FindNode("Spark")->SetActive(false);
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_EQ(ColorAt(50, 100), "ff0000");
+  EXPECT_FALSE(renderer.Draw());
 }
 
 TEST_F(RendererTest, ATrimmedPictureKeepsItsPlace) {
