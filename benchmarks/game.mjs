@@ -59,5 +59,7 @@ report('frame_cpu_p99', chapter.p99, 'ms');
 const {entry2, entry20} = figuresOf('game-bench', 'growth');
 report('memory_growth', (100 * (entry20 - entry2)) / entry2, '%');
 report('idle_cpu', 100 * figuresOf('game-bench', 'idle').share, '%');
-report('jigsaw_board_ready', figuresOf('game-bench', 'jigsaw-ready').ready, 'ms');
+const board = figuresOf('game-bench', 'jigsaw-ready');
+report('jigsaw_board_ready', board.ready, 'ms');
+report('jigsaw_deal_longest_frame', board.longest_frame, 'ms');
 report('jigsaw_drag_frame_p99', figuresOf('game-bench', 'jigsaw-drag').p99, 'ms');
