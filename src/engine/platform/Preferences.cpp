@@ -188,7 +188,10 @@ void Preferences::Save() {
 }
 
 void Preferences::OnPhase(Phase phase) {
-  if (phase != Phase::EndOfFrame || RealTime() < _nextAutosave) return;
+  if (phase != Phase::EndOfFrame) return;
+  // The first frame comes first: what it changed is saved a second later.
+  if (_nextAutosave == 0) _nextAutosave = RealTime() + kAutosaveSeconds;
+  if (RealTime() < _nextAutosave) return;
   _nextAutosave = RealTime() + kAutosaveSeconds;
   Save();
 }
