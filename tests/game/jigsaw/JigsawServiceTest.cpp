@@ -1,7 +1,11 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Document.h"
+#include "engine/scene/Schema.h"
 #include "game/core/assets/AssetProvider.h"
 #include "game/jigsaw/entry/JigsawEntry.h"
+#include "game/jigsaw/list/JigsawListPanel.h"
+#include "game/jigsaw/service/JigsawFactory.h"
 #include "game/jigsaw/service/JigsawService.h"
 #include "tests/game/progress/ProgressFixture.h"
 
@@ -9,6 +13,12 @@ namespace game {
 namespace {
 
 using localserver::Fault;
+
+std::shared_ptr<engine::Template> Build(std::string_view yaml) {
+  const engine::Data document =
+      engine::ExpandDocument(engine::Data::FromYaml(yaml, "test.yaml"), [](const std::string&) { return nullptr; });
+  return std::static_pointer_cast<engine::Template>(engine::BuildAsset(document, engine::NoAssets()));
+}
 
 /// The service against a real local server that holds the catalogue of content/_server/jigsaw.yaml.
 class JigsawServiceTest : public ProgressFixture {
@@ -98,6 +108,46 @@ TEST_F(JigsawServiceTest, APurchaseTakesTheServersTotalAndIsNotSentWithoutTheEme
   EXPECT_EQ(finished.Brilliants, 20);
   EXPECT_EQ(Jigsaws().GetJigsawProgress("roofs_moon")->Status, JigsawStatus::COMPLETE);
   EXPECT_TRUE(Jigsaws().GetJigsawProgress("roofs_moon")->Completed);
+}
+
+/// The list's own layout, with and without header sections above its cells.
+TEST_F(JigsawServiceTest, TheListStacksItsHeaderSectionsAboveItsCellsAndCountsThemInItsHeight) {
+  Await(Jigsaws().LoadJigsawsMeta());
+  engine::Library().Supply(JigsawFactory::kWidgetAddress, Build(R"(
+    name: Cell
+    JigsawWidget: {icon: Icon, lock: Lock}
+    children: [{name: Icon, Image: {}}, {name: Lock}])"));
+  const auto place = [&](std::string_view headers) {
+    const auto list = engine::Instantiate(Build(fmt::format(R"(
+      rect: {{width: 800, height: 1000}}
+      ScrollView: {{content: Content}}
+      children:
+        - name: Content
+          rect: {{left: 0, right: 0, top: 0}}
+          ColumnLayout: {{spacing: 30}}
+          children: [{}])",
+                                                            headers)));
+    const auto grid = list->Add<JigsawVirtualizedGrid>();
+    Await(grid->InitializeAsync(std::make_shared<JigsawWidgetPool>(), list->Find("Content/Puzzles"), 16));
+    return std::pair(list, grid);
+  };
+  // Three puzzles fill one row of cells 300 x 316 high. The column's spacing stands between the headers and the grid.
+  const auto [list, grid] = place(R"({name: Banner, rect: {height: 120}}, {name: Hidden, active: false,
+      rect: {height: 500}}, {name: Puzzles, rect: {height: 10}}, {name: Tabs, rect: {height: 80}})");
+  const auto content = list->Find("Content");
+  EXPECT_EQ(content->Children().front()->Name(), JigsawVirtualizedGrid::SpacerName);
+  EXPECT_EQ(grid->HeaderHeight(), 120 + 80 + 30);
+  EXPECT_EQ(list->Find("Content/Tabs")->Offset(), engine::Vec2(0, -120));
+  EXPECT_EQ(list->Find("Content/Puzzles")->Offset(), engine::Vec2(0, -230));
+  EXPECT_EQ(content->ExtraSize().y, 316 + 230);
+  EXPECT_EQ(content->Find(JigsawVirtualizedGrid::SpacerName)->ExtraSize().y, 316 + 230);
+  EXPECT_EQ(grid->BoundCount(), 3);
+
+  const auto [bare, bareGrid] = place("{name: Puzzles, rect: {height: 10}}");
+  EXPECT_EQ(bareGrid->HeaderHeight(), 0);
+  EXPECT_EQ(bare->Find("Content/Puzzles")->Offset(), engine::Vec2(0, 0));
+  EXPECT_EQ(bare->Find("Content")->ExtraSize().y, 316);
+  EXPECT_EQ(bareGrid->BoundCount(), 3);
 }
 
 }  // namespace
