@@ -71,32 +71,12 @@ bool IsOpaqueRgb(const SDL_Surface& surface) {
   return surface.format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == 0;
 }
 
-Bitmap FromOpaqueRgb(const SDL_Surface& surface) {
-  constexpr int kRgb = 3;
-  Bitmap bitmap({surface.w, surface.h});
-  for (int y = 0; y < surface.h; ++y) {
-    const uint8_t* from = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
-    uint8_t* to = bitmap.At(0, y);
-    for (int x = 0; x < surface.w; ++x, from += kRgb, to += Bitmap::kRgba) {
-      std::memcpy(to, from, kRgb);
-      to[kRgb] = 255;
-    }
-  }
-  return bitmap;
-}
-
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
 
 /// Reads a PNG straight into RGBA rows. Most pictures are PNGs, and SDL_image would decode them into a surface of
 /// their own format and convert or copy that: twice the time, which the first frame waits for.
 class PngReader {
  public:
-  struct Decoded {
-    Bitmap pixels;
-    /// Whether the file stores no transparency at all.
-    bool isOpaque = false;
-  };
-
   explicit PngReader(std::string_view bytes) : _bytes(bytes) {
     _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Ignore);
     if (_png) _info = png_create_info_struct(_png);
@@ -112,25 +92,34 @@ class PngReader {
 
   /// libpng reports errors with a long jump, which passes over no destructor here: what changes after `setjmp` lives
   /// in this object.
-  Decoded Decode() {
+  void Decode(Bitmap::RowReader& reader) {
     if (setjmp(png_jmpbuf(_png)) != 0) throw std::runtime_error("bad picture: " + _error);
     png_read_info(_png, _info);
-    _decoded.isOpaque =
+    _isOpaque =
         (png_get_color_type(_png, _info) & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(_png, _info, PNG_INFO_tRNS) == 0;
     png_set_expand(_png);
     png_set_strip_16(_png);
     png_set_gray_to_rgb(_png);
     png_set_filler(_png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(_png);
+    _passes = png_set_interlace_handling(_png);
     png_read_update_info(_png, _info);
-    Bitmap& pixels = _decoded.pixels;
-    pixels = Bitmap(
-        {static_cast<int>(png_get_image_width(_png, _info)), static_cast<int>(png_get_image_height(_png, _info))});
-    _rows.resize(pixels.size.y);
-    for (int y = 0; y < pixels.size.y; ++y) _rows[y] = pixels.At(0, y);
-    png_read_image(_png, _rows.data());
+    _size = {static_cast<int>(png_get_image_width(_png, _info)), static_cast<int>(png_get_image_height(_png, _info))};
+    reader.Begin(_size, _isOpaque);
+    if (_passes > 1) {
+      // An interlaced picture's rows are finished only by its last pass over the whole.
+      _whole = Bitmap(_size);
+      _rows.resize(_size.y);
+      for (_y = 0; _y < _size.y; ++_y) _rows[_y] = _whole.At(0, _y);
+      png_read_image(_png, _rows.data());
+      for (_y = 0; _y < _size.y; ++_y) reader.Row(_whole.At(0, _y));
+    } else {
+      _row.resize(static_cast<size_t>(_size.x) * Bitmap::kRgba);
+      for (_y = 0; _y < _size.y; ++_y) {
+        png_read_row(_png, _row.data(), nullptr);
+        reader.Row(_row.data());
+      }
+    }
     png_read_end(_png, nullptr);
-    return std::move(_decoded);
   }
 
  private:
@@ -153,39 +142,46 @@ class PngReader {
   png_structp _png = nullptr;
   png_infop _info = nullptr;
   std::string _error;
-  Decoded _decoded;
+  bool _isOpaque = false;
+  int _passes = 1;
+  glm::ivec2 _size{0, 0};
+  int _y = 0;
+  std::vector<png_byte> _row;
+  Bitmap _whole;
   std::vector<png_bytep> _rows;
 };
 
-/// Rows of RGBA pixels, `pitch` bytes apart.
-Bitmap::Box VisibleBoxOf(const uint8_t* rows, size_t pitch, glm::ivec2 size, int margin) {
-  constexpr int kAlpha = 3;
-  glm::ivec2 from = size;
-  glm::ivec2 to(0);
-  for (int y = 0; y < size.y; ++y) {
-    const uint8_t* alpha = rows + y * pitch + kAlpha;
-    int left = 0;
-    int right = size.x;
-    while (left < right && alpha[size_t{Bitmap::kRgba} * left] == 0) ++left;
-    while (left < right && alpha[size_t{Bitmap::kRgba} * (right - 1)] == 0) --right;
-    if (left == right) continue;
-    from = glm::min(from, {left, y});
-    to = glm::max(to, {right, y + 1});
+/// Hands a surface's rows to a reader as RGBA, one at a time.
+void ReadSurface(const SDL_Surface& surface, bool isOpaqueRgb, Bitmap::RowReader& reader) {
+  reader.Begin({surface.w, surface.h}, isOpaqueRgb);
+  std::vector<uint8_t> row(static_cast<size_t>(surface.w) * Bitmap::kRgba);
+  for (int y = 0; y < surface.h; ++y) {
+    const uint8_t* from = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+    if (!isOpaqueRgb) {
+      std::memcpy(row.data(), from, row.size());
+    } else {
+      for (uint8_t* to = row.data(); to != row.data() + row.size(); from += Bitmap::kRgb, to += Bitmap::kRgba) {
+        std::memcpy(to, from, Bitmap::kRgb);
+        to[Bitmap::kRgb] = 255;
+      }
+    }
+    reader.Row(row.data());
   }
-  if (to.x == 0) return {};
-  from = glm::max(from - margin, 0);
-  return {from, glm::min(to + margin, size) - from};
 }
 
-/// Copies `box` of rows that are `pitch` bytes apart.
-Bitmap CopyBox(const uint8_t* rows, size_t pitch, const Bitmap::Box& box) {
-  Bitmap part(box.size);
-  for (int y = 0; y < box.size.y; ++y) {
-    std::memcpy(part.At(0, y), rows + (box.corner.y + y) * pitch + size_t{Bitmap::kRgba} * box.corner.x,
-                size_t{Bitmap::kRgba} * box.size.x);
+/// Keeps every row, for `Bitmap::Decode`.
+class WholeReader final : public Bitmap::RowReader {
+ public:
+  void Begin(glm::ivec2 size, bool) override { pixels = Bitmap(size); }
+  void Row(uint8_t* row) override {
+    std::memcpy(pixels.At(0, _y++), row, static_cast<size_t>(pixels.size.x) * Bitmap::kRgba);
   }
-  return part;
-}
+
+  Bitmap pixels;
+
+ private:
+  int _y = 0;
+};
 
 }  // namespace
 
@@ -193,32 +189,18 @@ Bitmap::Bitmap(glm::ivec2 size, int channels)
     : size(size), channels(channels), bytes(static_cast<size_t>(size.x) * size.y * channels) {}
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  if (IsPng(bytes)) return PngReader(bytes).Decode().pixels;
-  Surface surface = Load(bytes);
-  if (IsOpaqueRgb(*surface)) return FromOpaqueRgb(*surface);
-  surface = InRgba(std::move(surface));
-  return CopyBox(static_cast<const uint8_t*>(surface->pixels), surface->pitch, {{0, 0}, {surface->w, surface->h}});
+  WholeReader whole;
+  DecodeRows(bytes, whole);
+  return std::move(whole.pixels);
 }
 
-Bitmap::Visible Bitmap::DecodeVisible(std::string_view bytes, int margin) {
-  if (IsPng(bytes)) {
-    PngReader::Decoded png = PngReader(bytes).Decode();
-    const glm::ivec2 size = png.pixels.size;
-    if (png.isOpaque) return {std::move(png.pixels), {{0, 0}, size}, size};  // All of it shows.
-    const Box box = png.pixels.VisibleBox(margin);
-    return {CopyBox(png.pixels.bytes.data(), static_cast<size_t>(size.x) * kRgba, box), box, size};
-  }
+void Bitmap::DecodeRows(std::string_view bytes, RowReader& reader) {
+  if (IsPng(bytes)) return PngReader(bytes).Decode(reader);
   Surface surface = Load(bytes);
-  if (IsOpaqueRgb(*surface) && surface->w > 0 && surface->h > 0) {
-    const glm::ivec2 size(surface->w, surface->h);
-    return {FromOpaqueRgb(*surface), {{0, 0}, size}, size};  // All of it shows.
-  }
+  if (surface->w <= 0 || surface->h <= 0) throw std::runtime_error("bad picture: it has no pixels");
+  if (IsOpaqueRgb(*surface)) return ReadSurface(*surface, true, reader);
   surface = InRgba(std::move(surface));
-  const auto* rows = static_cast<const uint8_t*>(surface->pixels);
-  const glm::ivec2 size(surface->w, surface->h);
-  if (size.x == 0 || size.y == 0) return {Bitmap(Box().size), {}, size};
-  const Box box = VisibleBoxOf(rows, surface->pitch, size, margin);
-  return {CopyBox(rows, surface->pitch, box), box, size};
+  ReadSurface(*surface, false, reader);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -233,7 +215,30 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 }
 
 Bitmap::Box Bitmap::VisibleBox(int margin) const {
-  return VisibleBoxOf(bytes.data(), static_cast<size_t>(size.x) * kRgba, size, margin);
+  VisibleRows rows(size.x);
+  for (int y = 0; y < size.y; ++y) rows.Add(At(0, y));
+  return rows.Box(margin);
+}
+
+std::pair<int, int> Bitmap::VisibleRows::Add(const uint8_t* row) {
+  constexpr int kAlpha = 3;
+  const uint8_t* alpha = row + kAlpha;
+  int left = 0;
+  int right = _width;
+  while (left < right && alpha[size_t{kRgba} * left] == 0) ++left;
+  while (left < right && alpha[size_t{kRgba} * (right - 1)] == 0) --right;
+  if (left < right) {
+    _from = glm::min(_from, {left, _height});
+    _to = glm::max(_to, {right, _height + 1});
+  }
+  ++_height;
+  return {left, right};
+}
+
+Bitmap::Box Bitmap::VisibleRows::Box(int margin) const {
+  if (_to.x == 0) return {};
+  const glm::ivec2 from = glm::max(_from - margin, 0);
+  return {from, glm::min(_to + margin, glm::ivec2(_width, _height)) - from};
 }
 
 Bitmap Bitmap::Crop(glm::ivec2 corner, glm::ivec2 cropSize) const {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -23,13 +25,17 @@ struct Bitmap {
     glm::ivec2 corner{0, 0};
     glm::ivec2 size{1, 1};
   };
-  /// What `DecodeVisible` gives.
+  /// A part of a picture with the size of the whole, as a texture stores it.
   struct Visible;
+  /// Takes a picture's rows as they are decoded, so that the whole picture need not be held at once.
+  class RowReader;
+  /// Finds `VisibleBox` row by row.
+  class VisibleRows;
 
   /// Reads a PNG, JPEG or WebP file's bytes. Throws when they are no picture.
   static Bitmap Decode(std::string_view bytes);
-  /// Reads a picture as `Decode` does, but keeps only `VisibleBox(margin)` of it, never holding the whole twice.
-  static Visible DecodeVisible(std::string_view bytes, int margin);
+  /// Reads them as `Decode` does, handing each row to `reader` as soon as it is decoded.
+  static void DecodeRows(std::string_view bytes, RowReader& reader);
   /// RGBA, or RGB without alpha. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 
@@ -55,6 +61,30 @@ struct Bitmap::Visible {
   /// Where `pixels` lay in the whole picture.
   Box box;
   glm::ivec2 wholeSize{0, 0};
+};
+
+class Bitmap::VisibleRows {
+ public:
+  explicit VisibleRows(int width) : _width(width), _from(width, std::numeric_limits<int>::max()) {}
+  /// The next row, of RGBA pixels; gives where its visible pixels begin and end, which is the same twice when none is.
+  std::pair<int, int> Add(const uint8_t* row);
+  /// That of the rows so far.
+  Bitmap::Box Box(int margin) const;
+
+ private:
+  int _width;
+  int _height = 0;
+  glm::ivec2 _from;
+  glm::ivec2 _to{0, 0};
+};
+
+class Bitmap::RowReader {
+ public:
+  virtual ~RowReader() = default;
+  /// Comes first. `isOpaque` when the file stores no transparency at all.
+  virtual void Begin(glm::ivec2 size, bool isOpaque) = 0;
+  /// Each row in turn, top first, as RGBA with straight alpha. The reader may change it, and not keep it.
+  virtual void Row(uint8_t* pixels) = 0;
 };
 
 }  // namespace engine

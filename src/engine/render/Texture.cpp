@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <semaphore>
 #include <utility>
@@ -17,9 +17,9 @@ constexpr int kAlpha = 3;
 /// Transparent pixels kept around the content, so that its edge is filtered as before.
 constexpr int kMargin = 8;
 
-void MultiplyByAlpha(Bitmap& pixels) {
-  uint8_t* const end = pixels.bytes.data() + pixels.bytes.size();
-  for (uint8_t* pixel = pixels.bytes.data(); pixel != end; pixel += Bitmap::kRgba) {
+void MultiplyByAlpha(uint8_t* pixels, size_t count) {
+  uint8_t* const end = pixels + count * Bitmap::kRgba;
+  for (uint8_t* pixel = pixels; pixel != end; pixel += Bitmap::kRgba) {
     const int alpha = pixel[kAlpha];
     if (alpha == 255) continue;
     for (int channel = 0; channel < kAlpha; ++channel) {
@@ -32,57 +32,94 @@ void MultiplyByAlpha(Bitmap& pixels) {
 std::atomic<int> gShrink{1};
 constexpr int kMostShrink = 4;
 
-/// For each stored pixel along one side, where the pixels that it averages lie in the visible part: -1 for those
-/// outside it, which are transparent. Those beyond the picture's edge repeat the edge.
-std::vector<int> SourcesAlong(int visibleFrom, int visibleSize, int storedFrom, int storedSize, int whole, int shrink) {
-  std::vector<int> sources;
-  sources.reserve(static_cast<size_t>(storedSize) * shrink);
-  for (int i = 0; i < storedSize * shrink; ++i) {
-    const int at = std::clamp(storedFrom + i, 0, whole - 1) - visibleFrom;
-    sources.push_back(at >= 0 && at < visibleSize ? at : -1);
-  }
-  return sources;
-}
+/// Stores a picture file's rows as they are decoded: multiplied by alpha, each `shrink` x `shrink` block of them
+/// averaged into one pixel, and in the end only the blocks that show something and a margin. So only the stored
+/// pixels of the whole picture are ever held, and a row of the file's.
+///
+/// Blocks lie on a grid from the picture's top left corner; those over its right or bottom edge repeat the edge.
+/// Pixels that show nothing are transparent black once multiplied by alpha, and are skipped.
+class StoringReader final : public Bitmap::RowReader {
+ public:
+  explicit StoringReader(int shrink) : _shrink(shrink) {}
 
-/// Averages each `shrink` x `shrink` block of pixels multiplied by alpha, widening the box to whole blocks.
-Bitmap::Visible Shrunk(Bitmap::Visible visible, int shrink) {
-  if (shrink == 1 || visible.pixels.channels != Bitmap::kRgba) return visible;
-  const Bitmap::Box box = visible.box;
-  const glm::ivec2 from = box.corner / shrink * shrink;
-  const glm::ivec2 size = (box.corner + box.size - from + shrink - 1) / shrink;
-  const std::vector<int> columns = SourcesAlong(box.corner.x, box.size.x, from.x, size.x, visible.wholeSize.x, shrink);
-  const std::vector<int> rows = SourcesAlong(box.corner.y, box.size.y, from.y, size.y, visible.wholeSize.y, shrink);
-  const int blockArea = shrink * shrink;
-  Bitmap stored(size);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      std::array<int, Bitmap::kRgba> sum{};
-      for (int dy = 0; dy < shrink; ++dy) {
-        const int row = rows[y * shrink + dy];
-        if (row < 0) continue;
-        for (int dx = 0; dx < shrink; ++dx) {
-          const int column = columns[x * shrink + dx];
-          if (column < 0) continue;
-          const uint8_t* pixel = visible.pixels.At(column, row);
-          for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += pixel[channel];
-        }
+  void Begin(glm::ivec2 size, bool isOpaque) override {
+    _whole = size;
+    _isOpaque = isOpaque;
+    _visible = Bitmap::VisibleRows(size.x);
+    _stored = Bitmap((size + _shrink - 1) / _shrink);
+    if (_shrink > 1) _sums.assign(static_cast<size_t>(_stored.size.x) * Bitmap::kRgba, 0);
+  }
+
+  void Row(uint8_t* pixels) override {
+    const auto [left, right] = _visible.Add(pixels);
+    const int y = _y++;
+    if (_shrink == 1) {
+      MultiplyByAlpha(pixels, _whole.x);
+      std::memcpy(_stored.At(0, y), pixels, static_cast<size_t>(_whole.x) * Bitmap::kRgba);
+      return;
+    }
+    MultiplyByAlpha(pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba, right - left);
+    const bool isLast = _y == _whole.y;
+    // The last row also stands for those that its block has below the picture.
+    Add(pixels, left, right, isLast ? _shrink - y % _shrink : 1);
+    if (_y % _shrink == 0 || isLast) StoreBlocks(y / _shrink);
+  }
+
+  Bitmap::Visible Finish(int margin) {
+    const Bitmap::Box box = _isOpaque ? Bitmap::Box{{0, 0}, _whole} : _visible.Box(margin);
+    const glm::ivec2 from = box.corner / _shrink;
+    const glm::ivec2 size = (box.corner + box.size + _shrink - 1) / _shrink - from;
+    Bitmap kept = size == _stored.size ? std::move(_stored) : _stored.Crop(from, size);
+    return {std::move(kept), {from * _shrink, size * _shrink}, _whole};
+  }
+
+ private:
+  /// Adds the pixels from `left` to `right` to their blocks' sums, `times` over.
+  void Add(const uint8_t* pixels, int left, int right, int times) {
+    if (left == right) return;
+    int* sum = &_sums[static_cast<size_t>(left / _shrink) * Bitmap::kRgba];
+    int blockEnd = (left / _shrink + 1) * _shrink;
+    const uint8_t* pixel = pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba;
+    for (int x = left; x < right; ++x, pixel += Bitmap::kRgba) {
+      if (x == blockEnd) {
+        sum += Bitmap::kRgba;
+        blockEnd += _shrink;
       }
-      uint8_t* out = stored.At(x, y);
-      for (int channel = 0; channel < Bitmap::kRgba; ++channel)
-        out[channel] = (sum[channel] + blockArea / 2) / blockArea;
+      for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += times * pixel[channel];
+    }
+    const int beyond = _stored.size.x * _shrink - _whole.x;
+    if (right < _whole.x || beyond == 0) return;
+    pixel -= Bitmap::kRgba;
+    for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += beyond * times * pixel[channel];
+  }
+
+  void StoreBlocks(int row) {
+    const int area = _shrink * _shrink;
+    uint8_t* out = _stored.At(0, row);
+    for (int& sum : _sums) {
+      *out++ = static_cast<uint8_t>((sum + area / 2) / area);
+      sum = 0;
     }
   }
-  return {std::move(stored), {from, size * shrink}, visible.wholeSize};
+
+  int _shrink;
+  glm::ivec2 _whole{0, 0};
+  bool _isOpaque = false;
+  Bitmap::VisibleRows _visible{0};
+  Bitmap _stored;
+  std::vector<int> _sums;
+  int _y = 0;
+};
+
+/// A picture file's pixels as a texture stores them: see `StoringReader`.
+Bitmap::Visible Decoded(std::string_view bytes, int shrink) {
+  StoringReader reader(shrink);
+  Bitmap::DecodeRows(bytes, reader);
+  return reader.Finish(kMargin);
 }
 
-/// Ready to store: multiplied by alpha, and shrunk to the detail that the window shows.
-Bitmap::Visible Prepared(Bitmap::Visible visible, int shrink) {
-  MultiplyByAlpha(visible.pixels);
-  return Shrunk(std::move(visible), shrink);
-}
-
-/// While a picture decodes, its whole file's pixels are in memory, so those that come back from rest together take
-/// turns, as many at once as there are worker threads.
+/// While a picture decodes, its file's bytes and all its stored pixels are in memory, so those that come back from
+/// rest together take turns, as many at once as there are worker threads.
 class DecodeTurn {
  public:
   DecodeTurn() { Turns().acquire(); }
@@ -134,11 +171,12 @@ void Texture::StoreTrimmed(Bitmap pixels) {
   const Bitmap::Box box = pixels.VisibleBox(kMargin);
   const glm::ivec2 whole = pixels.size;
   Bitmap visible = box.size == whole ? std::move(pixels) : pixels.Crop(box.corner, box.size);
-  StoreVisible(Prepared({std::move(visible), box, whole}, 1));
+  MultiplyByAlpha(visible.bytes.data(), visible.bytes.size() / Bitmap::kRgba);
+  StoreVisible({std::move(visible), box, whole});
 }
 
 glm::ivec2 Texture::StoreDecoded(std::string_view bytes) {
-  Bitmap::Visible visible = Prepared(Bitmap::DecodeVisible(bytes, kMargin), gShrink);
+  Bitmap::Visible visible = Decoded(bytes, gShrink);
   const glm::ivec2 whole = visible.wholeSize;
   StoreVisible(std::move(visible));
   return whole;
@@ -181,7 +219,7 @@ bool Texture::Wake(bool wait) {
   if (!_waking.valid()) {
     _waking = std::async(std::launch::async, [reread = _reread] {
       const DecodeTurn turn;
-      return Prepared(Bitmap::DecodeVisible(reread(), kMargin), gShrink);
+      return Decoded(reread(), gShrink);
     });
   }
   if (!wait && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

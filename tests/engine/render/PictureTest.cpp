@@ -123,6 +123,75 @@ TEST(PictureTest, KeepsOnlyTheDetailThatTheWindowShows) {
   EXPECT_TRUE(Texture::ShowAt(1));
 }
 
+/// What a texture should store of a picture, worked out from its whole pixels: the box that shows something and a
+/// margin of 8 (all of an opaque file), multiplied by alpha, each `shrink` x `shrink` block on the grid from the top
+/// left averaged, a block over the edge repeating the edge.
+Bitmap::Visible StoredFromWhole(const Bitmap& whole, bool isOpaqueFile, int shrink) {
+  const Bitmap::Box box = isOpaqueFile ? Bitmap::Box{{0, 0}, whole.size} : whole.VisibleBox(8);
+  const glm::ivec2 from = box.corner / shrink;
+  const glm::ivec2 size = (box.corner + box.size + shrink - 1) / shrink - from;
+  Bitmap stored(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      for (int channel = 0; channel < Bitmap::kRgba; ++channel) {
+        int sum = 0;
+        for (int dy = 0; dy < shrink; ++dy) {
+          for (int dx = 0; dx < shrink; ++dx) {
+            const uint8_t* pixel = whole.At(std::min((from.x + x) * shrink + dx, whole.size.x - 1),
+                                            std::min((from.y + y) * shrink + dy, whole.size.y - 1));
+            sum += channel == 3 ? pixel[3] : (pixel[channel] * pixel[3] + 127) / 255;
+          }
+        }
+        stored.At(x, y)[channel] = static_cast<uint8_t>((sum + shrink * shrink / 2) / (shrink * shrink));
+      }
+    }
+  }
+  return {std::move(stored), {from * shrink, size * shrink}, whole.size};
+}
+
+/// A picture is decoded a row at a time, and stored as it would be from its whole pixels, whatever its kind.
+TEST(PictureTest, APictureDecodedRowByRowIsStoredAsFromItsWholePixels) {
+  const TempFolder folder;
+  // Speckled: straight RGBA, 37 x 23, with a transparent (but coloured) band along the top and the left, and alpha
+  // 0, 255 or between at random elsewhere, up to the right and bottom edges.
+  const std::string speckled = FileBytes("tests/engine/render/speckled-interlaced.png");
+  Bitmap opaque({7, 5}, Bitmap::kRgb);
+  for (size_t i = 0; i < opaque.bytes.size(); ++i) opaque.bytes[i] = static_cast<uint8_t>(i * 37);
+  Bitmap dot(kSize);
+  std::fill(dot.At(97, 190), dot.At(100, 190), 200);
+  struct Case {
+    std::string name;
+    std::string bytes;
+    bool isOpaqueFile;
+  };
+  const Case cases[] = {
+      {"speckled", Png(Bitmap::Decode(speckled), folder), false},
+      {"speckled and interlaced", speckled, false},
+      {"speckled, as WebP", FileBytes("tests/engine/render/speckled.webp"), false},
+      {"a dot at the right edge", Png(dot, folder), false},
+      {"nothing", Png(Bitmap(kSize), folder), false},
+      {"opaque, without alpha", Png(opaque, folder), true},
+      {"opaque, as JPEG", FileBytes("tests/engine/render/gradient.jpg"), true},
+  };
+  for (const Case& one : cases) {
+    const Bitmap whole = Bitmap::Decode(one.bytes);
+    for (const auto [pixelsPerUnit, shrink] : {std::pair{1.f, 1}, {0.5f, 2}, {0.25f, 4}}) {
+      SCOPED_TRACE(one.name + " at " + std::to_string(shrink));
+      Texture::ShowAt(pixelsPerUnit);
+      const Sprite decoded(std::string_view(one.bytes), 1);
+      const Bitmap::Visible expected = StoredFromWhole(whole, one.isOpaqueFile, shrink);
+      ASSERT_EQ(decoded.Pixels().size, expected.pixels.size);
+      EXPECT_EQ(decoded.Pixels().bytes, expected.pixels.bytes);
+      const Vec2 size = whole.size;
+      const Vec2 from = expected.box.corner;
+      const Vec2 to = from + Vec2(expected.box.size);
+      EXPECT_EQ(decoded.Content(),
+                (Rect{{from.x / size.x, (size.y - to.y) / size.y}, {to.x / size.x, (size.y - from.y) / size.y}}));
+    }
+  }
+  Texture::ShowAt(1);
+}
+
 TEST(PictureTest, ARestingPictureComesBackAsItWasOrElseDrawsAsNothing) {
   const TempFolder folder;
   const std::string bytes = Png(WithDot({70, 20}, {80, 30}), folder);
