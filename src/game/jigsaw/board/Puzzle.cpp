@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/async/Background.h"
 #include "engine/base/Random.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "game/jigsaw/board/BoardRules.h"
@@ -87,13 +86,7 @@ engine::Routine Puzzle::JobToPuzzleRoutine(std::shared_ptr<Generation> generatio
   if (_generation != generation) co_return;                           // A later puzzle or a clear took over.
   for (const engine::Task<>& item : generation->items) item.Value();  // A failed item ends the deal here, logged.
 
-  // A tile a frame: all at once, the masks of a large board held up a frame for a tenth of a second.
-  const std::vector<engine::DrawList> masks = GenerateMaskFromMesh(*generation->job);
-  for (size_t tile = 0; tile < masks.size(); ++tile) {
-    if (tile > 0) co_await engine::NextFrame();
-    if (_generation != generation) co_return;
-    DrawMask(masks[tile]);
-  }
+  GenerateMaskFromMesh(*generation->job);
   GeneratePuzzlePieces(*generation->job);
   if (ShuffleOnInitialized) {
     engine::Random& random = engine::Get<engine::Random>();

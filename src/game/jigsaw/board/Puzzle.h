@@ -13,9 +13,8 @@
 #include "game/jigsaw/board/PuzzlePiece.h"
 
 namespace engine {
-class DrawList;
 class Template;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -73,9 +72,7 @@ class Puzzle : public engine::Component {
   struct Generation;
 
   engine::Routine JobToPuzzleRoutine(std::shared_ptr<Generation> generation);
-  /// Sets up the pieces' materials, and gives what draws their masks, a list for each tile.
-  std::vector<engine::DrawList> GenerateMaskFromMesh(const PuzzleMeshDataJob& job);
-  void DrawMask(const engine::DrawList& tile);
+  void GenerateMaskFromMesh(const PuzzleMeshDataJob& job);
   void GeneratePuzzlePieces(const PuzzleMeshDataJob& job);
   void ApplySavedGameData();
   engine::Routine CirclePiecesAnimationRoutine(engine::Vec2 atLocation, std::vector<engine::Ref<PuzzlePiece>> toCheck);
