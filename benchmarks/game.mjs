@@ -53,6 +53,8 @@ const bareMemory = figuresOf('bare-window').peak_memory;
 const chapter = figuresOf('game-bench', 'chapter');
 report('bare_memory', bareMemory, 'MB');
 report('story_memory_over_bare', chapter.peak_memory - bareMemory, 'MB');
+report('phone_story_memory_over_bare', figuresOf('game-bench', 'phone-story').peak_memory - bareMemory, 'MB');
+report('jigsaw_memory_over_bare', figuresOf('game-bench', 'jigsaw-memory').peak_memory - bareMemory, 'MB');
 report('frame_cpu_median', chapter.median, 'ms');
 report('frame_cpu_p99', chapter.p99, 'ms');
 

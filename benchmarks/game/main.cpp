@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "Player.h"
@@ -39,6 +40,24 @@ double ResidentMegabytes() {
 
 void DrawNowAndThen() {
   if (engine::FrameNumber() % kFramesPerDrawing == 0) engine::Get<engine::Renderer>().Draw();
+}
+
+/// Draws now and then, and keeps the highest resident memory seen.
+struct PeakMemory {
+  void operator()(engine::Seconds) {
+    DrawNowAndThen();
+    megabytes = std::max(megabytes, ResidentMegabytes());
+  }
+  double megabytes = 0;
+};
+
+/// Story 19's phone: a call and a chat over the story.
+void MeasurePhoneStory(Player& player) {
+  PeakMemory peak;
+  player.onFrame = std::ref(peak);
+  Play(player, "phone-story");
+  player.onFrame = nullptr;
+  fmt::print("peak_memory {}\n", peak.megabytes);
 }
 
 void MeasureChapter(Player& player) {
@@ -96,6 +115,17 @@ void MeasureBoardReady(Player& player) {
   player.onFrame = nullptr;
   if (!isReady) throw std::runtime_error("the board was not dealt");
   fmt::print("ready {}\nlongest_frame {}\n", total, longest);
+}
+
+/// The largest puzzle of the catalogue, from the list to its board dealt.
+void MeasureBoardMemory(Player& player) {
+  PeakMemory peak;
+  player.onFrame = std::ref(peak);
+  Play(player, "into-jigsaw");
+  player.Play("tap Puzzle_beacon_whole\nwait 2\n");
+  player.onFrame = nullptr;
+  if (!FindBoard()) throw std::runtime_error("the board was not dealt");
+  fmt::print("peak_memory {}\n", peak.megabytes);
 }
 
 /// Frame CPU while the last loose piece is dragged to and fro over a full board: the main thread's own CPU time from
@@ -162,15 +192,15 @@ void MeasureIdling(Player& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::map<std::string, void (*)(Player&)> subjects = {{"chapter", MeasureChapter},
-                                                             {"growth", MeasureGrowth},
-                                                             {"idle", MeasureIdling},
-                                                             {"jigsaw-ready", MeasureBoardReady},
-                                                             {"jigsaw-drag", MeasureBoardDrag}};
+  const std::map<std::string, void (*)(Player&)> subjects = {
+      {"chapter", MeasureChapter},         {"growth", MeasureGrowth},         {"idle", MeasureIdling},
+      {"jigsaw-ready", MeasureBoardReady}, {"jigsaw-drag", MeasureBoardDrag}, {"jigsaw-memory", MeasureBoardMemory},
+      {"phone-story", MeasurePhoneStory}};
   engine::SetConsoleLevel(engine::LogLevel::Error);
   try {
     if (argc != 2 || !subjects.contains(argv[1]))
-      throw std::invalid_argument("usage: game-bench chapter|growth|idle|jigsaw-ready|jigsaw-drag");
+      throw std::invalid_argument(
+          "usage: game-bench chapter|growth|idle|jigsaw-ready|jigsaw-drag|jigsaw-memory|phone-story");
     Player player({});
     subjects.at(argv[1])(player);
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +23,9 @@ constexpr float kLeastDensityForMipmaps = 1.41421356f;
 /// At amount 1, the distance between the blur's taps as a share of the target's height.
 constexpr float kBlurStride = 1.f / 300;
 constexpr int kBlurRounds = 2;
+/// Once textures of this many bytes go at once, as when a story is left, the allocator gives back the memory that it
+/// holds free: what the driver and the scene had lies in pieces between what stays, and it would keep those for good.
+constexpr size_t kFreedBytesBeforeTrim = 4 << 20;
 
 GLuint Compile(GLenum kind, const std::string& defines, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -295,7 +299,13 @@ bool Gpu::NeedsMipmaps(const Texture& texture) const {
 }
 
 void Gpu::CollectGarbage() {
-  std::erase_if(_residents, [](const auto& entry) { return entry.second.owner.expired(); });
+  size_t freed = 0;
+  std::erase_if(_residents, [&freed](const auto& entry) {
+    if (!entry.second.owner.expired()) return false;
+    freed += entry.second.surface.Bytes();
+    return true;
+  });
+  if (freed >= kFreedBytesBeforeTrim) malloc_trim(0);
 }
 
 void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {

@@ -46,6 +46,7 @@ class Gpu {
     void DrawInto(glm::ivec2 wantedSize, int wantedChannels = Bitmap::kRgba);
     void ClearStencil();
     void Bind();
+    size_t Bytes() const { return static_cast<size_t>(size.x) * size.y * channels; }
 
     unsigned texture = 0;
     unsigned framebuffer = 0;
