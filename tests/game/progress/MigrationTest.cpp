@@ -205,6 +205,45 @@ TEST_F(MigrationTest, TheRepairRebuildsOnlyFirstSlotsThatContradictTheirInk) {
   EXPECT_EQ(Stored("SELECT needs_repair FROM old_saves"), "0");
 }
 
+// A document that the repair cannot read leaves the migrated slots as they were, is kept aside, and ends the repair on
+// the server, so that the player goes on and the next start does not meet it again.
+TEST_F(MigrationTest, ARepairOverADamagedSaveKeepsTheSlotsAndEndsTheRepair) {
+  const nlohmann::json sound = SaveWithWheelPrize();
+  nlohmann::json wrongType = sound;
+  wrongType["prohozhdenie"][6]["HistoriSeriyaOne"] = "one";
+  const std::string lacksBook = AsStored(sound.patch({{{"op", "remove"}, {"path", "/prohozhdenie/6/BookOpenseriya"}}}));
+  const std::filesystem::path copy = engine::Get<engine::AppInfo>().dataFolder / kDamagedOldSaveFile;
+  const char* const slots =
+      "SELECT group_concat(story_id || '.' || book || '.' || progress, ' ') FROM "
+      "(SELECT * FROM slots ORDER BY story_id, slot_id)";
+
+  for (const std::string& document : {AsStored(sound).substr(0, 500), AsStored(wrongType), lacksBook}) {
+    server->Sql("DELETE FROM slots");
+    // Story 1's first slot is rebuilt before story 6's damage is met.
+    SeedSlot(1, 0, 1, InkStateAt(3, 1));
+    SeedSlot(6, 0, 1, InkStateAt(3, 1));
+    const std::string before = Stored(slots);
+    Seed(document);
+    server->Sql("UPDATE old_saves SET migrated = 1, needs_repair = 1");
+    server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "migrateStartProgress.php"});
+    EXPECT_THROW(Load(), std::runtime_error);
+    world->RunFor(6s);
+    server->ClearFaults();
+    TakeRequests();
+
+    Load();
+    EXPECT_THAT(TakeRequests(), testing::Contains("migrateStartProgress"));
+    EXPECT_EQ(Stored("SELECT needs_repair FROM old_saves"), "0");
+    EXPECT_EQ(Stored(slots), before);
+    EXPECT_EQ(Service().GetSlot(1, 0).Book, 1);
+    EXPECT_EQ(engine::ReadFile(copy), document);
+    world->RunFor(6s);
+    EXPECT_EQ(Stored(slots), before);
+    Load();
+    EXPECT_THAT(TakeRequests(), ElementsAre("loadProgress"));
+  }
+}
+
 TEST(OldSaveText, StorageDamageIsUndone) {
   const std::pair<std::string, std::string> cases[] = {
       {"{\r\n\t\"KatSceni\":\"a b\"}", "a b"},

@@ -18,6 +18,10 @@ namespace game {
 
 using namespace prediction_ink;
 
+namespace {
+constexpr std::string_view kPanel = "Predictions";
+}  // namespace
+
 // ---- A list entry
 
 REGISTER_COMPONENT(ScriptOnBtnPrediction);
@@ -90,25 +94,39 @@ void Story24Prediction::SetInteractable(const ButtonRef& button, bool interactab
 void Story24Prediction::Open() {
   if (_isOpen) return;
   if (!_myInk) _myInk = MyInk::Find();
+  // Everything is read before anything is shown, so that cards that cannot be read leave the menu as it was and can
+  // be opened again.
+  try {
+    _textInfoPrediction->SetText(Ink().TextOrEmpty(TEXT_INFO, kPanel));
+    _deck = PredictionDeck::Read(Ink());
+    WriteAttempts();
+  } catch (const std::exception& failure) {
+    engine::LogError("{} cannot be opened: {}", kPanel, failure.what());
+    _deck = {};
+    return;
+  }
   _isOpen = true;
   _canvasPrediction->SetActive(true);
   for (const NodeRef& page : {_panelPrediction, _panelAllPrediction, _panelPredictionDescription}) {
     page->SetActive(false);
   }
-  _textInfoPrediction->SetText(Ink().Text(TEXT_INFO));
   _panelGetPrediction->SetActive(true);
   if (_music) {
     engine::Ref<MusicInGlossary> music = GetNode().Get<MusicInGlossary>();
     if (!music) music = GetNode().Add<MusicInGlossary>();
     music->PlayClip(_myInk, _music);
   }
-  GetDataFromInk();
+  ShowDeck();
   LoadPictures();
 }
 
 void Story24Prediction::GetDataFromInk() {
   _deck = PredictionDeck::Read(Ink());
   WriteAttempts();
+  ShowDeck();
+}
+
+void Story24Prediction::ShowDeck() {
   // Attempts with nothing left to draw would otherwise offer a draw that cannot be made.
   SetInteractable(_buttonGetPrediction, _deck.CanDraw());
   _panelGetPrediction->Get<engine::Animator>()->SetController(_showPanelAlphaAnimator);
@@ -141,7 +159,8 @@ engine::Routine Story24Prediction::ShowPicture(engine::Ref<engine::Image> image,
 }
 
 void Story24Prediction::WriteAttempts() {
-  _textValuePrediction->SetText(fmt::format("{} {}", Ink().Text(TEXT_ATTEMPTS_AVAILABLE), _deck.attempts));
+  _textValuePrediction->SetText(
+      fmt::format("{} {}", Ink().TextOrEmpty(TEXT_ATTEMPTS_AVAILABLE, kPanel), _deck.attempts));
 }
 
 // ---- Drawing
@@ -153,7 +172,7 @@ void Story24Prediction::ReadPrediction() {
   const std::string name = _deck.Draw(Ink(), engine::Get<engine::Random>());
   KeepInSave(*_myInk, {COUNT_PREDICTION, OPENED_PREDICTIONS});
   _textPredictionNow->SetText(Ink().Text(name));
-  _textYoursPrediction->SetText(Ink().Text(TEXT_YOURS_PREDICTIONS));
+  _textYoursPrediction->SetText(Ink().TextOrEmpty(TEXT_YOURS_PREDICTIONS, kPanel));
   if (const std::optional<int> number = PredictionNumber(name)) ShowPicture(_picturePrediction, *number);
   _panelPrediction->SetActive(true);
   DelayReadPrediction();

@@ -71,6 +71,8 @@ class Story24Prediction : public engine::Component {
   PanelInk Ink() const;
   /// Reads the count and both lists again, sets the draw button by them, and fades the main page in.
   void GetDataFromInk();
+  /// Sets the draw button by the deck read, and fades the main page in.
+  void ShowDeck();
   void WriteAttempts();
   void SetInteractable(const ButtonRef& button, bool interactable);
   /// Starts loading the picture of every card that the script declares.

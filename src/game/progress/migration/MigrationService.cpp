@@ -77,7 +77,12 @@ Task<> MigrationService::LoadAndMigrate() {
       const MigrationData reloaded = co_await _progressService->LoadProgress(PlayerId(), DeviceId());
       if (reloaded.ShouldMigrate) throw std::runtime_error("the server has not stored the migrated save");
     } else if (migration.ShouldCheckMigrationFix) {
-      co_await FixMigrationBug(migration.OldProgress);
+      try {
+        co_await FixMigrationBug(migration.OldProgress);
+      } catch (const DamagedOldSaveError& error) {
+        damage = error.what();
+      }
+      if (damage) co_await SetAsideUnrepairableOldSave(migration.OldProgress, *damage);
     }
   } catch (...) {
     // Memory may hold half a conversion, or the former player's progress.
@@ -135,12 +140,7 @@ Task<> MigrationService::Migrate() {
 // to recover by hand.
 Task<> MigrationService::SetAsideDamagedOldSave(const std::string& document, const std::string& damage) {
   engine::LogError("The save of an older version cannot be read, and is set aside: {}", damage);
-  const std::filesystem::path copy = engine::Get<engine::AppInfo>().RequireDataFolder() / kDamagedOldSaveFile;
-  try {
-    engine::WriteFileAtomically(copy, document);
-  } catch (const std::system_error& failure) {
-    engine::LogError("The unreadable save could not be kept in {}: {}", copy.string(), failure.what());
-  }
+  KeepDamagedCopy(document);
   ProgressService& progress = *_progressService;
   progress.SlotsOnStartChapter.clear();
   progress.SlotsOnStartBook.clear();
@@ -150,6 +150,30 @@ Task<> MigrationService::SetAsideDamagedOldSave(const std::string& document, con
   const MigrateProgressInfo nothing{noStories, noSlots, noSlots, noSlots};
   co_await _apiClient->Progress().Migrate(PlayerId(), JsonUtils::ToJson(nothing));
   engine::Get<StartNotices>().Add("OldSaveDamagedTitle", "OldSaveDamagedText");
+}
+
+// The slots migrated before stay as they are, and the player plays on with them. The server stops asking for the
+// repair once it has been sent the checkpoints, here none.
+Task<> MigrationService::SetAsideUnrepairableOldSave(const std::string& document, const std::string& damage) {
+  engine::LogError(
+      "The save of an older version cannot be read to repair the slots migrated from it, which are kept "
+      "as they are: {}",
+      damage);
+  KeepDamagedCopy(document);
+  const MigrateProgressInfo nothing{{}, {}, {}, {}};
+  co_await _apiClient->Progress().MigrateStartProgress(PlayerId(), JsonUtils::ToJson(nothing));
+  // Memory may hold slots and stories rebuilt before the damage was met, which must not reach the server.
+  _saveLoadService->DropMarks();
+  co_await _progressService->LoadProgress(PlayerId(), DeviceId());
+}
+
+void MigrationService::KeepDamagedCopy(const std::string& document) {
+  const std::filesystem::path copy = engine::Get<engine::AppInfo>().RequireDataFolder() / kDamagedOldSaveFile;
+  try {
+    engine::WriteFileAtomically(copy, document);
+  } catch (const std::system_error& failure) {
+    engine::LogError("The unreadable save could not be kept in {}: {}", copy.string(), failure.what());
+  }
 }
 
 Task<> MigrationService::SaveMigrationData(int playerId) {

@@ -52,6 +52,10 @@ class MigrationService {
   /// count it as migrated with nothing in it.
   engine::Task<> SetAsideDamagedOldSave(const std::string& document, const std::string& damage);
 
+  /// As above, for a document that the repair pass cannot read: the migrated slots stay as they are, and the server
+  /// is told that the repair is over.
+  engine::Task<> SetAsideUnrepairableOldSave(const std::string& document, const std::string& damage);
+
   /// Refreshes the first slots, repairs the broken ones and uploads them with their checkpoints.
   engine::Task<> FixMigrationBug(std::string oldProgress);
   /// Rebuilds, in memory, every slot 0 whose book or chapter contradicts its own Ink state.
@@ -60,6 +64,8 @@ class MigrationService {
 
  private:
   std::unique_ptr<OldSaveConverter> ConverterFor(int storyId) const;
+  /// Writes the document to the data folder as `kDamagedOldSaveFile`; a failure is logged.
+  static void KeepDamagedCopy(const std::string& document);
 
   engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<ProgressService> _progressService;
