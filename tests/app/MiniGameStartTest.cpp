@@ -8,6 +8,7 @@
 #include "game/minigames/games/findfour/Story20MiniGame3.h"
 #include "game/minigames/games/itemsearch/story23MiniGames2.h"
 #include "game/minigames/games/switches/RuleMiniGameZZButton.h"
+#include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 
@@ -98,6 +99,22 @@ TEST_F(MiniGameStart, TheSoundSwitchGivesBackTheVolumeThatTheArmourySearchTookAw
 
   player.Play("tap MenuCorner\ntap MenuButton\ntap MenuSound\npref is Music 0");
   EXPECT_EQ(engine::Get<engine::AudioMixer>().MasterVolume(), 1);
+}
+
+// A game whose template is damaged, reached the way a story reaches it: the taps that the trigger turned off come back
+// with the loss, and the story reads on.
+TEST_F(MiniGameStart, AGameThatCannotStartIsLostAndGivesTheTapsBack) {
+  Open("broken-game-trigger", "0", 24);
+  player.AllowError("cannot start");
+  player.Play("read until \"The flask waits on the counter.\"");
+  player.LoadFixtures();
+  const auto myInk = game::MyInk::Find();
+  myInk->Level().MiniGames.at(0) = "minigames/fixtures/flask";
+  ASSERT_TRUE(player.WaitUntil([&] { return myInk->EnableMouseTap->IsOpen(); }, 10));
+  player.Tap(kFreeSpot);
+  player.Play("until \"The flask is lost.\"\nlogged \"a potion and a layer of each colour\"");
+  EXPECT_TRUE(player.WaitUntil([&] { return myInk->EnableMouseTap->IsOpen(); }, 10));
+  player.Play("read until \"The end.\"");
 }
 
 }  // namespace
