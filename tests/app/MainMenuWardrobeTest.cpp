@@ -14,7 +14,7 @@ class MainMenuWardrobe : public testing::Test {
   void SetUp() override {
     player.Play(
         "include tests/play/common/new-player.play\npref set Briliant 3\nconsole garderob\n"
-        "scene GarderobMainMenu\nuntil \"Текущий цвет кожи\"\nwait 1");
+        "scene GarderobMainMenu\nuntil \"Current skin tone\"|\"Текущий цвет кожи\"\nwait 1");
     wardrobe = engine::FindComponent<GarderobMainMenu>();
     ASSERT_TRUE(wardrobe);
   }
@@ -48,7 +48,7 @@ TEST_F(MainMenuWardrobe, CreditsCountUpAndAddUpAndStepsWrapAround) {
   // A purchase during a count-up is not paid back by it.
   Step(true);
   Step(true);
-  player.Play("expect \"Берёста\"");
+  player.Play("expect \"Birch bark\"|\"Берёста\"");
   wardrobe->pokupkaSovershena(6);
   player.Wait(0.25);
   wardrobe->kupitFace();
@@ -64,7 +64,7 @@ TEST_F(MainMenuWardrobe, CreditsCountUpAndAddUpAndStepsWrapAround) {
   EXPECT_EQ(wardrobe->Cursor(kJewellery), 2);
   Step(true);
   EXPECT_EQ(wardrobe->Cursor(kJewellery), 0);
-  player.Play("expect \"Без украшений\"");
+  player.Play("expect \"No jewellery\"|\"Без украшений\"");
 
   wardrobe->WhatBudemMenyat(7);  // Changes the tabs, but the arrows stay with the jewellery.
   Step(true);

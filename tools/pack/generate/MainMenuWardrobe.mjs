@@ -44,8 +44,22 @@ function collidingKeys(entriesByStory) {
 
 const flags = (entries, flag) => entries.map((entry) => entry[flag] ?? 0);
 const prices = (entries) => entries.map((entry) => entry.price ?? 0);
-const names = (entries) => entries.map((entry) => entry.name);
 const files = (entries, prefix) => entries.map((entry) => `${prefix}_${entry.id}`);
+/** An entry's name is the key of its words in both languages, so that the wardrobe speaks the reader's. */
+const nameKey = (prefix, entry) => `MainMenuWardrobe_${prefix}_${entry.id}`;
+const names = (entries, prefix) => entries.map((entry) => nameKey(prefix, entry));
+const KINDS = {faces: 'face', hair: 'hair', outfits: 'dress', jewellery: 'jewel'};
+
+function namesInBothLanguages(source) {
+  const words = {};
+  for (const [kind, prefix] of Object.entries(KINDS)) {
+    for (const entry of source[kind]) {
+      if (!entry.name?.en || !entry.name?.ru) throw new ContentError(`${kind} ${entry.id} needs its name in both languages`, SOURCE);
+      words[nameKey(prefix, entry)] = {en: entry.name.en, ru: entry.name.ru};
+    }
+  }
+  return words;
+}
 
 function catalogueOf(source) {
   const {faces, hair, outfits, jewellery} = source;
@@ -55,13 +69,13 @@ function catalogueOf(source) {
   }
   return {
     NameAssetBundle: source.bundle,
-    allFaces: [{allNameFace: names(faces), allNameFaceFile: files(faces, 'face'), buyedFace: flags(faces, 'owned'),
+    allFaces: [{allNameFace: names(faces, 'face'), allNameFaceFile: files(faces, 'face'), buyedFace: flags(faces, 'owned'),
       dostupnostFace: flags(faces, 'offered'), priceFace: prices(faces)}],
-    allHair: [{allNameHair: names(hair), allHairNameFile: files(hair, 'hair'), buyedHair: flags(hair, 'owned'),
+    allHair: [{allNameHair: names(hair, 'hair'), allHairNameFile: files(hair, 'hair'), buyedHair: flags(hair, 'owned'),
       dostupnostHair: flags(hair, 'offered'), priceHair: prices(hair), Otkudagruzit: source.hairStart}],
-    allDress: [{allNameDress: names(outfits), allDressNameFile: files(outfits, 'dress'), buyedDress: flags(outfits, 'owned'),
+    allDress: [{allNameDress: names(outfits, 'dress'), allDressNameFile: files(outfits, 'dress'), buyedDress: flags(outfits, 'owned'),
       dostupnostDress: flags(outfits, 'offered'), priceDress: prices(outfits), OtkudaGruzit: source.dressStart}],
-    allUkrasheniya: [{allNameUkrasheniya: names(jewellery), allUkrasheniyaNameFile: files(jewellery, 'jewel'),
+    allUkrasheniya: [{allNameUkrasheniya: names(jewellery, 'jewel'), allUkrasheniyaNameFile: files(jewellery, 'jewel'),
       buyedUkrasheniya: flags(jewellery, 'owned'), dostupnostUkrasheniya: flags(jewellery, 'offered'),
       priceUkrasheniya: prices(jewellery)}],
   };
@@ -93,6 +107,7 @@ export default function generate(context) {
   const wardrobe = source.yaml(SOURCE);
   drawPictures(wardrobe, openWorkshop(context));
   emit.yaml(`${FOLDER}/bundle/_folder.yaml`, {bundleFile: `${HOSTED_FOLDER}/${wardrobe.bundle}`});
+  emit.yaml('strings/wardrobe-main-names.yaml', namesInBothLanguages(wardrobe));
 
   const byStory = [...Array(wardrobe.story).fill(null), catalogueOf(wardrobe)];
   emit.yaml(`${FOLDER}/GarderobMainMenu.yaml`, {
@@ -103,8 +118,8 @@ export default function generate(context) {
       catalogue: byStory,
       tabs: TABS.map((name) => `tab_${name}`),
       worn: {
-        face: wardrobe.faces[0].name, hair: wardrobe.hair[0].name,
-        dress: wardrobe.outfits[0].name, jewellery: wardrobe.jewellery[0].name,
+        face: nameKey('face', wardrobe.faces[0]), hair: nameKey('hair', wardrobe.hair[0]),
+        dress: nameKey('dress', wardrobe.outfits[0]), jewellery: nameKey('jewel', wardrobe.jewellery[0]),
       },
     },
   });

@@ -37,7 +37,7 @@ constexpr auto kExitStep = 0.5s;
 constexpr const char* kBundleFolder = "Loc";
 constexpr const char* kNextAnimation = "Animator/Garderob/Pers";
 constexpr const char* kPreviousAnimation = "Animator/Garderob/Pers 1";
-constexpr const char* kNoJewellery = "Без украшений";
+constexpr const char* kNoJewellery = "WithoutJewelry";
 constexpr const char* kSceneName = "GarderobMainMenu";
 constexpr const char* kConsoleWord = "garderob";
 
@@ -56,20 +56,20 @@ struct Self::Row {
   engine::Ref<engine::Text> Self::* count;
   engine::Ref<engine::Image> Self::* layer;
   const AvailabilityKind* kind;
-  /// What the caption says of the entry that is worn: when stepped onto, and just after a purchase.
+  /// The keys of what the caption says of the entry that is worn: when stepped onto, and just after a purchase.
   const char* currentCaption;
   const char* boughtCaption;
 };
 
 const std::array<Self::Row, Self::kCategoryCount> Self::kRows{{
-    {&Self::FaceNow, &Self::txtWhatFace, &Self::kolvoFace, &Self::playerFace, &kFaceAvailability, "Текущий цвет кожи",
-     "Текущий цвет кожи"},
-    {&Self::HairNow, &Self::txtWhatHair, &Self::kolvoHair, &Self::playerHair, &kHairAvailability, "Текущая прическа",
-     "Текущяя прическа"},
-    {&Self::DressNow, &Self::txtWhatDress, &Self::kolvoDress, &Self::playerDress, &kDressAvailability, "Текущий наряд",
-     "Текущий наряд"},
+    {&Self::FaceNow, &Self::txtWhatFace, &Self::kolvoFace, &Self::playerFace, &kFaceAvailability, "GarderobCurrentFace",
+     "GarderobCurrentFace"},
+    {&Self::HairNow, &Self::txtWhatHair, &Self::kolvoHair, &Self::playerHair, &kHairAvailability, "GarderobCurrentHair",
+     "GarderobHairBought"},
+    {&Self::DressNow, &Self::txtWhatDress, &Self::kolvoDress, &Self::playerDress, &kDressAvailability,
+     "GarderobCurrentDress", "GarderobCurrentDress"},
     {&Self::UkrasheniyaNow, &Self::txtWhatUkrasheniya, &Self::kolvoUkrasheniya, &Self::playerUkrasheniya,
-     &kJewelleryAvailability, "Текущее украшение", "Текущее украшение"},
+     &kJewelleryAvailability, "GarderobCurrentJewellery", "GarderobCurrentJewellery"},
 }};
 
 REGISTER_COMPONENT(GarderobMainMenu);
@@ -276,7 +276,7 @@ void Self::BuildList(Category category) {
     layer.sprite = Picture(listed.files.at(worn - listed.names.begin()));
   } else if (!record.names.empty()) {
     layer.sprite = Picture(record.files.at(0));
-    Caption(category).SetText(category == kJewellery ? kNoJewellery : record.names.at(0));
+    Caption(category).SetKey(category == kJewellery ? kNoJewellery : record.names.at(0));
   }
   (this->*row.count)->SetText(std::to_string(listed.names.size()));
 }
@@ -348,11 +348,12 @@ void Self::ShowAtCursor(Category category) {
   const Row& row = kRows.at(category);
   const Listed& listed = _listed.at(category);
   const int cursor = listed.cursor;
-  Caption(category).SetText(listed.names.at(cursor));
+  // Names are the keys of their words, so that the captions speak the reader's language.
+  Caption(category).SetKey(listed.names.at(cursor));
   (this->*row.layer)->sprite = Picture(listed.files.at(cursor));
   if (Current(category) == listed.names.at(cursor)) {
-    Caption(category).SetText(row.currentCaption);
-    if (category == kJewellery && Current(category) == listed.names.at(0)) Caption(category).SetText(kNoJewellery);
+    Caption(category).SetKey(row.currentCaption);
+    if (category == kJewellery && Current(category) == listed.names.at(0)) Caption(category).SetKey(kNoJewellery);
   }
   PlatnayaKnopka->SetActive(listed.owned.at(cursor) == 0);
   cena->SetText(std::to_string(listed.prices.at(cursor)));
@@ -379,7 +380,7 @@ void Self::Buy(Category category) {
   listed.owned.at(cursor) = 1;
   listed.prices.at(cursor) = 0;
   Current(category) = listed.names.at(cursor);
-  Caption(category).SetText(kRows.at(category).boughtCaption);
+  Caption(category).SetKey(kRows.at(category).boughtCaption);
   StoreAvailability(Record(category), *kRows.at(category).kind, LVL, Current(category));
 }
 
