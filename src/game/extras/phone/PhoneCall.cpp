@@ -35,8 +35,8 @@ void PhoneCall::Describe(engine::Schema<PhoneCall>& schema) {
   schema.Field("nameWhoCall", &Self::_nameWhoCall).Required();
   schema.Field("nameWhoCallWhenAnswerCall", &Self::_nameWhoCallWhenAnswerCall).Required();
   schema.Field("bgWhenAnswerCall", &Self::_bgWhenAnswerCall).Required();
-  schema.Field("incomingCaption", &Self::_incomingCaption);
-  schema.Field("outgoingCaption", &Self::_outgoingCaption);
+  schema.Field("incomingCaptions", &Self::_incomingCaptions);
+  schema.Field("outgoingCaptions", &Self::_outgoingCaptions);
   schema.Field("hideCharacterPanelAnimator", &Self::_hideCharacterPanelAnimator).Required();
   schema.Field("showCharacterPanelAnimator", &Self::_showCharacterPanelAnimator).Required();
   schema.Handler("AnswerOnCall", &Self::AnswerOnCall);
@@ -56,8 +56,8 @@ void PhoneCall::WhenSomebodyCall(engine::Ref<engine::AudioSource> source) {
   _nameWhoCallWhenAnswerCall->SetText(caller);
   _bgWhenAnswerCall->SetActive(false);
   const bool heroCalls = Story().Vars().Int(PhoneVar::kHeroCalls) != 0;
-  if (_incomingCaption) _incomingCaption->SetActive(!heroCalls);
-  if (_outgoingCaption) _outgoingCaption->SetActive(heroCalls);
+  for (const auto& caption : _incomingCaptions) caption->SetActive(!heroCalls);
+  for (const auto& caption : _outgoingCaptions) caption->SetActive(heroCalls);
   _phoneObject->Get<engine::Canvas>()->sortingOrder = kRingingCanvasOrder;
   InteractableButtonsOff();
   ShowPhoneCall();
@@ -125,9 +125,8 @@ engine::Routine PhoneCall::HidePhoneCall() {
 
   MyInk& story = Story();
   story.IsNotShowDialog = false;
-  story.ButtonActivirovatBTNNastroiki->SetActive(true);
-  story.GOOpenSettings->SetActive(false);
   story.vklucheniNastroiki = false;
+  story.ShowCornerButton();
   story.RazreshenieNaTap = false;
   if (std::exchange(_isResetCall, false)) {
     // Saving waits for the script otherwise, and a turned-down call is where it ends.

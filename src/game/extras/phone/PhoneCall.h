@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 
@@ -57,8 +59,10 @@ class PhoneCall : public engine::Component {
   engine::Ref<engine::Text> _nameWhoCall;
   engine::Ref<engine::Text> _nameWhoCallWhenAnswerCall;
   engine::Ref<engine::Node> _bgWhenAnswerCall;
-  engine::Ref<engine::Node> _incomingCaption;  ///< Says who calls whom.
-  engine::Ref<engine::Node> _outgoingCaption;
+  /// What the ringing screen says of a call that comes in, and of one the hero makes: who calls whom, and what the
+  /// button that takes the call does.
+  std::vector<engine::Ref<engine::Node>> _incomingCaptions;
+  std::vector<engine::Ref<engine::Node>> _outgoingCaptions;
   engine::Controller _hideCharacterPanelAnimator;
   engine::Controller _showCharacterPanelAnimator;
   engine::Ref<engine::AudioSource> _audioSource;

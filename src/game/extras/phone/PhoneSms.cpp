@@ -188,9 +188,8 @@ engine::Routine PhoneSms::HidePhoneSms() {
   MyInk& story = Story();
   story.Vars().Set(_whatDataSmsGet, JoinConversation(ListMessages));
   story.IsNotShowDialog = false;
-  story.ButtonActivirovatBTNNastroiki->SetActive(true);
-  story.GOOpenSettings->SetActive(false);
   story.vklucheniNastroiki = false;
+  story.ShowCornerButton();
   story.RazreshenieNaTap = false;
   story.NextInkAfterTap->AfterShops();
   _parentForMessages->DestroyChildren();

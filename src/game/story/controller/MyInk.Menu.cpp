@@ -87,8 +87,18 @@ void MyInk::DescribeMenu(engine::Schema<MyInk>& schema) {
 
 bool MyInk::MiniGameRuns() const { return templateMiniGames || Vars().Is(InkVar::kMiniGame, 1); }
 
+bool MyInk::PhoneHoldsStory() const {
+  // The call rings (1) or is answered (3); the message has come and its chat is not closed. The screen a call or
+  // a chat leaves brings the corner back itself, unless the next one has come meanwhile.
+  const InkVariables vars = Vars();
+  return vars.HasAndIs(InkVar::kPhoneCall, 1) || vars.HasAndIs(InkVar::kPhoneCall, 3) ||
+         vars.HasAndIs(InkVar::kPhoneMessage, 1);
+}
+
+bool MyInk::MenuStaysAway() const { return MiniGameRuns() || PhoneHoldsStory(); }
+
 void MyInk::ActivirovatBTNNastroiki() {
-  if (!Vars().IsZero(InkVar::kCutScene) || MiniGameRuns()) return;
+  if (!Vars().IsZero(InkVar::kCutScene) || MenuStaysAway()) return;
   vklucheniNastroiki = false;
   nazhaliNaActivirovatBTNNastroiki = true;
   ButtonActivirovatBTNNastroiki->SetActive(false);
@@ -102,9 +112,10 @@ engine::Routine MyInk::vikluchitBTNNastroiky() {
 }
 
 void MyInk::ShowCornerButton() {
-  // The menu stays away from a game until it has reported and is gone, even when the corner's timer runs out
-  // meanwhile: a game asked for within seconds of the story's start would have it over the play.
-  if (MiniGameRuns()) return;
+  // The menu stays away from a game until it has reported and is gone, and from the phone's call and chat, even
+  // when the corner's timer runs out meanwhile: a game or a chat within seconds of the story's start would have it
+  // over them.
+  if (MenuStaysAway()) return;
   ButtonActivirovatBTNNastroiki->SetActive(true);
   GOOpenSettings->SetActive(false);
 }
@@ -119,7 +130,7 @@ void MyInk::PutMenuAway() {
 // ---- The menu
 
 void MyInk::OpenSettings() {
-  if (MiniGameRuns()) return;
+  if (MenuStaysAway()) return;
   vklucheniNastroiki = true;
   ButtonActivirovatBTNNastroiki->SetActive(false);
   inventoryScrypt->povtornoeNazhatieOpenGarderob = false;

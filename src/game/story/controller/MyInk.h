@@ -466,6 +466,8 @@ class MyInk : public engine::Component {
   void OpenSettingsCloseExitGame();
   /// Hides the menu and its buttons for good.
   void PutMenuAway();
+  /// Brings the faint corner back, unless a game or the phone's call or chat has the story.
+  void ShowCornerButton();
   void ExitGame();
   void ZapuskSocialnihSetei(const std::string& url);  ///< Opens a social network's page.
   Routine zagruzkaGlavnoiSceni();                     ///< Loads the scene "Main".
@@ -663,9 +665,12 @@ class MyInk : public engine::Component {
 
   Routine vikluchitBTNNastroiky();          ///< Hides the menu button after a while.
   Routine vikluchitBTNNastroikyAfterTap();  ///< Hides it after the menu has closed.
-  void ShowCornerButton();
   /// From the line that asks for a mini-game until the game is gone: no menu then, and no phone button.
   bool MiniGameRuns() const;
+  /// From a call's ring until it is answered and over or turned down, and from a message's tone until its chat closes.
+  bool PhoneHoldsStory() const;
+  /// A game or the phone's call or chat has the story: the menu and its corner keep away.
+  bool MenuStaysAway() const;
   bool MenuCoversStory() const;
   bool HeroIsBeingDressed() const;
   bool AnyShopIsOpen() const;
