@@ -65,6 +65,24 @@ TEST_F(StoryTiming, ALineThatArrivedUnderTheMenuDoesNotJamItsLaterClosing) {
   }
 }
 
+TEST_F(StoryTiming, ALineThatArrivesUnderAPanelHoldingTheTapsLeavesTheStoryWhereItIs) {
+  TapWhenOpen();
+  // A panel laid over the story at once, with no menu beneath it, while the next line is still arriving.
+  auto panel = std::make_shared<engine::Object>();
+  myInk->EnableMouseTap->Hold(*panel);
+  player.Play("wait 2");
+  EXPECT_FALSE(myInk->EnableMouseTap->IsOpen());
+  player.Tap(kFreeSpot);
+  player.Play("wait 1");
+  EXPECT_EQ(myInk->NewText, "Second.");
+
+  // A gate opened under the panel stays shut for the story until the panel lets go, or is gone.
+  myInk->EnableMouseTap->TurnOnTap();
+  EXPECT_FALSE(myInk->EnableMouseTap->IsOpen());
+  panel.reset();
+  EXPECT_TRUE(myInk->EnableMouseTap->IsOpen());
+}
+
 TEST_F(StoryTiming, MusicFadesAndTheLocationSwapsInTheDark) {
   const auto music = myInk->ZBukivoiObjekt;
   TapWhenOpen();

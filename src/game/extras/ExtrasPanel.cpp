@@ -79,6 +79,8 @@ void ExtrasPanel::OpenPanel() {
     return;
   }
   _isOpen = true;
+  // Whatever opened the panel, the story takes no tap until it closes.
+  MyInk->EnableMouseTap->Hold(*this);
   const PanelFrameSteps& steps = StepsOf(_frame);
   if (steps.holdsTaps) {
     MyInk->RazreshenieNaTap = true;
@@ -137,6 +139,7 @@ void ExtrasPanel::RunClosingStep(ClosingStep step) {
       if (const auto music = GetNode().Get<MusicInGlossary>(); music && _musicGlossary) music->StopClip();
       break;
     case ClosingStep::Menu:
+      MyInk->EnableMouseTap->Release(*this);
       MyInk->CloseSettings();
       break;
     case ClosingStep::Darkening:

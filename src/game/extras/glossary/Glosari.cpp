@@ -56,6 +56,8 @@ void Glosari::ShowGlosariPanel() {
   story.CloseSetting->SetActive(false);
   if (const auto exit = story.BtnVihodFromGarderob->Get<engine::Button>()) exit->SetInteractable(true);
   story.RazreshenieNaTap = true;
+  // The menu goes at once, so the glossary holds the taps itself until it gives the story back.
+  story.EnableMouseTap->Hold(*this);
   story.EnableMouseTap->TurnOffTap();
   story.StopIdleHint();
   story.motaniyaGolovoi->SetEnabled(false);
@@ -159,6 +161,7 @@ engine::Routine Glosari::CloseGlosari() {
   }
   co_await engine::Wait(kViewChange);
 
+  story.EnableMouseTap->Release(*this);
   story.ExitWardrobeConstructor->RunProcessing();
   story.pers->SetActive(true);
   story.CanVasZatemnenieShop->SetActive(false);

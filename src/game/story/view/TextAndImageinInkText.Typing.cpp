@@ -49,7 +49,8 @@ engine::Routine TextAndImageinInkText::zaderzhkaEnableMouse() {
 void TextAndImageinInkText::SettleTapGate(bool hasChoices) {
   MyInk& myInk = *Inkscript;
   const bool isHeld = myInk.panelTwo->GetInTree<engine::Button>() || Vars().Is(InkVar::kExit, StoryExit::Chapter) ||
-                      myInk.PanelSettings->IsActive() || myInk.FonKonecIstorii->IsActive();
+                      myInk.PanelSettings->IsActive() || myInk.EnableMouseTap->IsHeld() ||
+                      myInk.FonKonecIstorii->IsActive();
   if (!isHeld) {
     if (!hasChoices && Vars().Is(InkVar::kExit, StoryExit::None)) myInk.EnableMouseTap->TurnOnTap();
   } else if (hasChoices || motaniyaGolovoi->boolAfterMotanie) {
