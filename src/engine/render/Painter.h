@@ -112,4 +112,21 @@ class Painter {
   Affine _toTarget;
 };
 
+/// What a painter's drawing of an object depends on besides the object: a drawing made under the same settings again
+/// comes out the same. A painter with a modifier has none, since what it makes depends on more than this.
+struct PainterSettings {
+  static std::optional<PainterSettings> Of(const Painter& painter) {
+    if (painter.modifier) return std::nullopt;
+    return PainterSettings{
+        .toTarget = painter.ToTarget(), .tint = painter.tint, .clip = painter.clip, .stencil = painter.stencil};
+  }
+
+  bool operator==(const PainterSettings&) const = default;
+
+  Affine toTarget;
+  Color tint;
+  ClipRegion clip;
+  Stencil stencil = Stencil::Ignore;
+};
+
 }  // namespace engine

@@ -70,12 +70,10 @@ float Image::PreferredHeight(float /*width*/) const {
 struct Image::Drawn {
   /// Nothing for a painter or image whose drawing depends on more than this: a modifier or a material.
   static std::optional<Drawn> Of(const Image& image, const Painter& painter) {
-    if (painter.modifier || image.material) return std::nullopt;
+    const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
+    if (!settings || image.material) return std::nullopt;
     const Sprite* sprite = image.sprite.get();
-    return Drawn{.toTarget = painter.ToTarget(),
-                 .tint = painter.tint,
-                 .clip = painter.clip,
-                 .stencil = painter.stencil,
+    return Drawn{.painter = *settings,
                  .rect = image.GetNode().LocalRect(),
                  .color = image.color,
                  .sprite = sprite,
@@ -100,10 +98,7 @@ struct Image::Drawn {
 
   bool operator==(const Drawn&) const = default;
 
-  Affine toTarget;
-  Color tint;
-  ClipRegion clip;
-  Stencil stencil;
+  PainterSettings painter;
   Rect rect;
   Color color;
   /// The image holds it, so the address stays its own.

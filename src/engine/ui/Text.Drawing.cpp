@@ -24,11 +24,9 @@ struct Text::Drawn {
   struct From {
     /// Nothing for a painter whose drawing depends on more than this: one with a modifier.
     static std::optional<From> Of(const Text& text, const Painter& painter) {
-      if (painter.modifier) return std::nullopt;
-      return From{.toTarget = painter.ToTarget(),
-                  .tint = painter.tint,
-                  .clip = painter.clip,
-                  .stencil = painter.stencil,
+      const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
+      if (!settings) return std::nullopt;
+      return From{.painter = *settings,
                   .setting = &text.Shown(),
                   .topLeft = text.TopLeft(),
                   .color = text.color,
@@ -42,10 +40,7 @@ struct Text::Drawn {
 
     bool operator==(const From&) const = default;
 
-    Affine toTarget;
-    Color tint;
-    ClipRegion clip;
-    Stencil stencil = Stencil::Ignore;
+    PainterSettings painter;
     const Setting* setting = nullptr;
     Vec2 topLeft{0};
     Color color;
