@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/scene/Schema.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ std::shared_ptr<Component> Lifecycle::Attach(Node& node, const TypeInfo& type) {
   component->_node = &node;
   component->_type = &type;
   node._components.push_back(component);
+  TreeChanges::Note();
   return component;
 }
 
@@ -37,11 +39,13 @@ void Lifecycle::Link(const std::shared_ptr<Node>& node, Node& parent) {
   node->Moved();
   node->_parent = &parent;
   parent._children.push_back(node);
+  TreeChanges::Note();
 }
 
 std::shared_ptr<Node> Lifecycle::Unlink(Node& node) {
   std::shared_ptr<Node> owner = Share(node);
   if (node._parent) std::erase(std::exchange(node._parent, nullptr)->_children, owner);
+  TreeChanges::Note();
   return owner;
 }
 
@@ -79,6 +83,7 @@ void Lifecycle::Refresh(Component& component) {
   const bool shouldRun = isOnActiveNode() && component._enabled;
   if (std::exchange(component._running, shouldRun) == shouldRun) return;
   if (shouldRun && !std::exchange(component._listed, true)) Get<Lifecycle>()._running.push_back(Share(component));
+  if (shouldRun && !component._started) Get<Lifecycle>()._starting.push_back(Share(component));
   Guarded(&component, [&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
 }
 
@@ -110,6 +115,7 @@ void Lifecycle::DestroyNow(Component& component) {
   if (component.IsDestroyed()) return;
   const std::shared_ptr<Component> owner = Share(component);
   std::erase(component._node->_components, owner);
+  TreeChanges::Note();
   component.MarkDestroyed();
   Bury(owner);
 }
@@ -145,12 +151,16 @@ void Lifecycle::FinishFrame() {
 }
 
 void Lifecycle::StartNewComponents() {
-  for (size_t index = 0; index < _running.size(); ++index) {
-    Component& component = *_running[index];
+  if (_starting.empty()) return;
+  // Those that begin to run meanwhile start in this call too. One that stopped first goes on the list again when it
+  // begins to run again.
+  for (size_t index = 0; index < _starting.size(); ++index) {
+    Component& component = *_starting[index];
     if (component._running && !std::exchange(component._started, true)) {
       Guarded(&component, [&] { component.OnStart(); });
     }
   }
+  for (auto& component : std::exchange(_starting, {})) Bury(std::move(component));
 }
 
 void Lifecycle::Call(void (Component::*callback)()) {

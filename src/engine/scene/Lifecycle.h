@@ -45,6 +45,8 @@ class Lifecycle {
   void DestroyNow(Component& component);
 
   std::vector<std::shared_ptr<Component>> _running;
+  /// Those that began to run before they were started, so that a frame need not look at all of them.
+  std::vector<std::shared_ptr<Component>> _starting;
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<std::shared_ptr<void>> _remains;
