@@ -4,6 +4,7 @@
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ Node& Component::GetNode() const {
 }
 
 void Component::SetEnabled(bool enabled) {
+  if (enabled != _enabled) TreeChanges::Note();
   _enabled = enabled;
   if (_node && !IsDestroyed()) Lifecycle::Refresh(*this);
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -8,11 +9,21 @@ namespace {
 /// `value / divisor`, or `fallback` where the divisor has flattened an axis.
 float DivideOr(float value, float divisor, float fallback) { return divisor == 0 ? fallback : value / divisor; }
 
+/// The layout reads where a node lies and how large it is, but not how it is turned or scaled.
+template <class Value>
+void Count(const Value& member, const Value& value) {
+  if (member != value) TreeChanges::Note();
+}
+
 }  // namespace
 
 Vec3 Node::LocalPosition() const { return _position + Vec3(AnchorPoint(), 0); }
 
-void Node::SetLocalPosition(Vec3 position) { Change(_position, position - Vec3(AnchorPoint(), 0)); }
+void Node::SetLocalPosition(Vec3 position) {
+  position -= Vec3(AnchorPoint(), 0);
+  Count(_position, position);
+  Change(_position, position);
+}
 
 void Node::SetRotation(Vec3 degrees) { Change(_rotation, degrees); }
 
@@ -42,22 +53,31 @@ const Affine& Node::ToWorld() const {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+  Count(_hasRect, true);
+  Count(_anchorMin, min);
+  Count(_anchorMax, max);
   Change(_hasRect, true);
   Change(_anchorMin, min);
   Change(_anchorMax, max);
 }
 
 void Node::SetPivot(Vec2 pivot) {
+  Count(_hasRect, true);
+  Count(_pivot, pivot);
   Change(_hasRect, true);
   Change(_pivot, pivot);
 }
 
 void Node::SetOffset(Vec2 offset) {
+  Count(_hasRect, true);
+  Count(Offset(), offset);
   Change(_hasRect, true);
   Change(_position, Vec3(offset, _position.z));
 }
 
 void Node::SetExtraSize(Vec2 size) {
+  Count(_hasRect, true);
+  Count(_extraSize, size);
   Change(_hasRect, true);
   Change(_extraSize, size);
 }

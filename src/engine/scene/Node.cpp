@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 
@@ -30,11 +31,15 @@ void Node::SetLayerOfTree(Layer layer) {
 std::string Node::Path() const { return Parent() ? _parent->Path() + "/" + _name : _name; }
 
 void Node::SetActive(bool active) {
+  if (active != _activeSelf) TreeChanges::Note();
   _activeSelf = active;
   Lifecycle::Refresh(*this);
 }
 
-void Node::Destroy() { engine::Get<Lifecycle>().DestroyLater(*this); }
+void Node::Destroy() {
+  TreeChanges::Note();
+  engine::Get<Lifecycle>().DestroyLater(*this);
+}
 
 void Node::DestroyChildren() {
   for (const auto& child : _children) child->Destroy();
@@ -82,6 +87,7 @@ int Node::SiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
   if (!_parent) return;
+  TreeChanges::Note();
   auto& siblings = _parent->_children;
   const auto place = siblings.begin() + SiblingIndex();
   std::shared_ptr<Node> self = std::move(*place);

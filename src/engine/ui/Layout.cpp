@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/scene/Schema.h"
+#include "engine/scene/TreeChanges.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ T* Enabled(const Node& node) {
 
 bool TakesPart(const Node& node) {
   const auto* item = Enabled<LayoutItem>(node);
-  return node.IsActiveSelf() && !node.IsDoomed() && !(item && item->ignore);
+  return node.IsActiveSelf() && !node.IsDoomed() && !(item && item->Ignores());
 }
 
 bool IsPlacedByParent(const Node& node) {
@@ -27,21 +28,46 @@ bool IsPlacedByParent(const Node& node) {
 
 float GrowthOf(const Node& node) {
   const auto* item = Enabled<LayoutItem>(node);
-  return item ? item->grow : 0;
+  return item ? item->Growth() : 0;
+}
+
+/// What a layout asked of a graphic. Besides these, a layout reads only what `TreeChanges` counts.
+struct Measurement {
+  Ref<const Graphic> graphic;
+  int axis;
+  float width;
+  float length;
+};
+
+/// Where the layout pass keeps what it asks of graphics, while it lays out.
+thread_local std::vector<Measurement>* measurements = nullptr;
+
+struct Recording {
+  explicit Recording(std::vector<Measurement>& into) { measurements = &into; }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+  ~Recording() { measurements = nullptr; }
+};
+
+float LengthOf(const Graphic& graphic, int axis, float width) {
+  // Rounded up, lest the last word wrap for want of a fraction.
+  return std::ceil(axis == 0 ? graphic.PreferredWidth() : graphic.PreferredHeight(width));
 }
 
 float ContentLength(const Node& node, int axis) {
   if (const auto* arrangement = Enabled<Arrangement>(node)) return arrangement->Measure(axis);
   const auto* graphic = node.As<Graphic>();
   if (!graphic) return node.Size()[axis];
-  // Rounded up, lest the last word wrap for want of a fraction.
-  return std::ceil(axis == 0 ? graphic->PreferredWidth() : graphic->PreferredHeight(node.Size().x));
+  const float width = axis == 0 ? 0 : node.Size().x;
+  const float length = LengthOf(*graphic, axis, width);
+  if (measurements) measurements->push_back({graphic, axis, width, length});
+  return length;
 }
 
 /// The length that a node asks of its parent's layout.
 float WantedLength(const Node& node, int axis) {
   if (const auto* item = Enabled<LayoutItem>(node)) {
-    if (const auto length = axis == 0 ? item->width : item->height) return *length;
+    if (const auto length = item->Length(axis)) return *length;
   }
   const auto* fitter = Enabled<SizeFitter>(node);
   if (fitter && fitter->Fits(axis)) return fitter->Limit(axis, ContentLength(node, axis));
@@ -86,10 +112,32 @@ void LayOutTree(Node& node) {
 
 int DepthOf(const Node& node) { return node.Parent() ? 1 + DepthOf(*node.Parent()) : 0; }
 
+/// Lays out every tree with a layout, after the late callbacks. A frame in which no tree changed and no graphic
+/// measures otherwise than before would lay out just as the last one did, so it is left out.
 class LayoutPass : public System {
  public:
   void OnPhase(Phase phase) override {
-    if (phase != Phase::Layout) return;
+    if (phase != Phase::Layout || IsAsBefore()) return;
+    // Counted before: if laying out changes a tree, the next frame lays out again, until one changes nothing.
+    const std::uint64_t changes = TreeChanges::Count();
+    _changesLaidOut.reset();
+    _measurements.clear();
+    const Recording recording(_measurements);
+    if (LayOutRoots()) _changesLaidOut = changes;
+  }
+
+  std::vector<const LayoutRule*> rules;
+
+ private:
+  bool IsAsBefore() const {
+    if (_changesLaidOut != TreeChanges::Count()) return false;
+    return std::ranges::all_of(_measurements, [](const Measurement& measured) {
+      return measured.graphic && LengthOf(*measured.graphic, measured.axis, measured.width) == measured.length;
+    });
+  }
+
+  /// False when one of them failed.
+  bool LayOutRoots() const {
     std::vector<std::pair<int, Node*>> roots;
     for (const LayoutRule* rule : rules) {
       Node& node = rule->GetNode();
@@ -98,10 +146,21 @@ class LayoutPass : public System {
     // Outer layouts first: they give the inner ones their room.
     std::ranges::sort(roots);
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    for (const auto& root : roots) Guarded(root.second, [&] { LayOut(*root.second); });
+    bool laidOut = true;
+    for (const auto& root : roots) {
+      bool done = false;
+      Guarded(root.second, [&] {
+        LayOut(*root.second);
+        done = true;
+      });
+      laidOut = laidOut && done;
+    }
+    return laidOut;
   }
 
-  std::vector<const LayoutRule*> rules;
+  /// The count of changes when the last pass began; none while a pass fails.
+  std::optional<std::uint64_t> _changesLaidOut;
+  std::vector<Measurement> _measurements;
 };
 
 }  // namespace
@@ -125,11 +184,17 @@ Padding Padding::FromData(const Data& data) {
   return {{side(0), side(1)}, {side(2), side(3)}};
 }
 
-void LayoutRule::OnEnable() { Get<LayoutPass>().rules.push_back(this); }
+void LayoutRule::OnEnable() {
+  TreeChanges::Note();
+  Get<LayoutPass>().rules.push_back(this);
+}
 
 void LayoutRule::OnDisable() {
+  TreeChanges::Note();
   if (auto* pass = Find<LayoutPass>()) std::erase(pass->rules, this);
 }
+
+void LayoutRule::OnFieldsChanged() { TreeChanges::Note(); }
 
 void Arrangement::Describe(Schema<Arrangement>& schema) {
   schema.Field("padding", &Arrangement::_padding);
@@ -269,10 +334,12 @@ float SizeFitter::Limit(int axis, float length) const {
 }
 
 void LayoutItem::Describe(Schema<LayoutItem>& schema) {
-  schema.Field("ignore", &LayoutItem::ignore);
-  schema.Field("width", &LayoutItem::width);
-  schema.Field("height", &LayoutItem::height);
-  schema.Field("grow", &LayoutItem::grow);
+  schema.Field("ignore", &LayoutItem::_ignore);
+  schema.Field("width", &LayoutItem::_width);
+  schema.Field("height", &LayoutItem::_height);
+  schema.Field("grow", &LayoutItem::_grow);
 }
+
+void LayoutItem::OnFieldsChanged() { TreeChanges::Note(); }
 
 }  // namespace engine

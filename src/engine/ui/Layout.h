@@ -6,7 +6,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Rectangles that follow their content. Layouts are applied on every frame, after the late callbacks.
+/// Rectangles that follow their content. Layouts are applied after the late callbacks of every frame in which a tree
+/// changed (see `TreeChanges`) or a graphic that they measure asks for another size.
 ///
 /// A child of a row or column keeps its own size, unless it is a text, which takes the room it needs, or has a
 /// `SizeFitter` or a `LayoutItem`. Children that are switched off leave no gap.
@@ -33,6 +34,9 @@ constexpr auto EnumNames(Alignment) { return std::array{"start", "center", "end"
 
 /// A component that the layout pass visits.
 class LayoutRule : public Component {
+ public:
+  void OnFieldsChanged() override;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -129,17 +133,25 @@ class SizeFitter : public LayoutRule {
   Vec2 _max{0};
 };
 
-/// What a node asks of the layout of its parent.
+/// What a node asks of the layout of its parent. Its fields are set only from content and animations, so that the
+/// layout learns of every change.
 class LayoutItem : public Component {
  public:
   static void Describe(Schema<LayoutItem>& schema);
 
+  void OnFieldsChanged() override;
+
+  bool Ignores() const { return _ignore; }
+  std::optional<float> Length(int axis) const { return axis == 0 ? _width : _height; }
+  float Growth() const { return _grow; }
+
+ private:
   /// The layout leaves the node alone.
-  bool ignore = false;
-  std::optional<float> width;
-  std::optional<float> height;
+  bool _ignore = false;
+  std::optional<float> _width;
+  std::optional<float> _height;
   /// Above 0, its length along the line is this share of what the others leave.
-  float grow = 0;
+  float _grow = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -62,6 +64,108 @@ TEST_F(LayoutTest, NestedLayoutsFitWrappedTextAtOnceEvenWhileSwitchedOff) {
   EXPECT_TRUE(words->Fits());
   EXPECT_EQ(PlaceOf(panel->Find("Grid/C")), Vec4(45, 60, 100, 50));
   EXPECT_FLOAT_EQ(panel->Size().y, 40 + words->GetNode().Size().y + 110);
+}
+
+/// Where every node of a tree lies, in the order of a walk.
+std::vector<Rect> RectsIn(const Node& node) {
+  std::vector<Rect> rects{node.WorldRect()};
+  for (const auto& child : node.ChildList()) std::ranges::copy(RectsIn(*child), std::back_inserter(rects));
+  return rects;
+}
+
+/// Steps a frame, and expects the tree to lie as a layout made afresh puts it.
+void ExpectLaidOutAfresh(World& world, Node& root) {
+  world.Step();
+  const std::vector<Rect> stepped = RectsIn(root);
+  RebuildLayout(root);
+  EXPECT_EQ(stepped, RectsIn(root));
+}
+
+constexpr std::string_view kPanel = R"(
+    rect: {width: 600}
+    ColumnLayout: {padding: 10, spacing: 10}
+    SizeFitter: {height: true}
+    children:
+      - {name: Title, Text: {text: Short}}
+      - name: Row
+        rect: {height: 100}
+        RowLayout: {spacing: 10}
+        children:
+          - {name: A, rect: {width: 100, height: 50}}
+          - {name: B, rect: {width: 100, height: 50}, LayoutItem: {grow: 1}}
+          - {name: C, rect: {width: 100, height: 50}, LayoutItem: {grow: 1}}
+      - name: Box
+        ColumnLayout: {}
+        SizeFitter: {height: true}
+        children: [{name: Inner, rect: {height: 80}}]
+      - {name: Hidden, active: false, rect: {height: 70}}
+      - name: Loose
+        rect: fill
+        LayoutItem: {ignore: true}
+        children:
+          - {name: Badge, rect: {left: 0, width: 10}, RowLayout: {}, SizeFitter: {width: true}, children: [{name: Tag, Text: {text: New}}]})";
+
+TEST_F(LayoutTest, AFrameAfterAChangeLaysOutAsAFreshLayoutWould) {
+  const std::vector<std::pair<std::string_view, std::function<void(Node&)>>> changes = {
+      {"a text",
+       [](Node& panel) {
+         panel.Find("Title")->Get<Text>()->SetText(
+             "A title that wraps across the panel, since it is far too long for one line");
+       }},
+      {"a text's field", [](Node& panel) { panel.Find("Title")->Get<Text>()->fontSize = 90; }},
+      {"a text in a tree laid out apart",
+       [](Node& panel) { panel.Find("Loose/Badge/Tag")->Get<Text>()->SetText("Newest"); }},
+      {"an added child", [](Node& panel) { Node::Create("D", panel.Find("Row"))->SetSize({60, 40}); }},
+      {"a destroyed child", [](Node& panel) { panel.Find("Row/A")->Destroy(); }},
+      {"a child switched on", [](Node& panel) { panel.Find("Hidden")->SetActive(true); }},
+      {"a child switched off", [](Node& panel) { panel.Find("Row")->SetActive(false); }},
+      {"another order", [](Node& panel) { panel.Find("Row/C")->SetSiblingIndex(0); }},
+      {"a fitted child's size", [](Node& panel) { panel.Find("Box/Inner")->SetSize({0, 200}); }},
+      {"a child moved elsewhere", [](Node& panel) { panel.Find("Box/Inner")->SetParent(panel.Find("Row")); }},
+      {"the panel's width", [](Node& panel) { panel.SetSize({400, panel.Size().y}); }},
+      {"a component switched off", [](Node& panel) { panel.Find("Loose")->Get<LayoutItem>()->SetEnabled(false); }},
+      {"a component added", [](Node& panel) { panel.Find("Row/C")->Add<Text>()->SetText("Wide words"); }},
+      {"a component removed", [](Node& panel) { panel.Find("Loose")->Get<LayoutItem>()->Remove(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    const Ref<Node> panel = Place(kPanel);
+    world.Step();
+    world.Step();
+    const std::vector<Rect> before = RectsIn(*panel);
+    make(*panel);
+    // A component goes at the end of the frame, so that frame's layout still sees it.
+    world.Step();
+    ExpectLaidOutAfresh(world, *panel);
+    EXPECT_NE(before, RectsIn(*panel));
+    panel->Destroy();
+  }
+
+  // The layout takes back what is moved out of its place.
+  const Ref<Node> panel = Place(kPanel);
+  world.Step();
+  const std::vector<Rect> before = RectsIn(*panel);
+  panel->Find("Row/A")->SetOffset({300, -300});
+  ExpectLaidOutAfresh(world, *panel);
+  EXPECT_EQ(before, RectsIn(*panel));
+}
+
+TEST_F(LayoutTest, AnimatedFieldsAreLaidOutOnEveryFrame) {
+  for (const std::string_view track :
+       {"{field: ColumnLayout.spacing.y, keys: {0: 10, 1: 40}}",
+        "{target: B, field: LayoutItem.grow, ease: linear, keys: {0: 1, 1: 4}}",
+        "{target: Title, field: Text.fontSize, ease: linear, keys: {0: 32, 1: 320}}",
+        "{target: Inner, field: size.y, keys: {0: 80, 1: 160}}",
+        "{target: Box, field: SizeFitter.min.y, ease: linear, keys: {0: 100, 1: 400}}"}) {
+    SCOPED_TRACE(track);
+    const Ref<Node> panel = Place(fmt::format("{}\n    Animator: {{controller: {{tracks: [{}]}}}}", kPanel, track));
+    for (int frame = 0; frame < 5; ++frame) {
+      const std::vector<Rect> before = RectsIn(*panel);
+      ExpectLaidOutAfresh(world, *panel);
+      if (frame > 0) EXPECT_NE(before, RectsIn(*panel));
+    }
+    panel->Destroy();
+  }
 }
 
 }  // namespace

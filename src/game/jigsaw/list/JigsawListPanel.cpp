@@ -36,8 +36,8 @@ int CeilDiv(int count, int by) { return (count + by - 1) / by; }
 
 /// The height that a header section takes: what its layout asks for, else its own.
 float HeaderLength(const engine::Node& node) {
-  if (const auto item = node.Get<engine::LayoutItem>(); item && item->IsEnabled() && item->height > 0) {
-    return *item->height;
+  if (const auto item = node.Get<engine::LayoutItem>(); item && item->IsEnabled() && item->Length(1) > 0) {
+    return *item->Length(1);
   }
   if (const auto arrangement = node.Get<engine::Arrangement>(); arrangement && arrangement->IsEnabled()) {
     if (const float measured = arrangement->Measure(1); measured > 0) return measured;

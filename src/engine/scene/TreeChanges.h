@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Counts the changes to the trees that the layout reads: rectangles and positions, switches, children, components,
+/// their enabling, and the fields of the components that say so. Rotation and scale are not counted. Work that
+/// depends on nothing else, like the layout, need not be done again while the count stays the same.
+///
+/// A count per thread: a tree is changed by one thread at a time, and one that is built away from the main thread
+/// is counted again as it is linked into a scene.
+class TreeChanges {
+ public:
+  static void Note() { ++count; }
+  static std::uint64_t Count() { return count; }
+
+ private:
+  static inline thread_local std::uint64_t count = 0;
+};
+
+}  // namespace engine
