@@ -167,6 +167,8 @@ bool Texture::ShowAt(float pixelsPerUnit) {
   return gShrink.exchange(shrink) > shrink;
 }
 
+int Texture::Shrink() { return gShrink; }
+
 void Texture::StoreTrimmed(Bitmap pixels) {
   const Bitmap::Box box = pixels.VisibleBox(kMargin);
   const glm::ivec2 whole = pixels.size;

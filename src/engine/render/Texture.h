@@ -48,6 +48,9 @@ class Texture : public Asset {
   /// pixels can show: half of it across and down at a half or less. True when that is more than before, so that those
   /// decoded already should be decoded again.
   static bool ShowAt(float pixelsPerUnit);
+  /// How many of a picture file's pixels, across and down, make one stored pixel at the present detail: 1, 2 or 4.
+  /// What is drawn once and kept, such as masks, can be made at the same detail.
+  static int Shrink();
   /// Lets a picture decoded by `StoreDecoded` rest; call it on the main thread.
   static void LetRest(const std::shared_ptr<Texture>& texture, Reread reread);
   /// Those that may rest and still exist.

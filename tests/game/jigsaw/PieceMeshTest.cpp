@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kPadding = Settings::kPuzzlePiecePaddingSize;
 constexpr int kSamples = Settings::kPointsPerEdge;
+constexpr int kFullDetail = Settings::kPuzzlePiecePixelResolution;
 
 Edge Tab() {
   Edge edge{.points = {BezierPoint{.position = {0, 0}, .rightControlPoint = {0.35f, 0}},
@@ -80,31 +81,36 @@ TEST(PieceMesh, TilesOfTheMaskLayout) {
   struct Case {
     int rows, columns;
     float aspect;
+    int cellHeight;
     glm::ivec2 perTile, tiles, total;
   };
   const Case kCases[] = {
-      {6, 6, 1, {8, 8}, {1, 1}, {3072, 3072}},
-      {10, 10, 1, {8, 8}, {2, 2}, {5120, 5120}},
-      {2, 10, 1.0667f, {7, 8}, {2, 1}, {5460, 1024}},
-      {9, 1, 1, {8, 8}, {1, 2}, {512, 4608}},
+      {6, 6, 1, kFullDetail, {8, 8}, {1, 1}, {3072, 3072}},
+      {10, 10, 1, kFullDetail, {8, 8}, {2, 2}, {5120, 5120}},
+      {2, 10, 1.0667f, kFullDetail, {7, 8}, {2, 1}, {5460, 1024}},
+      {9, 1, 1, kFullDetail, {8, 8}, {1, 2}, {512, 4608}},
+      // The largest board at half the detail fits one tile; no more detail than the full one is made.
+      {9, 6, 1, kFullDetail / 2, {16, 16}, {1, 1}, {1536, 2304}},
+      {9, 6, 1, 2 * kFullDetail, {8, 8}, {1, 2}, {3072, 4608}},
   };
   for (const Case& row : kCases) {
-    const auto layout = MaskMaterialHelper::For(row.rows, row.columns, row.aspect);
+    const auto layout = MaskMaterialHelper::For(row.rows, row.columns, row.aspect, row.cellHeight);
     EXPECT_EQ(layout.maxPiecesPerTexture, row.perTile) << row.rows << "x" << row.columns;
     EXPECT_EQ(layout.maxTextures, row.tiles) << row.rows << "x" << row.columns;
     EXPECT_EQ(layout.totalTextureSize, row.total) << row.rows << "x" << row.columns;
   }
-  const auto big = MaskMaterialHelper::For(10, 10, 1);
+  const auto big = MaskMaterialHelper::For(10, 10, 1, kFullDetail);
   EXPECT_EQ(big.TilePixelSize({1, 0}), glm::ivec2(1024, 4096));
   EXPECT_EQ(big.TilePixelSize({0, 1}), glm::ivec2(4096, 1024));
   EXPECT_EQ(big.TileIndex(big.TileOfCell({9, 9})), 3);
-  const auto wide = MaskMaterialHelper::For(2, 10, 1.0667f);
+  const auto wide = MaskMaterialHelper::For(2, 10, 1.0667f, kFullDetail);
   EXPECT_EQ(wide.cellPixels.x, 546);
   EXPECT_EQ(wide.TilePixelSize({0, 0}).x, 3822);
   EXPECT_EQ(wide.TilePixelSize({1, 0}).x, 1638);
   EXPECT_EQ(wide.TileOfCell({7, 0}), glm::ivec2(1, 0));
   EXPECT_EQ(wide.TileOrigin({1, 0}).x, 3822);
-  const PieceRect window = MaskMaterialHelper::For(6, 6, 1).TileWindow({0, 0}, {10.2f, 10.2f}, 1, kPadding);
+  const PieceRect window =
+      MaskMaterialHelper::For(6, 6, 1, kFullDetail).TileWindow({0, 0}, {10.2f, 10.2f}, 1, kPadding);
   EXPECT_NEAR(window.width, 10.2f, 1e-4f);
 }
 

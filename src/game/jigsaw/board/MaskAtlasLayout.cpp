@@ -1,5 +1,6 @@
 #include "game/jigsaw/board/MaskAtlasLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/jigsaw/board/PuzzleSettingsConstants.h"
@@ -8,8 +9,8 @@ namespace game {
 
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-MaskMaterialHelper MaskMaterialHelper::For(int rows, int columns, float cellAspect) {
-  const int height = Settings::kPuzzlePiecePixelResolution;
+MaskMaterialHelper MaskMaterialHelper::For(int rows, int columns, float cellAspect, int cellHeight) {
+  const int height = std::clamp(cellHeight, 1, Settings::kPuzzlePiecePixelResolution);
   const int width = std::max(1, RoundHalfToEven(cellAspect * static_cast<float>(height)));
   MaskMaterialHelper layout;
   layout.cellPixels = {width, height};

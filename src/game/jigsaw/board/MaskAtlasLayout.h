@@ -16,8 +16,9 @@ struct MaskMaterialHelper {
   /// Of the whole layout.
   glm::ivec2 totalTextureSize{0};
 
-  /// `cellAspect` is at most `Settings::kMaxCellAspect`.
-  static MaskMaterialHelper For(int rows, int columns, float cellAspect);
+  /// `cellAspect` is at most `Settings::kMaxCellAspect`. A padded cell is `cellHeight` pixels high, at most
+  /// `Settings::kPuzzlePiecePixelResolution`.
+  static MaskMaterialHelper For(int rows, int columns, float cellAspect, int cellHeight);
 
   int TileCount() const { return maxTextures.x * maxTextures.y; }
   int TileIndex(glm::ivec2 tile) const { return tile.x + maxTextures.x * tile.y; }

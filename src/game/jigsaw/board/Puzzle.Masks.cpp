@@ -15,7 +15,9 @@ void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
   const float aspect = _pieceRectSize.x / _pieceRectSize.y;
   const float padding = Settings::kPuzzlePiecePaddingSize;
   const engine::Vec2 box(aspect * (1 + 2 * padding), 1 + 2 * padding);
-  _maskMaterialHelper = MaskMaterialHelper::For(_puzzleData->rows, _puzzleData->columns, aspect);
+  // The pieces are never shown larger than their masks at the window's detail, which pictures are kept at too.
+  _maskMaterialHelper = MaskMaterialHelper::For(_puzzleData->rows, _puzzleData->columns, aspect,
+                                                Settings::kPuzzlePiecePixelResolution / engine::Texture::Shrink());
   _puzzlePieceMaterials.clear();
 
   const OutlineMesh mesh = job.GetMesh();
