@@ -36,6 +36,22 @@ TEST(JigsawRulesTest, ThumbnailsKeepTheProportionsAtAFixedWidth) {
   EXPECT_EQ(JigsawThumbnailUtility::ThumbnailHeight(100000, 1, 320), 1);
 }
 
+TEST(JigsawRulesTest, ThumbnailsAtALowerDetailAverageTheirBlocksAsTheGpuWould) {
+  engine::Bitmap thumbnail({4, 2});
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 2; ++y) std::fill_n(thumbnail.At(x, y), 4, static_cast<uint8_t>(10 * x + 100 * y));
+  }
+  const engine::Bitmap half = JigsawThumbnailUtility::AtDetail(thumbnail, 2);
+  ASSERT_EQ(half.size, glm::ivec2(2, 1));
+  EXPECT_EQ(half.At(0, 0)[0], 55);  // 0, 10, 100 and 110
+  EXPECT_EQ(half.At(1, 0)[3], 75);
+  const engine::Bitmap quarter = JigsawThumbnailUtility::AtDetail(thumbnail, 4);
+  ASSERT_EQ(quarter.size, glm::ivec2(1, 1));
+  EXPECT_EQ(quarter.At(0, 0)[0], 65);
+  EXPECT_EQ(JigsawThumbnailUtility::AtDetail(thumbnail, 1).bytes, thumbnail.bytes);
+  EXPECT_EQ(JigsawThumbnailUtility::AtDetail(engine::Bitmap({5, 3}), 2).size, glm::ivec2(2, 1));
+}
+
 TEST(JigsawRulesTest, TheGridBindsTheRowsInAndNearTheView) {
   const JigsawVirtualizedGrid::Metrics metrics{.cellSize = {300, 316}, .spacing = {10, 10}};
   EXPECT_EQ(metrics.PoolSize(1600), 30);  // 33, capped.

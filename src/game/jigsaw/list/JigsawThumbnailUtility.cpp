@@ -74,18 +74,22 @@ engine::Bitmap BlurPass(const engine::Bitmap& source, float offset, bool horizon
   return result;
 }
 
-/// The source's stored pixels, decoded again from its file if they have gone to the GPU. Null when they cannot be had.
-const engine::Bitmap* PixelsOf(const engine::Texture& source) {
-  auto& texture = const_cast<engine::Texture&>(source);
-  if (texture.Pixels().bytes.empty()) {
-    texture.Rest();
-    texture.Wake(true);
+/// The source's stored pixels, decoded again from its file on a thread of their own if they rest or have gone to the
+/// GPU. Empty when they cannot be had.
+engine::Task<engine::Bitmap> PixelsOf(std::shared_ptr<engine::Texture> texture) {
+  if (texture->Pixels().bytes.empty()) {
+    texture->Rest();
+    while (!texture->Wake()) co_await engine::NextFrame();
   }
-  return texture.Pixels().bytes.empty() ? nullptr : &texture.Pixels();
+  engine::Bitmap pixels = texture->Pixels();
+  // Unless something drew it meanwhile, only the thumbnail needed the picture.
+  if (!texture->Pixels().bytes.empty()) texture->Rest();
+  co_return pixels;
 }
 
-std::shared_ptr<engine::Sprite> AsSprite(engine::Bitmap pixels) {
-  auto sprite = std::make_shared<engine::Sprite>(std::move(pixels));
+/// Keeps the size of the whole thumbnail, so that a cell fits it as before.
+std::shared_ptr<engine::Sprite> AsSprite(engine::Bitmap pixels, int shrink) {
+  auto sprite = std::make_shared<engine::Sprite>(std::move(pixels), 1.f / static_cast<float>(shrink));
   sprite->pixelsPerUnit = 1;
   return sprite;
 }
@@ -102,17 +106,20 @@ engine::Task<std::shared_ptr<engine::Sprite>> JigsawThumbnailUtility::GetDisplay
   if (!source) co_return nullptr;
   const std::string key = cacheKey + (blur ? kBlurSuffix : kSharpSuffix);
   if (const auto cached = TheCache().find(key); cached != TheCache().end()) co_return cached->second;
-  const engine::Bitmap* pixels = PixelsOf(*source);
-  if (!pixels) co_return nullptr;
+  engine::Bitmap pixels = co_await PixelsOf(source);
+  if (pixels.bytes.empty()) co_return nullptr;
   const int generation = engine::Get<Cache>().generation;
-  engine::Bitmap made = co_await engine::ComputeInBackground([pixels = *pixels, size = source->Size(), blur] {
-    return blur ? CreateBlurredTexture(pixels, size, BlurWorkSize)
-                : CreateDownscaledTexture(pixels, size, NormalThumbnailSize);
-  });
-  if (engine::Get<Cache>().generation != generation) co_return AsSprite(std::move(made));
+  const int shrink = engine::Texture::Shrink();
+  engine::Bitmap made =
+      co_await engine::ComputeInBackground([pixels = std::move(pixels), size = source->Size(), blur, shrink] {
+        return AtDetail(blur ? CreateBlurredTexture(pixels, size, BlurWorkSize)
+                             : CreateDownscaledTexture(pixels, size, NormalThumbnailSize),
+                        shrink);
+      });
+  if (engine::Get<Cache>().generation != generation) co_return AsSprite(std::move(made), shrink);
   // Another cell may have asked for the same picture meanwhile.
   auto& held = TheCache()[key];
-  if (!held) held = AsSprite(std::move(made));
+  if (!held) held = AsSprite(std::move(made), shrink);
   co_return held;
 }
 
@@ -129,6 +136,12 @@ engine::Bitmap JigsawThumbnailUtility::CreateBlurredTexture(const engine::Bitmap
     work = BlurPass(BlurPass(work, offset, true), offset, false);
   }
   return work;
+}
+
+engine::Bitmap JigsawThumbnailUtility::AtDetail(engine::Bitmap thumbnail, int shrink) {
+  // Each half samples the middle of each two by two block, as a GPU's smaller copies do: an even size averages them.
+  for (; shrink > 1; shrink /= 2) thumbnail = Scaled(thumbnail, glm::max(thumbnail.size / 2, 1));
+  return thumbnail;
 }
 
 void JigsawThumbnailUtility::RemoveFromCache(const std::string& cacheKey) {

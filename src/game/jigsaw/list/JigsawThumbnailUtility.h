@@ -15,7 +15,7 @@ class Texture;
 namespace game {
 
 /// Small copies of the puzzles' pictures for the list, sharp or blurred, made once per puzzle and kept until the list
-/// goes. The list never draws a full-size picture.
+/// goes, at the window's detail. The list never draws a full-size picture.
 class JigsawThumbnailUtility {
  public:
   static constexpr int NormalThumbnailSize = 320;
@@ -29,6 +29,9 @@ class JigsawThumbnailUtility {
   /// The source's pixels at `width`, sharp or blurred. Any thread.
   static engine::Bitmap CreateDownscaledTexture(const engine::Bitmap& source, engine::Vec2 sourceSize, int width);
   static engine::Bitmap CreateBlurredTexture(const engine::Bitmap& source, engine::Vec2 sourceSize, int width);
+  /// A thumbnail at the detail that pictures are kept at: halved `shrink` times over, each smaller copy made as the
+  /// GPU makes its own, so that a cell shows the same pixels as from the whole thumbnail. Any thread.
+  static engine::Bitmap AtDetail(engine::Bitmap thumbnail, int shrink);
   /// The height that keeps the source's proportions at `width`, halves to even, at least 1.
   static int ThumbnailHeight(float sourceWidth, float sourceHeight, int width);
 
