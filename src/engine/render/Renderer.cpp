@@ -358,8 +358,18 @@ bool Renderer::DrawNow(const DrawList& list) {
   if (!_output) return false;
   WakePictures(list, true);
   _output->gpu.Execute(list, {1, 1});
-  _output->drawn.Clear();  // What the screen shows may have been drawn from those textures.
-  _output->showsLastWritten = false;
+  // What the screen shows is drawn again only if it shows those textures: a new one, such as a mask that nothing
+  // shows yet, leaves a still frame still.
+  bool showsThem = false;
+  ForEachPicture(_output->drawn, [&](const Texture& texture) {
+    showsThem = showsThem || std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) {
+                  return pass.target.get() == &texture;
+                });
+  });
+  if (showsThem) {
+    _output->drawn.Clear();
+    _output->showsLastWritten = false;
+  }
   return true;
 }
 

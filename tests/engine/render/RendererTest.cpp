@@ -252,6 +252,19 @@ TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem)
   EXPECT_EQ(ColorAt(90, 100), "000000");
 }
 
+TEST_F(RendererTest, DrawingIntoATargetThatTheScreenDoesNotShowLeavesAStillFrameStill) {
+  stage.Open("- {name: Panel, Canvas: {}, Image: {color: [0, 0, 1, 1]}}");
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_FALSE(renderer.Draw());
+  const auto mask = std::make_shared<TargetTexture>(Vec2(8, 8), 1);
+  DrawList list;
+  list.BeginPass({.target = mask, .size = {8, 8}, .clear = Color{1, 1, 1, 1}});
+  list.Finish();
+  ASSERT_TRUE(renderer.DrawNow(list));
+  EXPECT_FALSE(renderer.Draw());
+  EXPECT_EQ(ColorAt(50, 100), "0000ff");
+}
+
 TEST_F(RendererTest, TwoPicturesLightTheSecondsEdgeFromWithinWhenAskedTo) {
   // A grey picture cut by a mask whose middle square, 16 to 48 on both axes, is on.
   const auto picture = std::make_shared<TargetTexture>(Vec2(64, 64));

@@ -85,13 +85,14 @@ TEST(PieceMesh, TilesOfTheMaskLayout) {
     glm::ivec2 perTile, tiles, total;
   };
   const Case kCases[] = {
-      {6, 6, 1, kFullDetail, {8, 8}, {1, 1}, {3072, 3072}},
-      {10, 10, 1, kFullDetail, {8, 8}, {2, 2}, {5120, 5120}},
-      {2, 10, 1.0667f, kFullDetail, {7, 8}, {2, 1}, {5460, 1024}},
-      {9, 1, 1, kFullDetail, {8, 8}, {1, 2}, {512, 4608}},
-      // The largest board at half the detail fits one tile; no more detail than the full one is made.
-      {9, 6, 1, kFullDetail / 2, {16, 16}, {1, 1}, {1536, 2304}},
-      {9, 6, 1, 2 * kFullDetail, {8, 8}, {1, 2}, {3072, 4608}},
+      // A tile takes whole rows, as many as its pixels allow, shared out evenly; at least one, however long.
+      {6, 6, 1, kFullDetail, {8, 1}, {1, 6}, {3072, 3072}},
+      {10, 10, 1, kFullDetail, {8, 1}, {2, 10}, {5120, 5120}},
+      {2, 10, 1.0667f, kFullDetail, {7, 1}, {2, 2}, {5460, 1024}},
+      {9, 1, 1, kFullDetail, {8, 5}, {1, 2}, {512, 4608}},
+      // The largest board at half the detail; no more detail than the full one is made.
+      {9, 6, 1, kFullDetail / 2, {16, 3}, {1, 3}, {1536, 2304}},
+      {9, 6, 1, 2 * kFullDetail, {8, 1}, {1, 9}, {3072, 4608}},
   };
   for (const Case& row : kCases) {
     const auto layout = MaskMaterialHelper::For(row.rows, row.columns, row.aspect, row.cellHeight);
@@ -100,9 +101,13 @@ TEST(PieceMesh, TilesOfTheMaskLayout) {
     EXPECT_EQ(layout.totalTextureSize, row.total) << row.rows << "x" << row.columns;
   }
   const auto big = MaskMaterialHelper::For(10, 10, 1, kFullDetail);
-  EXPECT_EQ(big.TilePixelSize({1, 0}), glm::ivec2(1024, 4096));
-  EXPECT_EQ(big.TilePixelSize({0, 1}), glm::ivec2(4096, 1024));
-  EXPECT_EQ(big.TileIndex(big.TileOfCell({9, 9})), 3);
+  EXPECT_EQ(big.TilePixelSize({1, 0}), glm::ivec2(1024, 512));
+  EXPECT_EQ(big.TilePixelSize({0, 1}), glm::ivec2(4096, 512));
+  EXPECT_EQ(big.TileIndex(big.TileOfCell({9, 9})), 19);
+  const auto largest = MaskMaterialHelper::For(9, 6, 1, kFullDetail / 2);
+  EXPECT_EQ(largest.TilePixelSize({0, 2}), glm::ivec2(1536, 768));
+  EXPECT_EQ(largest.TileOfCell({5, 6}), glm::ivec2(0, 2));
+  EXPECT_EQ(largest.TileOrigin({0, 2}), glm::ivec2(0, 1536));
   const auto wide = MaskMaterialHelper::For(2, 10, 1.0667f, kFullDetail);
   EXPECT_EQ(wide.cellPixels.x, 546);
   EXPECT_EQ(wide.TilePixelSize({0, 0}).x, 3822);

@@ -9,12 +9,23 @@ namespace game {
 
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
+namespace {
+
+int CeilDiv(int count, int by) { return (count + by - 1) / by; }
+
+}  // namespace
+
 MaskMaterialHelper MaskMaterialHelper::For(int rows, int columns, float cellAspect, int cellHeight) {
   const int height = std::clamp(cellHeight, 1, Settings::kPuzzlePiecePixelResolution);
   const int width = std::max(1, RoundHalfToEven(cellAspect * static_cast<float>(height)));
   MaskMaterialHelper layout;
   layout.cellPixels = {width, height};
   layout.maxPiecesPerTexture = glm::max(Settings::kMaxMaskTextureSize / layout.cellPixels, 1);
+  // As many rows as the pixels allow, at least one, shared out evenly between the tiles down.
+  const int rowPixels = std::min(columns, layout.maxPiecesPerTexture.x) * width * height;
+  const int rowsThatFit = std::clamp(Settings::kMostMaskTilePixels / rowPixels, 1, layout.maxPiecesPerTexture.y);
+  const int tilesDown = CeilDiv(rows, rowsThatFit);
+  layout.maxPiecesPerTexture.y = CeilDiv(rows, tilesDown);
   layout.maxTextures = (glm::ivec2(columns, rows) + layout.maxPiecesPerTexture - 1) / layout.maxPiecesPerTexture;
   layout.totalTextureSize = glm::ivec2(columns, rows) * layout.cellPixels;
   return layout;

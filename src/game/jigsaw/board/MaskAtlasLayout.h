@@ -6,8 +6,9 @@
 
 namespace game {
 
-/// How the padded layout of a board's masks is split into tiles no larger than the largest mask texture. One padded
-/// cell is `cellPixels` large; tiles are numbered across first.
+/// How the padded layout of a board's masks is split into tiles no larger than the largest mask texture, each of as
+/// many whole rows as `Settings::kMostMaskTilePixels` allows. One padded cell is `cellPixels` large; tiles are numbered
+/// across first.
 struct MaskMaterialHelper {
   glm::ivec2 cellPixels{0};
   /// Padded cells per tile, across and up.

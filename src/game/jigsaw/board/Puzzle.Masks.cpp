@@ -11,7 +11,7 @@
 
 namespace game {
 
-void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
+std::vector<engine::DrawList> Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
   const float aspect = _pieceRectSize.x / _pieceRectSize.y;
   const float padding = Settings::kPuzzlePiecePaddingSize;
   const engine::Vec2 box(aspect * (1 + 2 * padding), 1 + 2 * padding);
@@ -26,8 +26,8 @@ void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
   for (const engine::Vec2 vertex : mesh.vertices) corners.push_back({vertex, {0, 0}});
   const std::vector<int> indices(mesh.indices.begin(), mesh.indices.end());
 
-  // One pass a tile, each drawing all outlines through a window onto its part of the layout.
-  engine::DrawList list;
+  // One list a tile, each drawing all outlines through a window onto its part of the layout.
+  std::vector<engine::DrawList> lists;
   // The template's values hold before any piece has been made from it.
   const engine::Ref<PuzzlePiece> sample = _puzzlePieceTemplate->Root().Get<PuzzlePiece>();
   const glm::ivec2 tiles = _maskMaterialHelper.maxTextures;
@@ -37,6 +37,7 @@ void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
       const PieceRect window = _maskMaterialHelper.TileWindow(tile, job.MeshSize(), aspect, padding);
       const engine::Vec2 pixels(_maskMaterialHelper.TilePixelSize(tile));
       auto mask = std::make_shared<engine::TargetTexture>(pixels, 1);
+      engine::DrawList& list = lists.emplace_back();
       const engine::Vec2 soften(Settings::kBlurMaskSize / std::ceil(window.width / box.x),
                                 Settings::kBlurMaskSize / std::ceil(window.height / box.y));
       list.BeginPass({.target = mask, .size = pixels, .clear = engine::Color{0, 0, 0, 0}, .soften = soften});
@@ -49,10 +50,14 @@ void Puzzle::GenerateMaskFromMesh(const PuzzleMeshDataJob& job) {
       material.effectSize = effectSize / 100 * box.x / window.width;
       material.effectStrength = (sample ? sample->HighlightStrength() : engine::Vec4(0)) / 100.f;
       _puzzlePieceMaterials.push_back(std::move(material));
+      list.Finish();
     }
   }
-  list.Finish();
-  if (!engine::Get<engine::Renderer>().DrawNow(list)) {
+  return lists;
+}
+
+void Puzzle::DrawMask(const engine::DrawList& tile) {
+  if (!engine::Get<engine::Renderer>().DrawNow(tile)) {
     engine::LogWarning("The masks of puzzle {} are not drawn: there is no window", _puzzleData->puzzleId);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/async/Background.h"
 #include "engine/base/Random.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "game/jigsaw/board/BoardRules.h"
@@ -86,7 +87,13 @@ engine::Routine Puzzle::JobToPuzzleRoutine(std::shared_ptr<Generation> generatio
   if (_generation != generation) co_return;                           // A later puzzle or a clear took over.
   for (const engine::Task<>& item : generation->items) item.Value();  // A failed item ends the deal here, logged.
 
-  GenerateMaskFromMesh(*generation->job);
+  // A tile a frame, and the pieces in the frame after the last, so that no frame of the deal waits for every mask.
+  const std::vector<engine::DrawList> masks = GenerateMaskFromMesh(*generation->job);
+  for (const engine::DrawList& tile : masks) {
+    DrawMask(tile);
+    co_await engine::NextFrame();
+    if (_generation != generation) co_return;
+  }
   GeneratePuzzlePieces(*generation->job);
   if (ShuffleOnInitialized) {
     engine::Random& random = engine::Get<engine::Random>();

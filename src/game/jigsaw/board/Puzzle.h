@@ -13,8 +13,9 @@
 #include "game/jigsaw/board/PuzzlePiece.h"
 
 namespace engine {
+class DrawList;
 class Template;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -72,7 +73,9 @@ class Puzzle : public engine::Component {
   struct Generation;
 
   engine::Routine JobToPuzzleRoutine(std::shared_ptr<Generation> generation);
-  void GenerateMaskFromMesh(const PuzzleMeshDataJob& job);
+  /// The lists that draw the mask tiles, one a tile.
+  std::vector<engine::DrawList> GenerateMaskFromMesh(const PuzzleMeshDataJob& job);
+  void DrawMask(const engine::DrawList& tile);
   void GeneratePuzzlePieces(const PuzzleMeshDataJob& job);
   void ApplySavedGameData();
   engine::Routine CirclePiecesAnimationRoutine(engine::Vec2 atLocation, std::vector<engine::Ref<PuzzlePiece>> toCheck);

@@ -12,6 +12,9 @@ inline constexpr float kPuzzlePiecePaddingSize = 0.35f;
 /// The pixel height of one padded cell in a mask.
 inline constexpr int kPuzzlePiecePixelResolution = 512;
 inline constexpr glm::ivec2 kMaxMaskTextureSize{4096, 4096};
+/// A mask tile is drawn in a frame of its own; rows of cells share a tile up to this many pixels, so that no frame of
+/// the deal draws much more than the others.
+inline constexpr int kMostMaskTilePixels = 1536 * 1024;
 /// The height of a cell in the board's own units.
 inline constexpr float kPuzzlePieceBoardSize = 150;
 /// A release sooner and nearer than these after its press is a click.
