@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,6 +28,14 @@ constexpr int kBlurRounds = 2;
 /// Once textures of this many bytes go at once, as when a story is left, the allocator gives back the memory that it
 /// holds free: what the driver and the scene had lies in pieces between what stays, and it would keep those for good.
 constexpr size_t kFreedBytesBeforeTrim = 4 << 20;
+/// Mesa's software rasterisers name themselves so.
+constexpr std::array kSoftwareRenderers = {"llvmpipe", "softpipe"};
+
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  return std::ranges::any_of(kSoftwareRenderers, [&](const char* one) { return renderer.find(one) != renderer.npos; });
+}
 
 GLuint Compile(GLenum kind, const std::string& defines, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -230,9 +240,11 @@ Gpu::Gpu() {
   DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, borderColor));
   DescribeAttribute(5, 2, GL_FLOAT, offsetof(Vertex, uv2));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  _isSoftware = IsSoftwareRenderer();
 }
 
 Gpu::~Gpu() {
+  for (void* fence : _passesInFlight) glDeleteSync(static_cast<GLsync>(fence));
   for (const auto& [defines, program] : _programs) glDeleteProgram(program.id);
   for (const auto& [shader, program] : _shaderPrograms) glDeleteProgram(program.id);
   glDeleteProgram(_blurProgram.id);
@@ -336,6 +348,17 @@ void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
   ResetState();
   if (pass.blur > 0) Blur(target, pass.blur);
   if (pass.soften != Vec2(0)) Soften(target, pass.soften);
+  LimitPassesInFlight();
+}
+
+void Gpu::LimitPassesInFlight() {
+  if (!_isSoftware) return;
+  auto& [last, beforeLast] = _passesInFlight;
+  if (beforeLast) {
+    glClientWaitSync(static_cast<GLsync>(beforeLast), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(static_cast<GLsync>(beforeLast));
+  }
+  beforeLast = std::exchange(last, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
 void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit) {
@@ -461,6 +484,7 @@ void Gpu::ShowFrame(const Window::Viewport& viewport) {
   SetBlend({});
   glDrawElements(GL_TRIANGLES, kTriangles.size(), GL_UNSIGNED_INT, nullptr);
   ResetState();
+  LimitPassesInFlight();
 }
 
 Bitmap Gpu::ReadFrame() {

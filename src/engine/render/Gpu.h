@@ -81,6 +81,11 @@ class Gpu {
   /// Whether the list draws the texture small enough for its smaller copies to be sampled.
   bool NeedsMipmaps(const Texture& texture) const;
   void DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit);
+  /// On a software renderer, waits for the pass before last once a pass is written, so that at most two are queued.
+  /// Such a renderer goes on holding memory, and pictures that the game has freed, in proportion to the most passes
+  /// that it ever had queued: a busy screen, such as the shelf with a target for each card, would leave tens of
+  /// megabytes behind for the rest of the run.
+  void LimitPassesInFlight();
   void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit);
   void Blur(Surface& target, float amount);
   void Soften(Surface& target, Vec2 stride);
@@ -97,6 +102,9 @@ class Gpu {
   Vec2 _pixelsPerUnit{1, 1};
   Surface _frame;
   std::array<Surface, 3> _blurSurfaces;
+  bool _isSoftware = false;
+  /// Fences (`GLsync`) of the last pass and of the one before it.
+  std::array<void*, 2> _passesInFlight{};
 };
 
 }  // namespace engine
