@@ -47,7 +47,58 @@ void PuzzlePieceMeshEffect::SetMaskRect(const PieceRect& r) {
   _rectPoints = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
 }
 
+struct PuzzlePieceMeshEffect::Drawn {
+  /// Nothing for a painter whose drawing depends on more than this.
+  static std::optional<Drawn> Of(const PuzzlePieceMeshEffect& piece, const engine::Painter& painter) {
+    const std::optional<engine::PainterSettings> settings = engine::PainterSettings::Of(painter);
+    if (!settings) return std::nullopt;
+    return Drawn{.painter = *settings,
+                 .rect = piece.GetNode().LocalRect(),
+                 .color = piece.color,
+                 .tint = piece.tint,
+                 .colorMultiplier = piece.colorMultiplier,
+                 .picture = piece._picture.get(),
+                 .uv = piece._uv,
+                 .mask = piece._mask.get(),
+                 .highlightSize = piece._highlightSize,
+                 .highlightStrength = piece._highlightStrength,
+                 .isHighlighted = piece._isHighlighted,
+                 .maskRect = piece._maskRect};
+  }
+
+  bool operator==(const Drawn&) const = default;
+
+  engine::PainterSettings painter;
+  engine::Rect rect;
+  engine::Color color;
+  engine::Color tint;
+  engine::Color colorMultiplier;
+  /// The piece holds them, so the addresses stay their own.
+  const engine::Sprite* picture;
+  PieceRect uv;
+  const engine::TargetTexture* mask;
+  float highlightSize;
+  engine::Vec4 highlightStrength;
+  bool isHighlighted;
+  PieceRect maskRect;
+};
+
+bool PuzzlePieceMeshEffect::DrawsAsBefore(const engine::Painter& painter) const {
+  return _drawn && *_drawn == Drawn::Of(*this, painter);
+}
+
 void PuzzlePieceMeshEffect::Draw(const engine::Painter& painter) const {
+  const std::optional<Drawn> from = Drawn::Of(*this, painter);
+  // Taken away while drawing, lest a drawing that fails half-way count as done.
+  std::shared_ptr<Drawn> kept = std::exchange(_drawn, nullptr);
+  DrawPiece(painter);
+  if (!from) return;
+  if (!kept) kept = std::make_shared<Drawn>(*from);
+  *kept = *from;
+  _drawn = std::move(kept);
+}
+
+void PuzzlePieceMeshEffect::DrawPiece(const engine::Painter& painter) const {
   if (!_picture || !_mask || _rectPoints.size() != 4) return;
   const engine::Rect area = GetNode().LocalRect();
   const engine::Vec2 uvMin(_uv.x, _uv.y);

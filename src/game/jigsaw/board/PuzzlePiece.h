@@ -35,6 +35,8 @@ class PuzzlePieceMeshEffect : public engine::Graphic {
   PuzzlePieceMeshEffect() { takesTaps = true; }
 
   void Draw(const engine::Painter& painter) const override;
+  /// So that a board where nothing moves is not drawn again.
+  bool DrawsAsBefore(const engine::Painter& painter) const override;
 
   void SetPicture(std::shared_ptr<engine::Sprite> picture, const PieceRect& uv);
   /// The mask, and the light along the outline: how far into the mask it reaches and how strong it is towards each
@@ -59,6 +61,11 @@ class PuzzlePieceMeshEffect : public engine::Graphic {
   bool _isHighlighted = true;
   PieceRect _maskRect;
   std::vector<engine::Vec2> _rectPoints;
+
+  void DrawPiece(const engine::Painter& painter) const;
+  /// All that the last drawing was made from.
+  struct Drawn;
+  mutable std::shared_ptr<Drawn> _drawn;
 };
 
 /// Shows a piece as a rectangle of the picture cut by its mask.
