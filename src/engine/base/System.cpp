@@ -2,13 +2,36 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 namespace engine {
 namespace {
+
 thread_local Singletons* current = nullptr;
+
+/// The last instances found, since a frame asks for some of them many times over and a hash table is slow to ask.
+struct Found {
+  const Singletons* owner = nullptr;
+  const TypeTag* type = nullptr;
+  void* instance = nullptr;
+};
+constexpr int kFoundBits = 6;
+thread_local std::array<Found, size_t{1} << kFoundBits> recentlyFound;
+
+Found& SlotOf(const TypeTag* type) {
+  constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  return recentlyFound[(reinterpret_cast<std::uintptr_t>(type) * kGoldenRatio) >> (64 - kFoundBits)];
 }
+
+void Forget(const Singletons* owner, const TypeTag* type) {
+  Found& slot = SlotOf(type);
+  if (slot.owner == owner && slot.type == type) slot = {};
+}
+
+}  // namespace
 
 Singletons::Singletons() : _outer(std::exchange(current, this)) {}
 
@@ -18,7 +41,12 @@ Singletons::~Singletons() {
     const Entry last = std::move(_entries.back());
     _entries.pop_back();
     _byType.erase(last.type);
+    Forget(this, last.type);
     std::erase(_systems, last.system);
+  }
+  // Another may come to live at this address.
+  for (Found& slot : recentlyFound) {
+    if (slot.owner == this) slot = {};
   }
   current = _outer;
 }
@@ -31,11 +59,16 @@ Singletons& Singletons::Current() {
 bool Singletons::Exist() { return current != nullptr; }
 
 void* Singletons::Find(const TypeTag& type) const {
+  Found& slot = SlotOf(&type);
+  if (slot.owner == this && slot.type == &type) return slot.instance;
   const auto found = _byType.find(&type);
-  return found == _byType.end() ? nullptr : found->second;
+  if (found == _byType.end()) return nullptr;
+  slot = {this, &type, found->second};
+  return found->second;
 }
 
 void Singletons::Add(const TypeTag& type, std::shared_ptr<void> instance, System* system) {
+  Forget(this, &type);
   _byType[&type] = instance.get();
   _entries.push_back({&type, std::move(instance), system});
   if (system) _systems.push_back(system);
