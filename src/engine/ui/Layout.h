@@ -35,6 +35,7 @@ constexpr auto EnumNames(Alignment) { return std::array{"start", "center", "end"
 /// A component that the layout pass visits.
 class LayoutRule : public Component {
  public:
+  /// Tells the layout pass to lay out again. A subclass that has one of its own calls this one too.
   void OnFieldsChanged() override;
 
  protected:
