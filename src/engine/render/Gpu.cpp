@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Time.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
 
@@ -25,9 +26,17 @@ constexpr float kLeastDensityForMipmaps = 1.41421356f;
 /// At amount 1, the distance between the blur's taps as a share of the target's height.
 constexpr float kBlurStride = 1.f / 300;
 constexpr int kBlurRounds = 2;
-/// Once textures of this many bytes go at once, as when a story is left, the allocator gives back the memory that it
-/// holds free: what the driver and the scene had lies in pieces between what stays, and it would keep those for good.
-constexpr size_t kFreedBytesBeforeTrim = 4 << 20;
+/// Once textures of this many bytes have come and gone, as when a scene opens or closes, and then none for a second,
+/// the allocator gives back the memory that it holds free: what the loading, the driver and the last scene had lies in
+/// pieces between what stays, and it would keep those for good.
+constexpr size_t kChurnBeforeTrim = 4 << 20;
+constexpr std::int64_t kSettledFrames = 60;
+/// A surface that was drawn into outlives its texture this long (2 s at 60 frames a second), and up to this many bytes
+/// of them, for the next target of the same size and channels: a scene that opens as another closes, or the blur of the
+/// next frame, draws into what was made before rather than have the driver allocate it anew. Kept longer, the surfaces
+/// of a screen that was left weigh on the memory of the next one while it loads.
+constexpr std::int64_t kSpareFrames = 120;
+constexpr size_t kMostSpareBytes = 16 << 20;
 /// Mesa's software rasterisers name themselves so.
 constexpr std::array kSoftwareRenderers = {"llvmpipe", "softpipe"};
 
@@ -163,6 +172,15 @@ Gpu::Surface::~Surface() {
   glDeleteTextures(1, &texture);
 }
 
+void Gpu::Surface::Swap(Surface& other) noexcept {
+  std::swap(texture, other.texture);
+  std::swap(framebuffer, other.framebuffer);
+  std::swap(stencil, other.stencil);
+  std::swap(size, other.size);
+  std::swap(channels, other.channels);
+  std::swap(hasMipmaps, other.hasMipmaps);
+}
+
 void Gpu::Surface::Bind() {
   if (texture != 0) return glBindTexture(GL_TEXTURE_2D, texture);
   glGenTextures(1, &texture);
@@ -294,6 +312,7 @@ Gpu::Surface& Gpu::SurfaceOf(const std::shared_ptr<Texture>& texture) {
     if (isNew) resident.surface.Upload(Bitmap({1, 1}));
   } else if (isNew || resident.revision != texture->Revision()) {
     resident.surface.Upload(texture->Pixels());
+    TrimWhenSettled(resident.surface.Bytes());
     resident.revision = texture->Revision();
     texture->OnUploaded();
   }
@@ -310,14 +329,76 @@ bool Gpu::NeedsMipmaps(const Texture& texture) const {
          density->second >= kLeastDensityForMipmaps * std::min(_pixelsPerUnit.x, _pixelsPerUnit.y);
 }
 
+Gpu::Surface& Gpu::TargetOf(const std::shared_ptr<Texture>& texture, glm::ivec2 size, int channels) {
+  Surface& surface = SurfaceOf(texture);
+  if (surface.size != size || surface.channels != channels) {
+    if (std::optional<Surface> spare = TakeSpare(size, channels)) surface = std::move(*spare);
+  }
+  return surface;
+}
+
+std::optional<Gpu::Surface> Gpu::TakeSpare(glm::ivec2 size, int channels) {
+  size = glm::max(size, 1);
+  const auto spare = std::ranges::find_if(
+      _spares, [&](const Spare& one) { return one.surface.size == size && one.surface.channels == channels; });
+  if (spare == _spares.end()) return std::nullopt;
+  Surface surface = std::move(spare->surface);
+  _spares.erase(spare);
+  surface.DrawInto(size, channels);
+  glDisable(GL_SCISSOR_TEST);
+  ClearTo({0, 0, 0, 0});  // Nothing of its last owner shows, whether or not the next one clears.
+  return surface;
+}
+
+void Gpu::KeepSpare(Surface surface) {
+  if (surface.framebuffer != 0) _spares.push_back({std::move(surface), FrameNumber()});
+}
+
+size_t Gpu::DropOldSpares() {
+  const std::int64_t now = FrameNumber();
+  size_t kept = 0;
+  for (const Spare& spare : _spares) kept += spare.surface.Bytes();
+  size_t dropped = 0;
+  while (!_spares.empty() && (kept > kMostSpareBytes || now - _spares.front().since >= kSpareFrames)) {
+    const size_t bytes = _spares.front().surface.Bytes();
+    kept -= bytes;
+    dropped += bytes;
+    _spares.erase(_spares.begin());
+  }
+  return dropped;
+}
+
 void Gpu::CollectGarbage() {
   size_t freed = 0;
-  std::erase_if(_residents, [&freed](const auto& entry) {
-    if (!entry.second.owner.expired()) return false;
-    freed += entry.second.surface.Bytes();
-    return true;
-  });
-  if (freed >= kFreedBytesBeforeTrim) malloc_trim(0);
+  for (auto entry = _residents.begin(); entry != _residents.end();) {
+    if (entry->second.owner.expired()) {
+      Surface& surface = entry->second.surface;
+      if (surface.framebuffer == 0) freed += surface.Bytes();
+      KeepSpare(std::move(surface));
+      entry = _residents.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+  TrimWhenSettled(freed + DropOldSpares());
+}
+
+void Gpu::Forget(const Texture& texture) {
+  const auto found = _residents.find(&texture);
+  if (found == _residents.end()) return;
+  TrimWhenSettled(found->second.surface.Bytes());
+  _residents.erase(found);
+}
+
+void Gpu::TrimWhenSettled(size_t churnedBytes) {
+  const std::int64_t now = FrameNumber();
+  if (churnedBytes > 0) {
+    _churnedBytes += churnedBytes;
+    _lastChurn = now;
+  }
+  if (_churnedBytes < kChurnBeforeTrim || now - _lastChurn < kSettledFrames) return;
+  _churnedBytes = 0;
+  malloc_trim(0);
 }
 
 void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
@@ -333,9 +414,11 @@ void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
 }
 
 void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
-  Surface& target = pass.target ? SurfaceOf(pass.target) : _frame;
   const auto* drawnInto = dynamic_cast<const TargetTexture*>(pass.target.get());
-  target.DrawInto(glm::round(pass.size * pixelsPerUnit), drawnInto ? drawnInto->channels : Bitmap::kRgba);
+  const int channels = drawnInto ? drawnInto->channels : Bitmap::kRgba;
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pass.size * pixelsPerUnit)), 1);
+  Surface& target = pass.target ? TargetOf(pass.target, size, channels) : _frame;
+  target.DrawInto(size, channels);
   if (pass.clear) ClearTo(*pass.clear);
   glEnable(GL_BLEND);
   for (const DrawList::Batch& batch : pass.batches) {
@@ -442,7 +525,11 @@ void Gpu::Blur(Surface& target, float amount) {
     glUniform2f(_blurProgram.stride, stride.x, stride.y);
     glDrawArrays(GL_TRIANGLES, 0, 3);
   };
-  auto& [half, quarter, spare] = _blurSurfaces;
+  // Drawn into from the spares, and kept among them: a screen that stops blurring gives their memory back.
+  const auto scratch = [this](glm::ivec2 size) { return TakeSpare(size, Bitmap::kRgba).value_or(Surface()); };
+  Surface half = scratch(target.size / 2);
+  Surface quarter = scratch(target.size / 4);
+  Surface spare = scratch(target.size / 4);
   stretch(target, half, target.size / 2);
   stretch(half, quarter, target.size / 4);
   glUseProgram(_blurProgram.id);
@@ -455,6 +542,7 @@ void Gpu::Blur(Surface& target, float amount) {
   }
   glBindVertexArray(_vertexArray);
   stretch(quarter, target, target.size);
+  for (Surface* surface : {&half, &quarter, &spare}) KeepSpare(std::move(*surface));
 }
 
 void Gpu::ShowFrame(const Window::Viewport& viewport) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
@@ -30,7 +32,7 @@ class Gpu {
   /// Frees the memory of textures that no longer exist.
   void CollectGarbage();
   /// Frees the GPU's copy of a texture, which is uploaded again when it is next drawn.
-  void Forget(const Texture& texture) { _residents.erase(&texture); }
+  void Forget(const Texture& texture);
 
  private:
   /// A GL texture, with a framebuffer once it has been drawn into.
@@ -39,6 +41,12 @@ class Gpu {
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
+    /// Takes over the other's GL objects, and hands it its own, which go with it.
+    Surface(Surface&& other) noexcept { Swap(other); }
+    Surface& operator=(Surface&& other) noexcept {
+      Swap(other);
+      return *this;
+    }
 
     void Upload(const Bitmap& pixels);
     void AddMipmaps();
@@ -47,6 +55,7 @@ class Gpu {
     void ClearStencil();
     void Bind();
     size_t Bytes() const { return static_cast<size_t>(size.x) * size.y * channels; }
+    void Swap(Surface& other) noexcept;
 
     unsigned texture = 0;
     unsigned framebuffer = 0;
@@ -60,6 +69,12 @@ class Gpu {
     std::weak_ptr<Texture> owner;
     uint32_t revision = 0;
     Surface surface;
+  };
+
+  /// A surface that was drawn into and is not needed now, kept for the next target of the same size and channels.
+  struct Spare {
+    Surface surface;
+    std::int64_t since = 0;
   };
 
   struct Program {
@@ -78,6 +93,17 @@ class Gpu {
   /// The program of a shader known by name.
   const Program& ProgramOf(const Shader& shader);
   Surface& SurfaceOf(const std::shared_ptr<Texture>& texture);
+  /// The surface that a pass draws into: a spare of that size and channels, cleared, if its own is not yet.
+  Surface& TargetOf(const std::shared_ptr<Texture>& texture, glm::ivec2 size, int channels);
+  /// A spare surface of that size and channels, cleared and ready to be drawn into.
+  std::optional<Surface> TakeSpare(glm::ivec2 size, int channels);
+  /// Keeps a surface that was drawn into for the next that needs its size and channels; another one just goes.
+  void KeepSpare(Surface surface);
+  /// Drops those spares that waited too long, or that are too many; returns their bytes.
+  size_t DropOldSpares();
+  /// Counts the bytes of textures that came or went, and gives the allocator's free memory back once they have
+  /// stopped for a while.
+  void TrimWhenSettled(size_t churnedBytes);
   /// Whether the list draws the texture small enough for its smaller copies to be sampled.
   bool NeedsMipmaps(const Texture& texture) const;
   void DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit);
@@ -101,10 +127,14 @@ class Gpu {
   const std::map<const Texture*, float>* _densities = nullptr;
   Vec2 _pixelsPerUnit{1, 1};
   Surface _frame;
-  std::array<Surface, 3> _blurSurfaces;
   bool _isSoftware = false;
   /// Fences (`GLsync`) of the last pass and of the one before it.
   std::array<void*, 2> _passesInFlight{};
+  /// Oldest first.
+  std::vector<Spare> _spares;
+  /// The bytes of the textures uploaded and freed since the allocator last gave memory back, and the frame of the last.
+  size_t _churnedBytes = 0;
+  std::int64_t _lastChurn = 0;
 };
 
 }  // namespace engine

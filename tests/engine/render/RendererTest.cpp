@@ -265,6 +265,40 @@ TEST_F(RendererTest, DrawingIntoATargetThatTheScreenDoesNotShowLeavesAStillFrame
   EXPECT_EQ(ColorAt(50, 100), "0000ff");
 }
 
+TEST_F(RendererTest, ATargetMadeAfterAnotherWentShowsNothingOfItAndKeepsItsOwnChannels) {
+  const std::array<Painter::Corner, 4> corners = {
+      Painter::Corner{{0, 0}, {0, 0}}, {{32, 0}, {0, 0}}, {{32, 32}, {0, 0}}, {{0, 32}, {0, 0}}};
+  const std::array kTriangles = {0, 1, 2, 0, 2, 3};
+  const auto drawInto = [&](const std::shared_ptr<TargetTexture>& target, std::optional<Color> clear, Color color) {
+    DrawList list;
+    list.BeginPass({.target = target, .size = target->Size(), .clear = clear});
+    Painter(list, {}).FillTriangles(Brush{.color = color}, corners, kTriangles);
+    list.Finish();
+    EXPECT_TRUE(renderer.DrawNow(list));
+  };
+  const Color red{1, 0, 0, 1};
+  const Color blue{0, 0, 1, 1};
+  // The left half of each is drawn, over a lilac ground for those that clear.
+  for (const int channels : {1, 4, 1}) {
+    auto last = std::make_shared<TargetTexture>(Vec2(64, 32), channels);
+    drawInto(last, Color{0.5f, 0.4f, 1, 1}, red);
+    last.reset();
+
+    for (const auto& [width, target] : {std::pair{64, 4}, {64, 1}, {48, 4}}) {
+      const auto next = std::make_shared<TargetTexture>(Vec2(width, 32), target);
+      drawInto(next, std::nullopt, blue);
+      const Bitmap pixels = renderer.ReadBack(next);
+      ASSERT_EQ(pixels.size, glm::ivec2(width, 32));
+      const auto at = [&](int x) {
+        const uint8_t* pixel = pixels.At(x, 16);
+        return fmt::format("{} {} {} {}", pixel[0], pixel[1], pixel[2], pixel[3]);
+      };
+      EXPECT_EQ(at(40), "0 0 0 0") << channels << " then " << width << " x " << target;
+      EXPECT_EQ(at(8), target == 1 ? "0 0 0 0" : "0 0 255 255") << channels << " then " << width << " x " << target;
+    }
+  }
+}
+
 TEST_F(RendererTest, TwoPicturesLightTheSecondsEdgeFromWithinWhenAskedTo) {
   // A grey picture cut by a mask whose middle square, 16 to 48 on both axes, is on.
   const auto picture = std::make_shared<TargetTexture>(Vec2(64, 64));
