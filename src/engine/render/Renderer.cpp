@@ -27,6 +27,9 @@ constexpr Color kBlack{0, 0, 0, 1};
 constexpr std::int64_t kFramesBeforeRest = 300;
 /// ...unless it is small: those come and go too often, as blinking eyes do, to wait for a decode each time.
 constexpr size_t kLeastBytesThatRest = 256 * 1024;
+/// A picture that no frame has drawn since it was loaded rests sooner: a screen loads many that it shows only later
+/// or never, such as a hidden language's title or a panel that is not open.
+constexpr std::int64_t kFramesBeforeFirstRest = 60;
 constexpr std::int64_t kFramesBetweenRests = 60;
 /// How long the last frame stays at most while the next one's pictures are decoded again; then it shows without them.
 constexpr std::chrono::milliseconds kLongestWaitForPictures{500};
@@ -266,8 +269,10 @@ struct Renderer::Output {
     if (now - lastRest < kFramesBetweenRests) return;
     lastRest = now;
     for (const auto& texture : Texture::ThoseThatMayRest()) {
-      if (texture->lastDrawn < 0) texture->lastDrawn = now;
-      if (texture->IsResting() || now - texture->lastDrawn < kFramesBeforeRest ||
+      if (texture->firstSeen < 0) texture->firstSeen = now;
+      const bool wasDrawn = texture->lastDrawn >= 0;
+      const std::int64_t unseenFor = now - (wasDrawn ? texture->lastDrawn : texture->firstSeen);
+      if (texture->IsResting() || unseenFor < (wasDrawn ? kFramesBeforeRest : kFramesBeforeFirstRest) ||
           texture->StoredBytes() < kLeastBytesThatRest) {
         continue;
       }

@@ -63,8 +63,10 @@ class Texture : public Asset {
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
   /// back, or once it is known that they cannot come back: then the picture draws as nothing, and the log says why.
   bool Wake(bool wait = false);
-  /// The frame that last listed it for drawing; below zero until the renderer has first seen it.
+  /// The frame that last listed it for drawing; below zero until a frame has.
   std::int64_t lastDrawn = -1;
+  /// The frame at which the renderer first looked whether it could rest; below zero until then.
+  std::int64_t firstSeen = -1;
 
  protected:
   /// Takes pixels with straight alpha and keeps only the part that shows something.

@@ -44,9 +44,32 @@ class RendererTest : public testing::Test {
     return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
   }
 
+  /// A white picture read from a file, which may rest, in the stage's assets as `name`.
+  std::shared_ptr<Sprite> WhitePictureThatMayRest(const std::string& name) {
+    if (whitePng.empty()) {
+      const TempFolder folder;
+      Bitmap white({300, 300});
+      std::ranges::fill(white.bytes, 255);
+      white.SavePng(folder.path / "white.png");
+      whitePng = *ReadFile(folder.path / "white.png");
+    }
+    auto picture = std::make_shared<Sprite>(std::string_view(whitePng), 1);
+    Texture::LetRest(picture, [bytes = whitePng] { return bytes; });
+    stage.assets[name] = picture;
+    return picture;
+  }
+
+  void Play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      stage.world.Step();
+      renderer.Draw();
+    }
+  }
+
   Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {100, 200}}};
   Stage stage;
   Renderer& renderer = Get<Renderer>();
+  std::string whitePng;
 };
 
 TEST_F(RendererTest, DrawsAFrameOnlyWhenItDiffers) {
@@ -195,33 +218,44 @@ TEST_F(RendererTest, ADisabledCameraDrawsWhenToldAndOnlyWhenItsViewChanged) {
 }
 
 TEST_F(RendererTest, APictureThatNoFrameDrawsRestsAndComesBackWhenItShows) {
-  const TempFolder folder;
-  Bitmap white({300, 300});
-  std::ranges::fill(white.bytes, 255);
-  white.SavePng(folder.path / "white.png");
-  const std::string bytes = *ReadFile(folder.path / "white.png");
-  const auto picture = std::make_shared<Sprite>(std::string_view(bytes), 1);
-  Texture::LetRest(picture, [bytes] { return bytes; });
-  stage.assets["white"] = picture;
+  const auto picture = WhitePictureThatMayRest("white");
   stage.Open("- {name: Picture, Canvas: {}, Image: {sprite: white}}");
   const auto node = FindNode("Picture");
 
-  const auto play = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      stage.world.Step();
-      renderer.Draw();
-    }
-  };
-  play(400);
+  Play(400);
   EXPECT_FALSE(picture->IsResting());
   node->SetActive(false);
-  play(400);
+  Play(400);
   EXPECT_TRUE(picture->IsResting());
 
   node->SetActive(true);
   stage.world.Step();
   EXPECT_EQ(ColorAt(50, 100), "ffffff");
   EXPECT_FALSE(picture->IsResting());
+}
+
+TEST_F(RendererTest, APictureLoadedButNeverDrawnRestsSoonerThanOneThatWasShown) {
+  const auto shown = WhitePictureThatMayRest("shown");
+  const auto hidden = WhitePictureThatMayRest("hidden");
+  stage.Open(R"(
+- {name: Shown, Canvas: {}, Image: {sprite: shown}}
+- {name: Hidden, Canvas: {}, Image: {sprite: hidden}}
+)");
+  const auto shownNode = FindNode("Shown");
+  const auto hiddenNode = FindNode("Hidden");
+  hiddenNode->SetActive(false);
+  Play(150);
+  EXPECT_TRUE(hidden->IsResting());
+  EXPECT_FALSE(shown->IsResting());
+
+  shownNode->SetActive(false);
+  Play(150);
+  EXPECT_FALSE(shown->IsResting());  // Once drawn, it may well be shown again soon.
+
+  hiddenNode->SetActive(true);
+  stage.world.Step();
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_FALSE(hidden->IsResting());
 }
 
 TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem) {
