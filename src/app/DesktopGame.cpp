@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/FirstFrame.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Renderer.h"
@@ -46,6 +47,7 @@ void RunFrames(const engine::Window& window, engine::World& world) {
     if (engine::FrameNumber() == 1) {
       engine::LogInfo("The first frame is up");
       // Only now: while a thread loads a library, the loader holds up every thread that starts another.
+      engine::Get<engine::FirstFrame>().Arrived();
       engine::Get<engine::AudioMixer>().OpenDevice();
     }
     lastFrame = now;
@@ -71,6 +73,7 @@ void PlayOnDesktop(LaunchOptions options) {
   std::future<std::unique_ptr<localserver::Server>> startingServer;
   if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
   GameRun run(options, DesktopAccess::Real);
+  engine::Get<engine::FirstFrame>().Expect();
   game::PrepareStart();
   window.emplace(engine::Window::Options{.title = "Fablewick", .screenSize = options.screenSize});
   run.Show(*window);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/net/TransferThread.h"
+#include "engine/platform/FirstFrame.h"
 
 namespace engine {
 namespace {
@@ -26,21 +27,36 @@ double HttpTransfer::MeasureSilence() {
 
 void HttpTransfer::Abort(std::string reason) const {
   if (IsDone()) return;
-  Get<HttpClient>()._thread->Abort(*_state);
+  HttpClient& client = Get<HttpClient>();
+  if (client._thread) {
+    client._thread->Abort(*_state);
+  } else {
+    std::erase(client._unsent, _state);
+    _state->ended = true;
+  }
   _response.Resolve(HttpResponse{.error = std::move(reason)});
 }
 
-HttpClient::HttpClient() : _thread(std::make_unique<TransferThread>()) {}
+HttpClient::HttpClient() { StartSending(); }
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::StartSending() {
+  if (_thread || Get<FirstFrame>().IsAwaited()) return;
+  _thread = std::make_unique<TransferThread>();
+  for (auto& state : std::exchange(_unsent, {})) _thread->Add(std::move(state));
+}
+
 HttpTransfer HttpClient::Start(HttpRequest request) {
   const HttpTransfer transfer(std::move(request), ++_startedCount);
-  if (_isNetworkReachable) {
-    _thread->Add(transfer._state);
-  } else {
+  StartSending();
+  if (!_isNetworkReachable) {
     transfer._state->response.error = "The network is unreachable";
     transfer._state->ended = true;
+  } else if (_thread) {
+    _thread->Add(transfer._state);
+  } else {
+    _unsent.push_back(transfer._state);
   }
   _transfers.push_back(transfer);
   return transfer;
@@ -48,6 +64,7 @@ HttpTransfer HttpClient::Start(HttpRequest request) {
 
 // Ends are noted before the frame, so that a quick reply cannot arrive in the very frame of its request.
 void HttpClient::Pump() {
+  StartSending();
   for (const HttpTransfer& transfer : std::exchange(_transfers, {})) {
     (transfer._state->ended ? _ended : _transfers).push_back(transfer);
   }
@@ -71,7 +88,9 @@ void HttpClient::AbortSilentTransfers() {
 }
 
 bool HttpClient::IsBusy() const {
-  const auto inFlight = std::ranges::count_if(_transfers, [](const auto& transfer) { return !transfer._state->ended; });
+  const auto inFlight = std::ranges::count_if(_transfers, [this](const auto& transfer) {
+    return !transfer._state->ended && std::ranges::find(_unsent, transfer._state) == _unsent.end();
+  });
   return inFlight > 0 && (!countStalled || inFlight > countStalled());
 }
 

@@ -40,7 +40,8 @@ class HttpTransfer {
 };
 
 /// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive in a later frame, and
-/// those of one frame in the order of their requests. A request that hears nothing for a minute fails.
+/// those of one frame in the order of their requests. A request that hears nothing for a minute fails. Requests made
+/// while the first frame is awaited go out once it is up: loading the HTTP library would hold up the window.
 class HttpClient : public System {
  public:
   HttpClient();
@@ -63,9 +64,13 @@ class HttpClient : public System {
 
  private:
   friend class HttpTransfer;
+  /// Starts the transfer thread, unless the first frame is awaited, and hands it the requests that waited.
+  void StartSending();
   void AbortSilentTransfers();
 
+  /// Null until the first request may go out.
   std::unique_ptr<TransferThread> _thread;
+  std::vector<std::shared_ptr<TransferState>> _unsent;
   std::vector<HttpTransfer> _transfers;
   std::vector<HttpTransfer> _ended;
   std::int64_t _startedCount = 0;

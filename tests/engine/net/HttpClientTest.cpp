@@ -1,3 +1,4 @@
+#include "engine/platform/FirstFrame.h"
 #include "tests/engine/assets/HostedContentTest.h"
 #include "tests/engine/net/SelfSignedServer.h"
 
@@ -66,6 +67,23 @@ TEST_F(HttpClientTest, AnUnansweredRequestCanBeAbortedOrElseTimesOut) {
   EXPECT_THAT(Fetch(server.BaseUrl() + "slow.txt").error, testing::HasSubstr("in time"));
   EXPECT_NEAR(RealTime(), 61, 0.1);
   server.ClearFaults();
+}
+
+TEST_F(HttpClientTest, RequestsMadeWhileTheFirstFrameIsAwaitedGoOutOnceItIsUp) {
+  WriteFileAtomically(host / "hello.txt", "Привет");
+  Get<FirstFrame>().Expect();
+  const HttpTransfer early = Get<HttpClient>().Start(HttpRequest::Get(server.BaseUrl() + "hello.txt"));
+  const HttpTransfer dropped = Get<HttpClient>().Start(HttpRequest::Get(server.BaseUrl() + "missing.txt"));
+  dropped.Abort();
+  world.RunFor(0.5s);
+  EXPECT_FALSE(early.IsDone());
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+  EXPECT_EQ(dropped.Response().Value().outcome, TransferOutcome::ConnectionError);
+
+  Get<FirstFrame>().Arrived();
+  EXPECT_EQ(world.Await(early.Response()).body, "Привет");
+  EXPECT_EQ(world.Await(Get<HttpClient>().Send(HttpRequest::Get(server.BaseUrl() + "hello.txt"))).body, "Привет");
+  EXPECT_EQ(server.Requests().size(), 2);
 }
 
 // Callers rely on the exact form: the mail link puts back "%40" as "@".
