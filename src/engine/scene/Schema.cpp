@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 /// Filled before `main` and only read afterwards.
-std::unordered_map<std::string_view, const TypeInfo*>& Registry() {
-  static std::unordered_map<std::string_view, const TypeInfo*> registry;
+std::unordered_map<std::string_view, const TypeInfo& (*)()>& Registry() {
+  static std::unordered_map<std::string_view, const TypeInfo& (*)()> registry;
   return registry;
 }
 
@@ -64,12 +64,12 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*upcast)(void*)) {
 
 const TypeInfo* TypeInfo::Named(std::string_view name) {
   const auto found = Registry().find(name);
-  return found == Registry().end() ? nullptr : found->second;
+  return found == Registry().end() ? nullptr : &found->second();
 }
 
-bool TypeInfo::Register(const TypeInfo& type) {
-  if (Registry().try_emplace(type.name, &type).first->second == &type) return true;
-  std::fprintf(stderr, "two classes are registered as %s\n", std::string(type.name).c_str());
+bool TypeInfo::Register(std::string_view name, const TypeInfo& (*describe)()) {
+  if (Registry().try_emplace(name, describe).first->second == describe) return true;
+  std::fprintf(stderr, "two classes are registered as %s\n", std::string(name).c_str());
   std::abort();
 }
 

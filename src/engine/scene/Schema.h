@@ -46,7 +46,8 @@ struct TypeInfo {
 
   /// The registered component or table class of that name, or null.
   static const TypeInfo* Named(std::string_view name);
-  static bool Register(const TypeInfo& type);
+  /// Before `main`: `describe` runs when the class is first named, so that a start does not describe every class.
+  static bool Register(std::string_view name, const TypeInfo& (*describe)());
 
   std::string_view name;
   std::deque<FieldInfo> fields;
@@ -161,8 +162,9 @@ const TypeInfo& TypeOf() {
 
 /// Lets content name a component class. Write it in the class's source file, inside its namespace. Content names it
 /// as `ContentName` says: a class in a namespace of its own below `game` is written with that namespace.
-#define REGISTER_COMPONENT(Class) \
-  [[maybe_unused]] static const bool kRegistered##Class = ::engine::TypeInfo::Register(::engine::TypeOf<Class>())
+#define REGISTER_COMPONENT(Class)                         \
+  [[maybe_unused]] static const bool kRegistered##Class = \
+      ::engine::TypeInfo::Register(::engine::ContentName<Class>(), &::engine::TypeOf<Class>)
 
 /// Lets a document say `type: Class`, for a class that derives from `engine::Asset` and has a `Describe`.
 #define REGISTER_TABLE(Class) REGISTER_COMPONENT(Class)

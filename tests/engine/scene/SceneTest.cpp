@@ -48,7 +48,29 @@ class Witness : public Component {
 REGISTER_COMPONENT(Witness);
 }  // namespace Other
 
+/// Counts how often it is described.
+class Sleeper : public Component {
+ public:
+  static void Describe(Schema<Sleeper>& schema) {
+    ++descriptions;
+    schema.Field("word", &Sleeper::word);
+  }
+  static inline int descriptions = 0;
+  std::string word;
+};
+REGISTER_COMPONENT(Sleeper);
+
 using SceneTest = WorldTest;
+
+TEST(TypeInfo, AClassIsDescribedOnceWhenContentFirstNamesIt) {
+  EXPECT_EQ(Sleeper::descriptions, 0);
+  const TypeInfo* type = TypeInfo::Named("Sleeper");
+  ASSERT_EQ(type, &TypeOf<Sleeper>());
+  EXPECT_EQ(TypeInfo::Named("Sleeper"), type);
+  EXPECT_EQ(Sleeper::descriptions, 1);
+  EXPECT_NE(type->FindField("word"), nullptr);
+  EXPECT_EQ(TypeInfo::Named("Nobody"), nullptr);
+}
 
 TEST(Layer, OlderSceneDataNamesLayersByNumber) {
   EXPECT_EQ(Layer::Numbered(0), Layer());
