@@ -294,6 +294,15 @@ struct Renderer::Output {
   /// What each target that a camera drew into at once shows.
   std::map<const TargetTexture*, std::pair<std::weak_ptr<TargetTexture>, DrawList>> rendered;
 
+  /// What draws, as the last frame found it. A still screen keeps it, since walking every node each frame to find the
+  /// same would cost more than all the rest of a still frame.
+  std::optional<Scenery> scenery;
+
+  const Scenery& SceneryNow() {
+    if (!scenery || !scenery->StillHolds()) scenery.emplace();
+    return *scenery;
+  }
+
   /// Whether the shown frame is the last one written, with its shape, and that of the one being written.
   bool showsLastWritten = false;
   std::uint64_t lastWritten = 0;
@@ -319,7 +328,7 @@ void Renderer::Attach(Window& window) {
 
 void Renderer::Refresh(bool waitForPictures) {
   Output& output = *_output;
-  const Scenery scenery;
+  const Scenery& scenery = output.SceneryNow();
   const Window::Viewport viewport = output.window.ScreenViewport();
   if (output.IsStill(scenery, viewport)) {
     output.MatchDetail();

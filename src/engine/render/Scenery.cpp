@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TreeChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -55,10 +56,13 @@ class Roles {
   std::unordered_map<const TypeInfo*, Role> _byType;
 };
 
+std::tuple<SortingLayer, int, float> OrderOf(const Sorted& sorted) {
+  return {sorted.sortingLayer, sorted.sortingOrder, -sorted.GetNode().WorldPosition().z};
+}
+
 /// Something that sorts: a piece, or a draw group with its members.
 struct Item {
-  explicit Item(const Sorted& sorted)
-      : order(sorted.sortingLayer, sorted.sortingOrder, -sorted.GetNode().WorldPosition().z) {}
+  explicit Item(const Sorted& sorted) : order(OrderOf(sorted)) {}
   Item() = default;
 
   std::tuple<SortingLayer, int, float> order;
@@ -85,8 +89,12 @@ void Flatten(Item& group, const std::vector<const PictureMask*>& outerMasks, std
 
 class Scenery::Walk {
  public:
-  explicit Walk(Scenery& scenery) : _scenery(scenery) {
-    for (const auto& scene : Get<Scenes>().All()) VisitChildren(scene->Top(), {.group = &_world});
+  explicit Walk(Scenery& scenery) : _scenery(scenery), _reads(scenery._reads) {
+    _reads.treeChanges = TreeChanges::Count();
+    for (const auto& scene : Get<Scenes>().All()) {
+      _reads.sceneTops.push_back(&scene->Top());
+      VisitChildren(scene->Top(), {.group = &_world});
+    }
     Flatten(_world, {}, scenery._pieces);
     Flatten(_overlays, {}, scenery._pieces);
   }
@@ -129,25 +137,33 @@ class Scenery::Walk {
     const Role role = _roles.Of(component);
     if (role == Role::Canvas) EnterCanvas(static_cast<Canvas&>(component), context);
     if (!component.IsRunning()) return;
-    if (role == Role::Group) context.group = &context.group->members.emplace_back(static_cast<DrawGroup&>(component));
+    if (role == Role::Group) {
+      context.group = &context.group->members.emplace_back(static_cast<DrawGroup&>(component));
+      _reads.orders.emplace_back(&static_cast<DrawGroup&>(component), context.group->order);
+    }
     if (role == Role::MeshModifier) context.entry.modifier = &static_cast<MeshModifier&>(component);
     if (role == Role::GraphicGroup) {
       const auto& group = static_cast<GraphicGroup&>(component);
       context.entry.alpha *= Clamp01(group.alpha);
       context.entry.blocksTaps &= group.blocksTaps;
+      _reads.fades.push_back({&group, group.alpha, group.blocksTaps});
     }
   }
 
   void EnterCanvas(Canvas& canvas, Context& context) {
     const bool isRoot = !context.rootCanvas;
     if (isRoot) context.rootCanvas = &canvas;
+    _reads.canvases.push_back({&canvas, canvas.IsOverlay(), canvas.overrideSorting});
     if (!canvas.IsRunning() || (!isRoot && !context.canvasPiece)) {
       context.canvasPiece = nullptr;
     } else if (isRoot || canvas.overrideSorting) {
       canvas.Fit();
+      _reads.fitted.push_back(&canvas);
       Item& item = (context.rootCanvas->IsOverlay() ? _overlays : *context.group).members.emplace_back(canvas);
+      _reads.orders.emplace_back(&canvas, item.order);
       item.piece.canvas = context.rootCanvas;
       item.piece.layer = canvas.GetNode().GetLayer();
+      _reads.layers.emplace_back(&canvas.GetNode(), item.piece.layer);
       context.canvasPiece = &item.piece;
       context.entry.clip = kUnclipped;
     }
@@ -160,11 +176,17 @@ class Scenery::Walk {
       std::vector<const Camera*>& cameras = _scenery._cameras;
       cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
     }
-    if (role == Role::Mask) context.group->masks.push_back(&static_cast<PictureMask&>(component));
+    if (role == Role::Mask) {
+      const auto& mask = static_cast<PictureMask&>(component);
+      context.group->masks.push_back(&mask);
+      _reads.masks.push_back({&mask, mask.backOrder, mask.frontOrder});
+    }
     if (role == Role::Drawable) {
       const auto& drawable = static_cast<Drawable&>(component);
-      context.group->members.emplace_back(drawable).piece = {.drawable = &drawable,
-                                                             .layer = drawable.GetNode().GetLayer()};
+      Item& item = context.group->members.emplace_back(drawable);
+      item.piece = {.drawable = &drawable, .layer = drawable.GetNode().GetLayer()};
+      _reads.orders.emplace_back(&drawable, item.order);
+      _reads.layers.emplace_back(&drawable.GetNode(), item.piece.layer);
     }
     if (role == Role::Graphic && context.canvasPiece) {
       context.canvasPiece->graphics.emplace_back(context.entry).graphic = &static_cast<Graphic&>(component);
@@ -172,12 +194,45 @@ class Scenery::Walk {
   }
 
   Scenery& _scenery;
+  Reads& _reads;
   Roles& _roles = Get<Roles>();
   Item _world;
   Item _overlays;
 };
 
-Scenery::Scenery() { const Walk walk(*this); }
+Scenery::Scenery() {
+  const Walk walk(*this);
+  for (const Camera* camera : _cameras) _reads.cameraDepths.push_back(camera->depth);
+}
+
+bool Scenery::StillHolds() {
+  if (TreeChanges::Count() != _reads.treeChanges) return false;
+  for (Canvas* canvas : _reads.fitted) canvas->Fit();
+  return _reads.StillHold() &&
+         std::ranges::equal(_cameras, _reads.cameraDepths, {}, [](const Camera* camera) { return camera->depth; });
+}
+
+bool Scenery::Reads::StillHold() const {
+  // Placing a canvas may have moved it.
+  if (TreeChanges::Count() != treeChanges) return false;
+  const auto& scenes = Get<Scenes>().All();
+  const auto isTop = [](const auto& scene, const Node* top) { return &scene->Top() == top; };
+  return std::ranges::equal(scenes, sceneTops, isTop) &&
+         std::ranges::all_of(orders, [](const auto& read) { return OrderOf(*read.first) == read.second; }) &&
+         std::ranges::all_of(layers, [](const auto& read) { return read.first->GetLayer() == read.second; }) &&
+         std::ranges::all_of(fades,
+                             [](const Fade& read) {
+                               return read.group->alpha == read.alpha && read.group->blocksTaps == read.blocksTaps;
+                             }) &&
+         std::ranges::all_of(canvases,
+                             [](const CanvasKind& read) {
+                               return read.canvas->IsOverlay() == read.isOverlay &&
+                                      read.canvas->overrideSorting == read.overrideSorting;
+                             }) &&
+         std::ranges::all_of(masks, [](const MaskReach& read) {
+           return read.mask->backOrder == read.backOrder && read.mask->frontOrder == read.frontOrder;
+         });
+}
 
 bool Scenery::Piece::IsSeenBy(const Camera* camera) const {
   if (canvas && canvas->IsOverlay()) return !camera;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -10,13 +13,13 @@ namespace engine {
 class Camera;
 class Canvas;
 class Clipper;
-class Drawable;
 class Graphic;
-class PictureMask;
+class GraphicGroup;
+class Node;
 class VertexModifier;
 
 /// Everything in the loaded scenes that draws, in drawing order. Both the picture and the hit tests come from it, so
-/// they cannot disagree. It is a snapshot: use it at once and drop it.
+/// they cannot disagree. It is a snapshot: use it at once, or ask `StillHolds` before using it again.
 class Scenery {
  public:
   static constexpr int kUnclipped = -1;
@@ -46,6 +49,11 @@ class Scenery {
 
   Scenery();
 
+  /// Whether walking the scenes now would find just what this walk found, for far less than a walk: nothing in the
+  /// trees has changed (see `TreeChanges`), and none of the few values that their count leaves out, such as sorting
+  /// orders, layers, fades and camera depths. It first places the canvases again, as a walk does.
+  bool StillHolds();
+
   const std::vector<Piece>& Pieces() const { return _pieces; }
   /// The running cameras, by depth.
   const std::vector<const Camera*>& Cameras() const { return _cameras; }
@@ -61,9 +69,42 @@ class Scenery {
     int outer;
   };
 
+  /// What the walk read besides the trees' shape, to be compared with what they hold now.
+  struct Reads {
+    using Order = std::tuple<SortingLayer, int, float>;
+    struct Fade {
+      const GraphicGroup* group;
+      float alpha;
+      bool blocksTaps;
+    };
+    struct CanvasKind {
+      const Canvas* canvas;
+      bool isOverlay;
+      bool overrideSorting;
+    };
+    struct MaskReach {
+      const PictureMask* mask;
+      int backOrder;
+      int frontOrder;
+    };
+
+    bool StillHold() const;
+
+    std::uint64_t treeChanges = 0;
+    std::vector<const Node*> sceneTops;
+    std::vector<Canvas*> fitted;
+    std::vector<std::pair<const Sorted*, Order>> orders;
+    std::vector<std::pair<const Node*, Layer>> layers;
+    std::vector<Fade> fades;
+    std::vector<CanvasKind> canvases;
+    std::vector<MaskReach> masks;
+    std::vector<float> cameraDepths;
+  };
+
   std::vector<Piece> _pieces;
   std::vector<const Camera*> _cameras;
   std::vector<ClipLink> _clips;
+  Reads _reads;
 };
 
 }  // namespace engine

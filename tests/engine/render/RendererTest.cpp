@@ -16,6 +16,7 @@
 #include "engine/render/ShaderMaterial.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,60 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
     change();
     EXPECT_TRUE(renderer.Draw()) << what;
     EXPECT_NE(renderer.Capture().bytes, before.bytes) << what;
+  }
+}
+
+/// The renderer keeps what draws from one frame to the next while the trees keep their shape. Here each change is one
+/// that leaves the shape as it was, made straight to a field, and each frame must show what a renderer that never
+/// drew before would.
+TEST_F(RendererTest, AKeptListOfWhatDrawsFollowsOrdersLayersFadesMasksAndCameras) {
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 100, cullingMask: [Default]}}
+- {name: Second, Camera: {orthographicSize: 100, depth: -1, background: "#00f"}}
+- {name: Back, Canvas: {mode: camera, camera: Eye}, Image: {color: "#f00"}}
+- name: Front
+  Canvas: {mode: camera, camera: Eye, sortingOrder: 1}
+  GraphicGroup: {}
+  children:
+    - {name: Patch, rect: {left: 0, bottom: 0, width: 50, height: 50}, Image: {color: "#0f0"}}
+    - name: Inner
+      rect: {left: 0, right: 0, top: 0, bottom: 0}
+      Canvas: {sortingOrder: -5}
+      children:
+        - {name: Dot, rect: {left: 60, bottom: 0, width: 20, height: 20}, Image: {color: "#ff0"}}
+- name: Sparks
+  children:
+    - {name: Near, position: [0, 0, 1], Mesh: {size: [30, 30], color: "#fff"}}
+- {name: Far, position: [0, 0, 2], Mesh: {size: [30, 30], color: "#888"}}
+- name: Card
+  position: [0, 60, 0]
+  DrawGroup: {}
+  PictureMask: {size: [20, 20]}
+  children:
+    - {name: Cover, Mesh: {size: [40, 40], color: "#0ff", sortingOrder: 5, masking: inside}}
+)");
+  Node& front = *FindNode("Front");
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"a scale that brings what lies below nearer", [] { FindNode("Sparks")->SetScale({1, 1, 3}); }},
+      {"a group's alpha", [&] { front.Get<GraphicGroup>()->alpha = 0.5f; }},
+      {"a canvas inside another that sorts by itself",
+       [] { FindNode("Inner")->Get<Canvas>()->overrideSorting = true; }},
+      {"a mask's reach", [] { FindNode("Card")->Get<PictureMask>()->frontOrder = 1; }},
+      {"a layer", [&] { front.SetLayer(Layer("Far")); }},
+      {"a canvas's order", [] { FindNode("Back")->Get<Canvas>()->sortingOrder = 2; }},
+      {"a drawable's order", [] { FindNode("Far")->Get<Mesh>()->sortingOrder = 3; }},
+      {"a camera's depth", [] { FindNode("Second")->Get<Camera>()->depth = 1; }},
+  };
+  renderer.Draw();
+  for (const auto& [what, change] : changes) {
+    const Bitmap before = renderer.Capture();
+    change();
+    renderer.Draw();
+    const Bitmap shown = renderer.Capture();
+    EXPECT_NE(shown.bytes, before.bytes) << what;
+    Renderer fresh;
+    fresh.Attach(window);
+    EXPECT_EQ(shown.bytes, fresh.Capture().bytes) << what;
   }
 }
 
