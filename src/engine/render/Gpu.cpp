@@ -370,7 +370,10 @@ size_t Gpu::DropOldSpares() {
 
 void Gpu::CollectGarbage() {
   size_t freed = 0;
-  for (auto entry = _residents.begin(); entry != _residents.end();) {
+  // Read before looking, so that one that goes meanwhile is found the next time.
+  const std::uint64_t gone = Texture::Gone();
+  const bool mayHaveGone = std::exchange(_texturesGone, gone) != gone;
+  for (auto entry = mayHaveGone ? _residents.begin() : _residents.end(); entry != _residents.end();) {
     if (entry->second.owner.expired()) {
       Surface& surface = entry->second.surface;
       if (surface.framebuffer == 0) freed += surface.Bytes();

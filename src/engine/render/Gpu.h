@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,6 +125,8 @@ class Gpu {
   std::map<const Shader::Definition*, Program> _shaderPrograms;
   Program _blurProgram;
   std::map<const Texture*, Resident> _residents;
+  /// `Texture::Gone` when the residents were last looked through for those whose owner went.
+  std::uint64_t _texturesGone = std::numeric_limits<std::uint64_t>::max();
   /// Those of the list that is being carried out.
   const std::map<const Texture*, float>* _densities = nullptr;
   Vec2 _pixelsPerUnit{1, 1};

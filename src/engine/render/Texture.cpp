@@ -30,6 +30,7 @@ void MultiplyByAlpha(uint8_t* pixels, size_t count) {
 
 /// How many of a picture file's pixels, across and down, make one stored pixel: see `Texture::ShowAt`.
 std::atomic<int> gShrink{1};
+std::atomic<std::uint64_t> gTexturesGone{0};
 constexpr int kMostShrink = 4;
 
 /// Stores a picture file's rows as they are decoded: multiplied by alpha, each `shrink` x `shrink` block of them
@@ -142,6 +143,10 @@ std::vector<std::weak_ptr<Texture>>& Restful() {
 }
 
 }  // namespace
+
+Texture::~Texture() { gTexturesGone.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t Texture::Gone() { return gTexturesGone.load(std::memory_order_relaxed); }
 
 std::shared_ptr<Texture> Texture::Editable(Bitmap pixels) {
   auto texture = std::make_shared<Texture>();

@@ -26,8 +26,13 @@ class Texture : public Asset {
   /// Gives a picture file's bytes again; it may be called on any thread and throws when they cannot be read.
   using Reread = std::function<std::string()>;
 
+  ~Texture() override;
+
   /// A texture that keeps its pixels (multiplied by alpha) so that they can be changed.
   static std::shared_ptr<Texture> Editable(Bitmap pixels);
+  /// How many textures have gone so far, on any thread: those who hold them by weak pointer need look for the dead
+  /// ones only once it has moved.
+  static std::uint64_t Gone();
 
   /// In authored pixels, however many are stored.
   Vec2 Size() const { return _size; }
