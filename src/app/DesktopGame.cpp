@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/core/Game.h"
 #include "localserver/Server.h"
 
@@ -74,8 +75,12 @@ void PlayOnDesktop(LaunchOptions options) {
   if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
   GameRun run(options, DesktopAccess::Real);
   engine::Get<engine::FirstFrame>().Expect();
-  game::PrepareStart();
-  window.emplace(engine::Window::Options{.title = "Fablewick", .screenSize = options.screenSize});
+  window.emplace(engine::Window::Options{
+      .title = "Fablewick", .screenSize = options.screenSize, .whileOpening = [](float pixelsPerUnit) {
+        // Decoded at the detail that the window shows, and no more.
+        engine::Texture::ShowAt(pixelsPerUnit);
+        game::PrepareStart();
+      }});
   run.Show(*window);
   if (startingServer.valid()) {
     server = startingServer.get();

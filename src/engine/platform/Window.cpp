@@ -55,9 +55,13 @@ Window::Window(const Options& options) : _screenSize(options.screenSize) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const glm::ivec2 size = FirstSize(options);
+  if (options.whileOpening) {
+    const Vec2 shown = Vec2(FitInto(_screenSize, Vec2(size))) / Vec2(_screenSize);
+    options.whileOpening(std::min(shown.x, shown.y));
+  }
   SDL_GL_LoadLibrary(nullptr);  // Kept until the process ends: Mesa leaks when it is unloaded.
 
-  const glm::ivec2 size = FirstSize(options);
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (_window) _context = SDL_GL_CreateContext(_window);

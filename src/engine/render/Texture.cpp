@@ -183,7 +183,8 @@ void Texture::StoreTrimmed(Bitmap pixels) {
 }
 
 glm::ivec2 Texture::StoreDecoded(std::string_view bytes) {
-  Bitmap::Visible visible = Decoded(bytes, gShrink);
+  _shrink = gShrink;
+  Bitmap::Visible visible = Decoded(bytes, _shrink);
   const glm::ivec2 whole = visible.wholeSize;
   StoreVisible(std::move(visible));
   return whole;
@@ -203,6 +204,7 @@ void Texture::LetRest(const std::shared_ptr<Texture>& texture, Reread reread) {
   texture->_reread = std::move(reread);
   std::erase_if(Restful(), [](const auto& one) { return one.expired(); });
   Restful().push_back(texture);
+  if (texture->_shrink > gShrink) texture->Rest();
 }
 
 std::vector<std::shared_ptr<Texture>> Texture::ThoseThatMayRest() {
@@ -224,9 +226,10 @@ void Texture::Rest() {
 bool Texture::Wake(bool wait) {
   if (!_isResting || !_reread) return true;
   if (!_waking.valid()) {
-    _waking = std::async(std::launch::async, [reread = _reread] {
+    _shrink = gShrink;
+    _waking = std::async(std::launch::async, [reread = _reread, shrink = _shrink] {
       const DecodeTurn turn;
-      return Decoded(reread(), gShrink);
+      return Decoded(reread(), shrink);
     });
   }
   if (!wait && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;

@@ -56,7 +56,8 @@ class Texture : public Asset {
   /// How many of a picture file's pixels, across and down, make one stored pixel at the present detail: 1, 2 or 4.
   /// What is drawn once and kept, such as masks, can be made at the same detail.
   static int Shrink();
-  /// Lets a picture decoded by `StoreDecoded` rest; call it on the main thread.
+  /// Lets a picture decoded by `StoreDecoded` rest; call it on the main thread. One decoded at less detail than the
+  /// window now shows, as those decoded while the window opened may be, rests at once, to be decoded again when drawn.
   static void LetRest(const std::shared_ptr<Texture>& texture, Reread reread);
   /// Those that may rest and still exist.
   static std::vector<std::shared_ptr<Texture>> ThoseThatMayRest();
@@ -90,6 +91,8 @@ class Texture : public Asset {
   Reread _reread;
   std::future<Bitmap::Visible> _waking;
   bool _isResting = false;
+  /// That of `Shrink` when it was last decoded.
+  int _shrink = 1;
   glm::ivec2 _storedSize{1, 1};
   Rect _content{{0, 0}, {1, 1}};
   bool _editable = false;

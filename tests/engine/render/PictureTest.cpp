@@ -221,5 +221,21 @@ TEST(PictureTest, ARestingPictureComesBackAsItWasOrElseDrawsAsNothing) {
   EXPECT_THAT(errors[0], testing::HasSubstr("the bundle is damaged"));
 }
 
+TEST(PictureTest, APictureDecodedAtLessDetailThanTheWindowNowShowsIsDecodedAgainWhenDrawn) {
+  const TempFolder folder;
+  const std::string bytes = Png(WithDot({70, 20}, {80, 30}), folder);
+  const auto reread = [bytes] { return bytes; };
+  Texture::ShowAt(0.25f);
+  const auto early = std::make_shared<Sprite>(std::string_view(bytes), 1);
+  Texture::ShowAt(1);
+  const auto late = std::make_shared<Sprite>(std::string_view(bytes), 1);
+  Texture::LetRest(early, reread);
+  Texture::LetRest(late, reread);
+  EXPECT_TRUE(early->IsResting());
+  EXPECT_FALSE(late->IsResting());
+  EXPECT_TRUE(early->Wake(true));
+  EXPECT_EQ(early->Pixels().bytes, late->Pixels().bytes);
+}
+
 }  // namespace
 }  // namespace engine
