@@ -46,6 +46,7 @@ void RunFrames(const engine::Window& window, engine::World& world) {
     world.Step(engine::Seconds(std::min(now - lastFrame, kLongestFrame)).count());
     if (!world.IsPaused()) engine::Guarded(nullptr, [] { engine::Get<engine::Renderer>().Draw(); });
     if (engine::FrameNumber() == 1) {
+      engine::Get<engine::Renderer>().WaitUntilShown();
       engine::LogInfo("The first frame is up");
       // Only now: while a thread loads a library, the loader holds up every thread that starts another.
       engine::Get<engine::FirstFrame>().Arrived();

@@ -127,7 +127,8 @@ void SetStencil(Stencil stencil) {
   glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Write ? GL_REPLACE : GL_KEEP);
 }
 
-void SetScissor(const std::optional<Rect>& box, Vec2 targetSize, Vec2 pixelsPerUnit) {
+/// `origin` is where the target lies in what is drawn into.
+void SetScissor(const std::optional<Rect>& box, Vec2 targetSize, Vec2 pixelsPerUnit, glm::ivec2 origin) {
   Switch(GL_SCISSOR_TEST, box.has_value());
   if (!box) return;
   const auto toPixels = [&](Vec2 point) {
@@ -135,7 +136,7 @@ void SetScissor(const std::optional<Rect>& box, Vec2 targetSize, Vec2 pixelsPerU
   };
   const glm::ivec2 corner = toPixels(box->min);
   const glm::ivec2 size = glm::max(toPixels(box->max) - corner, 0);
-  glScissor(corner.x, corner.y, size.x, size.y);
+  glScissor(origin.x + corner.x, origin.y + corner.y, size.x, size.y);
 }
 
 void ResetState() {
@@ -404,31 +405,57 @@ void Gpu::TrimWhenSettled(size_t churnedBytes) {
   malloc_trim(0);
 }
 
-void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit) {
+void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit, std::optional<Window::Viewport> window) {
   CollectGarbage();  // A new texture may live at the address of a dead one.
   _densities = &list.Densities();
   _pixelsPerUnit = pixelsPerUnit;
+  _window = window;
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  if (_window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearTo({0, 0, 0, 1});  // The bars beside the screen.
+  }
   for (const DrawList::Pass& pass : list.Passes()) DrawPass(pass, pixelsPerUnit);
   _densities = nullptr;
+  _window.reset();
+}
+
+bool Gpu::CanDrawIntoWindow(const DrawList& list) {
+  return std::ranges::none_of(list.Passes(), [](const DrawList::Pass& pass) {
+    return !pass.target && (pass.blur > 0 || pass.soften != Vec2(0) ||
+                            std::ranges::any_of(pass.batches, [](const DrawList::Batch& batch) {
+                              return batch.paint.stencil != Stencil::Ignore;
+                            }));
+  });
 }
 
 void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
   const auto* drawnInto = dynamic_cast<const TargetTexture*>(pass.target.get());
   const int channels = drawnInto ? drawnInto->channels : Bitmap::kRgba;
   const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pass.size * pixelsPerUnit)), 1);
+  const bool intoWindow = !pass.target && _window;
   Surface& target = pass.target ? TargetOf(pass.target, size, channels) : _frame;
-  target.DrawInto(size, channels);
-  if (pass.clear) ClearTo(*pass.clear);
+  const glm::ivec2 origin = intoWindow ? _window->origin : glm::ivec2(0);
+  if (intoWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(origin.x, origin.y, size.x, size.y);
+  } else {
+    target.DrawInto(size, channels);
+  }
+  if (pass.clear) {
+    // In the window, only where the screen lies.
+    SetScissor(intoWindow ? std::optional(Rect{{0, 0}, pass.size}) : std::nullopt, pass.size, pixelsPerUnit, origin);
+    ClearTo(*pass.clear);
+  }
   glEnable(GL_BLEND);
   for (const DrawList::Batch& batch : pass.batches) {
     if (batch.paint.stencil == Stencil::Clear) {
       target.ClearStencil();
     } else if (!pass.target || batch.paint.texture != pass.target) {
-      DrawBatch(batch, pass.size, pixelsPerUnit);
+      DrawBatch(batch, pass.size, pixelsPerUnit, origin);
     }
   }
   ResetState();
@@ -447,7 +474,7 @@ void Gpu::LimitPassesInFlight() {
   beforeLast = std::exchange(last, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
-void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit) {
+void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit, glm::ivec2 origin) {
   const Paint& paint = batch.paint;
   for (const Texture* texture : {paint.texture.get(), paint.secondTexture.get()}) {
     if (texture && texture->IsResting()) return;  // Its picture could not be read again.
@@ -471,7 +498,7 @@ void Gpu::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPe
     glUniform4fv(program.values, static_cast<GLsizei>(paint.values.size()), &paint.values[0].x);
   SetBlend(paint);
   SetStencil(paint.stencil);
-  SetScissor(paint.clip.box, targetSize, pixelsPerUnit);
+  SetScissor(paint.clip.box, targetSize, pixelsPerUnit, origin);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
 }
@@ -577,6 +604,8 @@ void Gpu::ShowFrame(const Window::Viewport& viewport) {
   ResetState();
   LimitPassesInFlight();
 }
+
+void Gpu::Finish() { glFinish(); }
 
 Bitmap Gpu::ReadFrame() {
   Bitmap frame(_frame.size);

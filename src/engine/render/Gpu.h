@@ -24,13 +24,19 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  /// Draws into the kept frame and into render textures, at `pixelsPerUnit` of their sizes.
-  void Execute(const DrawList& list, Vec2 pixelsPerUnit);
+  /// Draws into the kept frame and into render textures, at `pixelsPerUnit` of their sizes. With `window`, what
+  /// goes to the screen is drawn straight into that part of the window instead, and the kept frame stays as it was.
+  void Execute(const DrawList& list, Vec2 pixelsPerUnit, std::optional<Window::Viewport> window = std::nullopt);
+  /// Whether what the list draws to the screen can go straight into the window: it needs nothing of the kept
+  /// frame, which it would blur or cut out with a stencil.
+  static bool CanDrawIntoWindow(const DrawList& list);
   /// What a render texture holds, at one byte a channel, top row first. Empty before it is drawn into.
   Bitmap ReadTexture(const std::shared_ptr<Texture>& texture);
   /// Copies the kept frame into the window, with black bars around it.
   void ShowFrame(const Window::Viewport& viewport);
   Bitmap ReadFrame();
+  /// Waits until all that was asked of the GPU is done.
+  void Finish();
   /// Frees the memory of textures that no longer exist.
   void CollectGarbage();
   /// Frees the GPU's copy of a texture, which is uploaded again when it is next drawn.
@@ -114,7 +120,8 @@ class Gpu {
   /// that it ever had queued: a busy screen, such as the shelf with a target for each card, would leave tens of
   /// megabytes behind for the rest of the run.
   void LimitPassesInFlight();
-  void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit);
+  /// `origin` is where the target lies in what is drawn into: in the window, where the screen lies.
+  void DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, Vec2 pixelsPerUnit, glm::ivec2 origin);
   void Blur(Surface& target, float amount);
   void Soften(Surface& target, Vec2 stride);
   void UseBlurProgram();
@@ -129,6 +136,8 @@ class Gpu {
   std::uint64_t _texturesGone = std::numeric_limits<std::uint64_t>::max();
   /// Those of the list that is being carried out.
   const std::map<const Texture*, float>* _densities = nullptr;
+  /// Where the screen's passes of the list that is being carried out go in the window, if not into the kept frame.
+  std::optional<Window::Viewport> _window;
   Vec2 _pixelsPerUnit{1, 1};
   Surface _frame;
   bool _isSoftware = false;

@@ -288,6 +288,10 @@ struct Renderer::Output {
   DrawList next;
   Window::Viewport viewport;
   bool isShown = false;
+  /// The first frame is drawn straight into the window, which spares it a pass and a copy; the kept frame, which a
+  /// window that was uncovered or a capture shows, catches up with the next refresh.
+  bool hasDrawn = false;
+  bool isKeptFrameBehind = false;
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
   std::int64_t lastRest = 0;
   float shownAt = 0;
@@ -326,8 +330,9 @@ void Renderer::Attach(Window& window) {
   _output->MatchDetail();
 }
 
-void Renderer::Refresh(bool waitForPictures) {
+void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
   Output& output = *_output;
+  if (std::exchange(output.isKeptFrameBehind, false)) output.gpu.Execute(output.drawn, output.PixelsPerUnit());
   const Scenery& scenery = output.SceneryNow();
   const Window::Viewport viewport = output.window.ScreenViewport();
   if (output.IsStill(scenery, viewport)) {
@@ -351,21 +356,28 @@ void Renderer::Refresh(bool waitForPictures) {
   output.showsLastWritten = true;
   output.next.Clear();
   output.viewport = viewport;
-  output.gpu.Execute(output.drawn, output.PixelsPerUnit());
+  output.isKeptFrameBehind =
+      mayDrawIntoWindow && !std::exchange(output.hasDrawn, true) && Gpu::CanDrawIntoWindow(output.drawn);
+  output.gpu.Execute(output.drawn, output.PixelsPerUnit(),
+                     output.isKeptFrameBehind ? std::optional(viewport) : std::nullopt);
   output.isShown = false;
 }
 
 bool Renderer::Draw() {
   if (!_output) return false;
-  Refresh();
+  Refresh(false, true);
   if (std::exchange(_output->isShown, true)) return false;
-  _output->gpu.ShowFrame(_output->viewport);
+  if (!_output->isKeptFrameBehind) _output->gpu.ShowFrame(_output->viewport);
   _output->window.Present();
   return true;
 }
 
 void Renderer::Invalidate() {
   if (_output) _output->isShown = false;
+}
+
+void Renderer::WaitUntilShown() {
+  if (_output) _output->gpu.Finish();
 }
 
 bool Renderer::DrawNow(const DrawList& list) {

@@ -28,6 +28,8 @@ class Renderer {
   bool Draw();
   /// Makes the next `Draw` show a frame in any case: for when the window was uncovered.
   void Invalidate();
+  /// Waits until the window shows all that was drawn: the GPU may still be drawing when `Draw` returns.
+  void WaitUntilShown();
 
   /// The screen as it is now, or a part of it, at the window's resolution. Throws without a window.
   Bitmap Capture(std::optional<Rect> part = {});
@@ -44,8 +46,9 @@ class Renderer {
  private:
   struct Output;
   /// Brings the kept frame up to date, unless it waits for pictures that are coming back from rest. With
-  /// `waitForPictures`, it waits here for them instead.
-  void Refresh(bool waitForPictures = false);
+  /// `waitForPictures`, it waits here for them instead. With `mayDrawIntoWindow`, the first frame goes straight into
+  /// the window when it can, and into the kept frame with the next.
+  void Refresh(bool waitForPictures = false, bool mayDrawIntoWindow = false);
 
   std::unique_ptr<Output> _output;
 };

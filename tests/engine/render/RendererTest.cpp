@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "engine/platform/Files.h"
@@ -187,6 +189,52 @@ TEST_F(RendererTest, AStillFrameShowsThatADrawableHasGone) {
   EXPECT_TRUE(renderer.Draw());
   EXPECT_EQ(ColorAt(50, 100), "ff0000");
   EXPECT_FALSE(renderer.Draw());
+}
+
+/// The first frame is drawn straight into the window rather than into the kept frame and copied: it must land where
+/// the copy would, between the bars, and clip as it would. Captures and an uncovered window show the kept frame.
+TEST(FirstFrameTest, GoesStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
+  // The screen is 100 x 200, so the window shows it from x = 50 to 150, with bars on either side.
+  Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {200, 200}}};
+  Stage stage;
+  Renderer renderer;
+  renderer.Attach(window);
+  stage.Open(R"(
+- name: Panel
+  Canvas: {}
+  Image: {color: [0, 0, 1, 1]}
+  children:
+    - name: LeftHalf
+      rect: {left: 0, bottom: 0, width: 50, height: 100}
+      Clipper: {}
+      children:
+        - {name: Box, rect: {left: 0, bottom: 0, width: 100, height: 100}, Image: {color: [1, 0, 0, 1]}}
+)");
+  const auto windowColorAt = [](int x, int y) {
+    std::array<uint8_t, 4> pixel{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
+  };
+  const auto keptColorAt = [&](int x, int y) {
+    const Bitmap pixel = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
+    return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+  };
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_EQ(windowColorAt(25, 50), "000000");
+  EXPECT_EQ(windowColorAt(75, 50), "ff0000");
+  EXPECT_EQ(windowColorAt(125, 50), "0000ff");
+  EXPECT_EQ(windowColorAt(100, 150), "0000ff");
+  EXPECT_EQ(windowColorAt(175, 50), "000000");
+
+  stage.world.Step();
+  EXPECT_FALSE(renderer.Draw());
+  EXPECT_EQ(keptColorAt(25, 50), "ff0000");
+  EXPECT_EQ(keptColorAt(75, 50), "0000ff");
+  renderer.Invalidate();
+  EXPECT_TRUE(renderer.Draw());
+  EXPECT_EQ(windowColorAt(75, 50), "ff0000");
+  EXPECT_EQ(windowColorAt(125, 50), "0000ff");
 }
 
 TEST_F(RendererTest, ATrimmedPictureKeepsItsPlace) {
