@@ -246,7 +246,7 @@ void Gpu::Surface::ClearStencil() {
   glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-Gpu::Gpu() {
+Gpu::Gpu(std::filesystem::path programFolder) : _programStore(std::move(programFolder)) {
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
   glGenBuffers(static_cast<GLsizei>(_buffers.size()), _buffers.data());
@@ -272,13 +272,19 @@ Gpu::~Gpu() {
 }
 
 Gpu::Program Gpu::Link(const std::string& defines, const char* vertex, const char* fragment) {
-  const GLuint id = glCreateProgram();
-  for (const GLuint shader :
-       {Compile(GL_VERTEX_SHADER, defines, vertex), Compile(GL_FRAGMENT_SHADER, defines, fragment)}) {
-    glAttachShader(id, shader);
-    glDeleteShader(shader);
+  const std::string sources = defines + '\0' + vertex + '\0' + fragment;
+  GLuint id = _programStore.Load(sources);
+  if (id == 0) {
+    id = glCreateProgram();
+    for (const GLuint shader :
+         {Compile(GL_VERTEX_SHADER, defines, vertex), Compile(GL_FRAGMENT_SHADER, defines, fragment)}) {
+      glAttachShader(id, shader);
+      glDeleteShader(shader);
+    }
+    glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    glLinkProgram(id);
+    _programStore.Keep(id, sources);
   }
-  glLinkProgram(id);
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, "pictures[1]"), 1);
   return {.id = id,

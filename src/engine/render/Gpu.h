@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ProgramStore.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ namespace engine {
 /// dropped on any thread and may outlive the window. Needs the window's context to be current.
 class Gpu {
  public:
-  Gpu();
+  /// Programs are kept in `programFolder` for later runs, unless it is empty.
+  explicit Gpu(std::filesystem::path programFolder = {});
   ~Gpu();
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
@@ -95,7 +98,8 @@ class Gpu {
     int values = -1;
   };
 
-  static Program Link(const std::string& defines, const char* vertex, const char* fragment);
+  /// Loads the program from the store, or else compiles and keeps it.
+  Program Link(const std::string& defines, const char* vertex, const char* fragment);
   /// The program for a batch whose paint gives these #defines.
   const Program& ProgramWith(const std::string& defines);
   /// The program of a shader known by name.
@@ -126,6 +130,7 @@ class Gpu {
   void Soften(Surface& target, Vec2 stride);
   void UseBlurProgram();
 
+  ProgramStore _programStore;
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};
   std::map<std::string, Program> _programs;

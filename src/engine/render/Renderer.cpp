@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/Time.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -23,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr Color kBlack{0, 0, 0, 1};
+/// In the data folder.
+constexpr const char* kProgramFolder = "programs";
 /// A picture that no frame has drawn for this long leaves memory (5 s at 60 frames a second)...
 constexpr std::int64_t kFramesBeforeRest = 300;
 /// ...unless it is small: those come and go too often, as blinking eyes do, to wait for a decode each time.
@@ -232,7 +235,12 @@ bool PicturesAreAsNoted(const DrawList& list) {
 void WriteFrame(DrawList& list) { WriteFrame(list, Scenery(), nullptr, false); }
 
 struct Renderer::Output {
-  explicit Output(Window& window) : window(window) {}
+  explicit Output(Window& window) : window(window), gpu(ProgramFolder()) {}
+
+  static std::filesystem::path ProgramFolder() {
+    const std::filesystem::path& data = Get<AppInfo>().dataFolder;
+    return data.empty() ? data : data / kProgramFolder;
+  }
 
   Vec2 PixelsPerUnit() const { return Vec2(window.ScreenViewport().size) / Vec2(window.ScreenSize()); }
 

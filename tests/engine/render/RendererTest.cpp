@@ -6,7 +6,10 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
+#include "engine/base/Log.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -235,6 +238,52 @@ TEST(FirstFrameTest, GoesStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
   EXPECT_TRUE(renderer.Draw());
   EXPECT_EQ(windowColorAt(75, 50), "ff0000");
   EXPECT_EQ(windowColorAt(125, 50), "0000ff");
+}
+
+/// Each run keeps the programs that it linked, and the next loads them rather than compiling: a program that it took
+/// from its file is not written again. A damaged file is compiled and written again, with a warning.
+TEST(ProgramStoreTest, ARunLoadsWhatTheLastOneLinkedAndCompilesWhatIsDamaged) {
+  const TempFolder folder;
+  Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {100, 200}}};
+  Stage stage;
+  Get<AppInfo>().dataFolder = folder.path;
+  stage.Open(R"(
+- {name: Panel, Canvas: {}, Image: {color: [0, 0, 1, 1]}, children: [{rect: {width: 20, height: 20}, Image: {radius: 5}}]}
+)");
+  const auto run = [&] {
+    Renderer renderer;
+    renderer.Attach(window);
+    const Bitmap pixel = renderer.Capture(Rect{{10, 10}, {11, 11}});
+    return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+  };
+  const auto files = [&] {
+    std::map<std::filesystem::path, std::filesystem::file_time_type> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "programs"))
+      written[entry.path()] = entry.last_write_time();
+    return written;
+  };
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, const std::string& message) {
+    if (level == LogLevel::Warning) warnings.push_back(message);
+  });
+
+  EXPECT_EQ(run(), "0000ff");
+  const auto kept = files();
+  ASSERT_EQ(kept.size(), 2u);  // One for each image: plain, and with round corners.
+  EXPECT_EQ(run(), "0000ff");
+  EXPECT_EQ(files(), kept);
+  EXPECT_TRUE(warnings.empty());
+
+  for (const auto& [file, time] : kept) {
+    std::string bytes = *ReadFile(file);
+    bytes.back() ^= 1;
+    WriteFileAtomically(file, bytes);
+  }
+  EXPECT_EQ(run(), "0000ff");
+  EXPECT_EQ(warnings.size(), kept.size());
+  warnings.clear();
+  EXPECT_EQ(run(), "0000ff");
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(RendererTest, ATrimmedPictureKeepsItsPlace) {
