@@ -62,6 +62,8 @@ GLuint Compile(GLenum kind, const std::string& defines, const char* source) {
 }
 
 constexpr const char* kTextured = "#define TEXTURED\n";
+/// Around the screen, where the window's shape differs from the screen's.
+constexpr Color kBars{0, 0, 0, 1};
 
 std::string DefinesFor(const Paint& paint) {
   std::string defines;
@@ -421,8 +423,9 @@ void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit, std::optional<Window
   FillBuffer(GL_ARRAY_BUFFER, list.Vertices());
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   if (_window) {
+    // The screen's first pass clears to black too: see `CanDrawIntoWindow`.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearTo({0, 0, 0, 1});  // The bars beside the screen.
+    ClearTo(kBars);
   }
   for (const DrawList::Pass& pass : list.Passes()) DrawPass(pass, pixelsPerUnit);
   _densities = nullptr;
@@ -430,11 +433,14 @@ void Gpu::Execute(const DrawList& list, Vec2 pixelsPerUnit, std::optional<Window
 }
 
 bool Gpu::CanDrawIntoWindow(const DrawList& list) {
-  return std::ranges::none_of(list.Passes(), [](const DrawList::Pass& pass) {
-    return !pass.target && (pass.blur > 0 || pass.soften != Vec2(0) ||
-                            std::ranges::any_of(pass.batches, [](const DrawList::Batch& batch) {
-                              return batch.paint.stencil != Stencil::Ignore;
-                            }));
+  bool isFirst = true;
+  return std::ranges::none_of(list.Passes(), [&](const DrawList::Pass& pass) {
+    if (pass.target) return false;
+    // A clear of only the screen's part of the window would be drawn, with code of its own on a software renderer.
+    const bool clearsOtherThanTheBars = std::exchange(isFirst, false) ? pass.clear != kBars : pass.clear.has_value();
+    return clearsOtherThanTheBars || pass.blur > 0 || pass.soften != Vec2(0) ||
+           std::ranges::any_of(pass.batches,
+                               [](const DrawList::Batch& batch) { return batch.paint.stencil != Stencil::Ignore; });
   });
 }
 
@@ -451,11 +457,7 @@ void Gpu::DrawPass(const DrawList::Pass& pass, Vec2 pixelsPerUnit) {
   } else {
     target.DrawInto(size, channels);
   }
-  if (pass.clear) {
-    // In the window, only where the screen lies.
-    SetScissor(intoWindow ? std::optional(Rect{{0, 0}, pass.size}) : std::nullopt, pass.size, pixelsPerUnit, origin);
-    ClearTo(*pass.clear);
-  }
+  if (pass.clear && !intoWindow) ClearTo(*pass.clear);
   glEnable(GL_BLEND);
   for (const DrawList::Batch& batch : pass.batches) {
     if (batch.paint.stencil == Stencil::Clear) {
@@ -591,7 +593,7 @@ void Gpu::ShowFrame(const Window::Viewport& viewport) {
                                          Vertex{.position = {0, 1}, .uv = {0, 1}, .color = kWhite}};
   constexpr std::array<uint32_t, 6> kTriangles = {0, 1, 2, 0, 2, 3};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ClearTo({0, 0, 0, 1});
+  ClearTo(kBars);
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);

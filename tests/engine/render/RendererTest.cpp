@@ -195,49 +195,61 @@ TEST_F(RendererTest, AStillFrameShowsThatADrawableHasGone) {
 }
 
 /// The first frame is drawn straight into the window rather than into the kept frame and copied: it must land where
-/// the copy would, between the bars, and clip as it would. Captures and an uncovered window show the kept frame.
+/// the copy would, between the bars, and clip as it would. A screen that clears to a colour of its own goes through
+/// the kept frame, since the bars stay black. Captures and an uncovered window show the kept frame.
 TEST(FirstFrameTest, GoesStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
-  // The screen is 100 x 200, so the window shows it from x = 50 to 150, with bars on either side.
-  Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {200, 200}}};
-  Stage stage;
-  Renderer renderer;
-  renderer.Attach(window);
-  stage.Open(R"(
-- name: Panel
-  Canvas: {}
-  Image: {color: [0, 0, 1, 1]}
-  children:
-    - name: LeftHalf
-      rect: {left: 0, bottom: 0, width: 50, height: 100}
-      Clipper: {}
-      children:
-        - {name: Box, rect: {left: 0, bottom: 0, width: 100, height: 100}, Image: {color: [1, 0, 0, 1]}}
-)");
   const auto windowColorAt = [](int x, int y) {
     std::array<uint8_t, 4> pixel{};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
   };
-  const auto keptColorAt = [&](int x, int y) {
-    const Bitmap pixel = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
-    return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+  // The screen is 100 x 200, so the window shows it from x = 50 to 150, with bars on either side. A red box fills
+  // the lower half of the screen, clipped to its left half; elsewhere lies the background.
+  const std::string box = R"(
+- name: Panel
+  Canvas: {}
+  children:
+    - name: LeftHalf
+      rect: {left: 0, bottom: 0, width: 50, height: 100}
+      Clipper: {}
+      children:
+        - {name: Box, rect: {left: 0, bottom: 0, width: 100, height: 100}, Image: {color: [1, 0, 0, 1]}}
+)";
+  struct Case {
+    std::string background;
+    std::string scene;
+    std::string elsewhere;
   };
-  EXPECT_TRUE(renderer.Draw());
-  EXPECT_EQ(windowColorAt(25, 50), "000000");
-  EXPECT_EQ(windowColorAt(75, 50), "ff0000");
-  EXPECT_EQ(windowColorAt(125, 50), "0000ff");
-  EXPECT_EQ(windowColorAt(100, 150), "0000ff");
-  EXPECT_EQ(windowColorAt(175, 50), "000000");
+  const Case cases[] = {{"black", box, "000000"},
+                        {"a camera's green", box + "- {Camera: {clears: true, background: [0, 1, 0, 1]}}", "00ff00"}};
+  for (const auto& [background, scene, elsewhere] : cases) {
+    SCOPED_TRACE(background);
+    Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {200, 200}}};
+    Stage stage;
+    Renderer renderer;
+    renderer.Attach(window);
+    stage.Open(scene);
+    const auto keptColorAt = [&](int x, int y) {
+      const Bitmap pixel = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
+      return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+    };
+    EXPECT_TRUE(renderer.Draw());
+    EXPECT_EQ(windowColorAt(25, 50), "000000");
+    EXPECT_EQ(windowColorAt(75, 50), "ff0000");
+    EXPECT_EQ(windowColorAt(125, 50), elsewhere);
+    EXPECT_EQ(windowColorAt(100, 150), elsewhere);
+    EXPECT_EQ(windowColorAt(175, 150), "000000");
 
-  stage.world.Step();
-  EXPECT_FALSE(renderer.Draw());
-  EXPECT_EQ(keptColorAt(25, 50), "ff0000");
-  EXPECT_EQ(keptColorAt(75, 50), "0000ff");
-  renderer.Invalidate();
-  EXPECT_TRUE(renderer.Draw());
-  EXPECT_EQ(windowColorAt(75, 50), "ff0000");
-  EXPECT_EQ(windowColorAt(125, 50), "0000ff");
+    stage.world.Step();
+    EXPECT_FALSE(renderer.Draw());
+    EXPECT_EQ(keptColorAt(25, 50), "ff0000");
+    EXPECT_EQ(keptColorAt(75, 50), elsewhere);
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.Draw());
+    EXPECT_EQ(windowColorAt(75, 50), "ff0000");
+    EXPECT_EQ(windowColorAt(125, 50), elsewhere);
+  }
 }
 
 /// Each run keeps the programs that it linked, and the next loads them rather than compiling: a program that it took
