@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TreeChanges.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -83,19 +84,87 @@ struct FrameShape {
   bool operator==(const FrameShape& other) const { return passes == other.passes && drawn == other.drawn; }
 };
 
+/// Where a frame placed each graphic in each pass, kept for the next while nothing has moved: working it out again
+/// reads every graphic's node and clipping, which a still frame need not do.
+class Placements {
+ public:
+  struct Placed {
+    int pass;
+    const Graphic* graphic;
+    Affine toTarget;
+    ClipRegion clip;
+    bool isFarOutOfSight;
+  };
+
+  /// All that placements depend on besides the graphics' nodes: the walk that found them, the trees' changes and
+  /// moves, and each pass's camera, with the way from the world to its pixels and their size.
+  struct Ground {
+    std::uint64_t walk = 0;
+    std::uint64_t changes = 0;
+    std::uint64_t moves = 0;
+    std::vector<std::tuple<const Camera*, Affine, Vec2>> passes;
+    bool operator==(const Ground&) const = default;
+  };
+
+  /// Before each frame: the placements are kept if the ground is as it was.
+  void Begin(Ground ground) {
+    _mayKeep = ground == _ground;
+    if (!_mayKeep) {
+      _ground = std::move(ground);
+      _placed.clear();
+    }
+    _next = 0;
+  }
+
+  /// The placement that the last frame found next, if it is of this graphic in this pass; from the first that is
+  /// not, those after it are found again.
+  const Placed* Kept(int pass, const Graphic& graphic) {
+    if (_mayKeep && _next < _placed.size() && _placed[_next].pass == pass && _placed[_next].graphic == &graphic) {
+      return &_placed[_next++];
+    }
+    _mayKeep = false;
+    _placed.resize(_next);
+    return nullptr;
+  }
+
+  void Keep(const Placed& placed) {
+    _placed.push_back(placed);
+    ++_next;
+  }
+
+ private:
+  Ground _ground;
+  std::vector<Placed> _placed;
+  size_t _next = 0;
+  bool _mayKeep = false;
+};
+
+/// The cameras of a frame's passes in order: those that draw into targets, those that reach the screen, and null for
+/// the overlays.
+std::vector<const Camera*> PassCameras(const Scenery& scenery) {
+  std::vector<const Camera*> cameras;
+  std::ranges::copy_if(scenery.Cameras(), std::back_inserter(cameras),
+                       [](const Camera* camera) { return camera->target != nullptr; });
+  std::ranges::copy(scenery.ScreenCameras(), std::back_inserter(cameras));
+  cameras.push_back(nullptr);
+  return cameras;
+}
+
 /// Writes what one camera sees, or without one the overlays, as a pass of a draw list. With `checking`, it writes
 /// nothing, and finds out whether the frame would be drawn as before.
 class PassWriter {
  public:
   PassWriter(DrawList& list, const Scenery& scenery, const Camera* camera, FrameShape* shape = nullptr,
-             bool checking = false)
+             bool checking = false, Placements* placements = nullptr, int passNumber = 0)
       : _list(list),
         _scenery(scenery),
         _camera(camera),
         _toTarget(camera ? camera->WorldToPixels() : Affine()),
         _size(camera ? camera->PixelSize() : ScreenSize()),
         _shape(shape),
-        _checking(checking) {}
+        _checking(checking),
+        _placements(placements),
+        _passNumber(passNumber) {}
 
   void Write(std::optional<Color> clear) {
     DrawList::Pass pass{.target = _camera ? _camera->target : nullptr,
@@ -148,17 +217,32 @@ class PassWriter {
 
   void WriteGraphic(const Scenery::Entry& entry) {
     const Graphic& graphic = *entry.graphic;
-    Painter painter = PainterFor(graphic);
+    const Placements::Placed placed = PlaceOf(entry);
+    Painter painter(_list, placed.toTarget);
     painter.tint = graphic.tint.WithAlpha(graphic.tint.a * entry.alpha);
-    painter.clip = _scenery.ClipOf(entry.clip, _toTarget);
+    painter.clip = placed.clip;
     painter.modifier = entry.modifier;
-    if (painter.tint.a <= 0 || IsFarOutOfSight(graphic.GetNode(), painter.clip)) return;
+    if (painter.tint.a <= 0 || placed.isFarOutOfSight) return;
     if (_shape) _shape->drawn.push_back(&graphic);
     if (_checking) {
       _shape->isStill = _shape->isStill && graphic.DrawsAsBefore(painter);
       return;
     }
     Guarded(&graphic, [&] { graphic.Draw(painter); });
+  }
+
+  Placements::Placed PlaceOf(const Scenery::Entry& entry) {
+    const Graphic& graphic = *entry.graphic;
+    if (_placements) {
+      if (const Placements::Placed* kept = _placements->Kept(_passNumber, graphic)) return *kept;
+    }
+    Placements::Placed placed{.pass = _passNumber,
+                              .graphic = &graphic,
+                              .toTarget = _toTarget * graphic.GetNode().ToWorld(),
+                              .clip = _scenery.ClipOf(entry.clip, _toTarget)};
+    placed.isFarOutOfSight = IsFarOutOfSight(graphic.GetNode(), placed.clip);
+    if (_placements) _placements->Keep(placed);
+    return placed;
   }
 
   /// Shadows and overlong texts reach beyond their rectangles, hence the margin.
@@ -188,31 +272,48 @@ class PassWriter {
   Vec2 _size;
   FrameShape* _shape;
   bool _checking;
+  Placements* _placements;
+  int _passNumber;
   const std::vector<const PictureMask*>* _masksInStencil = nullptr;
 };
 
 void WriteTargetPass(DrawList& list, const Scenery& scenery, const Camera& camera, FrameShape* shape = nullptr,
-                     bool checking = false) {
-  PassWriter(list, scenery, &camera, shape, checking)
+                     bool checking = false, Placements* placements = nullptr, int passNumber = 0) {
+  PassWriter(list, scenery, &camera, shape, checking, placements, passNumber)
       .Write(camera.clears ? std::optional(camera.background) : std::nullopt);
 }
 
-/// Writes the frame into the list, or with `checking` only into the shape.
-void WriteFrame(DrawList& list, const Scenery& scenery, FrameShape* shape, bool checking) {
+/// What placements of graphics stand on in a frame of this scenery, found by walk number `walk`.
+Placements::Ground GroundOf(const Scenery& scenery, std::uint64_t walk) {
+  Placements::Ground ground{.walk = walk, .changes = TreeChanges::Count(), .moves = TreeChanges::Moves()};
+  for (const Camera* camera : PassCameras(scenery)) {
+    ground.passes.emplace_back(camera, camera ? camera->WorldToPixels() : Affine(),
+                               camera ? camera->PixelSize() : ScreenSize());
+  }
+  return ground;
+}
+
+/// Writes the frame into the list, or with `checking` only into the shape. With `placements`, the graphics are placed
+/// as they were in the last frame, unless something has moved since.
+void WriteFrame(DrawList& list, const Scenery& scenery, FrameShape* shape, bool checking,
+                Placements* placements = nullptr, std::uint64_t walk = 0) {
   if (shape) shape->Clear();
   if (!checking) {
     list.Clear();
     ++framesWritten;
   }
+  if (placements) placements->Begin(GroundOf(scenery, walk));
+  int passNumber = 0;
   for (const Camera* camera : scenery.Cameras()) {
-    if (camera->target) WriteTargetPass(list, scenery, *camera, shape, checking);
+    if (camera->target) WriteTargetPass(list, scenery, *camera, shape, checking, placements, passNumber++);
   }
   std::optional<Color> clear = kBlack;
   for (const Camera* camera : scenery.ScreenCameras()) {
     if (camera->clears) clear = camera->background.WithAlpha(1);
-    PassWriter(list, scenery, camera, shape, checking).Write(std::exchange(clear, std::nullopt));
+    PassWriter(list, scenery, camera, shape, checking, placements, passNumber++)
+        .Write(std::exchange(clear, std::nullopt));
   }
-  PassWriter(list, scenery, nullptr, shape, checking).Write(clear);
+  PassWriter(list, scenery, nullptr, shape, checking, placements, passNumber).Write(clear);
   if (!checking) list.Finish();
 }
 
@@ -309,9 +410,15 @@ struct Renderer::Output {
   /// What draws, as the last frame found it. A still screen keeps it, since walking every node each frame to find the
   /// same would cost more than all the rest of a still frame.
   std::optional<Scenery> scenery;
+  /// How many times it was found by walking the scenes.
+  std::uint64_t walks = 0;
+  Placements placements;
 
   const Scenery& SceneryNow() {
-    if (!scenery || !scenery->StillHolds()) scenery.emplace();
+    if (!scenery || !scenery->StillHolds()) {
+      scenery.emplace();
+      ++walks;
+    }
     return *scenery;
   }
 
@@ -324,7 +431,7 @@ struct Renderer::Output {
   /// True when the next frame would draw just what is shown, which then need not be written at all.
   bool IsStill(const Scenery& scenery, const Window::Viewport& now) {
     if (!showsLastWritten || lastWritten != framesWritten || now != viewport) return false;
-    WriteFrame(next, scenery, &nextShape, true);
+    WriteFrame(next, scenery, &nextShape, true, &placements, walks);
     return nextShape.isStill && nextShape == drawnShape;
   }
 };
@@ -348,7 +455,7 @@ void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
     output.RestUnseenPictures();
     if (PicturesAreAsNoted(output.drawn)) return output.gpu.CollectGarbage();
   }
-  WriteFrame(output.next, scenery, &output.nextShape, false);
+  WriteFrame(output.next, scenery, &output.nextShape, false, &output.placements, output.walks);
   output.lastWritten = framesWritten;
   output.MatchDetail();
   output.RestUnseenPictures();

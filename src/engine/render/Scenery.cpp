@@ -203,13 +203,15 @@ class Scenery::Walk {
 Scenery::Scenery() {
   const Walk walk(*this);
   for (const Camera* camera : _cameras) _reads.cameraDepths.push_back(camera->depth);
+  for (const ClipLink& link : _clips) _reads.clipRadii.push_back(link.clipper->radius);
 }
 
 bool Scenery::StillHolds() {
   if (TreeChanges::Count() != _reads.treeChanges) return false;
   for (Canvas* canvas : _reads.fitted) canvas->Fit();
   return _reads.StillHold() &&
-         std::ranges::equal(_cameras, _reads.cameraDepths, {}, [](const Camera* camera) { return camera->depth; });
+         std::ranges::equal(_cameras, _reads.cameraDepths, {}, [](const Camera* camera) { return camera->depth; }) &&
+         std::ranges::equal(_clips, _reads.clipRadii, {}, [](const ClipLink& link) { return link.clipper->radius; });
 }
 
 bool Scenery::Reads::StillHold() const {

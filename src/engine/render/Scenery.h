@@ -99,6 +99,8 @@ class Scenery {
     std::vector<CanvasKind> canvases;
     std::vector<MaskReach> masks;
     std::vector<float> cameraDepths;
+    /// Not read by the walk, but by the regions that it hands out.
+    std::vector<float> clipRadii;
   };
 
   std::vector<Piece> _pieces;

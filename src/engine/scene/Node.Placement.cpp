@@ -110,6 +110,7 @@ Vec2 Node::AnchorSpan() const { return _parent ? _parent->Size() * (_anchorMax -
 
 // A stale node has only stale descendants, so the walk can stop at one.
 void Node::Moved() {
+  TreeChanges::NoteMove();
   if (_placementStale) return;
   _placementStale = true;
   for (const auto& child : _children) child->Moved();

@@ -126,10 +126,10 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
   }
 }
 
-/// The renderer keeps what draws from one frame to the next while the trees keep their shape. Here each change is one
-/// that leaves the shape as it was, made straight to a field, and each frame must show what a renderer that never
-/// drew before would.
-TEST_F(RendererTest, AKeptListOfWhatDrawsFollowsOrdersLayersFadesMasksAndCameras) {
+/// The renderer keeps what draws, and where, from one frame to the next while the trees keep their shape and nothing
+/// moves. Here each change is one that leaves the shape as it was, made straight to a field, and each frame must show
+/// what a renderer that never drew before would.
+TEST_F(RendererTest, AKeptListOfWhatDrawsFollowsOrdersLayersFadesMasksTurnsAndCameras) {
   stage.Open(R"(
 - {name: Eye, Camera: {orthographicSize: 100, cullingMask: [Default]}}
 - {name: Second, Camera: {orthographicSize: 100, depth: -1, background: "#00f"}}
@@ -138,7 +138,11 @@ TEST_F(RendererTest, AKeptListOfWhatDrawsFollowsOrdersLayersFadesMasksAndCameras
   Canvas: {mode: camera, camera: Eye, sortingOrder: 1}
   GraphicGroup: {}
   children:
-    - {name: Patch, rect: {left: 0, bottom: 0, width: 50, height: 50}, Image: {color: "#0f0"}}
+    - name: Frame
+      rect: {left: 0, bottom: 0, width: 50, height: 50}
+      Clipper: {}
+      children:
+        - {name: Patch, rect: {left: 0, right: 0, top: 0, bottom: 0}, Image: {color: "#0f0"}}
     - name: Inner
       rect: {left: 0, right: 0, top: 0, bottom: 0}
       Canvas: {sortingOrder: -5}
@@ -156,12 +160,17 @@ TEST_F(RendererTest, AKeptListOfWhatDrawsFollowsOrdersLayersFadesMasksAndCameras
     - {name: Cover, Mesh: {size: [40, 40], color: "#0ff", sortingOrder: 5, masking: inside}}
 )");
   Node& front = *FindNode("Front");
+  Node& frame = *FindNode("Frame");
   const std::pair<std::string, std::function<void()>> changes[] = {
       {"a scale that brings what lies below nearer", [] { FindNode("Sparks")->SetScale({1, 1, 3}); }},
+      {"a turn of what holds a graphic", [&] { frame.SetRotation({0, 0, 20}); }},
+      {"a scale of what holds a graphic", [&] { frame.SetScale({0.5f, 1, 1}); }},
+      {"a clipper's corners", [&] { frame.Get<Clipper>()->radius = 10; }},
       {"a group's alpha", [&] { front.Get<GraphicGroup>()->alpha = 0.5f; }},
       {"a canvas inside another that sorts by itself",
        [] { FindNode("Inner")->Get<Canvas>()->overrideSorting = true; }},
       {"a mask's reach", [] { FindNode("Card")->Get<PictureMask>()->frontOrder = 1; }},
+      {"a camera's view", [] { FindNode("Eye")->Get<Camera>()->orthographicSize = 80; }},
       {"a layer", [&] { front.SetLayer(Layer("Far")); }},
       {"a canvas's order", [] { FindNode("Back")->Get<Canvas>()->sortingOrder = 2; }},
       {"a drawable's order", [] { FindNode("Far")->Get<Mesh>()->sortingOrder = 3; }},
