@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/GameRun.h"
+#include "app/LocalServerLibrary.h"
 #include "app/TerminalCommands.h"
 #include "app/desktop/DesktopSignIn.h"
 #include "engine/audio/AudioMixer.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/Game.h"
-#include "localserver/Server.h"
 
 namespace app {
 namespace {
@@ -57,9 +57,9 @@ void RunFrames(const engine::Window& window, engine::World& world) {
   }
 }
 
-/// Opens the database and starts listening; nothing that the window needs.
-std::unique_ptr<localserver::Server> StartLocalServer(std::filesystem::path dataFolder) {
-  return std::make_unique<localserver::Server>(localserver::Options{
+/// Loads the server's library, opens the database and starts listening; nothing that the window needs.
+std::unique_ptr<localserver::GameServer> StartLocalServer(std::filesystem::path dataFolder) {
+  return StartServerFromLibrary(localserver::Options{
       .dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"});
 }
 
@@ -69,10 +69,10 @@ void PlayOnDesktop(LaunchOptions options) {
   PrepareDataFolder(options.dataFolder);
   // Declared first, so that the game and then the server end before the window goes.
   std::optional<engine::Window> window;
-  std::unique_ptr<localserver::Server> server;
+  std::unique_ptr<localserver::GameServer> server;
 
   // The server and the boot scene's pictures get ready while the window opens.
-  std::future<std::unique_ptr<localserver::Server>> startingServer;
+  std::future<std::unique_ptr<localserver::GameServer>> startingServer;
   if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
   GameRun run(options, DesktopAccess::Real);
   engine::Get<engine::FirstFrame>().Expect();

@@ -10,31 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace localserver {
+#include "localserver/GameServer.h"
 
-struct Options {
-  /// Holds the database and the outbox; created when missing.
-  std::filesystem::path dataFolder;
-  /// The files served by GET.
-  std::filesystem::path contentFolder;
-  /// The operator's first rows. When empty, the folder "server" beside the content folder.
-  std::filesystem::path seedFolder;
-  std::string host = "127.0.0.1";
-  /// 0 takes a free port.
-  int port = 0;
-  /// Unix seconds; the system clock when empty. Called on the server's threads.
-  std::function<std::int64_t()> clock;
-  /// Makes draws repeatable. Without it they come from the system's secure source.
-  std::optional<std::uint64_t> randomSeed;
-  /// "user:token" that log pushes must present. When empty, only this machine may push.
-  std::string logCredentials;
-  /// Signs the assertions of `Server::VouchForSignIn`. Random for each start when empty.
-  std::string signInKey;
-  /// The address of a proxy in front of the server. Its connections name their client in the header
-  /// "X-Forwarded-For", and the limits of each client count by that address. When empty, or for any other peer, a
-  /// client is known by the address of its connection.
-  std::string proxy;
-};
+namespace localserver {
 
 /// A misbehaviour for tests. It can be switched on only from inside the process.
 struct Fault {
@@ -62,11 +40,11 @@ struct LoggedRequest {
 };
 
 /// The game server and content host, running on threads of its own. Described in docs/server-protocol.md.
-class Server {
+class Server : public GameServer {
  public:
   /// Opens the database and starts listening. Throws when either fails.
   explicit Server(Options options);
-  ~Server();
+  ~Server() override;
 
   /// Refuses all connections until `Start`. The database stays open.
   void Stop();
@@ -74,12 +52,9 @@ class Server {
   void Start();
 
   int Port() const;
-  /// "http://127.0.0.1:PORT/": the base of both scripts and content.
-  std::string BaseUrl() const;
+  std::string BaseUrl() const override;
 
-  /// What the platform's sign-in would prove: that this device has signed in with this address. The account scripts
-  /// take it in the field "idToken" and believe a sign-in only with it. It holds for five minutes.
-  std::string VouchForSignIn(const std::string& email, const std::string& deviceId) const;
+  std::string VouchForSignIn(const std::string& email, const std::string& deviceId) const override;
 
   /// Runs one statement, as an operator would, and gives its rows. NULL reads as empty text.
   std::vector<std::vector<std::string>> Sql(std::string_view statement, const std::vector<std::string>& values = {});

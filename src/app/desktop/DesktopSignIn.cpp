@@ -8,7 +8,7 @@
 #include "engine/platform/Crypto.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "localserver/Server.h"
+#include "localserver/GameServer.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ SignInResult AccountOf(const std::string& email) {
 
 }  // namespace
 
-void VouchWithLocalServer(localserver::Server& server) {
+void VouchWithLocalServer(const localserver::GameServer& server) {
   engine::Get<SignInVoucher>().vouch = [&server](const std::string& email) {
     return server.VouchForSignIn(email, engine::Get<engine::AppInfo>().DeviceId());
   };

@@ -5,14 +5,14 @@
 #include "engine/platform/IGoogleSignIn.h"
 
 namespace localserver {
-class Server;
+class GameServer;
 }
 
 namespace app {
 
 /// Has the local server vouch for the sign-ins of the made-up accounts, as a deployment's server would verify the
 /// platform's identity token. Without it a sign-in carries no proof, and the server takes no account over for it.
-void VouchWithLocalServer(localserver::Server& server);
+void VouchWithLocalServer(const localserver::GameServer& server);
 
 /// Lets the player pick a made-up account. Those prove nothing, so it is available only against the local server.
 class DesktopSignIn : public engine::IGoogleSignIn {

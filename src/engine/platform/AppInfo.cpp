@@ -74,9 +74,9 @@ std::string AppInfo::DeviceId() const {
 
 bool AppInfo::WasDeviceIdLost() const { return LostIds().contains(RequireDataFolder()); }
 
-std::filesystem::path AppInfo::DefaultContentFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
+std::filesystem::path AppInfo::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::filesystem::path AppInfo::DefaultContentFolder() { return ProgramFolder().parent_path() / "content"; }
 
 std::string AppInfo::DefaultLanguage() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

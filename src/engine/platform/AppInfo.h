@@ -27,6 +27,8 @@ struct AppInfo {
   /// Counted as Android counts; a desktop can do what a recent phone can.
   int systemApiLevel = 33;
 
+  /// The folder of the running program.
+  static std::filesystem::path ProgramFolder();
   /// "content", beside the folder of the running program.
   static std::filesystem::path DefaultContentFolder();
   /// From the locale variables of the environment.

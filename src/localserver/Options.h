@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace localserver {
+
+struct Options {
+  /// Holds the database and the outbox; created when missing.
+  std::filesystem::path dataFolder;
+  /// The files served by GET.
+  std::filesystem::path contentFolder;
+  /// The operator's first rows. When empty, the folder "server" beside the content folder.
+  std::filesystem::path seedFolder;
+  std::string host = "127.0.0.1";
+  /// 0 takes a free port.
+  int port = 0;
+  /// Unix seconds; the system clock when empty. Called on the server's threads.
+  std::function<std::int64_t()> clock;
+  /// Makes draws repeatable. Without it they come from the system's secure source.
+  std::optional<std::uint64_t> randomSeed;
+  /// "user:token" that log pushes must present. When empty, only this machine may push.
+  std::string logCredentials;
+  /// Signs the assertions of `Server::VouchForSignIn`. Random for each start when empty.
+  std::string signInKey;
+  /// The address of a proxy in front of the server. Its connections name their client in the header
+  /// "X-Forwarded-For", and the limits of each client count by that address. When empty, or for any other peer, a
+  /// client is known by the address of its connection.
+  std::string proxy;
+};
+
+}  // namespace localserver
