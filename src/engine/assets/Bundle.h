@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
-
-struct zip;
+#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -24,8 +25,13 @@ class Bundle {
   std::string Read(const std::string& address);
 
  private:
+  /// Reads the directory once, so that finding an entry does not walk it.
+  bool IndexEntries();
+
   std::mutex _mutex;
-  zip* _archive;
+  void* _archive = nullptr;
+  /// Where each entry's record lies in the directory, and its number.
+  std::unordered_map<std::string, std::pair<std::uint64_t, std::uint64_t>> _places;
 };
 
 }  // namespace engine
