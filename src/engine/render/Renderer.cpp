@@ -381,12 +381,12 @@ struct Renderer::Output {
       if (texture->firstSeen < 0) texture->firstSeen = now;
       const bool wasDrawn = texture->lastDrawn >= 0;
       const std::int64_t unseenFor = now - (wasDrawn ? texture->lastDrawn : texture->firstSeen);
-      if (texture->IsResting() || unseenFor < (wasDrawn ? kFramesBeforeRest : kFramesBeforeFirstRest) ||
+      if (unseenFor < (wasDrawn ? kFramesBeforeRest : kFramesBeforeFirstRest) ||
           texture->StoredBytes() < kLeastBytesThatRest) {
         continue;
       }
-      gpu.Forget(*texture);
-      texture->Rest();
+      if (!texture->IsResting()) gpu.Forget(*texture);
+      texture->Rest();  // A resting one may hold pixels decoded for a frame that no longer shows it.
     }
   }
 

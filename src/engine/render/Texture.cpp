@@ -218,7 +218,11 @@ std::vector<std::shared_ptr<Texture>> Texture::ThoseThatMayRest() {
 size_t Texture::StoredBytes() const { return static_cast<size_t>(_storedSize.x) * _storedSize.y * Bitmap::kRgba; }
 
 void Texture::Rest() {
-  if (!_reread || _isResting) return;
+  if (!_reread) return;
+  // A decode that finished after the frames that asked for it had moved on would hold its pixels for good.
+  if (_isResting && _waking.valid() && _waking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    _waking = {};
+  }
   _pixels = {};
   _isResting = true;
 }

@@ -63,7 +63,7 @@ class Texture : public Asset {
   static std::vector<std::shared_ptr<Texture>> ThoseThatMayRest();
   /// The bytes that its pixels take, in either memory.
   size_t StoredBytes() const;
-  /// Drops the pixels; the GPU must drop its copy too.
+  /// Drops the pixels, and those of a decode that finished but that no frame took; the GPU must drop its copy too.
   void Rest();
   bool IsResting() const { return _isResting; }
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
@@ -405,6 +407,36 @@ TEST_F(RendererTest, APictureThatNoFrameDrawsRestsAndComesBackWhenItShows) {
   stage.world.Step();
   EXPECT_EQ(ColorAt(50, 100), "ffffff");
   EXPECT_FALSE(picture->IsResting());
+}
+
+TEST_F(RendererTest, PixelsDecodedForAFrameThatMovedOnAreNotKept) {
+  WhitePictureThatMayRest("white");
+  int reads = 0;
+  const auto picture = std::make_shared<Sprite>(std::string_view(whitePng), 1);
+  Texture::LetRest(picture, [&reads, png = whitePng] {
+    ++reads;
+    return png;
+  });
+  stage.assets["counted"] = picture;
+  stage.Open("- {name: Picture, Canvas: {}, Image: {sprite: counted}}");
+  const auto node = FindNode("Picture");
+  Play(10);
+  node->SetActive(false);
+  Play(400);
+  ASSERT_TRUE(picture->IsResting());
+
+  // A frame asks for it back, and then shows something else before the decode is done.
+  node->SetActive(true);
+  Play(1);
+  node->SetActive(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Play(400);
+  EXPECT_EQ(reads, 1);
+
+  node->SetActive(true);
+  stage.world.Step();
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_EQ(reads, 2);  // Its first decode went rather than wait unseen.
 }
 
 TEST_F(RendererTest, APictureLoadedButNeverDrawnRestsSoonerThanOneThatWasShown) {
