@@ -1,5 +1,7 @@
 #include "game/home/NameSpaceMain.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -41,6 +43,13 @@ std::string NameSpaceMain::SetMainScriptInKatsScene(engine::Ref<MainScriptInKats
 void NameSpaceMain::SetAvailability(int story, Availability state) { EntryFor(historyAvailable, story) = state; }
 
 void NameSpaceMain::SetCachedCover(int story, std::shared_ptr<engine::Template> cover) {
+  // A cover waits here until a screen shows it, and each screen shows it at a size of its own: its pictures rest
+  // meanwhile, to be decoded at the detail of their first draw.
+  if (cover) {
+    for (const auto& picture : cover->Root().GetAllInTree<engine::SpriteRenderer>(engine::Search::All)) {
+      if (picture->sprite && picture->sprite->lastDrawn < 0) picture->sprite->Rest();
+    }
+  }
   EntryFor(AllCovers, story) = std::move(cover);
 }
 
