@@ -12,13 +12,14 @@ namespace {
 
 thread_local Singletons* current = nullptr;
 
-/// The last instances found, since a frame asks for some of them many times over and a hash table is slow to ask.
+/// The last instances found or missed, since a frame asks for some of them many times over and a hash table is slow
+/// to ask.
 struct Found {
   const Singletons* owner = nullptr;
   const TypeTag* type = nullptr;
   void* instance = nullptr;
 };
-constexpr int kFoundBits = 6;
+constexpr int kFoundBits = 8;
 thread_local std::array<Found, size_t{1} << kFoundBits> recentlyFound;
 
 Found& SlotOf(const TypeTag* type) {
@@ -62,9 +63,8 @@ void* Singletons::Find(const TypeTag& type) const {
   Found& slot = SlotOf(&type);
   if (slot.owner == this && slot.type == &type) return slot.instance;
   const auto found = _byType.find(&type);
-  if (found == _byType.end()) return nullptr;
-  slot = {this, &type, found->second};
-  return found->second;
+  slot = {this, &type, found == _byType.end() ? nullptr : found->second};
+  return slot.instance;
 }
 
 void Singletons::Add(const TypeTag& type, std::shared_ptr<void> instance, System* system) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 void Container::Clear() {
   _aliases.clear();
+  _tickables.clear();
   _bindings.clear();
   while (!_instances.empty()) _instances.pop_back();
 }
@@ -54,15 +56,19 @@ void Container::Start() {
     Guarded(nullptr, [&] {
       void* instance = InstanceOf(binding);
       binding.isStarted = true;
+      if (binding.asTickable) _tickables.insert(std::ranges::upper_bound(_tickables, index), index);
       if (binding.asStartable) static_cast<IStartable*>(binding.asStartable(instance))->Initialize();
     });
   }
 }
 
 void Container::Tick() {
-  for (size_t index = 0; index < _bindings.size(); ++index) {
-    const Binding& binding = *_bindings[index];
-    if (!binding.isStarted || !binding.asTickable) continue;
+  // In the order of binding, found afresh each time, since a tick may start another service.
+  for (size_t next = 0;;) {
+    const auto tickable = std::ranges::lower_bound(_tickables, next);
+    if (tickable == _tickables.end()) return;
+    next = *tickable + 1;
+    const Binding& binding = *_bindings[*tickable];
     Guarded(nullptr, [&] { static_cast<ITickable*>(binding.asTickable(binding.instance))->Tick(); });
   }
 }

@@ -106,6 +106,8 @@ class Container {
 
   Container* _parent;
   std::vector<std::unique_ptr<Binding>> _bindings;
+  /// The indices of the started bindings that tick, in ascending order.
+  std::vector<size_t> _tickables;
   std::unordered_map<const TypeTag*, Alias> _aliases;
   std::vector<std::shared_ptr<void>> _instances;
 };

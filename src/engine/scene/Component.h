@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/async/Task.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -13,6 +15,10 @@ class Template;
 struct TypeInfo;
 template <class T>
 class Schema;
+
+/// The callbacks that a running component gets every frame, in the order in which a frame calls them.
+enum class FrameCallback { FixedStep, Frame, LateFrame, EndOfFrame };
+inline constexpr int kFrameCallbacks = 4;
 
 /// A behaviour on a node. A subclass lists its authored fields and handlers in
 /// `static void Describe(Schema<Subclass>&)`, and its source file says `REGISTER_COMPONENT(Subclass);`.
@@ -36,6 +42,11 @@ class Component : public Object {
 
   /// A described field was set from outside: by loading, copying or an animation. May come before `OnCreate`.
   virtual void OnFieldsChanged() {}
+
+  /// One bit, `1 << FrameCallback`, for each per-frame callback that `T` has of its own or from a base between it
+  /// and `Component`, so that a frame need not visit the many components that have none.
+  template <class T>
+  static constexpr unsigned FrameCallbacksOf();
 
  protected:
   /// Once, inside the call that first activates the node, even when the component is disabled.
@@ -73,5 +84,33 @@ class Component : public Object {
   bool _listed = false;
   bool _dying = false;
 };
+
+template <class T>
+constexpr unsigned Component::FrameCallbacksOf() {
+  // Named through `T`, a callback is the default's own member unless some class on the way overrides it. An override
+  // that is out of reach from here is one all the same.
+  using Default = void (Component::*)();
+  unsigned callbacks = 0;
+  const auto note = [&callbacks](FrameCallback callback, bool isDefault) {
+    if (!isDefault) callbacks |= 1u << static_cast<int>(callback);
+  };
+  note(
+      FrameCallback::FixedStep, requires {
+        { &T::OnFixedStep } -> std::same_as<Default>;
+      });
+  note(
+      FrameCallback::Frame, requires {
+        { &T::OnFrame } -> std::same_as<Default>;
+      });
+  note(
+      FrameCallback::LateFrame, requires {
+        { &T::OnLateFrame } -> std::same_as<Default>;
+      });
+  note(
+      FrameCallback::EndOfFrame, requires {
+        { &T::OnEndOfFrame } -> std::same_as<Default>;
+      });
+  return callbacks;
+}
 
 }  // namespace engine

@@ -82,9 +82,18 @@ void Lifecycle::Refresh(Component& component) {
 
   const bool shouldRun = isOnActiveNode() && component._enabled;
   if (std::exchange(component._running, shouldRun) == shouldRun) return;
-  if (shouldRun && !std::exchange(component._listed, true)) Get<Lifecycle>()._running.push_back(Share(component));
+  if (shouldRun && !std::exchange(component._listed, true)) Get<Lifecycle>().List(component);
+  if (!shouldRun && component._listed) Get<Lifecycle>()._someStopped = true;
   if (shouldRun && !component._started) Get<Lifecycle>()._starting.push_back(Share(component));
   Guarded(&component, [&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
+}
+
+void Lifecycle::List(Component& component) {
+  std::shared_ptr<Component> owner = Share(component);
+  for (int callback = 0; callback < kFrameCallbacks; ++callback) {
+    if (component._type->frameCallbacks & (1u << callback)) _called[callback].push_back(owner);
+  }
+  _running.push_back(std::move(owner));
 }
 
 void Lifecycle::DestroyLater(Node& node) {
@@ -145,8 +154,12 @@ void Lifecycle::FinishFrame() {
       if (node) DestroyNow({Share(*node)});
     }
   }
-  for (const auto& component : _running) component->_listed = component->_running;
-  std::erase_if(_running, [](const auto& component) { return !component->_listed; });
+  if (std::exchange(_someStopped, false)) {
+    for (const auto& component : _running) component->_listed = component->_running;
+    const auto isUnlisted = [](const auto& component) { return !component->_listed; };
+    std::erase_if(_running, isUnlisted);
+    for (auto& called : _called) std::erase_if(called, isUnlisted);
+  }
   std::exchange(_remains, {}).clear();
 }
 
@@ -163,10 +176,14 @@ void Lifecycle::StartNewComponents() {
   for (auto& component : std::exchange(_starting, {})) Bury(std::move(component));
 }
 
-void Lifecycle::Call(void (Component::*callback)()) {
-  for (size_t index = 0; index < _running.size(); ++index) {
-    Component& component = *_running[index];
-    if (component._running && component._started) Guarded(&component, [&] { (component.*callback)(); });
+void Lifecycle::Call(FrameCallback callback) {
+  static constexpr std::array<void (Component::*)(), kFrameCallbacks> kMethods = {
+      &Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame, &Component::OnEndOfFrame};
+  const auto method = kMethods.at(static_cast<size_t>(callback));
+  const auto& called = _called.at(static_cast<size_t>(callback));
+  for (size_t index = 0; index < called.size(); ++index) {
+    Component& component = *called[index];
+    if (component._running && component._started) Guarded(&component, [&] { (component.*method)(); });
   }
 }
 

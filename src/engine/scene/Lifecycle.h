@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,10 +34,11 @@ class Lifecycle {
   void FinishFrame();
 
   void StartNewComponents();
-  /// Calls every running component that has been started.
-  void Call(void (Component::*callback)());
+  /// Calls every running component that has been started and whose class has the callback.
+  void Call(FrameCallback callback);
 
  private:
+  void List(Component& component);
   static void UpdateActive(Node& node, std::vector<std::shared_ptr<Component>>& affected);
   static void MarkDestroyed(Node& node);
   static void SayFarewell(Component& component);
@@ -45,6 +47,10 @@ class Lifecycle {
   void DestroyNow(Component& component);
 
   std::vector<std::shared_ptr<Component>> _running;
+  /// For each per-frame callback, those of `_running` whose class has it, in the same order.
+  std::array<std::vector<std::shared_ptr<Component>>, kFrameCallbacks> _called;
+  /// Whether one of `_running` has stopped since the list was last swept.
+  bool _someStopped = false;
   /// Those that began to run before they were started, so that a frame need not look at all of them.
   std::vector<std::shared_ptr<Component>> _starting;
   std::vector<Ref<Node>> _doomedNodes;

@@ -53,6 +53,8 @@ struct TypeInfo {
   std::deque<FieldInfo> fields;
   std::deque<HandlerInfo> handlers;
   std::shared_ptr<Component> (*makeComponent)() = nullptr;
+  /// For a component class, `Component::FrameCallbacksOf` it.
+  unsigned frameCallbacks = ~0u;
   std::shared_ptr<Asset> (*makeAsset)() = nullptr;
   /// Set when the class has a public `void AfterRead(const Data&, const Reader&)`, to check or finish what was read.
   void (*afterRead)(void* object, const Data& data, const Reader& reader) = nullptr;
@@ -137,6 +139,7 @@ TypeInfo MakeTypeInfo() {
   TypeInfo type{ContentName<T>()};
   Schema<T> schema(type);
   if constexpr (Described<T>) RunDescribe(schema, &T::Describe);
+  if constexpr (std::derived_from<T, Component>) type.frameCallbacks = Component::FrameCallbacksOf<T>();
   if constexpr (std::derived_from<T, Component> && std::is_default_constructible_v<T>) {
     type.makeComponent = [] { return std::shared_ptr<Component>(static_cast<Component*>(new T())); };
   } else if constexpr (std::derived_from<T, Asset> && std::is_default_constructible_v<T>) {

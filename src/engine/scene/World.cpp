@@ -60,16 +60,16 @@ void World::Step(double seconds) {
   Services().Tick();
   for (const auto& scene : std::vector(Get<Scenes>().All())) scene->Services().Tick();
   RunPhase(Phase::Update);
-  lifecycle.Call(&Component::OnFrame);
+  lifecycle.Call(FrameCallback::Frame);
   Get<Scheduler>().ResumeWaits();
   lifecycle.StartNewComponents();
 
   RunPhase(Phase::Animate);
-  lifecycle.Call(&Component::OnLateFrame);
+  lifecycle.Call(FrameCallback::LateFrame);
   RunPhase(Phase::Layout);
 
   Get<Scheduler>().ResumeEndOfFrame();
-  lifecycle.Call(&Component::OnEndOfFrame);
+  lifecycle.Call(FrameCallback::EndOfFrame);
   RunPhase(Phase::EndOfFrame);
   lifecycle.FinishFrame();
 }
@@ -88,7 +88,7 @@ void World::RunFixedSteps() {
   FrameClock& clock = Get<FrameClock>();
   const float frameDelta = std::exchange(clock.delta, static_cast<float>(FrameClock::kFixedStep));
   for (; _unsteppedTime >= FrameClock::kFixedStep; _unsteppedTime -= FrameClock::kFixedStep) {
-    Get<Lifecycle>().Call(&Component::OnFixedStep);
+    Get<Lifecycle>().Call(FrameCallback::FixedStep);
     RunPhase(Phase::FixedStep);
   }
   clock.delta = frameDelta;

@@ -21,6 +21,7 @@ TEST(Singletons, AWorldFindsOnlyItsOwnAlsoWhereAnEarlierOneLay) {
   world.emplace();
   EXPECT_EQ(Find<Tally>(), nullptr);
   EXPECT_EQ(Get<Tally>().count, 0);
+  EXPECT_EQ(Find<Tally>(), &Get<Tally>());
   world.reset();
   EXPECT_EQ(Find<Tally>(), nullptr);
 }

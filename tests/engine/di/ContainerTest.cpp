@@ -15,6 +15,25 @@ struct Diary : IStartable, IDiary, ITickable, IDisposable {
   void Dispose() override { text += "dispose "; }
 };
 
+/// Ticks write their names here.
+struct TickLog {
+  std::string text;
+};
+template <char Name>
+struct Ticking : ITickable {
+  void Tick() override { Get<TickLog>().text += Name; }
+};
+/// Binds and starts another that ticks, on its first tick.
+struct Starter : ITickable {
+  void Tick() override {
+    Get<TickLog>().text += 'S';
+    if (std::exchange(hasStarted, true)) return;
+    World::Current().Services().Bind<Ticking<'L'>>();
+    World::Current().Services().Start();
+  }
+  bool hasStarted = false;
+};
+
 using ContainerTest = WorldTest;
 
 TEST_F(ContainerTest, OneInstanceServesAllItsInterfacesAndASceneMayShadowIt) {
@@ -31,6 +50,20 @@ TEST_F(ContainerTest, OneInstanceServesAllItsInterfacesAndASceneMayShadowIt) {
   EXPECT_EQ(diary->text, "");
   Get<Scenes>().Open("Next", *Build("{}"));
   EXPECT_NE(diary->text, "");
+}
+
+TEST_F(ContainerTest, ServicesTickInTheOrderOfBindingAlsoWhenATickStartsAnother) {
+  Container& services = world.Services();
+  services.Bind<Ticking<'A'>>();
+  services.Bind<IDiary>();
+  services.Bind<Starter>();
+  services.Start();
+  services.Tick();
+  EXPECT_EQ(std::exchange(Get<TickLog>().text, ""), "ASL");
+  services.Bind<Ticking<'B'>>();
+  services.Start();
+  services.Tick();
+  EXPECT_EQ(Get<TickLog>().text, "ASLB");
 }
 
 TEST_F(ContainerTest, ListenersMayLeaveWhileASignalRuns) {

@@ -60,6 +60,23 @@ class Sleeper : public Component {
 };
 REGISTER_COMPONENT(Sleeper);
 
+/// Notes its per-frame callbacks with its node's name.
+class Ticker : public Component {
+ public:
+  void OnLateFrame() override { Note("late"); }
+
+ protected:
+  void OnFixedStep() override { Note("fixed"); }
+  void Note(const char* callback) const { Get<Diary>().text += fmt::format("{}:{} ", GetNode().Name(), callback); }
+};
+REGISTER_COMPONENT(Ticker);
+
+/// Has one callback of its own beside its base's, where no outsider can name it.
+class LateTicker : public Ticker {
+  void OnEndOfFrame() override { Note("end"); }
+};
+REGISTER_COMPONENT(LateTicker);
+
 using SceneTest = WorldTest;
 
 TEST(TypeInfo, AClassIsDescribedOnceWhenContentFirstNamesIt) {
@@ -70,6 +87,15 @@ TEST(TypeInfo, AClassIsDescribedOnceWhenContentFirstNamesIt) {
   EXPECT_EQ(Sleeper::descriptions, 1);
   EXPECT_NE(type->FindField("word"), nullptr);
   EXPECT_EQ(TypeInfo::Named("Nobody"), nullptr);
+}
+
+TEST(TypeInfo, AComponentClassKnowsWhichFrameCallbacksItHas) {
+  const auto has = [](auto... callbacks) { return ((1u << static_cast<int>(callbacks)) | ... | 0u); };
+  EXPECT_EQ(TypeOf<Other::Witness>().frameCallbacks, has());
+  EXPECT_EQ(TypeOf<Witness>().frameCallbacks, has(FrameCallback::Frame));
+  EXPECT_EQ(TypeOf<Ticker>().frameCallbacks, has(FrameCallback::FixedStep, FrameCallback::LateFrame));
+  EXPECT_EQ(TypeOf<LateTicker>().frameCallbacks,
+            has(FrameCallback::FixedStep, FrameCallback::LateFrame, FrameCallback::EndOfFrame));
 }
 
 TEST(Layer, OlderSceneDataNamesLayersByNumber) {
@@ -108,6 +134,22 @@ TEST_F(SceneTest, CallbacksComeInOrder) {
   parent->Destroy();
   world.Step();
   EXPECT_EQ(Diary::Take(), "quit frame disable destroy ");
+}
+
+TEST_F(SceneTest, EachFrameCallbackComesInTheOrderInWhichComponentsBeganToRun) {
+  const Ref<Node> root =
+      Place("{children: [{name: A, LateTicker: {}}, {name: B, Witness: {}}, {name: C, Ticker: {}}]}");
+  world.Step(FrameClock::kFixedStep);
+  EXPECT_EQ(Diary::Take(), "create enable start A:fixed C:fixed frame A:late C:late A:end ");
+
+  // One that stops for a frame goes to the back; one that stops and starts within a frame keeps its place.
+  root->Child(0)->SetActive(false);
+  world.Step(FrameClock::kFixedStep);
+  root->Child(0)->SetActive(true);
+  root->Child(2)->SetActive(false);
+  root->Child(2)->SetActive(true);
+  world.Step(FrameClock::kFixedStep);
+  EXPECT_EQ(Diary::Take(), "C:fixed frame C:late C:fixed A:fixed frame C:late A:late A:end ");
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
