@@ -1,6 +1,8 @@
 #include "engine/async/Scheduler.h"
 
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/base/System.h"
 
@@ -25,17 +27,23 @@ void Scheduler::EndCutOffRoutines() {
   std::erase_if(_coroutines, [](const OutcomePtr& coroutine) { return coroutine->IsDone(); });
 }
 
+// Those that fall asleep while others wake go after those that slept on. In place, so that a frame in which nothing
+// wakes allocates nothing.
 void Scheduler::Wake(std::vector<Sleeper>& sleepers, std::int64_t beforeFrame) {
-  std::vector<Sleeper> stillAsleep;
-  for (Sleeper& sleeper : std::exchange(sleepers, {})) {
+  std::vector<Sleeper> asleep = std::exchange(sleepers, {});
+  size_t stillAsleep = 0;
+  for (size_t index = 0; index < asleep.size(); ++index) {
+    Sleeper& sleeper = asleep[index];
     if (sleeper.waiter->IsDone() || sleeper.waiter->IsCutOff()) continue;
     if (sleeper.sinceFrame < beforeFrame && sleeper.pause->IsOver()) {
       sleeper.waiter->Resume();
-    } else {
-      stillAsleep.push_back(std::move(sleeper));
+    } else if (stillAsleep++ != index) {
+      std::swap(asleep[stillAsleep - 1], sleeper);  // Those that woke are let go only after the loop.
     }
   }
-  sleepers.insert(sleepers.begin(), stillAsleep.begin(), stillAsleep.end());
+  asleep.erase(asleep.begin() + static_cast<std::ptrdiff_t>(stillAsleep), asleep.end());
+  asleep.insert(asleep.end(), std::make_move_iterator(sleepers.begin()), std::make_move_iterator(sleepers.end()));
+  sleepers = std::move(asleep);
 }
 
 void Scheduler::AbandonAll() {

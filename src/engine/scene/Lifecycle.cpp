@@ -52,6 +52,7 @@ std::shared_ptr<Node> Lifecycle::Unlink(Node& node) {
 void Lifecycle::Orphan(Node& node) {
   if (!node.IsDestroyed()) MarkDestroyed(node);
   for (const auto& child : node._children) child->_parent = nullptr;
+  if (!node._children.empty()) TreeChanges::Note();
 }
 
 void Lifecycle::Refresh(Node& node) {

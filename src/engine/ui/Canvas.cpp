@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Schema.h"
+#include "engine/scene/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,15 @@ void Canvas::SetCamera(Ref<Camera> camera) {
   Fit();
 }
 
+bool Canvas::IsRoot() const {
+  // Which canvas is outermost changes only with the links between nodes and their components, which the count sees.
+  if (const std::uint64_t changes = TreeChanges::Count(); _rootFoundAt != changes) {
+    _isRoot = RootOf(GetNode()) == this;
+    _rootFoundAt = changes;
+  }
+  return _isRoot;
+}
+
 bool Canvas::IsOverlay() const { return _mode == CanvasMode::Overlay || (_mode == CanvasMode::Camera && !_camera); }
 
 Vec2 Canvas::PixelSize() const { return _mode == CanvasMode::Camera && _camera ? _camera->PixelSize() : ScreenSize(); }
@@ -91,7 +101,7 @@ void Canvas::SetScaleFactor(float factor) {
 
 void Canvas::Fit() {
   Node& node = GetNode();
-  if (_mode == CanvasMode::World || !node.IsActive() || RootOf(node) != this) return;
+  if (_mode == CanvasMode::World || !node.IsActive() || !IsRoot()) return;
   const Vec2 size = PixelSize() / ScaleFactor();
   if (IsOverlay()) return Place(node, size, Vec3(PixelSize() / 2.f, 0), ScaleFactor());
 

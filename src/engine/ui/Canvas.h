@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -47,6 +50,8 @@ class Canvas : public Sorted {
   void OnEnable() override { Fit(); }
   void OnLateFrame() override { Fit(); }
   Vec2 PixelSize() const;
+  /// `RootOf` its node is this one. Asked every frame, and answered again only when the trees have changed.
+  bool IsRoot() const;
 
   CanvasMode _mode = CanvasMode::Overlay;
   Ref<Camera> _camera;
@@ -57,6 +62,9 @@ class Canvas : public Sorted {
   /// this height (1), by the geometric mean of the two scales that `_match` weighs.
   Vec2 _referenceResolution{0};
   float _match = 0;
+
+  mutable std::optional<std::uint64_t> _rootFoundAt;
+  mutable bool _isRoot = false;
 };
 
 }  // namespace engine

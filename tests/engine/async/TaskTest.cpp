@@ -36,6 +36,14 @@ Task<> Sleep(Seconds duration, CancelToken token = {}) { co_await Wait(duration)
 
 Task<> Join(Routine routine) { co_await routine; }
 
+/// Notes its name each time it wakes.
+Task<> Doze(std::shared_ptr<std::string> diary, char name, double first, double second) {
+  co_await Wait(first);
+  *diary += name;
+  co_await Wait(second);
+  *diary += name;
+}
+
 class TaskTest : public WorldTest {
  protected:
   Ref<Node> node = Node::Create("Node");
@@ -91,6 +99,17 @@ TEST_F(TaskTest, WaitsCanBeCancelledOrTimedOut) {
 
   Get<FrameClock>().scale = 0;
   EXPECT_THROW(world.Await(WithTimeout(Sleep(1s), 2s)), TimedOut);
+}
+
+TEST_F(TaskTest, SleepersThatWakeTogetherWakeInTheOrderInWhichTheyFellAsleep) {
+  const auto diary = std::make_shared<std::string>();
+  const Task<> a = Doze(diary, 'A', 0.05, 10);
+  const Task<> b = Doze(diary, 'B', 0.001, 0.03);
+  const Task<> c = Doze(diary, 'C', 0.05, 10);
+  world.Step();
+  EXPECT_EQ(*diary, "B");
+  world.RunFor(0.05s);
+  EXPECT_EQ(*diary, "BACB");
 }
 
 TEST_F(TaskTest, BackgroundWorkHoldsTheClock) {

@@ -41,6 +41,27 @@ TEST(ScreenQueries, FindsWhatTakesTapsTopmostFirst) {
   EXPECT_EQ(ScreenRect(*FindNode("Window")), (Rect{{30, 80}, {70, 120}}));
 }
 
+TEST(Canvas, FitsItselfToTheScreenOnlyWhileNoOtherCanvasHoldsIt) {
+  Stage stage;
+  stage.Open(R"(
+- {name: Outer, Canvas: {scaleFactor: 2}}
+- {name: Inner, rect: {width: 10, height: 10}, Canvas: {}}
+)");
+  const Ref<Node> inner = FindNode("Inner");
+  EXPECT_EQ(inner->Size(), Vec2(100, 200));
+
+  inner->SetParent(FindNode("Outer"));
+  inner->SetSize({10, 10});
+  stage.world.Step();
+  stage.world.Step();
+  EXPECT_EQ(inner->Size(), Vec2(10, 10));
+
+  FindNode("Outer")->Get<Canvas>()->Remove();
+  stage.world.Step();
+  stage.world.Step();
+  EXPECT_EQ(inner->Size(), Vec2(100, 200));
+}
+
 TEST(Text, FollowsItsKeyUntilItIsGivenAText) {
   struct Strings : IStringSource {
     std::string TextForKey(const std::string& key) override { return key + language; }
