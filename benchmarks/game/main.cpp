@@ -174,14 +174,20 @@ void MeasureGrowth(Player& player) {
 void MeasureIdling(Player& player) {
   constexpr int kFrames = 300;
   Play(player, "still-screen");
-  engine::Get<engine::Renderer>().Draw();
+  // Before the count, the screen is drawn until the renderer has nothing left to do for it: the first frame of a run
+  // goes straight into the window and its kept copy catches up at the next refresh, and the GPU's threads may still be
+  // drawing when `Draw` returns. Neither is the work of a still screen.
+  auto& renderer = engine::Get<engine::Renderer>();
+  renderer.Draw();
+  renderer.Draw();
+  renderer.WaitUntilShown();
 
   const double cpuAtStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
   int drawn = 0;
   for (int frame = 1; frame <= kFrames; ++frame) {
     player.Frame();
-    drawn += engine::Get<engine::Renderer>().Draw() ? 1 : 0;
+    drawn += renderer.Draw() ? 1 : 0;
     std::this_thread::sleep_until(start + engine::Seconds(frame * engine::FrameClock::kFrameTime));
   }
   const engine::Seconds elapsed = std::chrono::steady_clock::now() - start;
