@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <semaphore>
 #include <utility>
 
@@ -36,7 +37,8 @@ constexpr int kMostShrink = 4;
 
 /// Stores a picture file's rows as they are decoded: multiplied by alpha, each `shrink` x `shrink` block of them
 /// averaged into one pixel, and in the end only the blocks that show something and a margin. So only the stored
-/// pixels of the whole picture are ever held, and a row of the file's.
+/// pixels that show something are ever held, and a row of the file's: a figure's layer on a canvas many times its size
+/// takes no more memory while it decodes than once it is stored.
 ///
 /// Blocks lie on a grid from the picture's top left corner; those over its right or bottom edge repeat the edge.
 /// Pixels that show nothing are transparent black once multiplied by alpha, and are skipped.
@@ -48,16 +50,22 @@ class StoringReader final : public Bitmap::RowReader {
     _whole = size;
     _isOpaque = isOpaque;
     _visible = Bitmap::VisibleRows(size.x);
-    _stored = Bitmap((size + _shrink - 1) / _shrink);
-    if (_shrink > 1) _sums.assign(static_cast<size_t>(_stored.size.x) * Bitmap::kRgba, 0);
+    const glm::ivec2 stored = (size + _shrink - 1) / _shrink;
+    // Room for every stored pixel, of which only those that show something are written: the memory of the rest is
+    // never touched, and the box's pixels are laid out in the same memory in the end.
+    _kept.reserve(static_cast<size_t>(stored.x) * stored.y * Bitmap::kRgba);
+    _spans.assign(stored.y, {});
+    if (_shrink > 1) _sums.assign(static_cast<size_t>(stored.x) * Bitmap::kRgba, 0);
   }
 
   void Row(uint8_t* pixels) override {
     const auto [left, right] = _visible.Add(pixels);
     const int y = _y++;
     if (_shrink == 1) {
-      if (!_isOpaque) MultiplyByAlpha(pixels, _whole.x);
-      std::memcpy(_stored.At(0, y), pixels, static_cast<size_t>(_whole.x) * Bitmap::kRgba);
+      if (left == right) return;
+      uint8_t* const from = pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba;
+      if (!_isOpaque) MultiplyByAlpha(from, right - left);
+      std::memcpy(Append(y, left, right), from, static_cast<size_t>(right - left) * Bitmap::kRgba);
       return;
     }
     if (!_isOpaque) MultiplyByAlpha(pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba, right - left);
@@ -71,14 +79,52 @@ class StoringReader final : public Bitmap::RowReader {
     const Bitmap::Box box = _isOpaque ? Bitmap::Box{{0, 0}, _whole} : _visible.Box(margin);
     const glm::ivec2 from = box.corner / _shrink;
     const glm::ivec2 size = (box.corner + box.size + _shrink - 1) / _shrink - from;
-    Bitmap kept = size == _stored.size ? std::move(_stored) : _stored.Crop(from, size);
+    Bitmap kept;
+    kept.size = size;
+    kept.bytes = LaidOut(from, size);
     return {std::move(kept), {from * _shrink, size * _shrink}, _whole};
   }
 
  private:
+  /// The stored pixels of a row that show something, from `from` to `to`, and where they lie in `_kept`.
+  struct Span {
+    size_t offset = 0;
+    int from = 0;
+    int to = 0;
+  };
+
+  /// Room at the end of `_kept` for the pixels of a row from `from` to `to`.
+  uint8_t* Append(int row, int from, int to) {
+    const size_t offset = _kept.size();
+    _spans[row] = {offset, from, to};
+    _kept.resize(offset + static_cast<size_t>(to - from) * Bitmap::kRgba);  // Within what was reserved.
+    return _kept.data() + offset;
+  }
+
+  /// Moves each row's pixels to their place in the box's pixels, in the same memory. The spans lie one after another,
+  /// each at most a row of the box wide and none above the box, so none lies past its place or past the start of the
+  /// next row's: moved from the last row up, no row's pixels are overwritten before they are moved.
+  std::vector<uint8_t> LaidOut(glm::ivec2 from, glm::ivec2 size) {
+    const size_t stride = static_cast<size_t>(size.x) * Bitmap::kRgba;
+    _kept.resize(stride * size.y);
+    for (int y = size.y - 1; y >= 0; --y) {
+      uint8_t* const row = _kept.data() + stride * y;
+      const Span& span = _spans[from.y + y];
+      const size_t length = static_cast<size_t>(span.to - span.from) * Bitmap::kRgba;
+      const size_t at = length > 0 ? static_cast<size_t>(span.from - from.x) * Bitmap::kRgba : 0;
+      const uint8_t* const pixels = _kept.data() + span.offset;
+      if (length > 0 && pixels != row + at) std::memmove(row + at, pixels, length);
+      std::memset(row, 0, at);
+      std::memset(row + at + length, 0, stride - at - length);
+    }
+    return std::move(_kept);
+  }
+
   /// Adds the pixels from `left` to `right` to their blocks' sums, `times` over.
   void Add(const uint8_t* pixels, int left, int right, int times) {
     if (left == right) return;
+    _blocksFrom = std::min(_blocksFrom, left / _shrink);
+    _blocksTo = std::max(_blocksTo, (right + _shrink - 1) / _shrink);
     for (int x = left; x < right;) {
       // A block's row is summed first and multiplied once: the largest pictures are decoded at startup.
       int* sum = &_sums[static_cast<size_t>(x / _shrink) * Bitmap::kRgba];
@@ -90,28 +136,39 @@ class StoringReader final : public Bitmap::RowReader {
       }
       for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += times * row[channel];
     }
-    const int beyond = _stored.size.x * _shrink - _whole.x;
+    const int beyond = static_cast<int>(_sums.size() / Bitmap::kRgba) * _shrink - _whole.x;
     if (right < _whole.x || beyond == 0) return;
     int* sum = &_sums[static_cast<size_t>((right - 1) / _shrink) * Bitmap::kRgba];
     const uint8_t* pixel = pixels + static_cast<ptrdiff_t>(right - 1) * Bitmap::kRgba;
     for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += beyond * times * pixel[channel];
   }
 
+  /// Stores the blocks that the rows since the last call added to, and clears their sums.
   void StoreBlocks(int row) {
+    if (_blocksFrom >= _blocksTo) return;
     const int area = _shrink * _shrink;
-    uint8_t* out = _stored.At(0, row);
-    for (int& sum : _sums) {
-      *out++ = static_cast<uint8_t>((sum + area / 2) / area);
-      sum = 0;
+    uint8_t* out = Append(row, _blocksFrom, _blocksTo);
+    int* const end = _sums.data() + static_cast<ptrdiff_t>(_blocksTo) * Bitmap::kRgba;
+    for (int* sum = _sums.data() + static_cast<ptrdiff_t>(_blocksFrom) * Bitmap::kRgba; sum != end; ++sum) {
+      *out++ = static_cast<uint8_t>((*sum + area / 2) / area);
+      *sum = 0;
     }
+    _blocksFrom = std::numeric_limits<int>::max();
+    _blocksTo = 0;
   }
 
   int _shrink;
   glm::ivec2 _whole{0, 0};
   bool _isOpaque = false;
   Bitmap::VisibleRows _visible{0};
-  Bitmap _stored;
+  /// The stored pixels that show something, row after row; in the end, the box's.
+  std::vector<uint8_t> _kept;
+  /// One for each stored row.
+  std::vector<Span> _spans;
   std::vector<int> _sums;
+  /// The blocks that `_sums` has added to since they were last stored.
+  int _blocksFrom = std::numeric_limits<int>::max();
+  int _blocksTo = 0;
   int _y = 0;
 };
 

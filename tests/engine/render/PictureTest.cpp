@@ -159,6 +159,15 @@ TEST(PictureTest, APictureDecodedRowByRowIsStoredAsFromItsWholePixels) {
   for (size_t i = 0; i < opaque.bytes.size(); ++i) opaque.bytes[i] = static_cast<uint8_t>(i * 37);
   Bitmap dot(kSize);
   std::fill(dot.At(97, 190), dot.At(100, 190), 200);
+  // Rows that show something far apart, with nothing between them: each row's pixels move to a place of their own.
+  Bitmap apart = WithDot({5, 12}, {9, 15});
+  std::fill(apart.At(60, 170), apart.At(70, 170), 255);
+  // A stair that runs to the right going down and back to the left, one row wider than the last, then narrower.
+  Bitmap stair(kSize);
+  for (int y = 30; y < 130; ++y) {
+    const int step = y < 80 ? y - 30 : 130 - y;
+    std::fill(stair.At(10 + step, y), stair.At(12 + 2 * step, y), static_cast<uint8_t>(40 + y));
+  }
   struct Case {
     std::string name;
     std::string bytes;
@@ -169,6 +178,8 @@ TEST(PictureTest, APictureDecodedRowByRowIsStoredAsFromItsWholePixels) {
       {"speckled and interlaced", speckled, false},
       {"speckled, as WebP", FileBytes("tests/engine/render/speckled.webp"), false},
       {"a dot at the right edge", Png(dot, folder), false},
+      {"two dots far apart", Png(apart, folder), false},
+      {"a stair", Png(stair, folder), false},
       {"nothing", Png(Bitmap(kSize), folder), false},
       {"opaque, without alpha", Png(opaque, folder), true},
       {"opaque, as JPEG", FileBytes("tests/engine/render/gradient.jpg"), true},
