@@ -248,6 +248,10 @@ bool Texture::Wake(bool wait) {
   return true;
 }
 
+bool Texture::IsWaking() const {
+  return _waking.valid() && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 REGISTER_TABLE(TargetTexture);
 
 void TargetTexture::Describe(Schema<TargetTexture>& schema) { schema.Field("size", &TargetTexture::_size); }

@@ -69,6 +69,8 @@ class Texture : public Asset {
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
   /// back, or once it is known that they cannot come back: then the picture draws as nothing, and the log says why.
   bool Wake(bool wait = false);
+  /// Whether a decode that `Wake` started is still under way: a resting picture cannot drop its pixels before then.
+  bool IsWaking() const;
   /// The frame that last listed it for drawing; below zero until a frame has.
   std::int64_t lastDrawn = -1;
   /// The frame at which the renderer first looked whether it could rest; below zero until then.
