@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +65,8 @@ class Texture : public Asset {
   static std::vector<std::shared_ptr<Texture>> ThoseThatMayRest();
   /// The bytes that its pixels take, in either memory.
   size_t StoredBytes() const;
-  /// Drops the pixels, and those of a decode that finished but that no frame took; the GPU must drop its copy too.
+  /// Drops the pixels, and those of a decode that finished but that no frame took, and gives up one that has not yet
+  /// begun; the GPU must drop its copy too.
   void Rest();
   bool IsResting() const { return _isResting; }
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
@@ -88,10 +91,15 @@ class Texture : public Asset {
 
  private:
   void StoreVisible(Bitmap::Visible visible);
+  /// Decodes the picture file again on a thread of its own, once a turn is free.
+  void StartDecode();
 
   Bitmap _pixels;
   Reread _reread;
-  std::future<Bitmap::Visible> _waking;
+  /// A decode that `Wake` started; empty if it was given up before its turn came.
+  std::future<std::optional<Bitmap::Visible>> _waking;
+  /// Whether a frame still wants that decode: `Rest` gives it up, and `Wake` wants it again.
+  std::shared_ptr<std::atomic<bool>> _isWanted;
   bool _isResting = false;
   /// That of `Shrink` when it was last decoded.
   int _shrink = 1;
