@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/TreeChanges.h"
 #include "engine/ui/Graphic.h"
 
@@ -369,25 +370,50 @@ struct Renderer::Output {
   }
 
   /// Lets the pictures rest that neither the shown frame nor the next has drawn for a while, dropping the GPU's
-  /// copies too.
+  /// copies too; those that a closed scene showed rest as soon as the frame shows what came after it.
   void RestUnseenPictures() {
     const std::int64_t now = FrameNumber();
     for (const DrawList* list : {&drawn, &next}) {
       ForEachPicture(*list, [now](Texture& texture) { texture.lastDrawn = now; });
     }
+    RestPicturesOfClosedScenes(now);
     if (now - lastRest < kFramesBetweenRests) return;
     lastRest = now;
     for (const auto& texture : Texture::ThoseThatMayRest()) {
       if (texture->firstSeen < 0) texture->firstSeen = now;
       const bool wasDrawn = texture->lastDrawn >= 0;
       const std::int64_t unseenFor = now - (wasDrawn ? texture->lastDrawn : texture->firstSeen);
-      if (unseenFor < (wasDrawn ? kFramesBeforeRest : kFramesBeforeFirstRest) ||
-          texture->StoredBytes() < kLeastBytesThatRest) {
-        continue;
-      }
-      if (!texture->IsResting()) gpu.Forget(*texture);
-      texture->Rest();  // A resting one may hold pixels decoded for a frame that no longer shows it.
+      if (unseenFor < (wasDrawn ? kFramesBeforeRest : kFramesBeforeFirstRest)) continue;
+      Rest(*texture);
     }
+  }
+
+  /// A screen that has gone is seldom shown again at once, and the next one is loading: keeping its pictures for the
+  /// usual while would hold both screens' pictures together. So once a scene has closed and the frame shows what
+  /// followed, the pictures that were drawn before and that it does not draw rest, and so do decodes still under way
+  /// for them once they finish.
+  void RestPicturesOfClosedScenes(std::int64_t now) {
+    const std::uint64_t closings = Get<Scenes>().Closings();
+    if (closings != seenClosings) {
+      seenClosings = closings;
+      closedAt = now;
+      isRestingClosedScenes = true;
+    }
+    if (!isRestingClosedScenes) return;
+    // Until the frame shows what followed, the closed scene's pictures may still be listed, or be listed again.
+    bool isDone = drawnAt >= closedAt;
+    for (const auto& texture : Texture::ThoseThatMayRest()) {
+      if (texture->lastDrawn < 0 || texture->lastDrawn == now) continue;
+      Rest(*texture);
+      isDone = isDone && !texture->IsWaking();
+    }
+    isRestingClosedScenes = !isDone;
+  }
+
+  void Rest(Texture& texture) {
+    if (texture.StoredBytes() < kLeastBytesThatRest) return;
+    if (!texture.IsResting()) gpu.Forget(texture);
+    texture.Rest();  // A resting one may hold pixels decoded for a frame that no longer shows it.
   }
 
   Window& window;
@@ -403,6 +429,13 @@ struct Renderer::Output {
   bool isKeptFrameBehind = false;
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
   std::int64_t lastRest = 0;
+  /// The frame at which `drawn` last matched what the scenes draw.
+  std::int64_t drawnAt = -1;
+  /// The scene closings seen so far, and the frame at which the last was seen; until the pictures of the closed
+  /// scenes have all rested, each refresh looks for them.
+  std::uint64_t seenClosings = 0;
+  std::int64_t closedAt = 0;
+  bool isRestingClosedScenes = false;
   float shownAt = 0;
   /// What each target that a camera drew into at once shows.
   std::map<const TargetTexture*, std::pair<std::weak_ptr<TargetTexture>, DrawList>> rendered;
@@ -451,6 +484,7 @@ void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
   const Scenery& scenery = output.SceneryNow();
   const Window::Viewport viewport = output.window.ScreenViewport();
   if (output.IsStill(scenery, viewport)) {
+    output.drawnAt = FrameNumber();
     output.MatchDetail();
     output.RestUnseenPictures();
     if (PicturesAreAsNoted(output.drawn)) return output.gpu.CollectGarbage();
@@ -460,6 +494,7 @@ void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
   output.MatchDetail();
   output.RestUnseenPictures();
   if (output.next == output.drawn && viewport == output.viewport) {
+    output.drawnAt = FrameNumber();
     output.showsLastWritten = true;
     std::swap(output.drawnShape, output.nextShape);
     return output.gpu.CollectGarbage();
@@ -468,6 +503,7 @@ void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
   if (!output.MayDrawNext(waitForPictures)) return;
   std::swap(output.drawn, output.next);
   std::swap(output.drawnShape, output.nextShape);
+  output.drawnAt = FrameNumber();
   output.showsLastWritten = true;
   output.next.Clear();
   output.viewport = viewport;

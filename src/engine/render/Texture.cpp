@@ -280,8 +280,10 @@ size_t Texture::StoredBytes() const { return static_cast<size_t>(_storedSize.x) 
 void Texture::Rest() {
   if (!_reread) return;
   // A decode that finished after the frames that asked for it had moved on would hold its pixels for good.
-  if (_isResting && _waking.valid() && _waking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    _waking = {};
+  if (_isResting && _waking.valid()) {
+    // One that waits for its turn would take it from those that a frame wants, and its pixels would go unseen.
+    _isWanted->store(false);
+    if (_waking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) _waking = {};
   }
   _pixels = {};
   _isResting = true;
@@ -289,16 +291,17 @@ void Texture::Rest() {
 
 bool Texture::Wake(bool wait) {
   if (!_isResting || !_reread) return true;
-  if (!_waking.valid()) {
-    _shrink = gShrink;
-    _waking = std::async(std::launch::async, [reread = _reread, shrink = _shrink] {
-      const DecodeTurn turn;
-      return Decoded(reread(), shrink);
-    });
-  }
+  if (_waking.valid()) _isWanted->store(true);  // Unless it was given up already, it decodes after all.
+  if (!_waking.valid()) StartDecode();
   if (!wait && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   try {
-    StoreVisible(_waking.get());  // Perhaps at another detail than before.
+    std::optional<Bitmap::Visible> decoded = _waking.get();
+    if (!decoded) {
+      StartDecode();
+      if (!wait) return false;
+      decoded = _waking.get();
+    }
+    StoreVisible(std::move(*decoded));  // Perhaps at another detail than before.
     _isResting = false;
     ++_revision;
   } catch (const std::exception& error) {
@@ -306,6 +309,21 @@ bool Texture::Wake(bool wait) {
     _reread = nullptr;  // Stays resting and drawn as nothing, rather than failing again at each frame.
   }
   return true;
+}
+
+void Texture::StartDecode() {
+  _shrink = gShrink;
+  _isWanted = std::make_shared<std::atomic<bool>>(true);
+  _waking = std::async(std::launch::async,
+                       [reread = _reread, shrink = _shrink, isWanted = _isWanted]() -> std::optional<Bitmap::Visible> {
+                         const DecodeTurn turn;
+                         if (!*isWanted) return std::nullopt;
+                         return Decoded(reread(), shrink);
+                       });
+}
+
+bool Texture::IsWaking() const {
+  return _waking.valid() && _waking.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 REGISTER_TABLE(TargetTexture);

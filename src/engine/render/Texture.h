@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,12 +65,15 @@ class Texture : public Asset {
   static std::vector<std::shared_ptr<Texture>> ThoseThatMayRest();
   /// The bytes that its pixels take, in either memory.
   size_t StoredBytes() const;
-  /// Drops the pixels, and those of a decode that finished but that no frame took; the GPU must drop its copy too.
+  /// Drops the pixels, and those of a decode that finished but that no frame took, and gives up one that has not yet
+  /// begun; the GPU must drop its copy too.
   void Rest();
   bool IsResting() const { return _isResting; }
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
   /// back, or once it is known that they cannot come back: then the picture draws as nothing, and the log says why.
   bool Wake(bool wait = false);
+  /// Whether a decode that `Wake` started is still under way: a resting picture cannot drop its pixels before then.
+  bool IsWaking() const;
   /// The frame that last listed it for drawing; below zero until a frame has.
   std::int64_t lastDrawn = -1;
   /// The frame at which the renderer first looked whether it could rest; below zero until then.
@@ -86,10 +91,15 @@ class Texture : public Asset {
 
  private:
   void StoreVisible(Bitmap::Visible visible);
+  /// Decodes the picture file again on a thread of its own, once a turn is free.
+  void StartDecode();
 
   Bitmap _pixels;
   Reread _reread;
-  std::future<Bitmap::Visible> _waking;
+  /// A decode that `Wake` started; empty if it was given up before its turn came.
+  std::future<std::optional<Bitmap::Visible>> _waking;
+  /// Whether a frame still wants that decode: `Rest` gives it up, and `Wake` wants it again.
+  std::shared_ptr<std::atomic<bool>> _isWanted;
   bool _isResting = false;
   /// That of `Shrink` when it was last decoded.
   int _shrink = 1;

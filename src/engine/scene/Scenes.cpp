@@ -72,6 +72,7 @@ void Scenes::Close(std::shared_ptr<Scene> scene) {
   std::erase(_scenes, scene);
   if (_active == scene.get()) _active = _scenes.back().get();
   Get<Lifecycle>().Bury(scene);
+  ++_closings;
   if (!scene->Name().empty()) unloaded.Emit(scene->Name());
 }
 

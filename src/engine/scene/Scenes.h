@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -44,6 +46,8 @@ class Scenes {
   Scene& Kept() const { return *_scenes.front(); }
   /// `Kept` first, then in the order of loading.
   const std::vector<std::shared_ptr<Scene>>& All() const { return _scenes; }
+  /// How many scenes have closed so far.
+  std::uint64_t Closings() const { return _closings; }
 
   Signal<const std::string&> loaded;
   Signal<const std::string&> unloaded;
@@ -53,6 +57,7 @@ class Scenes {
 
   std::vector<std::shared_ptr<Scene>> _scenes;
   Scene* _active;
+  std::uint64_t _closings = 0;
 };
 
 /// The first active node of that name, or at "Name/Child", in any loaded scene.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -230,6 +233,55 @@ TEST(PictureTest, ARestingPictureComesBackAsItWasOrElseDrawsAsNothing) {
   EXPECT_TRUE(lost->Wake(true));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors[0], testing::HasSubstr("the bundle is damaged"));
+}
+
+TEST(PictureTest, ADecodeGivenUpBeforeItsTurnIsNotDoneUnlessItIsWantedAgain) {
+  const TempFolder folder;
+  const std::string bytes = Png(WithDot({70, 20}, {80, 30}), folder);
+  // Three decodes that hold every turn until they are let go.
+  std::atomic<int> busy = 0;
+  std::atomic<bool> letGo = false;
+  std::vector<std::shared_ptr<Sprite>> holders;
+  for (int holder = 0; holder < 3; ++holder) {
+    holders.push_back(std::make_shared<Sprite>(std::string_view(bytes), 1));
+    Texture::LetRest(holders.back(), [&busy, &letGo, bytes] {
+      ++busy;
+      while (!letGo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return bytes;
+    });
+    holders.back()->Rest();
+    EXPECT_FALSE(holders.back()->Wake());
+  }
+  while (busy < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  const auto counted = [&bytes](std::atomic<int>& reads) {
+    auto picture = std::make_shared<Sprite>(std::string_view(bytes), 1);
+    Texture::LetRest(picture, [&reads, bytes] {
+      ++reads;
+      return bytes;
+    });
+    picture->Rest();
+    return picture;
+  };
+  std::atomic<int> givenUpReads = 0;
+  std::atomic<int> wantedAgainReads = 0;
+  const auto givenUp = counted(givenUpReads);
+  const auto wantedAgain = counted(wantedAgainReads);
+  for (const auto& picture : {givenUp, wantedAgain}) {
+    EXPECT_FALSE(picture->Wake());
+    picture->Rest();
+  }
+  EXPECT_FALSE(wantedAgain->Wake());
+  letGo = true;
+  for (const auto& picture : holders) EXPECT_TRUE(picture->Wake(true));
+  EXPECT_TRUE(wantedAgain->Wake(true));
+  while (givenUp->IsWaking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(givenUpReads, 0);
+  EXPECT_EQ(wantedAgainReads, 1);
+
+  EXPECT_TRUE(givenUp->Wake(true));
+  EXPECT_EQ(givenUpReads, 1);
+  EXPECT_EQ(givenUp->Pixels().bytes, wantedAgain->Pixels().bytes);
 }
 
 TEST(PictureTest, APictureDecodedAtLessDetailThanTheWindowNowShowsIsDecodedAgainWhenDrawn) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -461,6 +462,58 @@ TEST_F(RendererTest, APictureLoadedButNeverDrawnRestsSoonerThanOneThatWasShown) 
   stage.world.Step();
   EXPECT_EQ(ColorAt(50, 100), "ffffff");
   EXPECT_FALSE(hidden->IsResting());
+}
+
+TEST_F(RendererTest, PicturesOfAClosedSceneRestOnceTheNextIsShownAndComeBackWhenShownAgain) {
+  const auto left = WhitePictureThatMayRest("left");
+  const auto shared = WhitePictureThatMayRest("shared");
+  const auto arrived = WhitePictureThatMayRest("arrived");
+  stage.Open(R"(
+- {name: Left, Canvas: {}, Image: {sprite: left}}
+- {name: Shared, Canvas: {}, Image: {sprite: shared}}
+)");
+  Play(10);
+  stage.Open(R"(
+- {name: Shared, Canvas: {}, Image: {sprite: shared}}
+- {name: Arrived, Canvas: {}, Image: {sprite: arrived}}
+)");
+  Play(2);
+  EXPECT_TRUE(left->IsResting());
+  EXPECT_FALSE(shared->IsResting());
+  EXPECT_FALSE(arrived->IsResting());
+
+  // Hidden within a scene that stays, a picture keeps its pixels for the usual while.
+  FindNode("Arrived")->SetActive(false);
+  Play(10);
+  EXPECT_FALSE(arrived->IsResting());
+
+  stage.Open("- {name: Left, Canvas: {}, Image: {sprite: left}}");
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_FALSE(left->IsResting());
+}
+
+TEST_F(RendererTest, ADecodeUnderWayWhenItsSceneClosesIsDroppedOnceItFinishes) {
+  WhitePictureThatMayRest("white");
+  std::atomic<int> reads = 0;
+  const auto picture = std::make_shared<Sprite>(std::string_view(whitePng), 1);
+  Texture::LetRest(picture, [&reads, png = whitePng] {
+    ++reads;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return png;
+  });
+  picture->Rest();
+  stage.assets["slow"] = picture;
+  stage.Open("- {name: Slow, Canvas: {}, Image: {sprite: slow}}");
+  Play(1);  // The frame waits for the picture, which is being decoded.
+  stage.Open("- {name: Other, Canvas: {}, Image: {sprite: white}}");
+  Play(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Play(2);
+  EXPECT_EQ(reads, 1);
+
+  stage.Open("- {name: Slow, Canvas: {}, Image: {sprite: slow}}");
+  EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  EXPECT_EQ(reads, 2);  // The first decode went as soon as it was done, rather than wait unseen.
 }
 
 TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem) {
