@@ -71,8 +71,9 @@ std::optional<Image::Drawn> Image::Drawn::Of(const Image& image, const Painter& 
   const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
   if (!settings || image.material) return std::nullopt;
   const Sprite* sprite = image.sprite.get();
+  const bool isPlacedAsBefore = image._drawn && image._drawnAt == TreeCounts::Now();
   return Drawn{.painter = *settings,
-               .rect = image.GetNode().LocalRect(),
+               .rect = isPlacedAsBefore ? image._drawn->rect : image.GetNode().LocalRect(),
                .color = image.color,
                .sprite = sprite,
                .spriteBorder = sprite ? sprite->border : Vec4(0),
@@ -99,6 +100,7 @@ void Image::Draw(const Painter& painter) const {
   _drawn.reset();
   DrawImage(painter);
   _drawn = Drawn::Of(*this, painter);
+  _drawnAt = TreeCounts::Now();
 }
 
 bool Image::DrawsAsBefore(const Painter& painter) const { return _drawn && _drawn == Drawn::Of(*this, painter); }

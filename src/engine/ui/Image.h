@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Blend.h"
+#include "engine/scene/TreeChanges.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -110,6 +111,8 @@ class Image : public Graphic {
   void DrawShadow(const Painter& painter, const Rect& area) const;
 
   mutable std::optional<Drawn> _drawn;
+  /// While the trees are as they were when it drew, its rectangle is too, and a still frame need not read its node.
+  mutable TreeCounts _drawnAt;
 };
 
 /// Shows any texture, or what a camera draws into its target; nothing when it has neither.

@@ -3,6 +3,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Text.Setting.h"
 
@@ -23,9 +24,11 @@ constexpr float kInlinePictureSize = 1.1f;
 std::optional<Text::Drawn::From> Text::Drawn::From::Of(const Text& text, const Painter& painter) {
   const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
   if (!settings) return std::nullopt;
+  const Drawn& last = text._drawn;
+  const bool isPlacedAsBefore = last.isWhole && last.at == TreeCounts::Now();
   return From{.painter = *settings,
-              .setting = &text.Shown(),
-              .topLeft = text.TopLeft(),
+              .setting = &text.Set(kShown, text.Format(isPlacedAsBefore ? last.size : text.GetNode().Size())),
+              .topLeft = isPlacedAsBefore ? last.from.topLeft : text.TopLeft(),
               .color = text.color,
               .outlineWidth = text.outlineWidth,
               .outlineColor = text.outlineColor,
@@ -55,6 +58,8 @@ void Text::Draw(const Painter& painter) const {
     drawn.setting = _settings[kShown];
     drawn.isWhole = true;
   }
+  drawn.at = TreeCounts::Now();
+  drawn.size = GetNode().Size();
   painter.Add(*drawn.list);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/TreeChanges.h"
 #include "engine/text/Typeface.h"
 #include "engine/ui/Graphic.h"
 
@@ -141,6 +142,9 @@ class Text : public Graphic {
     std::shared_ptr<DrawList> list;
     /// False while it is being drawn, lest a drawing that fails half-way count as done.
     bool isWhole = false;
+    /// While the trees are as they were when it drew, so is the node's size, and a still frame need not read it.
+    TreeCounts at;
+    Vec2 size{0};
   };
   enum Purpose { kShown, kWidth, kHeight, kPurposeCount };
   /// All that a setting is made from, as it stood when the setting was last found to hold. While it stands so, the

@@ -122,6 +122,8 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
       {"a text's outline", [&] { label.outlineColor = {1, 1, 1, 1}, label.outlineWidth = 3; }},
       {"a text's shown characters", [&] { label.visibleCharacters = 1; }},
       {"a place", [&] { box.GetNode().SetOffset(box.GetNode().Offset() + Vec2(10, 0)); }},
+      {"an image's size", [&] { box.GetNode().SetSize({30, 50}); }},
+      {"a text's width", [&] { label.GetNode().SetSize({40, 100}); }},
       {"a group's alpha", [&] { FindNode("Panel")->Get<GraphicGroup>()->alpha = 0.5f; }},
       {"a node switched off", [&] { box.GetNode().SetActive(false); }},
   };
