@@ -25,4 +25,14 @@ class TreeChanges {
   static inline thread_local std::uint64_t moves = 0;
 };
 
+/// Both counts at one moment. While they stay as they were, so does every rectangle and placement in the trees.
+struct TreeCounts {
+  static TreeCounts Now() { return {TreeChanges::Count(), TreeChanges::Moves()}; }
+
+  bool operator==(const TreeCounts&) const = default;
+
+  std::uint64_t changes = 0;
+  std::uint64_t moves = 0;
+};
+
 }  // namespace engine

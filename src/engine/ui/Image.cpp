@@ -67,73 +67,43 @@ float Image::PreferredHeight(float /*width*/) const {
   return sprite && sprite->border == Vec4(0) ? sprite->Size().y * pixelSize : 0;
 }
 
-struct Image::Drawn {
-  /// Nothing for a painter or image whose drawing depends on more than this: a modifier or a material.
-  static std::optional<Drawn> Of(const Image& image, const Painter& painter) {
-    const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
-    if (!settings || image.material) return std::nullopt;
-    const Sprite* sprite = image.sprite.get();
-    return Drawn{.painter = *settings,
-                 .rect = image.GetNode().LocalRect(),
-                 .color = image.color,
-                 .sprite = sprite,
-                 .spriteBorder = sprite ? sprite->border : Vec4(0),
-                 .needsSprite = image.needsSprite,
-                 .fit = image.fit,
-                 .focus = image.focus,
-                 .pixelSize = image.pixelSize,
-                 .blend = image.blend,
-                 .radius = image.radius,
-                 .bottomColor = image.bottomColor,
-                 .borderWidth = image.borderWidth,
-                 .borderColor = image.borderColor,
-                 .softness = image.softness,
-                 .shadowColor = image.shadowColor,
-                 .shadowOffset = image.shadowOffset,
-                 .shadowBlur = image.shadowBlur,
-                 .fillAmount = image.fillAmount,
-                 .fill = image.fill,
-                 .fillReversed = image.fillReversed};
-  }
-
-  bool operator==(const Drawn&) const = default;
-
-  PainterSettings painter;
-  Rect rect;
-  Color color;
-  /// The image holds it, so the address stays its own.
-  const Sprite* sprite;
-  Vec4 spriteBorder;
-  bool needsSprite;
-  ImageFit fit;
-  Vec2 focus;
-  float pixelSize;
-  Blend blend;
-  float radius;
-  std::optional<Color> bottomColor;
-  float borderWidth;
-  Color borderColor;
-  float softness;
-  Color shadowColor;
-  Vec2 shadowOffset;
-  float shadowBlur;
-  float fillAmount;
-  FillDirection fill;
-  bool fillReversed;
-};
-
-void Image::Draw(const Painter& painter) const {
-  const std::optional<Drawn> from = Drawn::Of(*this, painter);
-  // Taken away while drawing, lest a drawing that fails half-way count as done.
-  std::shared_ptr<Drawn> kept = std::exchange(_drawn, nullptr);
-  DrawImage(painter);
-  if (!from) return;
-  if (!kept) kept = std::make_shared<Drawn>(*from);
-  *kept = *from;
-  _drawn = std::move(kept);
+std::optional<Image::Drawn> Image::Drawn::Of(const Image& image, const Painter& painter) {
+  const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
+  if (!settings || image.material) return std::nullopt;
+  const Sprite* sprite = image.sprite.get();
+  const bool isPlacedAsBefore = image._drawn && image._drawnAt == TreeCounts::Now();
+  return Drawn{.painter = *settings,
+               .rect = isPlacedAsBefore ? image._drawn->rect : image.GetNode().LocalRect(),
+               .color = image.color,
+               .sprite = sprite,
+               .spriteBorder = sprite ? sprite->border : Vec4(0),
+               .needsSprite = image.needsSprite,
+               .fit = image.fit,
+               .focus = image.focus,
+               .pixelSize = image.pixelSize,
+               .blend = image.blend,
+               .radius = image.radius,
+               .bottomColor = image.bottomColor,
+               .borderWidth = image.borderWidth,
+               .borderColor = image.borderColor,
+               .softness = image.softness,
+               .shadowColor = image.shadowColor,
+               .shadowOffset = image.shadowOffset,
+               .shadowBlur = image.shadowBlur,
+               .fillAmount = image.fillAmount,
+               .fill = image.fill,
+               .fillReversed = image.fillReversed};
 }
 
-bool Image::DrawsAsBefore(const Painter& painter) const { return _drawn && *_drawn == Drawn::Of(*this, painter); }
+void Image::Draw(const Painter& painter) const {
+  // Forgotten while drawing, lest a drawing that fails half-way count as done.
+  _drawn.reset();
+  DrawImage(painter);
+  _drawn = Drawn::Of(*this, painter);
+  _drawnAt = TreeCounts::Now();
+}
+
+bool Image::DrawsAsBefore(const Painter& painter) const { return _drawn && _drawn == Drawn::Of(*this, painter); }
 
 void Image::DrawImage(const Painter& painter) const {
   const Rect area = ShownArea();

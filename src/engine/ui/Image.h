@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Blend.h"
+#include "engine/scene/TreeChanges.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -70,8 +71,37 @@ class Image : public Graphic {
   bool fillReversed = false;
 
  private:
-  /// All that the last drawing was made from.
-  struct Drawn;
+  /// All that the last drawing was made from. It is kept in the image itself, which a still frame reads anyway,
+  /// rather than in memory of its own that it would have to fetch as well.
+  struct Drawn {
+    /// Nothing for a painter or image whose drawing depends on more than this: a modifier or a material.
+    static std::optional<Drawn> Of(const Image& image, const Painter& painter);
+
+    bool operator==(const Drawn&) const = default;
+
+    PainterSettings painter;
+    Rect rect;
+    Color color;
+    /// The image holds it, so the address stays its own.
+    const Sprite* sprite;
+    Vec4 spriteBorder;
+    bool needsSprite;
+    ImageFit fit;
+    Vec2 focus;
+    float pixelSize;
+    Blend blend;
+    float radius;
+    std::optional<Color> bottomColor;
+    float borderWidth;
+    Color borderColor;
+    float softness;
+    Color shadowColor;
+    Vec2 shadowOffset;
+    float shadowBlur;
+    float fillAmount;
+    FillDirection fill;
+    bool fillReversed;
+  };
 
   void DrawImage(const Painter& painter) const;
   Rect ShownArea() const;
@@ -80,7 +110,9 @@ class Image : public Graphic {
   Brush MakeBrush(const Rect& area) const;
   void DrawShadow(const Painter& painter, const Rect& area) const;
 
-  mutable std::shared_ptr<Drawn> _drawn;
+  mutable std::optional<Drawn> _drawn;
+  /// While the trees are as they were when it drew, its rectangle is too, and a still frame need not read its node.
+  mutable TreeCounts _drawnAt;
 };
 
 /// Shows any texture, or what a camera draws into its target; nothing when it has neither.

@@ -3,6 +3,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Text.Setting.h"
 
@@ -20,73 +21,49 @@ constexpr float kInlinePictureSize = 1.1f;
 
 }  // namespace
 
-struct Text::Drawn {
-  struct From {
-    /// Nothing for a painter whose drawing depends on more than this: one with a modifier.
-    static std::optional<From> Of(const Text& text, const Painter& painter) {
-      const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
-      if (!settings) return std::nullopt;
-      return From{.painter = *settings,
-                  .setting = &text.Shown(),
-                  .topLeft = text.TopLeft(),
-                  .color = text.color,
-                  .outlineWidth = text.outlineWidth,
-                  .outlineColor = text.outlineColor,
-                  .shadowColor = text.shadowColor,
-                  .shadowOffset = text.shadowOffset,
-                  .shadowBlur = text.shadowBlur,
-                  .visibleCharacters = text.visibleCharacters};
-    }
+std::optional<Text::Drawn::From> Text::Drawn::From::Of(const Text& text, const Painter& painter) {
+  const std::optional<PainterSettings> settings = PainterSettings::Of(painter);
+  if (!settings) return std::nullopt;
+  const Drawn& last = text._drawn;
+  const bool isPlacedAsBefore = last.isWhole && last.at == TreeCounts::Now();
+  return From{.painter = *settings,
+              .setting = &text.Set(kShown, text.Format(isPlacedAsBefore ? last.size : text.GetNode().Size())),
+              .topLeft = isPlacedAsBefore ? last.from.topLeft : text.TopLeft(),
+              .color = text.color,
+              .outlineWidth = text.outlineWidth,
+              .outlineColor = text.outlineColor,
+              .shadowColor = text.shadowColor,
+              .shadowOffset = text.shadowOffset,
+              .shadowBlur = text.shadowBlur,
+              .visibleCharacters = text.visibleCharacters};
+}
 
-    bool operator==(const From&) const = default;
-
-    PainterSettings painter;
-    const Setting* setting = nullptr;
-    Vec2 topLeft{0};
-    Color color;
-    float outlineWidth = 0;
-    Color outlineColor;
-    Color shadowColor;
-    Vec2 shadowOffset{0};
-    float shadowBlur = 0;
-    int visibleCharacters = 0;
-  };
-
-  bool IsFrom(const std::optional<From>& now, const Text& text) const {
-    return isWhole && now && from == *now && sprites == text.sprites;
-  }
-
-  From from;
-  std::vector<std::shared_ptr<Sprite>> sprites;
-  /// Keeps the setting's address from going to another.
-  std::shared_ptr<const Setting> setting;
-  DrawList list;
-  /// False while it is being drawn, lest a drawing that fails half-way count as done.
-  bool isWhole = false;
-};
+bool Text::Drawn::IsFrom(const std::optional<From>& now, const Text& text) const {
+  return isWhole && now && from == *now && sprites == text.sprites;
+}
 
 // A still text is drawn again from the triangles of the last frame: making them glyph by glyph takes far longer.
 void Text::Draw(const Painter& painter) const {
   const std::optional<Drawn::From> from = Drawn::From::Of(*this, painter);
   if (!from) return DrawText(painter);
-  if (!_drawn) _drawn = std::make_shared<Drawn>();
-  Drawn& drawn = *_drawn;
+  Drawn& drawn = _drawn;
   if (!drawn.IsFrom(from, *this)) {
     drawn.isWhole = false;
-    drawn.list.Clear();
-    drawn.list.BeginPass({});
-    DrawText(painter.Into(drawn.list));
+    if (!drawn.list) drawn.list = std::make_shared<DrawList>();
+    drawn.list->Clear();
+    drawn.list->BeginPass({});
+    DrawText(painter.Into(*drawn.list));
     drawn.from = *from;
     drawn.sprites = sprites;
     drawn.setting = _settings[kShown];
     drawn.isWhole = true;
   }
-  painter.Add(drawn.list);
+  drawn.at = TreeCounts::Now();
+  drawn.size = GetNode().Size();
+  painter.Add(*drawn.list);
 }
 
-bool Text::DrawsAsBefore(const Painter& painter) const {
-  return _drawn && _drawn->IsFrom(Drawn::From::Of(*this, painter), *this);
-}
+bool Text::DrawsAsBefore(const Painter& painter) const { return _drawn.IsFrom(Drawn::From::Of(*this, painter), *this); }
 
 void Text::DrawText(const Painter& painter) const {
   if (color.a <= 0) return;

@@ -16,7 +16,15 @@ float ShareOf(Alignment alignment) {
   return static_cast<float>(alignment) / 2;
 }
 
+/// Of all the runs' label strings, so that a text need not find its run's to learn that none has changed.
+std::uint64_t labelRefreshes = 0;
+
 }  // namespace
+
+void LabelStrings::Refresh() {
+  ++_revision;
+  ++labelRefreshes;
+}
 
 void LabelStrings::SetSource(IStringSource* source) {
   _source = source;
@@ -64,11 +72,13 @@ const std::string& Text::GetText() const {
 void Text::SetText(std::string text) {
   _text = std::move(text);
   _key.clear();
+  ++_wordsChanged;
 }
 
 void Text::SetKey(std::string key) {
   _key = std::move(key);
   _text.clear();
+  ++_wordsChanged;
 }
 
 std::string Text::PlainText() const {
@@ -127,14 +137,33 @@ TextFormat Text::Format(Vec2 box) const {
 }
 
 const Text::Setting& Text::Set(Purpose purpose, const TextFormat& format) const {
+  const SettingKey key{.wordsChanged = _wordsChanged,
+                       .labelRefreshes = labelRefreshes,
+                       .box = format.box,
+                       .smallestScale = format.smallestScale,
+                       .font = font,
+                       .fontSize = fontSize,
+                       .minFontSize = minFontSize,
+                       .bold = bold,
+                       .italic = italic,
+                       .wrap = wrap,
+                       .ellipsis = ellipsis,
+                       .richText = richText,
+                       .align = align,
+                       .verticalAlign = verticalAlign,
+                       .lineSpacing = lineSpacing,
+                       .letterSpacing = letterSpacing};
+  std::shared_ptr<const Setting>& kept = _settings[purpose];
+  std::optional<SettingKey>& keptKey = _settingKeys[purpose];
+  if (kept && keptKey == key) return *kept;
   const std::string& text = GetText();
   const CharacterStyle style{.size = fontSize, .bold = bold, .italic = italic};
-  std::shared_ptr<const Setting>& kept = _settings[purpose];
   if (!kept || kept->format != format || kept->style != style || kept->richText != richText || kept->text != text) {
     MarkedText marked = richText ? ParseMarkup(text, style) : WithoutMarkup(text, style);
     TextLayout layout = LayOutText(marked, format, fontSize, Get<FontLibrary>());
     kept = std::make_shared<Setting>(Setting{text, style, richText, format, std::move(marked), std::move(layout)});
   }
+  keptKey = key;
   return *kept;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/TreeChanges.h"
 #include "engine/text/Typeface.h"
 #include "engine/ui/Graphic.h"
 
@@ -27,7 +29,7 @@ class LabelStrings {
   /// Set null before the source dies. Without a source, labels with a key are empty.
   void SetSource(IStringSource* source);
   /// Makes every label ask again: after a change of language or a newly loaded table.
-  void Refresh() { ++_revision; }
+  void Refresh();
 
  private:
   friend class Text;
@@ -78,6 +80,7 @@ class Text : public Graphic {
 
   void Draw(const Painter& painter) const override;
   bool DrawsAsBefore(const Painter& painter) const override;
+  void OnFieldsChanged() override { ++_wordsChanged; }
 
   Typeface font = Typeface::Sans;
   float fontSize = 32;
@@ -109,9 +112,62 @@ class Text : public Graphic {
  private:
   /// A layout with all that it was made from.
   struct Setting;
-  /// The triangles that it drew last, with all that they were made from.
-  struct Drawn;
+  /// The triangles that it drew last, with all that they were made from. The record is kept in the text itself,
+  /// which a still frame reads anyway; only the triangles have memory of their own.
+  struct Drawn {
+    struct From {
+      /// Nothing for a painter whose drawing depends on more than this: one with a modifier.
+      static std::optional<From> Of(const Text& text, const Painter& painter);
+
+      bool operator==(const From&) const = default;
+
+      PainterSettings painter;
+      const Setting* setting = nullptr;
+      Vec2 topLeft{0};
+      Color color;
+      float outlineWidth = 0;
+      Color outlineColor;
+      Color shadowColor;
+      Vec2 shadowOffset{0};
+      float shadowBlur = 0;
+      int visibleCharacters = 0;
+    };
+
+    bool IsFrom(const std::optional<From>& now, const Text& text) const;
+
+    From from;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    /// Keeps the setting's address from going to another.
+    std::shared_ptr<const Setting> setting;
+    std::shared_ptr<DrawList> list;
+    /// False while it is being drawn, lest a drawing that fails half-way count as done.
+    bool isWhole = false;
+    /// While the trees are as they were when it drew, so is the node's size, and a still frame need not read it.
+    TreeCounts at;
+    Vec2 size{0};
+  };
   enum Purpose { kShown, kWidth, kHeight, kPurposeCount };
+  /// All that a setting is made from, as it stood when the setting was last found to hold. While it stands so, the
+  /// setting holds too, which a still frame then learns without reading the setting itself.
+  struct SettingKey {
+    std::uint64_t wordsChanged;
+    std::uint64_t labelRefreshes;
+    Vec2 box;
+    float smallestScale;
+    Typeface font;
+    float fontSize;
+    float minFontSize;
+    bool bold;
+    bool italic;
+    bool wrap;
+    bool ellipsis;
+    bool richText;
+    TextAlign align;
+    TextVerticalAlign verticalAlign;
+    float lineSpacing;
+    float letterSpacing;
+    bool operator==(const SettingKey&) const = default;
+  };
 
   bool IsVisible(int character) const { return visibleCharacters < 0 || character < visibleCharacters; }
   TextFormat Format(Vec2 box) const;
@@ -126,6 +182,8 @@ class Text : public Graphic {
 
   std::string _text;
   std::string _key;
+  /// Counts the changes of either, so that a still label need not compare its words with those that it was set in.
+  std::uint64_t _wordsChanged = 0;
 
   struct Translation {
     std::string key;
@@ -134,7 +192,8 @@ class Text : public Graphic {
   };
   mutable Translation _translation;
   mutable std::array<std::shared_ptr<const Setting>, kPurposeCount> _settings;
-  mutable std::shared_ptr<Drawn> _drawn;
+  mutable std::array<std::optional<SettingKey>, kPurposeCount> _settingKeys;
+  mutable Drawn _drawn;
 };
 
 }  // namespace engine

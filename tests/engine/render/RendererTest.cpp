@@ -106,6 +106,11 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
 )");
   Image& box = *FindNode("Box")->Get<Image>();
   Text& label = *FindNode("Label")->Get<Text>();
+  struct Strings : IStringSource {
+    std::string TextForKey(const std::string& key) override { return key + suffix; }
+    std::string suffix = "e";
+  } strings;
+  Get<LabelStrings>().SetSource(&strings);
   const std::pair<std::string, std::function<void()>> changes[] = {
       {"an image's colour", [&] { box.color.g = 1; }},
       {"an image's fill", [&] { box.fillAmount = 0.5f; }},
@@ -113,9 +118,13 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
       {"an image's corners", [&] { box.radius = 20; }},
       {"a text's colour", [&] { label.color = {0, 1, 0, 1}; }},
       {"a text's words", [&] { label.SetText("Cd"); }},
+      {"a text's key", [&] { label.SetKey("Ef"); }},
+      {"a text's language", [&] { strings.suffix = "g", Get<LabelStrings>().Refresh(); }},
       {"a text's outline", [&] { label.outlineColor = {1, 1, 1, 1}, label.outlineWidth = 3; }},
       {"a text's shown characters", [&] { label.visibleCharacters = 1; }},
       {"a place", [&] { box.GetNode().SetOffset(box.GetNode().Offset() + Vec2(10, 0)); }},
+      {"an image's size", [&] { box.GetNode().SetSize({30, 50}); }},
+      {"a text's width", [&] { label.GetNode().SetSize({40, 100}); }},
       {"a group's alpha", [&] { FindNode("Panel")->Get<GraphicGroup>()->alpha = 0.5f; }},
       {"a node switched off", [&] { box.GetNode().SetActive(false); }},
   };
@@ -127,6 +136,10 @@ TEST_F(RendererTest, AStillFrameShowsEachChangeOnTheNextDraw) {
     EXPECT_TRUE(renderer.Draw()) << what;
     EXPECT_NE(renderer.Capture().bytes, before.bytes) << what;
   }
+  // Words set again as they were leave the frame still.
+  label.SetKey("Ef");
+  EXPECT_FALSE(renderer.Draw());
+  Get<LabelStrings>().SetSource(nullptr);
 }
 
 /// The renderer keeps what draws, and where, from one frame to the next while the trees keep their shape and nothing
