@@ -13,10 +13,9 @@
 namespace app {
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder)
-    : _options{.dataFolder = dataFolder / "server",
-               .contentFolder = engine::AppInfo::DefaultContentFolder() / "host",
-               .listening = localserver::ListenOn("127.0.0.1", 0)} {
-  if (_options.listening < 0) throw std::runtime_error("cannot listen on 127.0.0.1 for the local server");
+    : _options{.dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"} {
+  _options.listening = localserver::ListenOn(_options.host, 0);
+  if (_options.listening < 0) throw std::runtime_error("cannot listen on " + _options.host + " for the local server");
   _options.port = localserver::BoundPort(_options.listening);
 }
 
