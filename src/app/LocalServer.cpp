@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/LocalServerLibrary.h"
+#include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "localserver/Listening.h"
 
@@ -38,6 +39,7 @@ void LocalServer::ThrowIfFailed() {
   if (_isUp || !_starting.valid() || _starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   _starting.get();
   _isUp = true;
+  engine::LogInfo("The local server is up at {}", BaseUrl());
 }
 
 const localserver::GameServer& LocalServer::Started() const {

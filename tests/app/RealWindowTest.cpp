@@ -79,6 +79,9 @@ class RealWindow : public testing::Test {
     Require("a clean end", _game->Succeeded() && !HasLogged("[error]"));
   }
 
+  void AwaitLog(const std::string& text) {
+    Require(text, Await([&] { return HasLogged(text); }, kPatience));
+  }
   bool HasLogged(std::string_view text) const { return engine::Contains(_log, text); }
   bool HasPreference(const char* key) const {
     return engine::Contains(engine::ReadFile(_data.Path() / "preferences.json").value_or(""), key);
@@ -110,6 +113,8 @@ class RealWindow : public testing::Test {
 TEST_F(RealWindow, ClicksLeadIntoAStoryAndClosingSavesIt) {
   const std::map<std::string, Vec2> points = Rehearse();
   Open();
+  // The game starts its server once the first frame is up, and the server makes its database.
+  AwaitLog("The local server is up");
   OpenDatabase().Execute("UPDATE settings SET value = 0 WHERE name = 'daily_reward_table'");
   Resize({360, 800});
   ClickUntil("the guest's entry", points.at("PlayAsGuest"), [&] { return HasPreference(game::pref::kSignInMark); });
