@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/GameRun.h"
-#include "app/LocalServerLibrary.h"
+#include "app/LocalServer.h"
 #include "app/TerminalCommands.h"
 #include "app/desktop/DesktopSignIn.h"
 #include "engine/audio/AudioMixer.h"
@@ -38,9 +38,11 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
   }
 }
 
-void RunFrames(const engine::Window& window, engine::World& world) {
+void RunFrames(const engine::Window& window, engine::World& world, LocalServer* server) {
   Clock::time_point lastFrame = Clock::now() - kFrameTime;
   while (!world.IsQuitRequested()) {
+    // A server that cannot start ends the game, as the game cannot go on without it.
+    if (server) server->ThrowIfFailed();
     const Clock::time_point now = Clock::now();
     engine::PumpWindowEvents(window, world);
     world.Step(engine::Seconds(std::min(now - lastFrame, kLongestFrame)).count());
@@ -51,16 +53,11 @@ void RunFrames(const engine::Window& window, engine::World& world) {
       // Only now: while a thread loads a library, the loader holds up every thread that starts another.
       engine::Get<engine::FirstFrame>().Arrived();
       engine::Get<engine::AudioMixer>().OpenDevice();
+      if (server) server->Start();
     }
     lastFrame = now;
     std::this_thread::sleep_until(now + kFrameTime);
   }
-}
-
-/// Loads the server's library, opens the database and starts listening; nothing that the window needs.
-std::unique_ptr<localserver::GameServer> StartLocalServer(std::filesystem::path dataFolder) {
-  return StartServerFromLibrary(localserver::Options{
-      .dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"});
 }
 
 }  // namespace
@@ -69,12 +66,15 @@ void PlayOnDesktop(LaunchOptions options) {
   PrepareDataFolder(options.dataFolder);
   // Declared first, so that the game and then the server end before the window goes.
   std::optional<engine::Window> window;
-  std::unique_ptr<localserver::GameServer> server;
+  std::optional<LocalServer> server;
 
-  // The server and the boot scene's pictures get ready while the window opens.
-  std::future<std::unique_ptr<localserver::GameServer>> startingServer;
-  if (options.NeedsLocalServer()) startingServer = std::async(std::launch::async, StartLocalServer, options.dataFolder);
   GameRun run(options, DesktopAccess::Real);
+  if (options.NeedsLocalServer()) {
+    // Only its socket for now: the server starts once the first frame is up, and requests wait for it.
+    server.emplace(options.dataFolder);
+    run.UseLocalServer(server->BaseUrl());
+    VouchWithLocalServer(*server);
+  }
   engine::Get<engine::FirstFrame>().Expect();
   window.emplace(engine::Window::Options{
       .title = "Fablewick", .screenSize = options.screenSize, .whileOpening = [](float pixelsPerUnit) {
@@ -83,15 +83,10 @@ void PlayOnDesktop(LaunchOptions options) {
         game::PrepareStart();
       }});
   run.Show(*window);
-  if (startingServer.valid()) {
-    server = startingServer.get();
-    run.UseLocalServer(server->BaseUrl());
-    VouchWithLocalServer(*server);
-  }
 
   if (options.settings.development) engine::Get<TerminalCommands>();
   run.Start();
-  RunFrames(*window, run.World());
+  RunFrames(*window, run.World(), server ? &*server : nullptr);
   run.World().Quit();
 }
 

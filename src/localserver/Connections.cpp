@@ -20,6 +20,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "localserver/Listening.h"
+
 namespace localserver {
 namespace {
 
@@ -65,35 +67,6 @@ std::string AddressOf(const sockaddr_storage& peer) {
   return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
-int ListenOn(const std::string& host, int port) {
-  addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
-  int listener = -1;
-  for (const addrinfo* candidate = found; candidate && listener < 0; candidate = candidate->ai_next) {
-    listener = socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listener < 0) continue;
-    // Without it a restart would wait for the last connections to time out; a second server still cannot bind.
-    const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    // A client that downloads many bundles at once must not stall on a short backlog.
-    if (bind(listener, candidate->ai_addr, candidate->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
-      close(listener);
-      listener = -1;
-    }
-  }
-  freeaddrinfo(found);
-  return listener;
-}
-
-int BoundPort(int listener) {
-  sockaddr_storage address{};
-  socklen_t size = sizeof address;
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-  return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
-                                             : reinterpret_cast<sockaddr_in&>(address).sin_port);
-}
-
 /// The last address of the last "X-Forwarded-For" of the head: the one that the proxy itself saw.
 std::optional<std::string> ForwardedClient(std::string_view head) {
   constexpr std::string_view kHeader = "x-forwarded-for:";
@@ -133,8 +106,11 @@ std::size_t MostWaiting() {
 
 }  // namespace
 
-Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve)
-    : _serve(std::move(serve)), _proxy(std::move(proxy)), _listener(ListenOn(host, port)), _mostWaiting(MostWaiting()) {
+Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve, int listeningSocket)
+    : _serve(std::move(serve)),
+      _proxy(std::move(proxy)),
+      _listener(listeningSocket >= 0 ? fcntl(listeningSocket, F_DUPFD_CLOEXEC, 0) : ListenOn(host, port)),
+      _mostWaiting(MostWaiting()) {
   if (_listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   _port = BoundPort(_listener);
   _poll = epoll_create1(EPOLL_CLOEXEC);

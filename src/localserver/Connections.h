@@ -23,8 +23,9 @@ class Connections {
   using Serve = std::function<void(int socket, const std::string& client)>;
 
   /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
-  /// "X-Forwarded-For". Throws when the port cannot be had.
-  Connections(const std::string& host, int port, std::string proxy, Serve serve);
+  /// "X-Forwarded-For". Throws when the port cannot be had. Given a socket that already listens, it accepts on a copy
+  /// of that one instead, and the caller still closes its own.
+  Connections(const std::string& host, int port, std::string proxy, Serve serve, int listeningSocket = -1);
   /// Stops accepting, drops the connections that are waiting and waits for those being served.
   ~Connections();
   Connections(const Connections&) = delete;

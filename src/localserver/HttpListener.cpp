@@ -399,10 +399,11 @@ class HttpListener::Http : public httplib::Server {
 };
 
 HttpListener::HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler,
-                           BodyLimit bodyLimit)
+                           BodyLimit bodyLimit, int listening)
     : _http(std::make_unique<Http>(std::move(handler), std::move(bodyLimit))),
       _connections(std::make_unique<Connections>(
-          host, port, proxy, [this](int socket, const std::string& client) { _http->Serve(socket, client); })) {}
+          host, port, proxy, [this](int socket, const std::string& client) { _http->Serve(socket, client); },
+          listening)) {}
 
 HttpListener::~HttpListener() {
   _http->Close();

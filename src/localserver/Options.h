@@ -18,6 +18,10 @@ struct Options {
   std::string host = "127.0.0.1";
   /// 0 takes a free port.
   int port = 0;
+  /// A socket that already listens on `host`, on which the server accepts in place of `port`, so that its address
+  /// can be handed out before it starts; connections made meanwhile wait in the socket's queue. The caller keeps it
+  /// and closes it.
+  int listening = -1;
   /// Unix seconds; the system clock when empty. Called on the server's threads.
   std::function<std::int64_t()> clock;
   /// Makes draws repeatable. Without it they come from the system's secure source.

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <unordered_set>
+#include <utility>
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
@@ -169,8 +170,9 @@ void Server::Start() {
   if (parts.listener) return;
   parts.listener.emplace(
       parts.options.host, parts.options.port, parts.options.proxy,
-      [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit);
-  if (parts.options.port == 0) parts.options.port = parts.listener->Port();
+      [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit,
+      std::exchange(parts.options.listening, -1));  // A start after a stop listens on the port itself.
+  parts.options.port = parts.listener->Port();
 }
 
 void Server::Stop() { _parts->listener.reset(); }

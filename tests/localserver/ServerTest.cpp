@@ -1,6 +1,11 @@
+#include <httplib.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <future>
 #include <thread>
 
+#include "localserver/Listening.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -129,6 +134,35 @@ TEST_F(ServerTest, StopsAndStartsAgainOnTheSamePort) {
   server->Start();
   EXPECT_EQ(server->Port(), port);
   EXPECT_EQ(Ask("LoadVersion"), "1#####0");
+}
+
+TEST_F(ServerTest, TakesOverASocketThatListenedBeforeItStarted) {
+  std::ofstream(folder / "host/bundle") << "early";
+  const int listening = ListenOn("127.0.0.1", 0);
+  ASSERT_GE(listening, 0);
+  const int port = BoundPort(listening);
+  server.reset();
+  // Sent while no server runs: it waits in the socket's queue rather than failing.
+  std::future<std::string> early = std::async(std::launch::async, [port] {
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result result = client.Get("/bundle");
+    return result ? result->body : "no reply";
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  server.emplace(Options{.dataFolder = folder / "data",
+                         .contentFolder = folder / "host",
+                         .seedFolder = "content/_server",
+                         .listening = listening});
+  EXPECT_EQ(early.get(), "early");
+  EXPECT_EQ(server->Port(), port);
+
+  // The server listens on a copy of its own, and after a stop on the same port.
+  close(listening);
+  EXPECT_EQ(Get("/bundle").body, "early");
+  server->Stop();
+  server->Start();
+  EXPECT_EQ(server->Port(), port);
+  EXPECT_EQ(Get("/bundle").body, "early");
 }
 
 TEST_F(ServerTest, FaultsHitTheChosenRequests) {

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopSignIn.h"
 
 #include "app/LaunchOptions.h"
+#include "app/LocalServer.h"
 #include "app/desktop/StandInOutcomes.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
@@ -39,6 +40,12 @@ SignInResult AccountOf(const std::string& email) {
 void VouchWithLocalServer(const localserver::GameServer& server) {
   engine::Get<SignInVoucher>().vouch = [&server](const std::string& email) {
     return server.VouchForSignIn(email, engine::Get<engine::AppInfo>().DeviceId());
+  };
+}
+
+void VouchWithLocalServer(const LocalServer& server) {
+  engine::Get<SignInVoucher>().vouch = [&server](const std::string& email) {
+    return server.Started().VouchForSignIn(email, engine::Get<engine::AppInfo>().DeviceId());
   };
 }
 

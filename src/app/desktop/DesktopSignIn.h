@@ -10,9 +10,13 @@ class GameServer;
 
 namespace app {
 
+class LocalServer;
+
 /// Has the local server vouch for the sign-ins of the made-up accounts, as a deployment's server would verify the
 /// platform's identity token. Without it a sign-in carries no proof, and the server takes no account over for it.
 void VouchWithLocalServer(const localserver::GameServer& server);
+/// The same for a server that may still be starting: a sign-in waits for it.
+void VouchWithLocalServer(const LocalServer& server);
 
 /// Lets the player pick a made-up account. Those prove nothing, so it is available only against the local server.
 class DesktopSignIn : public engine::IGoogleSignIn {

@@ -1,0 +1,48 @@
+#include "app/LocalServer.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "app/LocalServerLibrary.h"
+#include "engine/platform/AppInfo.h"
+#include "localserver/Listening.h"
+
+namespace app {
+
+LocalServer::LocalServer(const std::filesystem::path& dataFolder)
+    : _options{.dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"} {
+  _options.listening = localserver::ListenOn(_options.host, 0);
+  if (_options.listening < 0) throw std::runtime_error("cannot listen on " + _options.host + " for the local server");
+  _options.port = localserver::BoundPort(_options.listening);
+}
+
+LocalServer::~LocalServer() {
+  if (_starting.valid()) _starting.wait();
+  // The server, once running, accepts on a copy of its own.
+  close(_options.listening);
+}
+
+std::string LocalServer::BaseUrl() const { return fmt::format("http://{}:{}/", _options.host, _options.port); }
+
+void LocalServer::Start() {
+  if (_starting.valid()) return;
+  _starting = std::async(std::launch::async, [options = _options] {
+                return std::shared_ptr<localserver::GameServer>(StartServerFromLibrary(options));
+              }).share();
+}
+
+void LocalServer::ThrowIfFailed() {
+  if (_isUp || !_starting.valid() || _starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  _starting.get();
+  _isUp = true;
+}
+
+const localserver::GameServer& LocalServer::Started() const {
+  if (!_starting.valid()) throw std::logic_error("the local server has not been started");
+  return *_starting.get();
+}
+
+}  // namespace app
