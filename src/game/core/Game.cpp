@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/core/SceneNames.h"
 #include "game/core/boot/ProjectBootstrapInstaller.h"
+#include "game/core/l10n/L10nService.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void PrepareStart() {
   engine::Library().DecodeBuiltInAhead(scenes::kBoot);
   WaitingDialogInstaller::DecodeAhead();
+  L10nService::DecodeAhead();
 }
 
 void Start(engine::World& world, const Settings& settings) {

@@ -1,5 +1,6 @@
 #include "game/core/l10n/L10nService.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -30,6 +31,11 @@ int L10nService::StoredLanguageIndex() {
     StoreLanguage(LangTypeExtensions::FromSystemLang(engine::Get<engine::AppInfo>().systemLanguage));
   }
   return Prefs().GetInt(pref::kLanguage);
+}
+
+void L10nService::DecodeAhead() {
+  const Lang lang = LangTypeExtensions::GetLangByIndex(StoredLanguageIndex());
+  engine::Library().DecodeBuiltInAhead(engine::StringTable::AddressOf(kClientTable, GetLocale(lang)));
 }
 
 L10nService::~L10nService() {

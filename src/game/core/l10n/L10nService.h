@@ -16,6 +16,8 @@ class L10nService : public IL10nService, public engine::IStringSource {
 
   /// The stored language number. On a first start the device's language is stored first.
   static int StoredLanguageIndex();
+  /// Starts decoding the stored language's table of the game on a thread of its own, for `Init` to take.
+  static void DecodeAhead();
 
   ~L10nService() override;
 
