@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,6 +48,9 @@ void StartVideo(bool offscreen) {
   }
 }
 
+/// Kept until the process ends: Mesa leaks when it is unloaded.
+int LoadDriver(void*) { return SDL_GL_LoadLibrary(nullptr); }
+
 }  // namespace
 
 Window::Window(const Options& options) : _screenSize(options.screenSize) {
@@ -56,11 +60,16 @@ Window::Window(const Options& options) : _screenSize(options.screenSize) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const glm::ivec2 size = FirstSize(options);
-  if (options.whileOpening) {
-    const Vec2 shown = Vec2(FitInto(_screenSize, Vec2(size))) / Vec2(_screenSize);
-    options.whileOpening(std::min(shown.x, shown.y));
+  {
+    // The driver takes most of the time that opening takes, and loads on a thread of its own meanwhile; one of SDL's,
+    // which frees what SDL keeps for it. Without one, the window loads it.
+    const std::unique_ptr<SDL_Thread, void (*)(SDL_Thread*)> loadingDriver(
+        SDL_CreateThread(&LoadDriver, "driver", nullptr), [](SDL_Thread* thread) { SDL_WaitThread(thread, nullptr); });
+    if (options.whileOpening) {
+      const Vec2 shown = Vec2(FitInto(_screenSize, Vec2(size))) / Vec2(_screenSize);
+      options.whileOpening(std::min(shown.x, shown.y));
+    }
   }
-  SDL_GL_LoadLibrary(nullptr);  // Kept until the process ends: Mesa leaks when it is unloaded.
 
   _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -20,9 +20,9 @@ class Window {
     bool offscreen = false;
     /// Zero: as large as suits the desktop, or half the screen size when offscreen.
     glm::ivec2 size{0, 0};
-    /// Called once the window's size is chosen, before the OpenGL library loads, which takes most of the time that
-    /// opening takes: with how many of the window's pixels will show each of the screen's, so that the first frame's
-    /// work can start meanwhile. A high-density display may show more than that.
+    /// Called once the window's size is chosen, while the OpenGL library loads on another thread, which takes most of
+    /// the time that opening takes: with how many of the window's pixels will show each of the screen's, so that the
+    /// first frame's work can go on meanwhile. A high-density display may show more than that.
     std::function<void(float pixelsPerUnit)> whileOpening;
   };
 
