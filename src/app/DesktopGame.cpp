@@ -10,6 +10,7 @@
 #include "app/LocalServer.h"
 #include "app/TerminalCommands.h"
 #include "app/desktop/DesktopSignIn.h"
+#include "engine/async/Workers.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
@@ -76,6 +77,8 @@ void PlayOnDesktop(LaunchOptions options) {
     VouchWithLocalServer(*server);
   }
   engine::Get<engine::FirstFrame>().Expect();
+  // Before the driver loads, so that the first scene's pictures can decode meanwhile.
+  engine::Get<engine::Workers>().StartThreads();
   window.emplace(engine::Window::Options{
       .title = "Fablewick", .screenSize = options.screenSize, .whileOpening = [](float pixelsPerUnit) {
         // Decoded at the detail that the window shows, and no more.

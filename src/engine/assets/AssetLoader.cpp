@@ -54,8 +54,10 @@ void AssetLoader::DecodeAhead(std::shared_ptr<const AssetLocation> root) {
   for (const auto& location : catalogues.WithNeeds({std::move(root)})) {
     if (FindLoaded(*location) || _decodingAhead.contains(VersionOf(*location))) continue;
     std::shared_ptr<Bundle> bundle = bundles.OpenLocal(*location);
-    _decodingAhead[VersionOf(*location)] =
-        std::async(std::launch::async, [bundle, location] { return DecodeFrom(bundle, location->entry); });
+    auto decoding = std::make_shared<std::packaged_task<AssetBuilder()>>(
+        [bundle, location] { return DecodeFrom(bundle, location->entry); });
+    _decodingAhead[VersionOf(*location)] = decoding->get_future();
+    RunInBackground([decoding] { (*decoding)(); });
   }
 }
 

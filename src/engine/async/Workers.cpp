@@ -27,6 +27,11 @@ Task<> Workers::Run(std::function<void()> work) {
   return job.completion.AsTask();
 }
 
+void Workers::StartThreads() {
+  const std::lock_guard lock(_mutex);
+  while (_threads.size() < kThreadCount && !_isStopping) _threads.emplace_back(&Workers::Work, this);
+}
+
 void Workers::Work() {
   std::unique_lock lock(_mutex);
   while (true) {

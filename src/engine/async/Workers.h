@@ -24,6 +24,9 @@ class Workers : public System {
 
   Mailbox GetMailbox() const { return _mailbox; }
   Task<> Run(std::function<void()> work);
+  /// Starts every thread now rather than with the first work: while a thread loads a library, the loader holds up any
+  /// thread that starts another.
+  void StartThreads();
 
   /// Finishes the tasks whose work is done, then runs what was posted.
   void Deliver();

@@ -11,9 +11,10 @@
 namespace game {
 
 void PrepareStart() {
+  // In the order in which `Start` takes them.
+  L10nService::DecodeAhead();
   engine::Library().DecodeBuiltInAhead(scenes::kBoot);
   WaitingDialogInstaller::DecodeAhead();
-  L10nService::DecodeAhead();
 }
 
 void Start(engine::World& world, const Settings& settings) {
