@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <exception>
@@ -55,11 +56,11 @@ class StoringReader final : public Bitmap::RowReader {
     const auto [left, right] = _visible.Add(pixels);
     const int y = _y++;
     if (_shrink == 1) {
-      MultiplyByAlpha(pixels, _whole.x);
+      if (!_isOpaque) MultiplyByAlpha(pixels, _whole.x);
       std::memcpy(_stored.At(0, y), pixels, static_cast<size_t>(_whole.x) * Bitmap::kRgba);
       return;
     }
-    MultiplyByAlpha(pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba, right - left);
+    if (!_isOpaque) MultiplyByAlpha(pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba, right - left);
     const bool isLast = _y == _whole.y;
     // The last row also stands for those that its block has below the picture.
     Add(pixels, left, right, isLast ? _shrink - y % _shrink : 1);
@@ -78,19 +79,21 @@ class StoringReader final : public Bitmap::RowReader {
   /// Adds the pixels from `left` to `right` to their blocks' sums, `times` over.
   void Add(const uint8_t* pixels, int left, int right, int times) {
     if (left == right) return;
-    int* sum = &_sums[static_cast<size_t>(left / _shrink) * Bitmap::kRgba];
-    int blockEnd = (left / _shrink + 1) * _shrink;
-    const uint8_t* pixel = pixels + static_cast<ptrdiff_t>(left) * Bitmap::kRgba;
-    for (int x = left; x < right; ++x, pixel += Bitmap::kRgba) {
-      if (x == blockEnd) {
-        sum += Bitmap::kRgba;
-        blockEnd += _shrink;
+    for (int x = left; x < right;) {
+      // A block's row is summed first and multiplied once: the largest pictures are decoded at startup.
+      int* sum = &_sums[static_cast<size_t>(x / _shrink) * Bitmap::kRgba];
+      const int blockEnd = std::min(right, (x / _shrink + 1) * _shrink);
+      std::array<int, Bitmap::kRgba> row{};
+      for (const uint8_t* pixel = pixels + static_cast<ptrdiff_t>(x) * Bitmap::kRgba; x < blockEnd;
+           ++x, pixel += Bitmap::kRgba) {
+        for (int channel = 0; channel < Bitmap::kRgba; ++channel) row[channel] += pixel[channel];
       }
-      for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += times * pixel[channel];
+      for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += times * row[channel];
     }
     const int beyond = _stored.size.x * _shrink - _whole.x;
     if (right < _whole.x || beyond == 0) return;
-    pixel -= Bitmap::kRgba;
+    int* sum = &_sums[static_cast<size_t>((right - 1) / _shrink) * Bitmap::kRgba];
+    const uint8_t* pixel = pixels + static_cast<ptrdiff_t>(right - 1) * Bitmap::kRgba;
     for (int channel = 0; channel < Bitmap::kRgba; ++channel) sum[channel] += beyond * times * pixel[channel];
   }
 

@@ -11,9 +11,9 @@
 namespace game {
 
 void PrepareStart() {
-  // In the order in which `Start` takes them.
-  L10nService::DecodeAhead();
+  // The boot scene's backdrop takes longest.
   engine::Library().DecodeBuiltInAhead(scenes::kBoot);
+  L10nService::DecodeAhead();
   WaitingDialogInstaller::DecodeAhead();
 }
 
