@@ -11,7 +11,10 @@ namespace playtest {
 struct SeenText {
   engine::Ref<engine::Node> node;
   std::string text;
+  /// What shows of its rectangle.
   engine::Rect area;
+  /// What clipping leaves of the screen.
+  engine::Rect clip;
   bool fits;
 };
 

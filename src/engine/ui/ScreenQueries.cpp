@@ -46,8 +46,9 @@ std::vector<ShownGraphic> GraphicsOnScreen() {
   ForEachOnScreen([&](const Scenery::Entry& entry, const Affine& toScreen, const ClipRegion& clip) {
     const Node& node = entry.graphic->GetNode();
     const Rect bounds = (toScreen * node.ToWorld()).Bounds(node.LocalRect());
-    const Rect area = Intersection(bounds, Intersection(screen, clip.box.value_or(screen)));
-    if (HasArea(area)) found.push_back({entry.graphic, area, entry.alpha});
+    const Rect clipped = Intersection(screen, clip.box.value_or(screen));
+    const Rect area = Intersection(bounds, clipped);
+    if (HasArea(area)) found.push_back({entry.graphic, area, clipped, entry.alpha});
   });
   std::ranges::reverse(found);
   return found;

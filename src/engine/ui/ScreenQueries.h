@@ -15,6 +15,8 @@ struct ShownGraphic {
   Ref<Graphic> graphic;
   /// The part of its rectangle that clipping and the screen's edges leave.
   Rect area;
+  /// The part of the screen that clipping leaves: the whole screen for a graphic that nothing clips.
+  Rect clip;
   /// Of its groups; its own colour is not counted.
   float alpha = 1;
 };

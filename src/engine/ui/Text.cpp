@@ -96,6 +96,17 @@ int Text::LineCount() const { return CharacterCount() == 0 ? 0 : static_cast<int
 
 bool Text::Fits() const { return Shown().layout.fits; }
 
+std::vector<Rect> Text::LineRects() const {
+  const TextLayout& layout = Shown().layout;
+  const Vec2 topLeft = TopLeft();
+  std::vector<Rect> rects;
+  for (const TextLayout::Line& line : layout.lines) {
+    if (line.begin == line.end || !IsVisible(line.firstCharacter) || line.bounds.Size().x <= 0) continue;
+    rects.push_back({line.bounds.min + topLeft, line.bounds.max + topLeft});
+  }
+  return rects;
+}
+
 float Text::PreferredWidth() const { return Set(kWidth, Format(Vec2(TextFormat::kUnlimited))).layout.size.x; }
 
 float Text::PreferredHeight(float width) const {

@@ -65,6 +65,9 @@ class Text : public Graphic {
   int LineCount() const;
   /// False when the text is cut or reaches out of its rectangle.
   bool Fits() const;
+  /// Where the lines that are drawn lie, in the node's own space: each as wide as its words, without the white space
+  /// at its end. A line that typing has not reached yet is left out.
+  std::vector<Rect> LineRects() const;
   /// Without wrapping.
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;

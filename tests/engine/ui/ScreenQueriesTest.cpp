@@ -84,5 +84,45 @@ TEST(Text, FollowsItsKeyUntilItIsGivenAText) {
   EXPECT_EQ(label->PlainText(), "Ter");
 }
 
+// What a playtest measures to find words drawn outside their box: the lines as they are set, and the clipping.
+TEST(Text, TellsWhereItsLinesAreDrawnAndWhatClipsThem) {
+  Stage stage;
+  stage.Open(R"(
+- name: Screen
+  Canvas: {}
+  children:
+    - name: Window
+      rect: {width: 60, height: 120}
+      Clipper: {}
+      children: [{name: Words, rect: {width: 90, height: 100}, Text: {text: "Hermes flies far", fontSize: 20}}]
+)");
+  const Ref<Text> words = FindNode("Words")->Get<Text>();
+  const Rect box = words->GetNode().LocalRect();
+  const std::vector<Rect> wrapped = words->LineRects();
+  ASSERT_EQ(std::ssize(wrapped), words->LineCount());
+  ASSERT_GT(wrapped.size(), 1u);
+  for (size_t i = 0; i < wrapped.size(); ++i) {
+    EXPECT_GE(wrapped[i].min.x, box.min.x);
+    EXPECT_LE(wrapped[i].max.x, box.max.x);
+    if (i > 0) EXPECT_LE(wrapped[i].max.y, wrapped[i - 1].min.y + 0.01f);
+  }
+
+  words->wrap = false;
+  const std::vector<Rect> unwrapped = words->LineRects();
+  ASSERT_EQ(unwrapped.size(), 1u);
+  EXPECT_LT(unwrapped[0].min.x, box.min.x);
+  EXPECT_GT(unwrapped[0].max.x, box.max.x);
+  EXPECT_NEAR(unwrapped[0].Center().x, box.Center().x, 0.5f);
+  words->visibleCharacters = 0;
+  EXPECT_TRUE(words->LineRects().empty());
+
+  const std::vector<ShownGraphic> graphics = GraphicsOnScreen();
+  const auto shown = std::ranges::find_if(
+      graphics, [](const ShownGraphic& each) { return each.graphic->GetNode().Name() == "Words"; });
+  ASSERT_NE(shown, graphics.end());
+  EXPECT_EQ(shown->clip, ScreenRect(*FindNode("Window")));
+  EXPECT_EQ(shown->area, Intersection(ScreenRect(words->GetNode()), shown->clip));
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,7 +4,10 @@
 #include "Sight.h"
 #include "engine/base/Strings.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ScreenQueries.h"
+#include "engine/ui/Text.h"
 
 namespace playtest {
 namespace {
@@ -69,6 +72,84 @@ void CheckInside(Player& player, const Step& step) {
   throw std::runtime_error(fmt::format("\"{}\" reaches out of \"{}\"", inner.Text(), outer.Text()));
 }
 
+/// What rounding may leave of a line past an edge, in pixels.
+constexpr float kEdgeSlack = 1;
+
+/// An edge that a text's lines must keep within.
+struct Bound {
+  std::string name;
+  engine::Rect area;
+  /// A list's clipping cuts its lines above and below as it scrolls, but words cut at its sides are lost.
+  bool isAtSidesOnly = false;
+};
+
+/// How far `line` reaches out of `bound` along one axis; 0 when it does not.
+float Overreach(const engine::Rect& line, const engine::Rect& bound, int axis) {
+  return std::max({bound.min[axis] - line.min[axis], line.max[axis] - bound.max[axis], 0.f});
+}
+
+/// The faults of one label's lines, each line against the first bound that it reaches out of. Lines that a list has
+/// scrolled away are not drawn, and above and below only what the clipping leaves of a line counts.
+std::vector<std::string> WordsOutside(const SeenText& seen, const std::vector<Bound>& bounds) {
+  std::vector<std::string> faults;
+  const auto* label = seen.node->As<engine::Text>();
+  const engine::Affine toScreen = engine::LocalToScreen(*seen.node);
+  const std::vector<engine::Rect> lines = label->LineRects();
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const engine::Rect line = toScreen.Bounds(lines[index]);
+    if (line.max.y <= seen.clip.min.y || line.min.y >= seen.clip.max.y) continue;
+    engine::Rect drawn = line;
+    drawn.min.y = std::max(line.min.y, seen.clip.min.y);
+    drawn.max.y = std::min(line.max.y, seen.clip.max.y);
+    for (const Bound& bound : bounds) {
+      const float across = Overreach(line, bound.area, 0);
+      const float down = bound.isAtSidesOnly ? 0 : Overreach(drawn, bound.area, 1);
+      if (across <= kEdgeSlack && down <= kEdgeSlack) continue;
+      const engine::Vec2 corner = FlipY({line.min.x, line.max.y});
+      faults.push_back(
+          fmt::format("line {} of {} of \"{}\" ({}), {:.0f}x{:.0f} from {:.0f} {:.0f}, reaches {:.0f} px out of {}",
+                      index + 1, lines.size(), seen.text, seen.node->Path(), line.Size().x, line.Size().y, corner.x,
+                      corner.y, std::max(across, down), bound.name));
+      break;
+    }
+  }
+  return faults;
+}
+
+/// Words drawn outside their box: the lines as they are set, not the labels' rectangles, of every text that shows
+/// within one of the things named, or on the whole screen when none is.
+void CheckFits(Player& player, const Step& step) {
+  player.Game();
+  struct Box {
+    Bound bound;
+    std::vector<engine::Ref<engine::Node>> nodes;
+  };
+  std::vector<Box> boxes;
+  for (const Word& word : step.arguments) {
+    const Wanted wanted(word);
+    const std::optional<engine::Rect> area = wanted.Area();
+    if (!area) {
+      throw std::runtime_error(
+          fmt::format("\"{}\" is not on the screen, which shows {}", wanted.Text(), DescribeScreen()));
+    }
+    boxes.push_back({{'"' + wanted.Text() + '"', *area}, wanted.Nodes()});
+  }
+  const engine::Rect screen{engine::Vec2(0), engine::ScreenSize()};
+  std::vector<std::string> faults;
+  for (const SeenText& seen : VisibleTexts()) {
+    const auto holdsIt = [&](const Box& box) {
+      return std::ranges::any_of(box.nodes, [&](const auto& node) { return seen.node->IsWithin(*node); });
+    };
+    const auto box = std::ranges::find_if(boxes, holdsIt);
+    if (!boxes.empty() && box == boxes.end()) continue;
+    std::vector<Bound> bounds{{"the screen", screen}, {"its clipping", seen.clip, true}};
+    if (box != boxes.end()) bounds.push_back(box->bound);
+    bounds.push_back({"its own rectangle", engine::ScreenRect(*seen.node)});
+    std::ranges::move(WordsOutside(seen, bounds), std::back_inserter(faults));
+  }
+  if (!faults.empty()) throw std::runtime_error(engine::Join(faults, "; "));
+}
+
 void PrintTree(Player& player, const Step&) {
   player.Game();
   fmt::print("{}", DescribeTree());
@@ -94,6 +175,7 @@ const StepTable kSteps{
     {"shot", Shoot},
     {"apart", CheckApart},
     {"inside", CheckInside},
+    {"fits", CheckFits},
     {"tree", PrintTree},
     {"allow", [](Player& player, const Step& step) { player.AllowError(step.Text(0)); }},
     {"logged", CheckLog(true)},
