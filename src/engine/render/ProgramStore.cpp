@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Crypto.h"
@@ -16,10 +17,11 @@
 namespace engine {
 namespace {
 
-/// A kept program's file: the driver's binary format, the hash of the binary, and the binary.
-constexpr size_t kFormatSize = sizeof(uint32_t);
+/// A kept program's file: the hash of all that follows it; what the program was linked from, the driver and the hash
+/// of its sources, ended by a zero byte; the driver's binary format; and the binary. A file copied or renamed onto
+/// another's name is whole, but tells that it was linked from other sources.
 constexpr size_t kHashSize = 32;
-constexpr size_t kHeaderSize = kFormatSize + kHashSize;
+constexpr size_t kFormatSize = sizeof(uint32_t);
 
 std::string DriverString(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -32,11 +34,31 @@ bool CanKeepPrograms() {
   return formats > 0;
 }
 
+struct KeptProgram {
+  uint32_t format = 0;
+  std::string_view binary;
+};
+
+/// The program that a file keeps, if it is whole and was linked from `origin`.
+std::optional<KeptProgram> Read(std::string_view bytes, std::string_view origin) {
+  if (bytes.size() <= kHashSize) return std::nullopt;
+  const std::string_view rest = bytes.substr(kHashSize);
+  if (bytes.substr(0, kHashSize) != HashOf(rest)) return std::nullopt;
+  const size_t end = rest.find('\0');
+  if (end == rest.npos || rest.substr(0, end) != origin || rest.size() <= end + 1 + kFormatSize) return std::nullopt;
+  KeptProgram kept;
+  std::memcpy(&kept.format, rest.data() + end + 1, kFormatSize);
+  kept.binary = rest.substr(end + 1 + kFormatSize);
+  return kept;
+}
+
 }  // namespace
 
 ProgramStore::ProgramStore(std::filesystem::path folder)
     : _folder(!folder.empty() && CanKeepPrograms() ? std::move(folder) : std::filesystem::path()),
       _driver(DriverString(GL_VENDOR) + '\n' + DriverString(GL_RENDERER) + '\n' + DriverString(GL_VERSION)) {}
+
+std::string ProgramStore::OriginOf(const std::string& sources) const { return _driver + '\n' + HashOf(sources); }
 
 std::filesystem::path ProgramStore::FileFor(const std::string& sources) const {
   return _folder / (HashOf(_driver + '\n' + sources) + ".program");
@@ -47,21 +69,25 @@ unsigned ProgramStore::Load(const std::string& sources) const {
   const std::filesystem::path file = FileFor(sources);
   const std::optional<std::string> bytes = ReadFile(file);
   if (!bytes) return 0;
-  const std::string_view binary = std::string_view(*bytes).substr(std::min(bytes->size(), kHeaderSize));
-  if (bytes->size() <= kHeaderSize || bytes->compare(kFormatSize, kHashSize, HashOf(binary)) != 0) {
-    LogWarning("The kept program {} is damaged, so it is compiled again", file.string());
+  const std::optional<KeptProgram> kept = Read(*bytes, OriginOf(sources));
+  if (!kept) {
+    // Once a run: a folder copied with its names mixed up holds many such files.
+    if (!std::exchange(_hasWarned, true)) {
+      LogWarning(
+          "The kept program {} is damaged or holds another program, so it and any other such are compiled "
+          "again and replaced",
+          file.string());
+    }
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     return 0;
   }
-  uint32_t format = 0;
-  std::memcpy(&format, bytes->data(), kFormatSize);
   const GLuint program = glCreateProgram();
-  glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+  glProgramBinary(program, kept->format, kept->binary.data(), static_cast<GLsizei>(kept->binary.size()));
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (isLinked == GL_TRUE) return program;
-  glDeleteProgram(program);  // Made by another driver, or another version of it: compiled and kept again.
+  glDeleteProgram(program);  // The driver no longer takes it, as after an update: compiled and kept again.
   return 0;
 }
 
@@ -78,12 +104,12 @@ void ProgramStore::Keep(unsigned program, const std::string& sources) const {
   glGetProgramBinary(program, length, &written, &format, binary.data());
   binary.resize(static_cast<size_t>(std::max(written, 0)));
   if (binary.empty()) return;
-  std::string bytes(kFormatSize, '\0');
+  std::string rest = OriginOf(sources) + '\0';
   const auto stored = static_cast<uint32_t>(format);
-  std::memcpy(bytes.data(), &stored, kFormatSize);
-  bytes += HashOf(binary) + binary;
+  rest.append(reinterpret_cast<const char*>(&stored), kFormatSize);
+  rest += binary;
   try {
-    WriteFileAtomically(FileFor(sources), bytes, FileUse::Cache);
+    WriteFileAtomically(FileFor(sources), HashOf(rest) + rest, FileUse::Cache);
   } catch (const std::system_error& error) {
     LogWarning("A program is not kept: {}", error.what());
   }

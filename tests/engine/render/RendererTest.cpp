@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -278,22 +279,35 @@ TEST(FirstFrameTest, GoesStraightIntoTheWindowAndTheKeptFrameCatchesUp) {
 }
 
 /// Each run keeps the programs that it linked, and the next loads them rather than compiling: a program that it took
-/// from its file is not written again. A damaged file is compiled and written again, with a warning.
-TEST(ProgramStoreTest, ARunLoadsWhatTheLastOneLinkedAndCompilesWhatIsDamaged) {
+/// from its file is not written again. A file that is damaged, or whole but linked from other sources, is compiled and
+/// written again, with one warning however many there are.
+TEST(ProgramStoreTest, ARunLoadsWhatTheLastOneLinkedAndCompilesWhatIsDamagedOrNotItsOwn) {
   const TempFolder folder;
   Window window{{.screenSize = {100, 200}, .offscreen = true, .size = {100, 200}}};
   Stage stage;
   Get<AppInfo>().dataFolder = folder.path;
+  // A plain blue panel, and a white square with round corners in its middle.
   stage.Open(R"(
 - {name: Panel, Canvas: {}, Image: {color: [0, 0, 1, 1]}, children: [{rect: {width: 20, height: 20}, Image: {radius: 5}}]}
 )");
   const auto run = [&] {
     Renderer renderer;
     renderer.Attach(window);
-    const Bitmap pixel = renderer.Capture(Rect{{10, 10}, {11, 11}});
-    return fmt::format("{:02x}{:02x}{:02x}", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+    std::string colors;
+    for (const Vec2 point : {Vec2(10, 10), Vec2(40, 90), Vec2(50, 100)}) {
+      const Bitmap pixel = renderer.Capture(Rect{point, point + 1.f});
+      colors += fmt::format("{:02x}{:02x}{:02x} ", pixel.bytes[0], pixel.bytes[1], pixel.bytes[2]);
+    }
+    return colors;
   };
+  const std::string drawn = "0000ff 0000ff ffffff ";
   const auto files = [&] {
+    std::map<std::filesystem::path, std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "programs"))
+      kept[entry.path()] = *ReadFile(entry.path());
+    return kept;
+  };
+  const auto times = [&] {
     std::map<std::filesystem::path, std::filesystem::file_time_type> written;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path / "programs"))
       written[entry.path()] = entry.last_write_time();
@@ -304,23 +318,49 @@ TEST(ProgramStoreTest, ARunLoadsWhatTheLastOneLinkedAndCompilesWhatIsDamaged) {
     if (level == LogLevel::Warning) warnings.push_back(message);
   });
 
-  EXPECT_EQ(run(), "0000ff");
-  const auto kept = files();
-  ASSERT_EQ(kept.size(), 2u);  // One for each image: plain, and with round corners.
-  EXPECT_EQ(run(), "0000ff");
-  EXPECT_EQ(files(), kept);
+  EXPECT_EQ(run(), drawn);
+  ASSERT_EQ(files().size(), 2u);  // One for each image: plain, and with round corners.
+  const auto written = times();
+  EXPECT_EQ(run(), drawn);
+  EXPECT_EQ(times(), written);
   EXPECT_TRUE(warnings.empty());
 
-  for (const auto& [file, time] : kept) {
-    std::string bytes = *ReadFile(file);
-    bytes.back() ^= 1;
-    WriteFileAtomically(file, bytes);
+  using Files = std::map<std::filesystem::path, std::string>;
+  const std::pair<std::string, std::function<Files(Files)>> damages[] = {
+      {"a byte changed",
+       [](Files kept) {
+         for (auto& [file, bytes] : kept) bytes.back() ^= 1;
+         return kept;
+       }},
+      {"the files' contents swapped, as a tool that renames files may",
+       [](Files kept) {
+         std::swap(kept.begin()->second, kept.rbegin()->second);
+         return kept;
+       }},
+      {"kept as before, with only the binary's format and hash",
+       [](Files kept) {
+         for (auto& [file, bytes] : kept) {
+           const std::string formatAndBinary = bytes.substr(bytes.find('\0', 32) + 1);
+           bytes = formatAndBinary.substr(0, 4) + HashOf(formatAndBinary.substr(4)) + formatAndBinary.substr(4);
+         }
+         return kept;
+       }},
+  };
+  for (const auto& [damage, damaged] : damages) {
+    SCOPED_TRACE(damage);
+    const Files before = damaged(files());
+    for (const auto& [file, bytes] : before) WriteFileAtomically(file, bytes);
+    EXPECT_EQ(run(), drawn);
+    EXPECT_EQ(warnings.size(), 1u);
+    warnings.clear();
+    const Files after = files();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [file, bytes] : after) EXPECT_NE(bytes, before.at(file)) << file;
+    const auto replaced = times();
+    EXPECT_EQ(run(), drawn);
+    EXPECT_EQ(times(), replaced);
+    EXPECT_TRUE(warnings.empty());
   }
-  EXPECT_EQ(run(), "0000ff");
-  EXPECT_EQ(warnings.size(), kept.size());
-  warnings.clear();
-  EXPECT_EQ(run(), "0000ff");
-  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(RendererTest, ATrimmedPictureKeepsItsPlace) {
