@@ -351,10 +351,18 @@ struct Renderer::Output {
     using Clock = std::chrono::steady_clock;
     if (WakePictures(next, waitForPictures)) {
       waitingSince.reset();
+      isMissingPictures = false;
       return true;
     }
     if (!waitingSince) waitingSince = Clock::now();
-    return Clock::now() - *waitingSince >= kLongestWaitForPictures;
+    isMissingPictures = Clock::now() - *waitingSince >= kLongestWaitForPictures;
+    return isMissingPictures;
+  }
+
+  /// Wakes the pictures that the shown frame was drawn without. Those that come back have a new revision, so that
+  /// the frame is written again: a still screen writes no frame, and would otherwise wake none of them.
+  void WakeMissingPictures(bool wait) {
+    if (isMissingPictures && WakePictures(drawn, wait)) isMissingPictures = false;
   }
 
   /// Keeps pictures at the detail that the window shows. When it shows more, they are decoded again.
@@ -428,6 +436,8 @@ struct Renderer::Output {
   bool hasDrawn = false;
   bool isKeptFrameBehind = false;
   std::optional<std::chrono::steady_clock::time_point> waitingSince;
+  /// Whether the shown frame was drawn without pictures that were still coming back from rest.
+  bool isMissingPictures = false;
   std::int64_t lastRest = 0;
   /// The frame at which `drawn` last matched what the scenes draw.
   std::int64_t drawnAt = -1;
@@ -483,6 +493,7 @@ void Renderer::Refresh(bool waitForPictures, bool mayDrawIntoWindow) {
   if (std::exchange(output.isKeptFrameBehind, false)) output.gpu.Execute(output.drawn, output.PixelsPerUnit());
   const Scenery& scenery = output.SceneryNow();
   const Window::Viewport viewport = output.window.ScreenViewport();
+  output.WakeMissingPictures(waitForPictures);
   if (output.IsStill(scenery, viewport)) {
     output.drawnAt = FrameNumber();
     output.MatchDetail();

@@ -569,6 +569,44 @@ TEST_F(RendererTest, ADecodeUnderWayWhenItsSceneClosesIsDroppedOnceItFinishes) {
   EXPECT_EQ(reads, 2);  // The first decode went as soon as it was done, rather than wait unseen.
 }
 
+/// A frame waits half a second at most for a picture that comes back from rest, and then shows without it. Once the
+/// decode is done, the picture shows, also on a screen where nothing else changes.
+TEST_F(RendererTest, APictureWhoseDecodeOutlastsTheWaitShowsOnceDecodedOnAStillScreen) {
+  WhitePictureThatMayRest("white");
+  const std::pair<std::string, std::string> screens[] = {
+      {"only graphics", ""},
+      {"a drawable too, which is written each frame",
+       "- {name: Eye, Camera: {orthographicSize: 100}}\n"
+       "- {name: Spark, position: [0, -50, 0], Mesh: {size: [10, 10], color: \"#f00\"}}\n"}};
+  std::atomic<bool> mayFinish = false;
+  for (const auto& [what, others] : screens) {
+    SCOPED_TRACE(what);
+    mayFinish = false;
+    const auto picture = std::make_shared<Sprite>(std::string_view(whitePng), 1);
+    Texture::LetRest(picture, [&mayFinish, png = whitePng] {
+      while (!mayFinish) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return png;
+    });
+    picture->Rest();
+    stage.assets["slow"] = picture;
+    stage.Open(others + "- {name: Slow, Canvas: {}, Image: {sprite: slow}}");
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(700)) {
+      Play(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    ASSERT_TRUE(picture->IsResting());
+    Play(10);
+    EXPECT_FALSE(renderer.Draw());  // The frame was drawn without it, and is still.
+
+    mayFinish = true;
+    while (picture->IsWaking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Play(2);
+    EXPECT_FALSE(picture->IsResting());
+    EXPECT_EQ(ColorAt(50, 100), "ffffff");
+  }
+}
+
 TEST_F(RendererTest, DrawsTrianglesIntoASingleChannelTargetAtOnceAndSoftensThem) {
   // A triangle over the left half of a 64 x 32 mask, drawn once and kept.
   const auto mask = std::make_shared<TargetTexture>(Vec2(64, 32), 1);
