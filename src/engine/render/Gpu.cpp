@@ -381,12 +381,20 @@ void Gpu::CollectGarbage() {
   size_t freed = 0;
   // Read before looking, so that one that goes meanwhile is found the next time.
   const std::uint64_t gone = Texture::Gone();
+  const std::uint64_t rests = Texture::Rests();
   const bool mayHaveGone = std::exchange(_texturesGone, gone) != gone;
-  for (auto entry = mayHaveGone ? _residents.begin() : _residents.end(); entry != _residents.end();) {
-    if (entry->second.owner.expired()) {
-      Surface& surface = entry->second.surface;
+  const bool mayRest = std::exchange(_texturesRested, rests) != rests;
+  for (auto entry = mayHaveGone || mayRest ? _residents.begin() : _residents.end(); entry != _residents.end();) {
+    Surface& surface = entry->second.surface;
+    const std::shared_ptr<Texture> owner = entry->second.owner.lock();
+    if (!owner) {
       if (surface.framebuffer == 0) freed += surface.Bytes();
       KeepSpare(std::move(surface));
+      entry = _residents.erase(entry);
+    } else if (owner->IsResting()) {
+      // One that was told to rest by others than the renderer: it draws as nothing until it is back, and is then
+      // uploaded again.
+      freed += surface.Bytes();
       entry = _residents.erase(entry);
     } else {
       ++entry;
@@ -400,6 +408,14 @@ void Gpu::Forget(const Texture& texture) {
   if (found == _residents.end()) return;
   TrimWhenSettled(found->second.surface.Bytes());
   _residents.erase(found);
+}
+
+size_t Gpu::PictureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [texture, resident] : _residents) {
+    if (resident.surface.framebuffer == 0) bytes += resident.surface.Bytes();
+  }
+  return bytes;
 }
 
 void Gpu::TrimWhenSettled(size_t churnedBytes) {

@@ -40,10 +40,12 @@ class Gpu {
   Bitmap ReadFrame();
   /// Waits until all that was asked of the GPU is done.
   void Finish();
-  /// Frees the memory of textures that no longer exist.
+  /// Frees the memory of textures that no longer exist, and of pictures that rest.
   void CollectGarbage();
   /// Frees the GPU's copy of a texture, which is uploaded again when it is next drawn.
   void Forget(const Texture& texture);
+  /// The bytes of the pictures uploaded to the GPU, and not drawn into.
+  size_t PictureBytes() const;
 
  private:
   /// A GL texture, with a framebuffer once it has been drawn into.
@@ -139,6 +141,8 @@ class Gpu {
   std::map<const Texture*, Resident> _residents;
   /// `Texture::Gone` when the residents were last looked through for those whose owner went.
   std::uint64_t _texturesGone = std::numeric_limits<std::uint64_t>::max();
+  /// `Texture::Rests` when they were last looked through for pictures that rest.
+  std::uint64_t _texturesRested = std::numeric_limits<std::uint64_t>::max();
   /// Those of the list that is being carried out.
   const std::map<const Texture*, float>* _densities = nullptr;
   /// Where the screen's passes of the list that is being carried out go in the window, if not into the kept frame.

@@ -575,6 +575,8 @@ Bitmap Renderer::Capture(std::optional<Rect> part) {
   return frame.Crop(glm::round(topLeft * scale), glm::max(glm::round(part->Size() * scale), 1.f));
 }
 
+size_t Renderer::PictureBytesOnGpu() const { return _output ? _output->gpu.PictureBytes() : 0; }
+
 bool Renderer::Render(Camera& camera) {
   if (!_output || !camera.target) return false;
   std::erase_if(_output->rendered, [](const auto& entry) { return entry.second.first.expired(); });

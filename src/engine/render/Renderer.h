@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,8 @@ class Renderer {
   bool DrawNow(const DrawList& list);
   /// What a render texture holds, top row first. Empty without a window, or before it was drawn into.
   Bitmap ReadBack(const std::shared_ptr<Texture>& texture);
+  /// The bytes of the pictures that the GPU holds, not counting what cameras and passes draw into.
+  size_t PictureBytesOnGpu() const;
   /// Draws one camera into its target at once, also when it is disabled, unless the target already shows what the
   /// camera sees. True when it drew. Does nothing without a window.
   bool Render(Camera& camera);

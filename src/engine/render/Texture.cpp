@@ -33,6 +33,7 @@ void MultiplyByAlpha(uint8_t* pixels, size_t count) {
 /// How many of a picture file's pixels, across and down, make one stored pixel: see `Texture::ShowAt`.
 std::atomic<int> gShrink{1};
 std::atomic<std::uint64_t> gTexturesGone{0};
+std::atomic<std::uint64_t> gRests{0};
 constexpr int kMostShrink = 4;
 
 /// Stores a picture file's rows as they are decoded: multiplied by alpha, each `shrink` x `shrink` block of them
@@ -208,6 +209,8 @@ Texture::~Texture() { gTexturesGone.fetch_add(1, std::memory_order_relaxed); }
 
 std::uint64_t Texture::Gone() { return gTexturesGone.load(std::memory_order_relaxed); }
 
+std::uint64_t Texture::Rests() { return gRests.load(std::memory_order_relaxed); }
+
 std::shared_ptr<Texture> Texture::Editable(Bitmap pixels) {
   auto texture = std::make_shared<Texture>();
   texture->_size = pixels.size;
@@ -286,7 +289,7 @@ void Texture::Rest() {
     if (_waking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) _waking = {};
   }
   _pixels = {};
-  _isResting = true;
+  if (!std::exchange(_isResting, true)) gRests.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool Texture::Wake(bool wait) {

@@ -35,6 +35,8 @@ class Texture : public Asset {
   /// How many textures have gone so far, on any thread: those who hold them by weak pointer need look for the dead
   /// ones only once it has moved.
   static std::uint64_t Gone();
+  /// How many times pictures have begun to rest so far: the GPU looks for copies of resting ones only once it moved.
+  static std::uint64_t Rests();
 
   /// In authored pixels, however many are stored.
   Vec2 Size() const { return _size; }
@@ -66,7 +68,7 @@ class Texture : public Asset {
   /// The bytes that its pixels take, in either memory.
   size_t StoredBytes() const;
   /// Drops the pixels, and those of a decode that finished but that no frame took, and gives up one that has not yet
-  /// begun; the GPU must drop its copy too.
+  /// begun. The GPU drops its copy by the next frame, if the renderer did not drop it first.
   void Rest();
   bool IsResting() const { return _isResting; }
   /// Starts decoding the pixels again on a thread of their own, or with `wait`, waits for them. True once they are
