@@ -14,6 +14,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FirstFrame.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowEvents.h"
@@ -90,7 +91,9 @@ void PlayOnDesktop(LaunchOptions options) {
   if (options.settings.development) engine::Get<TerminalCommands>();
   run.Start();
   RunFrames(*window, run.World(), server ? &*server : nullptr);
+  const std::optional<engine::DataFolderError> failure = engine::Get<engine::DataFolderFailure>().error;
   run.World().Quit();
+  if (failure) throw std::runtime_error(std::string(failure->what()) + "; name another with --data");
 }
 
 }  // namespace app

@@ -163,14 +163,14 @@ TEST_F(DamagedFiles, AnUnreadableSlotIsReportedAndLeftAsItIs) {
                  server expect "SELECT progress FROM slots WHERE story_id = 1" "{torn")");
 }
 
-TEST_F(DamagedFiles, ACacheThatCannotBeWrittenIsReported) {
+/// Trying again could not help, so it is no network fault: the game names where it cannot write, and ends.
+TEST_F(DamagedFiles, ADownloadThatCannotBeStoredEndsTheGame) {
   const fs::path cache = player.DataFolder() / "bundles";
   fs::remove_all(cache);
   Replace(cache, "a file where the folder should be");
-  player.AllowError("");
-  player.Play("until @NewRepeat\nlogged \"" + cache.string() + "\"");
+  player.AllowError("cannot write to the data folder");
+  player.Play("quits\nlogged \"at " + (cache / ".downloads").string() + ": \"");
   fs::remove(cache);
-  player.Play("tap @NewRepeat");
   Continue();
   ExpectNothingLost();
 }
@@ -179,6 +179,24 @@ TEST(DataFolder, TheGameNamesOneThatCannotBeWrittenAndEnds) {
   Process game({BuiltProgram("fablewick"), "--data", "/dev/null/data"});
   EXPECT_THAT(game.ReadToEnd(),
               testing::ElementsAre(testing::HasSubstr("cannot write to the data folder /dev/null/data")));
+  EXPECT_FALSE(game.Succeeded());
+}
+
+TEST(DataFolder, APartThatCannotBeWrittenEndsTheGameAsTheWholeDoes) {
+  const ScratchFolder data;
+  Replace(data.Path() / "bundles", "a file where the folder should be");
+  Process game({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", BuiltProgram("fablewick"), "--data",
+                data.Path().string()});
+  const std::string named = "cannot write to the data folder " + data.Path().string() + ", at " +
+                            (data.Path() / "bundles/.downloads").string();
+  std::vector<std::string> output;
+  while (const auto line = game.ReadLine()) {
+    output.push_back(*line);
+    // A game that took it for some other fault would wait for the player.
+    ASSERT_TRUE(!engine::Contains(*line, "[error]") || engine::Contains(*line, named)) << *line;
+  }
+  EXPECT_THAT(output, testing::Contains(testing::AllOf(testing::StartsWith("fablewick: " + named),
+                                                       testing::EndsWith("; name another with --data"))));
   EXPECT_FALSE(game.Succeeded());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/async/Background.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolder.h"
 
 namespace engine {
 
@@ -41,16 +42,25 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
   const BundleCache cache = Cache();
   HttpRequest request = HttpRequest::Get(location->source);
   request.saveTo = cache.DownloadPathOf(location->bundle);
-  std::filesystem::create_directories(request.saveTo.parent_path());
+  // A download that cannot be stored is no network fault: trying again cannot help.
+  const std::filesystem::path folder = request.saveTo.parent_path();
+  if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
+    throw EndForUnwritablePart(folder, error.message());
+  }
   const HttpTransfer transfer = Get<HttpClient>().Start(std::move(request));
   _transfers.insert_or_assign(location->bundle.hash, transfer);
   const HttpResponse response = co_await transfer.Response();
   _transfers.erase(location->bundle.hash);
   if (!response.Succeeded()) {
     cache.RemoveDownload(location->bundle);
+    if (response.isUnsaved) throw EndForUnwritablePart(folder, response.error);
     throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
   }
-  co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
+  try {
+    co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw EndForUnwritablePart(error.path2().empty() ? error.path1() : error.path2(), error.code().message());
+  }
 }
 
 std::int64_t BundleStore::RemainingBytes(const AssetLocation& location) const {

@@ -46,6 +46,8 @@ struct HttpResponse {
   std::string body;
   /// What went wrong, for the log.
   std::string error;
+  /// The reply came, but its body could not be written to `saveTo`.
+  bool isUnsaved = false;
 };
 
 /// Percent-encodes everything but letters, digits and "-._~".

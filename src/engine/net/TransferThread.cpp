@@ -112,6 +112,7 @@ class TransferThread::Running {
     if (!FinishFile(response.Succeeded()) && (response.Succeeded() || result == CURLE_WRITE_ERROR)) {
       response.outcome = TransferOutcome::DataProcessingError;
       response.error = fmt::format("cannot write {}", _state->request.saveTo.string());
+      response.isUnsaved = true;
       return;
     }
     if (response.Succeeded()) return;

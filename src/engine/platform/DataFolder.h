@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Why a game cannot have its data folder. The text names the folder, or the part of it that cannot be written.
+class DataFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Set when a part of the data folder turned out not to be writable while the game ran: the run ends for it, as it
+/// would not start without a data folder that can be written.
+struct DataFolderFailure {
+  std::optional<DataFolderError> error;
+};
+
+/// Logs that `part` of the data folder cannot be written, and has the game quit after this frame, with
+/// `Get<DataFolderFailure>()` naming it. Returns the error, for the caller to throw.
+DataFolderError EndForUnwritablePart(const std::filesystem::path& part, std::string_view reason);
+
+}  // namespace engine
