@@ -1,7 +1,5 @@
 #include "app/DesktopGame.h"
 
-#include <unistd.h>
-
 #include <future>
 #include <optional>
 #include <thread>
@@ -32,11 +30,16 @@ constexpr auto kFrameTime =
 /// After a longer stall the game goes on from where it was, rather than jumping ahead.
 constexpr auto kLongestFrame = 20 * kFrameTime;
 
-void PrepareDataFolder(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  if (!std::filesystem::is_directory(folder, ignored) || access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error("cannot write to the data folder " + folder.string() + "; name another with --data");
+/// What the player is told, on the way out, when the data folder cannot serve.
+std::runtime_error WithAdvice(const engine::DataFolderError& error) {
+  return std::runtime_error(std::string(error.what()) + "; name another with --data");
+}
+
+std::unique_ptr<engine::DataFolderLock> TakeDataFolder(const std::filesystem::path& folder) {
+  try {
+    return std::make_unique<engine::DataFolderLock>(folder);
+  } catch (const engine::DataFolderError& error) {
+    throw WithAdvice(error);
   }
 }
 
@@ -65,7 +68,8 @@ void RunFrames(const engine::Window& window, engine::World& world, LocalServer* 
 }  // namespace
 
 void PlayOnDesktop(LaunchOptions options) {
-  PrepareDataFolder(options.dataFolder);
+  // Before anything else touches the folder, so that a second game harms nothing of the first.
+  const std::unique_ptr<engine::DataFolderLock> lock = TakeDataFolder(options.dataFolder);
   // Declared first, so that the game and then the server end before the window goes.
   std::optional<engine::Window> window;
   std::optional<LocalServer> server;
@@ -93,7 +97,7 @@ void PlayOnDesktop(LaunchOptions options) {
   RunFrames(*window, run.World(), server ? &*server : nullptr);
   const std::optional<engine::DataFolderError> failure = engine::Get<engine::DataFolderFailure>().error;
   run.World().Quit();
-  if (failure) throw std::runtime_error(std::string(failure->what()) + "; name another with --data");
+  if (failure) throw WithAdvice(*failure);
 }
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,11 +51,23 @@ class RealWindow : public testing::Test {
   void Open() {
     _display.emplace(std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1000x1000x24 2>/dev/null"});
     setenv("DISPLAY", (":" + _display->ReadLine().value()).c_str(), 1);
-    _game.emplace(std::vector<std::string>{"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                           BuiltProgram("fablewick"), "--data", _data.Path(), "--lang", "en"});
+    _game.emplace(GameCommand());
     Require("the first frame", Await([&] { return HasLogged("The first frame is up"); }, kPatience));
     _window = OutputOf({"xdotool", "search", "--sync", "--name", "^Fablewick$"});
   }
+
+  /// The game on this test's display and data folder.
+  std::vector<std::string> GameCommand() const {
+    return {"env",
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=dummy",
+            BuiltProgram("fablewick"),
+            "--data",
+            _data.Path(),
+            "--lang",
+            "en"};
+  }
+  const std::filesystem::path& DataFolder() const { return _data.Path(); }
 
   void Resize(glm::ivec2 size) {
     OutputOf({"xdotool", "windowmove", _window, "0", "0"});
@@ -129,6 +142,28 @@ TEST_F(RealWindow, ClicksLeadIntoAStoryAndClosingSavesIt) {
       SELECT slot_id FROM slots JOIN checkpoints USING (player_id, story_id, slot_id)
       WHERE story_id = 24 AND slots.progress ->> 'ChapterProgress' != checkpoints.progress ->> 'ChapterProgress')");
   EXPECT_FALSE(moved.empty()) << "the slot is still at the start of the chapter";
+}
+
+/// One game to a data folder: a second start says so and ends, and harms nothing of the first.
+TEST_F(RealWindow, ASecondGameOnTheSameDataFolderEndsAndTheFirstPlaysOn) {
+  const std::map<std::string, Vec2> points = Rehearse();
+  Open();
+  AwaitLog("The local server is up");
+
+  Process second(GameCommand());
+  std::string output;
+  // Up to its end, or to a window of its own, after which it would play on.
+  while (const auto line = second.ReadLine()) {
+    output += *line + "\n";
+    if (engine::Contains(*line, "The first frame is up")) second.Kill();
+  }
+  EXPECT_THAT(output, testing::EndsWith("fablewick: another game is running with the data folder " +
+                                        DataFolder().string() + "; name another with --data\n"));
+  EXPECT_FALSE(second.Succeeded());
+
+  Resize({360, 800});
+  ClickUntil("the guest's entry", points.at("PlayAsGuest"), [&] { return HasPreference(game::pref::kSignInMark); });
+  Close();
 }
 
 }  // namespace

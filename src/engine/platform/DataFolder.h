@@ -14,6 +14,20 @@ class DataFolderError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Keeps the data folder for one game at a time, for as long as this object lives. The kernel lets go of it when the
+/// process ends, however it ends, so a killed game leaves it free.
+class DataFolderLock {
+ public:
+  /// Creates the folder and takes it. Throws `DataFolderError` when it cannot be written or another game has it.
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  int _file = -1;
+};
+
 /// Set when a part of the data folder turned out not to be writable while the game ran: the run ends for it, as it
 /// would not start without a data folder that can be written.
 struct DataFolderFailure {
