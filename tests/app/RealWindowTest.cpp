@@ -146,10 +146,20 @@ TEST_F(RealWindow, ClicksLeadIntoAStoryAndClosingSavesIt) {
 
 /// One game to a data folder: a second start says so and ends, and harms nothing of the first.
 TEST_F(RealWindow, ASecondGameOnTheSameDataFolderEndsAndTheFirstPlaysOn) {
+  const auto place = [&](const std::string& name) {
+    const std::filesystem::path file = DataFolder() / name;
+    engine::WriteFileAtomically(file, "half");  // Owner-only, as the new file of a write is.
+    return file;
+  };
   const std::map<std::string, Vec2> points = Rehearse();
+  // Left by a write that a kill cut short: the next start clears it.
+  const std::filesystem::path leftover = place("preferences.json.aZ09xQ");
   Open();
   AwaitLog("The local server is up");
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 
+  // To the second game this may be a write of the first that is under way.
+  const std::filesystem::path writing = place("preferences.json.Zz9Yy8");
   Process second(GameCommand());
   std::string output;
   // Up to its end, or to a window of its own, after which it would play on.
@@ -160,6 +170,7 @@ TEST_F(RealWindow, ASecondGameOnTheSameDataFolderEndsAndTheFirstPlaysOn) {
   EXPECT_THAT(output, testing::EndsWith("fablewick: another game is running with the data folder " +
                                         DataFolder().string() + "; name another with --data\n"));
   EXPECT_FALSE(second.Succeeded());
+  EXPECT_TRUE(std::filesystem::exists(writing));
 
   Resize({360, 800});
   ClickUntil("the guest's entry", points.at("PlayAsGuest"), [&] { return HasPreference(game::pref::kSignInMark); });

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (error == EWOULDBLOCK) throw DataFolderError("another game is running with the data folder " + folder.string());
     throw DataFolderError(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(error)));
   }
+  RemoveUnfinishedWrites(folder);
 }
 
 DataFolderLock::~DataFolderLock() { close(_file); }

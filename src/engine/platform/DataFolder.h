@@ -18,7 +18,8 @@ class DataFolderError : public std::runtime_error {
 /// process ends, however it ends, so a killed game leaves it free.
 class DataFolderLock {
  public:
-  /// Creates the folder and takes it. Throws `DataFolderError` when it cannot be written or another game has it.
+  /// Creates the folder and takes it. Then, since no other game can be writing there, removes what writes that a kill
+  /// cut short left behind. Throws `DataFolderError` when the folder cannot be written or another game has it.
   explicit DataFolderLock(const std::filesystem::path& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -13,6 +14,20 @@ namespace engine {
 namespace {
 
 constexpr mode_t kReadableByAll = 0644;
+/// What `mkostemp` replaces with letters and digits.
+constexpr std::string_view kUnfinishedSuffix = ".XXXXXX";
+
+bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+/// "NAME.XXXXXX", made by `mkostemp` for the owner alone and not yet renamed.
+bool IsUnfinishedWrite(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const std::size_t dot = name.size() - std::min(name.size(), kUnfinishedSuffix.size());
+  if (dot == 0 || name[dot] != '.' || !std::all_of(name.begin() + dot + 1, name.end(), IsLetterOrDigit)) return false;
+  struct stat status{};
+  return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
 
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -36,7 +51,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string unfinished = path.string() + ".XXXXXX";
+  std::string unfinished = path.string() + std::string(kUnfinishedSuffix);
   const int file = mkostemp(unfinished.data(), O_CLOEXEC);  // Creates it for the owner only.
   if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
 
@@ -48,6 +63,19 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (done) return;
   unlink(unfinished.c_str());
   throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (auto entry = std::filesystem::recursive_directory_iterator(
+           folder, std::filesystem::directory_options::skip_permission_denied, error);
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    if (!IsUnfinishedWrite(entry->path())) continue;
+    std::error_code ignored;
+    if (std::filesystem::remove(entry->path(), ignored)) {
+      LogInfo("Removed {}, which a write cut short left behind", entry->path().string());
+    }
+  }
 }
 
 void SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason) {

@@ -19,6 +19,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws `std::system_error`.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use = FileUse::Private);
 
+/// Removes the new files that writes cut short by a kill left behind in `folder` and below, and nothing else: only a
+/// file that `WriteFileAtomically` makes, by its name and by its being the owner's alone. Call it only when no write
+/// can be under way there.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Renames a damaged file to "<name>.damaged", so that it is neither used nor overwritten, and logs why.
 void SetAsideDamagedFile(const std::filesystem::path& path, std::string_view reason);
 

@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "engine/base/Strings.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/CredentialStore.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -143,6 +146,36 @@ TEST_F(StorageTest, TheDeviceIdSurvivesWhatOtherFilesSurvive) {
   EXPECT_NE(device.DeviceId(), id);
   EXPECT_TRUE(device.WasDeviceIdLost());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+}
+
+TEST_F(StorageTest, TakingTheDataFolderClearsWhatCutShortWritesLeftOnly) {
+  using enum std::filesystem::perms;
+  const auto place = [&](const std::string& name, std::filesystem::perms access = owner_read | owner_write) {
+    const std::filesystem::path file = path / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "half";
+    std::filesystem::permissions(file, access);
+    return file;
+  };
+  const std::vector<std::filesystem::path> leftovers = {place("preferences.json.aZ09xQ"),
+                                                        place("programs/3f2a.bin.Q1w2E3")};
+  const std::vector<std::filesystem::path> others = {
+      place("holiday.backup", owner_read | owner_write | group_read | others_read),  // The player's own.
+      place("credentials.a-b_cd"), place("credentials.abc12"), place(".aZ09xQ"), place("x.abcdef/inside.txt")};
+
+  {
+    const DataFolderLock lock(path);
+    for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : others) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+
+    // A second game is turned away, and the write that the first may have under way stays.
+    const std::filesystem::path writing = place("device-id.Zz9Yy8");
+    EXPECT_THAT([&] { DataFolderLock second(path); },
+                testing::ThrowsMessage<DataFolderError>(HasSubstr("another game is running with the data folder")));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+  }
+  const DataFolderLock afterTheFirst(path);
+  EXPECT_FALSE(std::filesystem::exists(path / "device-id.Zz9Yy8"));
 }
 
 TEST(LinkTest, OnlyWebAndMailLinksAreOpened) {
