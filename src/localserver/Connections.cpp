@@ -252,19 +252,21 @@ void Connections::Forget(const Waiting& waiting) {
 
 bool Connections::TakeForClient(Waiting& request, std::string_view head) {
   const std::optional<std::string> client = ForwardedClient(head);
-  if (!client) return true;
-  Holdings& proxy = _holdings[request.address];
+  // A proxy that names itself keeps the request, and its count, as its own.
+  if (!client || *client == request.address) return true;
   Holdings& holdings = _holdings[*client];
+  const bool hasRoom = holdings.waiting < kWaitingPerAddress;
+  if (hasRoom) {
+    ++holdings.waiting;
+  } else {
+    --_waitingInAll;
+  }
+  // Last, since it may be erased.
+  Holdings& proxy = _holdings.at(request.address);
   --proxy.waiting;
   if (proxy.waiting == 0 && proxy.served == 0) _holdings.erase(request.address);
-  if (holdings.waiting >= kWaitingPerAddress) {
-    --_waitingInAll;
-    if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(*client);
-    return false;
-  }
-  ++holdings.waiting;
-  request.address = *client;
-  return true;
+  if (hasRoom) request.address = *client;
+  return hasRoom;
 }
 
 void Connections::Admit(Waiting request) {

@@ -133,6 +133,19 @@ TEST_F(Abuse, LargeRequestsAreRefusedBeforeTheyFillMemory) {
   EXPECT_LT(SlowestWhile(16, huge), 1000);
 }
 
+TEST_F(Abuse, AProxyThatNamesItselfGoesOnBeingServed) {
+  // A proxy on loopback names itself for every local client; one elsewhere may be named by a client that lies.
+  for (const char* trusted : {"127.0.0.5", "127.0.0.1"}) {
+    proxy = trusted;
+    Reopen();
+    for (const std::string named : {trusted, "10.0.0.1", trusted, trusted, "10.0.0.1", "203.0.113.9, 127.0.0.1"}) {
+      Connection through(server->Port(), trusted);
+      through.Send(Head("0211Php/LoadVersion.php", 4, "X-Forwarded-For: " + named + "\r\n") + "id=1");
+      EXPECT_EQ(through.Status(), 200) << trusted << " naming " << named;
+    }
+  }
+}
+
 TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
   const Fields signedIn = {{"Authorization", "Basic Z2FtZTpzZWNyZXQ="}};
   const auto pushOf = [](int entries) {
