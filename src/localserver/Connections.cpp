@@ -3,9 +3,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -14,12 +14,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <chrono>
+#include <charconv>
 #include <iostream>
-#include <optional>
+#include <span>
 #include <stdexcept>
 
+#include "localserver/ContentFiles.h"
 #include "localserver/Listening.h"
 
 namespace localserver {
@@ -28,36 +28,92 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A client sends its request line and headers at once, so they must come quickly and be short.
+/// A client sends its request line and headers at once, so they must come quickly.
 constexpr auto kHeadTime = 2s;
-constexpr std::size_t kMaxHeadBytes = 16 << 10;
-/// Connections of one address that hold no thread: heads still arriving, or requests waiting for their turn.
-constexpr std::size_t kWaitingPerAddress = 512;
-/// Requests of one address that are served at once; more wait for their turn without a thread.
+/// Connections that one address may have open; the rest are refused at once.
+constexpr std::size_t kConnectionsPerAddress = 512;
+/// Requests of one address that the pool serves at once; more wait for their turn.
 constexpr std::size_t kServedPerAddress = 16;
-/// A request that has waited this long for its turn is turned away.
-constexpr auto kTurnTime = 30s;
+/// A request that has waited this long for a thread is turned away.
+constexpr auto kTurnTime = 10s;
 /// Threads are made when all are busy; this many at the most.
 constexpr std::size_t kMostThreads = 128;
 /// Descriptors kept free for the database, the served files and the threads' own needs.
-constexpr rlim_t kReservedDescriptors = 256;
+constexpr rlim_t kReservedDescriptors = 384;
 constexpr int kWatchIntervalMs = 100;
 constexpr auto kOutOfDescriptorsPause = 10ms;
-/// A reply that the client takes nothing of for this long is given up, so that no send can hold a thread for good.
-constexpr timeval kSendTimeout{.tv_sec = 5};
+/// A body may take this long, and a second more for each quarter of a MiB that has arrived: one that falls behind
+/// that rate is dropped.
+constexpr auto kBodyGrace = 5s;
+constexpr double kBodyBytesPerSecond = 256 << 10;
+/// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
+constexpr auto kReplyGrace = 10s;
+constexpr double kReplyBytesPerSecond = 16 << 10;
+/// How long what a refused client still sends is read and thrown away, so that its reply is not lost to a reset.
+constexpr auto kLingerTime = 1s;
+/// The memory that requests may hold at once: their heads, bodies as they arrive, the working memory of their
+/// parses and their replies' text. Bodies past `kSmallBody` may not take the last `kKeptForSmall` of it, so that
+/// large uploads cannot keep a small save out; one address may hold `kHeldPerAddress`.
+constexpr std::size_t kHeldInAll = 160 << 20;
+constexpr std::size_t kKeptForSmall = 32 << 20;
+constexpr std::size_t kSmallBody = 64 << 10;
+constexpr std::size_t kHeldPerAddress = 48 << 20;
+/// What is read or sent at a time; a fast sender gets this many pieces before the watcher turns to others.
+constexpr std::size_t kPiece = 64 << 10;
+constexpr int kPiecesAtATime = 16;
+constexpr int kHangUpPollMs = 2;
+constexpr int kBusy = 503;
+constexpr int kPayloadTooLarge = 413;
+constexpr int kRangeNotSatisfiable = 416;
+constexpr int kPartialContent = 206;
 
-/// Tells the client why, without waiting for it to read, and hangs up.
-void Refuse(int socket, int status, std::string_view reason, std::string_view message) {
-  const std::string body = fmt::format(R"({{"Code":{},"Message":"{}"}})", status == 431 ? 201 : 501, message);
-  const std::string reply = fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-      reason, body.size(), body);
-  [[maybe_unused]] const ssize_t sent = send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+ScriptError Busy() { return {ErrorCode::kInternal, "the server is busy", kBusy}; }
+
+std::string_view ReasonOf(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case kPartialContent:
+      return "Partial Content";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case kPayloadTooLarge:
+      return "Payload Too Large";
+    case kRangeNotSatisfiable:
+      return "Range Not Satisfiable";
+    case 429:
+      return "Too Many Requests";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 500:
+      return "Internal Server Error";
+    case kBusy:
+      return "Service Unavailable";
+    default:
+      return "Unknown";
+  }
+}
+
+/// Tells a client that is over its limits why, without waiting for it to read, and hangs up.
+void RefuseAtOnce(int socket) {
+  const Reply reply = Reply::Error(Busy());
+  const std::string bytes =
+      fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                  reply.status, ReasonOf(reply.status), reply.contentType, reply.body.size(), reply.body);
+  [[maybe_unused]] const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   shutdown(socket, SHUT_RDWR);
   close(socket);
 }
-
-void RefuseBusy(int socket) { Refuse(socket, 503, "Service Unavailable", "the server is busy"); }
 
 std::string AddressOf(const sockaddr_storage& peer) {
   std::array<char, INET6_ADDRSTRLEN> text{};
@@ -67,51 +123,189 @@ std::string AddressOf(const sockaddr_storage& peer) {
   return inet_ntop(peer.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
-/// The last address of the last "X-Forwarded-For" of the head: the one that the proxy itself saw.
-std::optional<std::string> ForwardedClient(std::string_view head) {
-  constexpr std::string_view kHeader = "x-forwarded-for:";
-  std::optional<std::string> client;
-  for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start < head.size();) {
-    start += 2;
-    const std::size_t end = head.find("\r\n", start);
-    if (end == std::string_view::npos || end == start) break;
-    const std::string_view line = head.substr(start, end - start);
-    start = end;
-    if (line.size() < kHeader.size() ||
-        !std::ranges::equal(line.substr(0, kHeader.size()), kHeader,
-                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
-      continue;
-    }
-    std::string_view last = line.substr(kHeader.size());
-    if (const std::size_t comma = last.rfind(','); comma != std::string_view::npos) last.remove_prefix(comma + 1);
-    while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
-    while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.remove_suffix(1);
-    std::array<unsigned char, sizeof(in6_addr)> parsed{};
-    const std::string text(last);
-    if (inet_pton(AF_INET, text.c_str(), parsed.data()) == 1 || inet_pton(AF_INET6, text.c_str(), parsed.data()) == 1) {
-      client = text;
-    }
+/// The last address of the last "X-Forwarded-For": the one that the proxy itself saw. Those before it are the
+/// client's own word.
+std::optional<std::string> ForwardedClient(const RequestHead& head) {
+  std::optional<std::string_view> forwarded = head.Header("x-forwarded-for");
+  if (!forwarded) return std::nullopt;
+  std::string_view last = *forwarded;
+  if (const std::size_t comma = last.rfind(','); comma != std::string_view::npos) last.remove_prefix(comma + 1);
+  while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
+  while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.remove_suffix(1);
+  std::array<unsigned char, sizeof(in6_addr)> parsed{};
+  const std::string text(last);
+  if (inet_pton(AF_INET, text.c_str(), parsed.data()) == 1 || inet_pton(AF_INET6, text.c_str(), parsed.data()) == 1) {
+    return text;
   }
-  return client;
+  return std::nullopt;
 }
 
-std::size_t MostWaiting() {
+std::size_t MostConnections() {
   rlimit descriptors{};
   getrlimit(RLIMIT_NOFILE, &descriptors);
-  const rlim_t usable = descriptors.rlim_cur > kReservedDescriptors + kMostThreads
-                            ? descriptors.rlim_cur - kReservedDescriptors - kMostThreads
-                            : kMostThreads;
-  return static_cast<std::size_t>(std::min<rlim_t>(usable, 20'000));
+  const rlim_t usable = descriptors.rlim_cur > 2 * kReservedDescriptors ? descriptors.rlim_cur - kReservedDescriptors
+                                                                        : kReservedDescriptors;
+  return static_cast<std::size_t>(std::min<rlim_t>(usable, 100'000));
+}
+
+Clock::time_point AtRate(Clock::time_point start, Clock::duration grace, std::size_t bytes, double bytesPerSecond) {
+  return start + grace +
+         std::chrono::duration_cast<Clock::duration>(
+             std::chrono::duration<double>(static_cast<double>(bytes) / bytesPerSecond));
+}
+
+/// The reply's head and text, or the part of its file that the request asks for.
+Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& head);
+
+}  // namespace
+
+/// The bytes that requests hold, by address and together.
+class Connections::HeldBytes {
+ public:
+  /// False, and nothing counted, when the bytes would pass a limit. `isLarge` for a request that holds more than a
+  /// small body's worth with them.
+  bool Take(const std::string& address, std::size_t bytes, bool isLarge) {
+    const std::scoped_lock lock(_mutex);
+    std::size_t& ofAddress = _byAddress[address];
+    const std::size_t most = isLarge ? kHeldInAll - kKeptForSmall : kHeldInAll;
+    if (ofAddress + bytes > kHeldPerAddress || _inAll + bytes > most) {
+      if (ofAddress == 0) _byAddress.erase(address);
+      return false;
+    }
+    ofAddress += bytes;
+    _inAll += bytes;
+    return true;
+  }
+
+  /// Counts bytes that are held already, whatever the limits.
+  void Force(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    _byAddress[address] += bytes;
+    _inAll += bytes;
+  }
+
+  void Give(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    _inAll -= bytes;
+    if ((_byAddress[address] -= bytes) == 0) _byAddress.erase(address);
+  }
+
+ private:
+  std::mutex _mutex;
+  std::unordered_map<std::string, std::size_t> _byAddress;
+  std::size_t _inAll = 0;
+};
+
+/// What one request holds of `HeldBytes`, until it is given back or the request ends. Used by one thread at a time.
+class Connections::Allowance {
+ public:
+  Allowance(HeldBytes& held, std::string address) : _held(held), _address(std::move(address)) {}
+  ~Allowance() { GiveBack(); }
+  Allowance(const Allowance&) = delete;
+  Allowance& operator=(const Allowance&) = delete;
+
+  bool Take(std::size_t bytes) {
+    if (!_held.Take(_address, bytes, _taken + bytes > kSmallBody)) return false;
+    _taken += bytes;
+    return true;
+  }
+  void Force(std::size_t bytes) {
+    _held.Force(_address, bytes);
+    _taken += bytes;
+  }
+  void GiveBack() {
+    if (_taken > 0) _held.Give(_address, std::exchange(_taken, 0));
+  }
+
+ private:
+  HeldBytes& _held;
+  std::string _address;
+  std::size_t _taken = 0;
+};
+
+struct Connections::Connection {
+  enum class Stage {
+    kHead,       ///< Its head is arriving; it is only peeked at until it is all there.
+    kBody,       ///< Its body is arriving.
+    kServing,    ///< A thread of the pool has it, or it waits for one.
+    kReplying,   ///< Its reply is going out.
+    kLingering,  ///< Refused before it had all arrived; what it still sends is thrown away.
+  };
+
+  int socket = -1;
+  /// The peer's address, and the one that it is counted by.
+  std::string peer;
+  std::string address;
+  Stage stage = Stage::kHead;
+  Clock::time_point deadline;
+  std::optional<std::list<int>::iterator> idle;
+
+  RequestHead head;
+  std::string body;
+  std::size_t limit = 0;
+  std::optional<std::size_t> declared;
+  std::optional<ChunkedBody> chunked;
+  std::size_t received = 0;
+  Clock::time_point started;
+  std::shared_ptr<Allowance> allowance;
+
+  Outgoing reply;
+  std::size_t sent = 0;
+  /// Refused before it had all arrived.
+  bool mustLinger = false;
+};
+
+namespace {
+
+Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& head) {
+  if (!reply) return {.isDropped = true};
+  Connections::Outgoing out;
+  std::string more;
+  std::size_t length = reply->body.size();
+  if (reply->file) {
+    const std::size_t size = reply->file->Size();
+    const std::optional<ByteRange> range = RangeOf(head.Header("range"), size);
+    more = "Accept-Ranges: bytes\r\n";
+    if (!range) {
+      reply->status = kRangeNotSatisfiable;
+      more += fmt::format("Content-Range: bytes */{}\r\n", size);
+      length = 0;
+    } else {
+      if (range->isPart) {
+        reply->status = kPartialContent;
+        more +=
+            fmt::format("Content-Range: bytes {}-{}/{}\r\n", range->offset, range->offset + range->length - 1, size);
+      }
+      out.file = std::move(reply->file);
+      out.offset = range->offset;
+      out.length = range->length;
+      length = range->length;
+    }
+    reply->body.clear();
+  }
+  out.bytes = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}Connection: close\r\n\r\n",
+                          reply->status, ReasonOf(reply->status), reply->contentType, length, more);
+  if (head.method == "HEAD") {
+    out.file.reset();
+    out.length = 0;
+  } else {
+    out.bytes += reply->body;
+  }
+  return out;
 }
 
 }  // namespace
 
-Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve, int listeningSocket)
+Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit,
+                         int listeningSocket)
     : _serve(std::move(serve)),
+      _bodyLimit(std::move(bodyLimit)),
       _proxy(std::move(proxy)),
       _listener(listeningSocket >= 0 ? fcntl(listeningSocket, F_DUPFD_CLOEXEC, 0) : ListenOn(host, port)),
-      _mostWaiting(MostWaiting()) {
+      _mostConnections(MostConnections()),
+      _held(std::make_unique<HeldBytes>()) {
   if (_listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+  fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
   _port = BoundPort(_listener);
   _poll = epoll_create1(EPOLL_CLOEXEC);
   _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -129,33 +323,36 @@ Connections::~Connections() {
   _watcher.join();
   {
     const std::scoped_lock lock(_mutex);
-    for (auto& [address, holdings] : _holdings) {
-      for (const Waiting& request : holdings.ready) close(request.socket);
-      holdings.ready.clear();
-    }
-    for (const Waiting& job : _jobs) close(job.socket);
-    _jobs.clear();
+    _queues.clear();
+    _turns.clear();
   }
   _workToDo.notify_all();
   for (std::thread& thread : _threads) thread.join();
-  for (const auto& [socket, waiting] : _arriving) close(socket);
+  _answered.clear();
+  for (const auto& [socket, connection] : _connections) close(socket);
+  _connections.clear();
   close(_listener);
   close(_poll);
   close(_wake);
 }
 
+// The watcher's side.
+
 void Connections::Watch() {
   std::array<epoll_event, 256> events{};
   Clock::time_point nextSweep = Clock::now();
   while (!_stopping) {
-    // With no head arriving there is no deadline to watch, and nothing to wake for.
-    const int count = epoll_wait(_poll, events.data(), events.size(), _arriving.empty() ? -1 : kWatchIntervalMs);
-    for (int event = 0; event < count; ++event) {
+    const int count = epoll_wait(_poll, events.data(), events.size(), kWatchIntervalMs);
+    for (int event = 0; event < count && !_stopping; ++event) {
       const int socket = events[event].data.fd;
       if (socket == _listener) {
         Accept();
-      } else if (socket != _wake) {
-        Peek(socket);
+      } else if (socket == _wake) {
+        std::uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t read = ::read(_wake, &wakes, sizeof wakes);
+        TakeAnswers();
+      } else if (const auto found = _connections.find(socket); found != _connections.end()) {
+        Take(*found->second);
       }
     }
     if (Clock::now() >= nextSweep) {
@@ -167,168 +364,392 @@ void Connections::Watch() {
 
 void Connections::Accept() {
   while (true) {
+    // Under pressure, a connection that has sent nothing for longest makes room for one that may bring a request.
+    if (_connections.size() >= _mostConnections && !CloseLongestIdle()) {
+      const int refused = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (refused < 0) return;
+      RefuseAtOnce(refused);
+      continue;
+    }
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
     const int socket = accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
-      // Out of descriptors, the waiting connection stays in the backlog; without a pause it would wake the watcher
-      // again at once.
-      if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(kOutOfDescriptorsPause);
-      return;
-    }
-    Waiting waiting{socket, AddressOf(peer), Clock::now() + kHeadTime};
-    {
-      const std::scoped_lock lock(_mutex);
-      Holdings& holdings = _holdings[waiting.address];
-      if (holdings.waiting >= kWaitingPerAddress || _waitingInAll >= _mostWaiting) {
-        if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(waiting.address);
-        RefuseBusy(socket);
-        continue;
+      if (errno != EMFILE && errno != ENFILE) return;
+      // Out of descriptors, the connection stays in the backlog; without a pause it would wake the watcher again at
+      // once.
+      if (!CloseLongestIdle()) {
+        std::this_thread::sleep_for(kOutOfDescriptorsPause);
+        return;
       }
-      ++holdings.waiting;
-      ++_waitingInAll;
+      continue;
     }
-    // Edge-triggered, since what has arrived is only peeked at and stays readable.
+    std::string address = AddressOf(peer);
+    std::size_t& ofAddress = _connectionsOf[address];
+    if (ofAddress >= kConnectionsPerAddress) {
+      RefuseAtOnce(socket);
+      continue;
+    }
+    ++ofAddress;
+    auto connection = std::make_unique<Connection>(
+        Connection{.socket = socket, .peer = address, .address = address, .deadline = Clock::now() + kHeadTime});
+    connection->idle = _idle.insert(_idle.end(), socket);
+    // Edge-triggered, since the head is only peeked at and stays readable until it is all there.
     epoll_event arrival{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
     epoll_ctl(_poll, EPOLL_CTL_ADD, socket, &arrival);
-    _arriving.emplace(socket, std::move(waiting));
+    Connection& accepted = *_connections.emplace(socket, std::move(connection)).first->second;
     // The head may be there already.
-    Peek(socket);
+    Peek(accepted);
   }
 }
 
-void Connections::Peek(int socket) {
-  const auto found = _arriving.find(socket);
-  if (found == _arriving.end()) return;
+void Connections::Take(Connection& connection) {
+  switch (connection.stage) {
+    case Connection::Stage::kHead:
+      return Peek(connection);
+    case Connection::Stage::kBody:
+      return ReadBody(connection);
+    case Connection::Stage::kReplying:
+      return Write(connection);
+    case Connection::Stage::kLingering:
+      return Linger(connection);
+    case Connection::Stage::kServing:
+      return;
+  }
+}
+
+void Connections::Peek(Connection& connection) {
   static thread_local std::array<char, kMaxHeadBytes> head;
-  const ssize_t size = recv(socket, head.data(), head.size(), MSG_PEEK);
+  const ssize_t size = recv(connection.socket, head.data(), head.size(), MSG_PEEK);
   if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-  const std::string_view arrived(head.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
-  const bool isComplete = arrived.find("\r\n\r\n") != std::string_view::npos;
-  if (isComplete || size <= 0 || arrived.size() == head.size()) {
-    epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
-    Waiting waiting = std::move(found->second);
-    _arriving.erase(found);
-    if (isComplete) {
-      const std::scoped_lock lock(_mutex);
-      if (!_proxy.empty() && waiting.address == _proxy && !TakeForClient(waiting, arrived)) {
-        RefuseBusy(socket);
-        return;
+  if (size <= 0) return Close(connection);
+  if (connection.idle) {
+    _idle.erase(*connection.idle);
+    connection.idle.reset();
+  }
+  const std::string_view arrived(head.data(), static_cast<std::size_t>(size));
+  const std::size_t end = arrived.find("\r\n\r\n");
+  if (end == std::string_view::npos) {
+    if (arrived.size() == head.size()) {
+      Refuse(connection, {ErrorCode::kInvalidParameters, "the head is too large", 431});
+    }
+    return;
+  }
+  const std::size_t headSize = end + 4;
+  [[maybe_unused]] const ssize_t taken = recv(connection.socket, head.data(), headSize, 0);
+  try {
+    connection.head = ParseHead(arrived.substr(0, headSize));
+  } catch (const ScriptError& error) {
+    return Refuse(connection, error);
+  }
+  if (!_proxy.empty() && connection.peer == _proxy) {
+    if (const std::optional<std::string> client = ForwardedClient(connection.head)) CountAs(connection, *client);
+    if (connection.stage != Connection::Stage::kHead) return;
+  }
+  connection.allowance = std::make_shared<Allowance>(*_held, connection.address);
+  if (!connection.allowance->Take(headSize)) return Refuse(connection, Busy());
+  BeginBody(connection);
+}
+
+void Connections::CountAs(Connection& connection, const std::string& client) {
+  if (client == connection.address) return;
+  if (--_connectionsOf[connection.address] == 0) _connectionsOf.erase(connection.address);
+  connection.address = client;
+  std::size_t& ofClient = _connectionsOf[client];
+  ++ofClient;
+  if (ofClient > kConnectionsPerAddress) Refuse(connection, Busy());
+}
+
+void Connections::BeginBody(Connection& connection) {
+  const RequestHead& head = connection.head;
+  try {
+    connection.limit = _bodyLimit(head);
+    const std::optional<std::string_view> encoding = head.Header("transfer-encoding");
+    const std::optional<std::string_view> length = head.Header("content-length");
+    if (encoding) {
+      if (length || *encoding != "chunked") {
+        throw ScriptError(ErrorCode::kInvalidParameters, "only a chunked body or a Content-Length is taken", 400);
       }
-      waiting.deadline = Clock::now() + kTurnTime;
-      Admit(std::move(waiting));
+      connection.chunked.emplace();
+    } else if (length) {
+      std::size_t declared = 0;
+      const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), declared);
+      if (error != std::errc() || end != length->data() + length->size()) {
+        throw ScriptError(ErrorCode::kInvalidParameters, "the field Content-Length is malformed", 400);
+      }
+      connection.declared = declared;
+    } else {
+      connection.declared = 0;
+    }
+    if (connection.declared > connection.limit) {
+      throw ScriptError(ErrorCode::kInvalidParameters, "the body is too large for this script", kPayloadTooLarge);
+    }
+  } catch (const ScriptError& error) {
+    return Refuse(connection, error);
+  }
+  if (head.Header("expect") == "100-continue" && connection.declared != 0) {
+    constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    [[maybe_unused]] const ssize_t sent =
+        send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+  // Only address space until the bytes arrive.
+  if (connection.declared) connection.body.reserve(*connection.declared);
+  connection.stage = Connection::Stage::kBody;
+  connection.started = Clock::now();
+  connection.deadline = connection.started + kBodyGrace;
+  epoll_event reading{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = connection.socket}};
+  epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
+  ReadBody(connection);
+}
+
+void Connections::ReadBody(Connection& connection) {
+  static thread_local std::array<char, kPiece> piece;
+  const auto isComplete = [&] {
+    return connection.chunked ? connection.chunked->IsComplete() : connection.body.size() == connection.declared;
+  };
+  for (int read = 0; read < kPiecesAtATime && !isComplete(); ++read) {
+    const std::size_t wanted =
+        connection.declared ? std::min(piece.size(), *connection.declared - connection.body.size()) : piece.size();
+    const ssize_t size = recv(connection.socket, piece.data(), wanted, 0);
+    if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (size <= 0) return Close(connection);
+    const auto bytes = static_cast<std::size_t>(size);
+    if (!connection.allowance->Take(bytes)) return Refuse(connection, Busy());
+    connection.received += bytes;
+    try {
+      if (connection.chunked) {
+        connection.chunked->Take({piece.data(), bytes}, connection.body);
+      } else {
+        connection.body.append(piece.data(), bytes);
+      }
+      if (connection.body.size() > connection.limit) {
+        throw ScriptError(ErrorCode::kInvalidParameters, "the body is too large for this script", kPayloadTooLarge);
+      }
+    } catch (const ScriptError& error) {
+      return Refuse(connection, error);
+    }
+    connection.deadline = AtRate(connection.started, kBodyGrace, connection.received, kBodyBytesPerSecond);
+  }
+  if (isComplete()) Submit(connection);
+}
+
+void Connections::Submit(Connection& connection) {
+  connection.stage = Connection::Stage::kServing;
+  epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
+  const int socket = connection.socket;
+  const std::shared_ptr<Allowance> allowance = connection.allowance;
+  Job job{.socket = socket,
+          .address = connection.address,
+          .request = {.head = std::move(connection.head),
+                      .body = std::move(connection.body),
+                      .client = connection.address,
+                      .isAbandoned =
+                          [this, socket] {
+                            pollfd hangUp{.fd = socket, .events = POLLRDHUP};
+                            return poll(&hangUp, 1, kHangUpPollMs) != 0 || _stopping;
+                          },
+                      .holdMore = [allowance](std::size_t bytes) { return allowance->Take(bytes); }},
+          .queued = Clock::now(),
+          .allowance = allowance};
+  const std::scoped_lock lock(_mutex);
+  Enqueue(std::move(job));
+}
+
+void Connections::Refuse(Connection& connection, const ScriptError& error) {
+  Answer(connection, Compose(Reply::Error(error), connection.head));
+}
+
+void Connections::Answer(Connection& connection, Outgoing reply) {
+  if (reply.isDropped) return Close(connection);
+  const bool wasWhole = connection.stage == Connection::Stage::kServing;
+  connection.reply = std::move(reply);
+  connection.sent = 0;
+  connection.started = Clock::now();
+  connection.deadline = connection.started + kReplyGrace;
+  connection.mustLinger = !wasWhole;
+  connection.stage = Connection::Stage::kReplying;
+  const int yes = 1;
+  setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  epoll_event writing{.events = EPOLLOUT | EPOLLRDHUP, .data = {.fd = connection.socket}};
+  if (epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &writing) != 0) {
+    epoll_ctl(_poll, EPOLL_CTL_ADD, connection.socket, &writing);
+  }
+  Write(connection);
+}
+
+void Connections::Write(Connection& connection) {
+  static thread_local std::array<char, kPiece> piece;
+  Outgoing& reply = connection.reply;
+  for (int written = 0; written < kPiecesAtATime; ++written) {
+    std::string_view next;
+    if (connection.sent < reply.bytes.size()) {
+      next = std::string_view(reply.bytes).substr(connection.sent);
+    } else if (const std::size_t fileSent = connection.sent - reply.bytes.size(); fileSent < reply.length) {
+      const std::size_t size = std::min(piece.size(), reply.length - fileSent);
+      const std::size_t read = reply.file->Read(reply.offset + fileSent, std::span(piece).first(size));
+      if (read == 0) return Close(connection);
+      next = {piece.data(), read};
+    } else {
+      break;
+    }
+    const ssize_t sent = send(connection.socket, next.data(), next.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
       return;
     }
-    Forget(waiting);
-    if (size > 0) {
-      Refuse(socket, 431, "Request Header Fields Too Large", "the head is too large");
-    } else {
-      close(socket);
-    }
+    if (sent <= 0) return Close(connection);
+    connection.sent += static_cast<std::size_t>(sent);
   }
+  connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
+  if (connection.sent < reply.bytes.size() + reply.length) return;
+
+  if (!connection.mustLinger) return Close(connection);
+  shutdown(connection.socket, SHUT_WR);
+  connection.stage = Connection::Stage::kLingering;
+  connection.deadline = Clock::now() + kLingerTime;
+  connection.reply = {};
+  connection.allowance.reset();
+  epoll_event reading{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = connection.socket}};
+  epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
+}
+
+void Connections::Linger(Connection& connection) {
+  static thread_local std::array<char, kPiece> piece;
+  for (int read = 0; read < kPiecesAtATime; ++read) {
+    const ssize_t size = recv(connection.socket, piece.data(), piece.size(), 0);
+    if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (size <= 0) return Close(connection);
+  }
+}
+
+void Connections::Close(Connection& connection) {
+  const int socket = connection.socket;
+  epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
+  if (connection.idle) _idle.erase(*connection.idle);
+  if (--_connectionsOf[connection.address] == 0) _connectionsOf.erase(connection.address);
+  close(socket);
+  _connections.erase(socket);
+}
+
+bool Connections::CloseLongestIdle() {
+  if (_idle.empty()) return false;
+  Close(*_connections.at(_idle.front()));
+  return true;
 }
 
 void Connections::DropLate() {
   const Clock::time_point now = Clock::now();
-  for (auto waiting = _arriving.begin(); waiting != _arriving.end();) {
-    if (waiting->second.deadline > now) {
-      ++waiting;
-      continue;
+  std::vector<int> late;
+  for (const auto& [socket, connection] : _connections) {
+    if (connection->stage != Connection::Stage::kServing && connection->deadline < now) late.push_back(socket);
+  }
+  for (const int socket : late) Close(*_connections.at(socket));
+
+  std::vector<Job> expired;
+  {
+    const std::scoped_lock lock(_mutex);
+    expired = TakeExpired();
+  }
+  for (Job& job : expired) {
+    if (const auto found = _connections.find(job.socket); found != _connections.end()) {
+      Answer(*found->second, Compose(Reply::Error(Busy()), job.request.head));
     }
-    epoll_ctl(_poll, EPOLL_CTL_DEL, waiting->first, nullptr);
-    close(waiting->first);
-    Forget(waiting->second);
-    waiting = _arriving.erase(waiting);
   }
 }
 
-void Connections::Forget(const Waiting& waiting) {
-  const std::scoped_lock lock(_mutex);
-  Holdings& holdings = _holdings[waiting.address];
-  --holdings.waiting;
-  --_waitingInAll;
-  if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(waiting.address);
-}
-
-bool Connections::TakeForClient(Waiting& request, std::string_view head) {
-  const std::optional<std::string> client = ForwardedClient(head);
-  // A proxy that names itself keeps the request, and its count, as its own.
-  if (!client || *client == request.address) return true;
-  Holdings& holdings = _holdings[*client];
-  const bool hasRoom = holdings.waiting < kWaitingPerAddress;
-  if (hasRoom) {
-    ++holdings.waiting;
-  } else {
-    --_waitingInAll;
+void Connections::TakeAnswers() {
+  std::vector<Answered> answered;
+  {
+    const std::scoped_lock lock(_mutex);
+    answered.swap(_answered);
   }
-  // Last, since it may be erased.
-  Holdings& proxy = _holdings.at(request.address);
-  --proxy.waiting;
-  if (proxy.waiting == 0 && proxy.served == 0) _holdings.erase(request.address);
-  if (hasRoom) request.address = *client;
-  return hasRoom;
-}
-
-void Connections::Admit(Waiting request) {
-  Holdings& holdings = _holdings[request.address];
-  if (holdings.served >= kServedPerAddress) {
-    holdings.ready.push_back(std::move(request));
-    return;
+  for (Answered& answer : answered) {
+    if (const auto found = _connections.find(answer.socket); found != _connections.end()) {
+      Answer(*found->second, std::move(answer.reply));
+    }
   }
-  --holdings.waiting;
-  --_waitingInAll;
-  ++holdings.served;
-  ServeOnPool(std::move(request));
 }
 
-void Connections::ServeOnPool(Waiting request) {
-  _jobs.push_back(std::move(request));
-  if (_jobs.size() > _idleThreads && _threads.size() < kMostThreads) _threads.emplace_back([this] { Work(); });
+// The pool's side.
+
+void Connections::Enqueue(Job job) {
+  const std::string address = job.address;
+  Queue& queue = _queues[address];
+  queue.ready.push_back(std::move(job));
+  ++_readyJobs;
+  GiveTurn(address, queue);
+  if (_readyJobs > _idleThreads && _threads.size() < kMostThreads) _threads.emplace_back([this] { Work(); });
   _workToDo.notify_one();
+}
+
+void Connections::GiveTurn(const std::string& address, Queue& queue) {
+  if (queue.hasTurn || queue.ready.empty() || queue.served >= kServedPerAddress) return;
+  queue.hasTurn = true;
+  _turns.push_back(address);
+}
+
+std::vector<Connections::Job> Connections::TakeExpired() {
+  std::vector<Job> expired;
+  const Clock::time_point oldest = Clock::now() - kTurnTime;
+  for (auto& [address, queue] : _queues) {
+    while (!queue.ready.empty() && queue.ready.front().queued < oldest) {
+      expired.push_back(std::move(queue.ready.front()));
+      queue.ready.pop_front();
+      --_readyJobs;
+    }
+  }
+  std::erase_if(_queues, [](const auto& entry) { return entry.second.ready.empty() && entry.second.served == 0; });
+  std::erase_if(_turns, [this](const std::string& address) {
+    const auto found = _queues.find(address);
+    if (found != _queues.end() && !found->second.ready.empty()) return false;
+    if (found != _queues.end()) found->second.hasTurn = false;
+    return true;
+  });
+  return expired;
 }
 
 void Connections::Work() {
   std::unique_lock lock(_mutex);
   while (true) {
     ++_idleThreads;
-    _workToDo.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+    _workToDo.wait(lock, [this] { return _stopping || !_turns.empty(); });
     --_idleThreads;
-    if (_jobs.empty()) return;
-    Waiting job = std::move(_jobs.front());
-    _jobs.pop_front();
+    if (_stopping) return;
+    // One job of each address in turn, so that one address's many requests do not stand in front of everyone else's.
+    const std::string address = std::move(_turns.front());
+    _turns.pop_front();
+    Queue& queue = _queues.at(address);
+    queue.hasTurn = false;
+    Job job = std::move(queue.ready.front());
+    queue.ready.pop_front();
+    --_readyJobs;
+    ++queue.served;
+    GiveTurn(address, queue);
     lock.unlock();
 
-    // The pool's threads read and write as a blocking client would, within the deadlines of the request.
-    const int flags = fcntl(job.socket, F_GETFL);
-    fcntl(job.socket, F_SETFL, flags & ~O_NONBLOCK);
-    const int yes = 1;
-    setsockopt(job.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    setsockopt(job.socket, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
+    Outgoing reply;
     try {
-      _serve(job.socket, job.address);
+      std::optional<Reply> answer = _serve(job.request);
+      job.request.body = {};
+      job.allowance->GiveBack();
+      if (answer) job.allowance->Force(answer->body.size());
+      reply = Compose(std::move(answer), job.request.head);
     } catch (const std::exception& error) {
       std::cerr << fmt::format("server: {}\n", error.what());
+      reply = {.isDropped = true};
     }
-    shutdown(job.socket, SHUT_RDWR);
-    close(job.socket);
+    job.request = {};
 
     lock.lock();
-    Holdings& holdings = _holdings[job.address];
-    --holdings.served;
-    // The address's next request, unless it has waited too long.
-    while (!holdings.ready.empty() && !_stopping) {
-      Waiting next = std::move(holdings.ready.front());
-      holdings.ready.pop_front();
-      if (next.deadline < Clock::now()) {
-        --holdings.waiting;
-        --_waitingInAll;
-        RefuseBusy(next.socket);
-        continue;
-      }
-      Admit(std::move(next));
-      break;
+    // Gone when the connections are closing.
+    if (const auto after = _queues.find(address); after != _queues.end()) {
+      --after->second.served;
+      GiveTurn(address, after->second);
+      if (after->second.ready.empty() && after->second.served == 0) _queues.erase(after);
     }
-    if (holdings.waiting == 0 && holdings.served == 0) _holdings.erase(job.address);
+    _answered.push_back({job.socket, std::move(reply)});
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
   }
 }
 

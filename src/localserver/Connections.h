@@ -3,83 +3,140 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "localserver/HttpParsing.h"
+#include "localserver/Request.h"
+
 namespace localserver {
 
-/// Accepts connections on a port and holds each one, without a thread, until the head of its request has arrived;
-/// only then does a thread of a pool serve it. What one address may hold at once is limited, so that one client,
-/// however many connections it opens and however slowly it sends or reads, holds up only itself.
+/// A request whose head and body have arrived, as a thread of the pool gets it.
+struct Incoming {
+  RequestHead head;
+  std::string body;
+  /// The client's IP address: the peer's, or the one that the proxy names.
+  std::string client;
+  /// Waits a moment; true when the client has hung up or the connections are closing.
+  std::function<bool()> isAbandoned;
+  /// Counts more of the server's memory against the request until it is answered; false when there is no room.
+  std::function<bool(std::size_t bytes)> holdMore;
+};
+
+/// Accepts connections on a port and speaks HTTP on them, one request to a connection, without holding a thread for
+/// any of them: one watcher reads each request and writes each reply as its socket allows, and only a request that
+/// has arrived whole goes to a thread of the pool. What one address may hold is limited and every byte held is
+/// counted, so that a few clients, however many connections they open and however slowly they send or read, hold up
+/// only themselves.
 class Connections {
  public:
-  /// Reads the request from the connection and answers it, for the client at the address. Called on several threads
-  /// at once; the socket is closed afterwards.
-  using Serve = std::function<void(int socket, const std::string& client)>;
+  /// Answers a request; giving no reply drops the connection. Called on several threads at once.
+  using Serve = std::function<std::optional<Reply>(Incoming& request)>;
+  /// The largest body that the request may have.
+  using BodyLimit = std::function<std::size_t(const RequestHead& head)>;
 
   /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
   /// "X-Forwarded-For". Throws when the port cannot be had. Given a socket that already listens, it accepts on a copy
   /// of that one instead, and the caller still closes its own.
-  Connections(const std::string& host, int port, std::string proxy, Serve serve, int listeningSocket = -1);
-  /// Stops accepting, drops the connections that are waiting and waits for those being served.
+  Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit,
+              int listeningSocket = -1);
+  /// Stops accepting, waits for the requests being answered and drops every connection.
   ~Connections();
   Connections(const Connections&) = delete;
   Connections& operator=(const Connections&) = delete;
 
   int Port() const { return _port; }
-  bool IsStopping() const { return _stopping; }
+
+  /// A reply as it goes out: its head and any text, then any part of a file.
+  struct Outgoing {
+    std::string bytes;
+    std::shared_ptr<const HostedFile> file;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    bool isDropped = false;
+  };
 
  private:
-  /// A connection that holds no thread: its head is arriving, or it has arrived and waits for its address's turn.
-  struct Waiting {
+  struct Connection;
+  class HeldBytes;
+  class Allowance;
+  struct Job {
     int socket = -1;
     std::string address;
-    std::chrono::steady_clock::time_point deadline;
+    Incoming request;
+    std::chrono::steady_clock::time_point queued;
+    std::shared_ptr<Allowance> allowance;
   };
-  /// What one address holds.
-  struct Holdings {
-    std::size_t waiting = 0;
+  struct Answered {
+    int socket = -1;
+    Outgoing reply;
+  };
+  /// The jobs of one address.
+  struct Queue {
+    std::deque<Job> ready;
     std::size_t served = 0;
-    /// Complete requests that wait for one of the address's threads.
-    std::deque<Waiting> ready;
+    bool hasTurn = false;
   };
 
+  // The watcher's side; only its thread touches these.
   void Watch();
   void Accept();
-  void Peek(int socket);
+  void Take(Connection& connection);
+  void Peek(Connection& connection);
+  void BeginBody(Connection& connection);
+  void ReadBody(Connection& connection);
+  void Submit(Connection& connection);
+  void Refuse(Connection& connection, const ScriptError& error);
+  void Answer(Connection& connection, Outgoing reply);
+  void Write(Connection& connection);
+  void Linger(Connection& connection);
+  void CountAs(Connection& connection, const std::string& client);
+  void Close(Connection& connection);
+  bool CloseLongestIdle();
   void DropLate();
-  void Forget(const Waiting& waiting);
-  /// Counts a request of the proxy as its client's, when it names one. False when that client waits with too many.
-  bool TakeForClient(Waiting& request, std::string_view head);
-  /// Serves the request now when its address may have another thread, else lines it up. Needs `_mutex`.
-  void Admit(Waiting request);
-  void ServeOnPool(Waiting request);
+  void TakeAnswers();
+
+  // The pool's side, under `_mutex`.
+  void Enqueue(Job job);
+  void GiveTurn(const std::string& address, Queue& queue);
   void Work();
+  std::vector<Job> TakeExpired();
 
   Serve _serve;
+  BodyLimit _bodyLimit;
   std::string _proxy;
   int _listener = -1;
   int _port = 0;
   int _poll = -1;
   int _wake = -1;
-  std::size_t _mostWaiting = 0;
+  std::size_t _mostConnections = 0;
   std::atomic<bool> _stopping = false;
+  std::unique_ptr<HeldBytes> _held;
+
+  std::unordered_map<int, std::unique_ptr<Connection>> _connections;
+  std::unordered_map<std::string, std::size_t> _connectionsOf;
+  /// Connections that have sent nothing yet, the oldest first.
+  std::list<int> _idle;
   std::thread _watcher;
-  /// Only the watcher's thread touches these.
-  std::unordered_map<int, Waiting> _arriving;
 
   std::mutex _mutex;
   std::condition_variable _workToDo;
-  std::unordered_map<std::string, Holdings> _holdings;
-  std::size_t _waitingInAll = 0;
-  std::deque<Waiting> _jobs;
+  std::unordered_map<std::string, Queue> _queues;
+  /// Addresses whose next job may be served, in turn.
+  std::deque<std::string> _turns;
+  std::vector<Answered> _answered;
   std::vector<std::thread> _threads;
   std::size_t _idleThreads = 0;
+  std::size_t _readyJobs = 0;
 };
 
 }  // namespace localserver

@@ -21,7 +21,7 @@ class HttpListener {
     /// Waits a moment; true when the client has hung up or the listener is closing.
     std::function<bool()> isAbandoned;
   };
-  /// Called on several threads at once. Giving no reply drops the connection.
+  /// Called on several threads at once, with the whole request. Giving no reply drops the connection.
   using Handler = std::function<std::optional<Reply>(const Exchange&)>;
   /// The largest body that a POST to the path may have, without the leading slash.
   using BodyLimit = std::function<std::size_t(std::string_view path)>;
@@ -36,10 +36,7 @@ class HttpListener {
   int Port() const;
 
  private:
-  class Http;
-
-  std::unique_ptr<Http> _http;
-  /// Last, so that its threads end before the handlers that they call.
+  /// Last, so that its threads end before the handler that they call.
   std::unique_ptr<Connections> _connections;
 };
 
