@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "tests/localserver/ServerFixture.h"
@@ -131,6 +132,50 @@ TEST_F(Abuse, LargeRequestsAreRefusedBeforeTheyFillMemory) {
     }
   };
   EXPECT_LT(SlowestWhile(16, huge), 1000);
+}
+
+TEST_F(Abuse, SlowPeersOfManyAddressesHoldNoThread) {
+  std::ofstream(folder / "host/bundle") << std::string(4 << 20, 'b');
+  std::vector<std::unique_ptr<Connection>> slow;
+  for (int address = 2; address < 14; ++address) {
+    const std::string from = fmt::format("127.0.0.{}", address);
+    for (int connection = 0; connection < 16; ++connection) {
+      // A body that has barely begun, and a reply that is never read.
+      slow.push_back(std::make_unique<Connection>(server->Port(), from.c_str()));
+      slow.back()->Send(Head("0211Php/LoadBriliantiKey.php", 60'000) + "i");
+      slow.push_back(std::make_unique<Connection>(server->Port(), from.c_str()));
+      slow.back()->Send("GET /bundle HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+  }
+  std::this_thread::sleep_for(300ms);
+  for (int request = 0; request < 5; ++request) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+    EXPECT_LT(Clock::now() - start, 1s);
+  }
+}
+
+TEST_F(Abuse, ASmallSaveIsTakenWhileLargeBodiesHoldTheirShare) {
+  std::vector<std::unique_ptr<Connection>> unfinished;
+  for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+    unfinished.push_back(std::make_unique<Connection>(server->Port(), from));
+    unfinished.back()->Send(Head("0211Php/progress/migrate.php", 32 << 20) + std::string((32 << 20) - 1, 'x'));
+  }
+  const Answer save = Post("0211Php/progress/updateSlot.php", phone.With({{"storyId", "24"},
+                                                                          {"slotId", "0"},
+                                                                          {"bookId", "1"},
+                                                                          {"chapterId", "2"},
+                                                                          {"storyStatus", "1"},
+                                                                          {"progress", "{}"}}));
+  EXPECT_EQ(save.status, 200) << save.body;
+
+  // A chunk's size that never ends is refused once it is longer than any real one.
+  Connection endless(server->Port());
+  endless.Send(
+      fmt::format("POST /0211Php/progress/migrate.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+                  "\r\n1;x={}",
+                  std::string(1 << 20, 'a')));
+  EXPECT_EQ(endless.Status(), 400);
 }
 
 TEST_F(Abuse, AProxyThatNamesItselfGoesOnBeingServed) {
