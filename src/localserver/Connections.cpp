@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <span>
@@ -467,7 +468,10 @@ void Connections::BeginBody(Connection& connection) {
     const std::optional<std::string_view> encoding = head.Header("transfer-encoding");
     const std::optional<std::string_view> length = head.Header("content-length");
     if (encoding) {
-      if (length || *encoding != "chunked") {
+      const bool isChunked = std::ranges::equal(*encoding, std::string_view("chunked"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      });
+      if (length || !isChunked) {
         throw ScriptError(ErrorCode::kInvalidParameters, "only a chunked body or a Content-Length is taken", 400);
       }
       connection.chunked.emplace();
