@@ -353,7 +353,7 @@ void Connections::Watch() {
         [[maybe_unused]] const ssize_t read = ::read(_wake, &wakes, sizeof wakes);
         TakeAnswers();
       } else if (const auto found = _connections.find(socket); found != _connections.end()) {
-        Take(*found->second);
+        Continue(*found->second);
       }
     }
     if (Clock::now() >= nextSweep) {
@@ -404,7 +404,7 @@ void Connections::Accept() {
   }
 }
 
-void Connections::Take(Connection& connection) {
+void Connections::Continue(Connection& connection) {
   switch (connection.stage) {
     case Connection::Stage::kHead:
       return Peek(connection);

@@ -90,7 +90,8 @@ class Connections {
   // The watcher's side; only its thread touches these.
   void Watch();
   void Accept();
-  void Take(Connection& connection);
+  /// Goes on with what the connection is doing, as far as its socket allows.
+  void Continue(Connection& connection);
   void Peek(Connection& connection);
   void BeginBody(Connection& connection);
   void ReadBody(Connection& connection);
@@ -99,8 +100,10 @@ class Connections {
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
   void Linger(Connection& connection);
+  /// Counts a connection of the proxy as its client's.
   void CountAs(Connection& connection, const std::string& client);
   void Close(Connection& connection);
+  /// False when every connection has sent something.
   bool CloseLongestIdle();
   void DropLate();
   void TakeAnswers();
