@@ -62,6 +62,9 @@ constexpr std::size_t kHeldPerAddress = 48 << 20;
 /// What is read or sent at a time; a fast sender gets this many pieces before the watcher turns to others.
 constexpr std::size_t kPiece = 64 << 10;
 constexpr int kPiecesAtATime = 16;
+/// Connections taken at a time before the watcher turns to those it has: while many arrive, those whose requests have
+/// arrived still go on.
+constexpr int kAcceptsAtATime = 64;
 constexpr int kHangUpPollMs = 2;
 constexpr int kBusy = 503;
 constexpr int kPayloadTooLarge = 413;
@@ -147,6 +150,17 @@ std::size_t MostConnections() {
   const rlim_t usable = descriptors.rlim_cur > 2 * kReservedDescriptors ? descriptors.rlim_cur - kReservedDescriptors
                                                                         : kReservedDescriptors;
   return static_cast<std::size_t>(std::min<rlim_t>(usable, 100'000));
+}
+
+/// Grows the process's table of descriptors at once to what `connections` need. Grown as they come, past each power
+/// of two, it waits for every thread of the process to pass a quiet point, and in a flood of connections the watcher
+/// would stop accepting for that long while the system's backlog overflows and drops new ones, a player's too.
+void MakeRoomForDescriptors(int someDescriptor, std::size_t connections) {
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  const rlim_t wanted = std::min<rlim_t>(connections + kReservedDescriptors, descriptors.rlim_cur);
+  if (wanted == 0) return;
+  if (const int last = fcntl(someDescriptor, F_DUPFD_CLOEXEC, static_cast<int>(wanted - 1)); last >= 0) close(last);
 }
 
 Clock::time_point AtRate(Clock::time_point start, Clock::duration grace, std::size_t bytes, double bytesPerSecond) {
@@ -308,6 +322,7 @@ Connections::Connections(const std::string& host, int port, std::string proxy, S
   if (_listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
   _port = BoundPort(_listener);
+  MakeRoomForDescriptors(_listener, _mostConnections);
   _poll = epoll_create1(EPOLL_CLOEXEC);
   _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   epoll_event listening{.events = EPOLLIN, .data = {.fd = _listener}};
@@ -364,7 +379,7 @@ void Connections::Watch() {
 }
 
 void Connections::Accept() {
-  while (true) {
+  for (int taken = 0; taken < kAcceptsAtATime; ++taken) {
     // Under pressure, a connection that has sent nothing for longest makes room for one that may bring a request.
     if (_connections.size() >= _mostConnections && !CloseLongestIdle()) {
       const int refused = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
