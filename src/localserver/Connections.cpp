@@ -459,21 +459,20 @@ void Connections::Peek(Connection& connection) {
     return Refuse(connection, error);
   }
   if (!_proxy.empty() && connection.peer == _proxy) {
-    if (const std::optional<std::string> client = ForwardedClient(connection.head)) CountAs(connection, *client);
-    if (connection.stage != Connection::Stage::kHead) return;
+    const std::optional<std::string> client = ForwardedClient(connection.head);
+    // Refused last, since a refusal may close the connection.
+    if (client && !CountAs(connection, *client)) return Refuse(connection, Busy());
   }
   connection.allowance = std::make_shared<Allowance>(*_held, connection.address);
   if (!connection.allowance->Take(headSize)) return Refuse(connection, Busy());
   BeginBody(connection);
 }
 
-void Connections::CountAs(Connection& connection, const std::string& client) {
-  if (client == connection.address) return;
+bool Connections::CountAs(Connection& connection, const std::string& client) {
+  if (client == connection.address) return true;
   if (--_connectionsOf[connection.address] == 0) _connectionsOf.erase(connection.address);
   connection.address = client;
-  std::size_t& ofClient = _connectionsOf[client];
-  ++ofClient;
-  if (ofClient > kConnectionsPerAddress) Refuse(connection, Busy());
+  return ++_connectionsOf[client] <= kConnectionsPerAddress;
 }
 
 void Connections::BeginBody(Connection& connection) {

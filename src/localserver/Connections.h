@@ -100,8 +100,8 @@ class Connections {
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
   void Linger(Connection& connection);
-  /// Counts a connection of the proxy as its client's.
-  void CountAs(Connection& connection, const std::string& client);
+  /// Counts a connection of the proxy as its client's; false when the client has more than its share.
+  bool CountAs(Connection& connection, const std::string& client);
   void Close(Connection& connection);
   /// False when every connection has sent something.
   bool CloseLongestIdle();

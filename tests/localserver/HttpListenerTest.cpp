@@ -31,6 +31,11 @@ class Connection {
     _isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   }
   ~Connection() { close(_socket); }
+  /// Makes the connection's end a reset, which the server meets as an error on its next write.
+  void ResetOnClose() {
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(_socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
@@ -189,6 +194,21 @@ TEST_F(Abuse, AProxyThatNamesItselfGoesOnBeingServed) {
       EXPECT_EQ(through.Status(), 200) << trusted << " naming " << named;
     }
   }
+
+  // A client behind the proxy has as many connections as an address, and one more is refused, even one that hangs up
+  // before it hears so; other clients of the proxy go on.
+  const auto through = [&](const char* client, bool isWhole) {
+    auto connection = std::make_unique<Connection>(server->Port(), proxy.c_str());
+    connection->Send(Head("0211Php/LoadVersion.php", 4, fmt::format("X-Forwarded-For: {}\r\n", client)) +
+                     (isWhole ? "id=1" : ""));
+    return connection;
+  };
+  std::vector<std::unique_ptr<Connection>> unfinished;
+  for (int connection = 0; connection < 512; ++connection) unfinished.push_back(through("10.0.0.7", false));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(through("10.0.0.7", true)->Status(), 503);
+  for (int hangUp = 0; hangUp < 20; ++hangUp) through("10.0.0.7", true)->ResetOnClose();
+  EXPECT_EQ(through("10.0.0.8", true)->Status(), 200);
 }
 
 TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
