@@ -129,6 +129,18 @@ TEST_F(Abuse, LargeRequestsAreRefusedBeforeTheyFillMemory) {
   tooLarge.Send(Head("0211Php/ZamenitDannnieour.php", 1 << 20));
   EXPECT_EQ(tooLarge.Status(), 413);
 
+  // A form is decoded in the body's own memory, but for the copies of its shorter fields, which count with it: two
+  // halves of the largest body are more than one address may hold, one field of that size is not.
+  const auto formOf = [&](std::size_t shorter) {
+    Connection form(server->Port());
+    const std::size_t size = (32 << 20) - 64;
+    form.Send(Head("0211Php/progress/migrate.php", size) + "a=" + std::string(shorter, 'x') +
+              "&migration=" + std::string(size - shorter - 13, 'x'));
+    return form.Status();
+  };
+  EXPECT_EQ(formOf(16 << 20), 503);
+  EXPECT_EQ(formOf(100), 400);
+
   const auto huge = [&](int) {
     Connection migration(server->Port());
     migration.Send(Head("0211Php/progress/migrate.php", 31 << 20));
