@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "localserver/Connections.h"
+#include "localserver/HttpParsing.h"
 
 namespace localserver {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 constexpr std::size_t kMaxBodyBytes = 32 << 20;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kBusy = 503;
-
-int HexDigit(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-  return -1;
-}
 
 /// Decodes in place, since a decoded text is never longer than its encoding.
 void DecodeInPlace(std::string& text) {

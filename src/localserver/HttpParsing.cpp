@@ -26,13 +26,6 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-int HexDigit(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-  return -1;
-}
-
 /// Percent-escapes decoded; a '+' stays one, as it does in a path.
 std::string DecodePath(std::string_view encoded) {
   std::string path;
@@ -73,6 +66,13 @@ std::optional<std::size_t> NumberOf(std::string_view digits, int base = 10) {
 }
 
 }  // namespace
+
+int HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
 
 std::optional<std::string_view> RequestHead::Header(std::string_view name) const {
   const auto found =

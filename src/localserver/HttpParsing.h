@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxHeaders = 64;
 /// The longest line of a chunked body's framing: a chunk's size with its extensions, or a trailer.
 inline constexpr std::size_t kMaxChunkLine = 4 << 10;
 
+/// The value of a hexadecimal digit, or -1 for any other character.
+int HexDigit(char digit);
+
 /// The request line and headers of an HTTP request.
 struct RequestHead {
   std::string method;
