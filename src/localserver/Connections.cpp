@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -17,7 +19,6 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
-#include <span>
 #include <stdexcept>
 
 #include "localserver/ContentFiles.h"
@@ -355,6 +356,11 @@ Connections::~Connections() {
 // The watcher's side.
 
 void Connections::Watch() {
+  // A file sent to a peer that has hung up fails with EPIPE, rather than ending the process.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   std::array<epoll_event, 256> events{};
   Clock::time_point nextSweep = Clock::now();
   while (!_stopping) {
@@ -596,21 +602,18 @@ void Connections::Answer(Connection& connection, Outgoing reply) {
 }
 
 void Connections::Write(Connection& connection) {
-  static thread_local std::array<char, kPiece> piece;
   Outgoing& reply = connection.reply;
   for (int written = 0; written < kPiecesAtATime; ++written) {
-    std::string_view next;
+    ssize_t sent = 0;
     if (connection.sent < reply.bytes.size()) {
-      next = std::string_view(reply.bytes).substr(connection.sent);
+      const std::string_view next = std::string_view(reply.bytes).substr(connection.sent);
+      sent = send(connection.socket, next.data(), next.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     } else if (const std::size_t fileSent = connection.sent - reply.bytes.size(); fileSent < reply.length) {
-      const std::size_t size = std::min(piece.size(), reply.length - fileSent);
-      const std::size_t read = reply.file->Read(reply.offset + fileSent, std::span(piece).first(size));
-      if (read == 0) return Close(connection);
-      next = {piece.data(), read};
+      // Without a copy of the watcher's own, so that many readers cost it little more than their calls.
+      sent = reply.file->SendTo(connection.socket, reply.offset + fileSent, std::min(kPiece, reply.length - fileSent));
     } else {
       break;
     }
-    const ssize_t sent = send(connection.socket, next.data(), next.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
       return;

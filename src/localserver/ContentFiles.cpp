@@ -1,6 +1,7 @@
 #include "localserver/ContentFiles.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,9 +28,9 @@ HostedFile::HostedFile(const std::filesystem::path& file) : _descriptor(open(fil
 
 HostedFile::~HostedFile() { close(_descriptor); }
 
-std::size_t HostedFile::Read(std::size_t offset, std::span<char> into) const {
-  const ssize_t read = pread(_descriptor, into.data(), into.size(), static_cast<off_t>(offset));
-  return read > 0 ? static_cast<std::size_t>(read) : 0;
+ssize_t HostedFile::SendTo(int socket, std::size_t offset, std::size_t length) const {
+  auto from = static_cast<off_t>(offset);
+  return sendfile(socket, _descriptor, &from, length);
 }
 
 Reply ServeContentFile(const std::filesystem::path& folder, const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
-#include <span>
 #include <string>
 
 #include "localserver/Request.h"
@@ -18,8 +19,10 @@ class HostedFile {
   HostedFile& operator=(const HostedFile&) = delete;
 
   std::size_t Size() const { return _size; }
-  /// Fills `into` from `offset` on, as far as the file goes; gives how much, 0 at the end or on failure.
-  std::size_t Read(std::size_t offset, std::span<char> into) const;
+  /// Sends up to `length` bytes from `offset` on to the socket, straight from the system's cache of the file, as far
+  /// as the socket takes them without waiting; gives how many, 0 past the end, or -1 with `errno` set. A peer that has
+  /// hung up raises SIGPIPE, which the caller blocks.
+  ssize_t SendTo(int socket, std::size_t offset, std::size_t length) const;
 
  private:
   int _descriptor = -1;

@@ -45,6 +45,13 @@ TEST_F(ServerTest, ARangeIsOnePartOfTheFileAndSeveralAreTheWholeFileOnce) {
     EXPECT_EQ(answer.status, status) << range;
     EXPECT_EQ(answer.body, body) << range;
   }
+
+  // A file of many pieces, whole and in part.
+  std::string large(300'000, '\0');
+  for (std::size_t at = 0; at < large.size(); ++at) large[at] = static_cast<char>(at * 7 % 251);
+  std::ofstream(folder / "host/bundle", std::ios::binary) << large;
+  EXPECT_TRUE(Get("/bundle").body == large);
+  EXPECT_TRUE(Get("/bundle", {{"Range", "bytes=65000-230000"}}).body == large.substr(65000, 165001));
 }
 
 TEST_F(ServerTest, EndsOfChaptersAreCountedForOfferedStoriesAndAFewAMinuteFromOneAddress) {
