@@ -112,11 +112,11 @@ std::optional<ByteRange> RangeOf(std::optional<std::string_view> header, std::si
   const ByteRange whole{.offset = 0, .length = size};
   constexpr std::string_view kUnit = "bytes=";
   if (!header || Lower(header->substr(0, kUnit.size())) != kUnit) return whole;
-  const std::string_view spec = Trimmed(header->substr(kUnit.size()));
-  const std::size_t dash = spec.find('-');
-  if (spec.find(',') != std::string_view::npos || dash == std::string_view::npos) return whole;
-  const std::string_view firstText = Trimmed(spec.substr(0, dash));
-  const std::string_view lastText = Trimmed(spec.substr(dash + 1));
+  const std::string_view asked = Trimmed(header->substr(kUnit.size()));
+  const std::size_t dash = asked.find('-');
+  if (asked.find(',') != std::string_view::npos || dash == std::string_view::npos) return whole;
+  const std::string_view firstText = Trimmed(asked.substr(0, dash));
+  const std::string_view lastText = Trimmed(asked.substr(dash + 1));
   const std::optional<std::size_t> first = NumberOf(firstText);
   const std::optional<std::size_t> last = NumberOf(lastText);
   if ((!firstText.empty() && !first) || (!lastText.empty() && !last) || (!first && !last)) return whole;
