@@ -12,8 +12,12 @@
 namespace localserver {
 namespace {
 
-/// An operator's own connection may hold the write lock for a moment.
+/// An operator's own connection may hold the write lock for a moment, and so may the emptying of the log.
 constexpr int kBusyTimeoutMs = 5000;
+/// Once emptied, the log file is cut back to this, so that a burst of large writes does not keep its size on disk.
+constexpr std::int64_t kKeptLogBytes = 16 << 20;
+/// A large write takes the turn once this many small ones have gone ahead of it.
+constexpr std::size_t kSmallWritesPerLarge = 16;
 
 std::string TextOf(const unsigned char* bytes, int size) {
   return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
@@ -54,13 +58,21 @@ const Row::Cell& Row::Find(std::string_view column) const {
   return *found;
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Use use) {
   try {
     Check(sqlite3_open(file.c_str(), &_connection));
     Check(sqlite3_busy_timeout(_connection, kBusyTimeoutMs));
     Check(sqlite3_create_function(_connection, "secret_hash", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                   SecretHashFunction, nullptr, nullptr));
-    ExecuteAll("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // Freed pages of a large save are left as they are rather than written over with zeros, which doubled what an
+    // overwritten save cost; the rest of a page that a row leaves is still cleared.
+    ExecuteAll(fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = FAST; "
+        "PRAGMA journal_size_limit = {}",
+        kKeptLogBytes));
+    // The log is copied into the file by `CopyLog`, apart from the writes, so that none waits for that copy.
+    Check(sqlite3_wal_autocheckpoint(_connection, 0));
+    if (use == Use::kReader) ExecuteAll("PRAGMA query_only = ON");
   } catch (const std::runtime_error& error) {
     sqlite3_close(_connection);
     throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
@@ -99,11 +111,23 @@ void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
 
+std::int64_t Database::CopyLog() {
+  int logFrames = 0;
+  Check(sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr));
+  return std::int64_t{logFrames} * QueryOne("PRAGMA page_size")->cells.at(0).number;
+}
+
+void Database::RestartLog() {
+  Check(sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr));
+}
+
 void Database::Check(int status) const {
   if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_connection));
 }
 
-Transaction::Transaction(Database& database) : _database(database) { _database.ExecuteAll("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& database, bool isWriting) : _database(database) {
+  _database.ExecuteAll(isWriting ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Transaction::~Transaction() {
   const bool open = sqlite3_get_autocommit(_database._connection) == 0;
@@ -111,5 +135,56 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() { _database.ExecuteAll("COMMIT"); }
+
+void WriteTurn::Line::Add(const std::string& address, std::uint64_t ticket) {
+  std::deque<std::uint64_t>& tickets = byAddress[address];
+  if (tickets.empty()) order.push_back(address);
+  tickets.push_back(ticket);
+}
+
+std::uint64_t WriteTurn::Line::Next() {
+  const std::string address = std::move(order.front());
+  order.pop_front();
+  const auto found = byAddress.find(address);
+  const std::uint64_t ticket = found->second.front();
+  found->second.pop_front();
+  if (found->second.empty()) {
+    byAddress.erase(found);
+  } else {
+    order.push_back(address);
+  }
+  return ticket;
+}
+
+WriteTurn::Pass::Pass(WriteTurn& turn, const std::string& address, bool isLarge) : _turn(turn) {
+  std::unique_lock lock(_turn._mutex);
+  const std::uint64_t ticket = _turn._nextTicket++;
+  (isLarge ? _turn._large : _turn._small).Add(address, ticket);
+  ++_turn._waiting;
+  if (_turn._holder == 0) _turn.LetNextIn();
+  _turn._turnChanged.wait(lock, [&] { return _turn._holder == ticket; });
+}
+
+WriteTurn::Pass::~Pass() {
+  {
+    const std::scoped_lock lock(_turn._mutex);
+    _turn._holder = 0;
+    _turn.LetNextIn();
+  }
+  _turn._turnChanged.notify_all();
+}
+
+std::size_t WriteTurn::Waiting() const {
+  const std::scoped_lock lock(_mutex);
+  return _waiting;
+}
+
+void WriteTurn::LetNextIn() {
+  if (_waiting == 0) return;
+  --_waiting;
+  const bool isLargeDue = !_large.IsEmpty() && (_small.IsEmpty() || _smallSinceLarge >= kSmallWritesPerLarge);
+  _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
+  _holder = isLargeDue ? _large.Next() : _small.Next();
+}
 
 }  // namespace localserver

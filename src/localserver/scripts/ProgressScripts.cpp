@@ -288,6 +288,11 @@ ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const Progr
           maxBodyBytes, std::move(prepare)};
 }
 
+ScriptFamily::Entry ProgressReading(const std::string& name, Json (*script)(const ProgressCall&)) {
+  return ScriptFamily::Reading("0211Php/progress/" + name + ".php",
+                               [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); });
+}
+
 constexpr auto kSchema = R"(
   CREATE TABLE IF NOT EXISTS catalogue (story_id INTEGER PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS old_saves (
@@ -298,10 +303,10 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kFamily(kSchema,
                            {
-                               Progress("loadProgress", LoadProgress),
-                               Progress("loadSlotProgresses", LoadSlots),
-                               Progress("getSlot", GetSlot),
-                               Progress("loadStoryProgress", LoadStoryProgress),
+                               ProgressReading("loadProgress", LoadProgress),
+                               ProgressReading("loadSlotProgresses", LoadSlots),
+                               ProgressReading("getSlot", GetSlot),
+                               ProgressReading("loadStoryProgress", LoadStoryProgress),
                                Progress("updateSlot", UpdateSlot, kProgressBody),
                                Progress("updateStory", UpdateStory, kProgressBody),
                                Progress("updateStoryProgress", UpdateStoryProgress, kProgressBody),
@@ -315,7 +320,7 @@ const ScriptFamily kFamily(kSchema,
                                Progress("migrate", Migrate, kMigrationBody, ReadMigration),
                                Progress("migrateStartProgress", MigrateCheckpoints, kMigrationBody, ReadMigration),
                                Progress("resetMigrationFlag", ResetMigrationFlag),
-                               {"0211Php/LoadJsonTwo.php", LoadOldSave},
+                               ScriptFamily::Reading("0211Php/LoadJsonTwo.php", LoadOldSave),
                            });
 
 }  // namespace
