@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -40,6 +42,10 @@ struct Request {
   /// The client's IP address.
   std::string address;
   bool isFromThisMachine = false;
+  /// Takes more of the server's memory for this request, beside its body, until the request is answered: the working
+  /// memory of a costly parse. False when there is no room, and the request is then refused as busy. Unset, there is
+  /// always room.
+  std::function<bool(std::size_t bytes)> holdMore;
 };
 
 class HostedFile;

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <regex>
 
+#include "localserver/Script.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -196,6 +199,56 @@ TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
 
   Ask("progress/resetMigrationFlag", phone.With());
   EXPECT_EQ(Load("/ShouldMigrate"), "true");
+}
+
+TEST(MigrationParse, HoldsWhatItsRecordsTakeAndIsRefusedAsBusyWithoutRoom) {
+  const ScriptFamily::Entry* migrate = ScriptFamily::Find("0211Php/progress/migrate.php");
+  ASSERT_TRUE(migrate && migrate->prepare);
+  const std::string progress(100'000, 'x');
+  std::string records;
+  for (int chapter = 1; chapter <= 30; ++chapter) {
+    records += fmt::format(R"({{"SlotId":1,"StoryId":24,"Book":1,"Chapter":{},"StoryStatus":1,"ProgressJson":"{}"}},)",
+                           chapter, progress);
+  }
+  records.pop_back();
+  Request request{.fields = {{"migration", R"({"Stories":[],"Slots":[],"SlotsOnStartBook":[],"Note":{"a":[1]},)"
+                                           R"("SlotsOnStartChapter":[)" +
+                                               records + "]}"}}};
+  std::size_t held = 0;
+  request.holdMore = [&](std::size_t bytes) {
+    held += bytes;
+    return true;
+  };
+  migrate->prepare(request);
+  EXPECT_GE(held, 30 * progress.size());
+  EXPECT_LT(held, 2 * 30 * progress.size());
+
+  request.holdMore = [&](std::size_t) { return false; };
+  try {
+    migrate->prepare(request);
+    ADD_FAILURE() << "taken without room";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.status, 503);
+  }
+}
+
+TEST(MigrationParse, RefusesWhatIsNoMigration) {
+  const ScriptFamily::Entry* migrate = ScriptFamily::Find("0211Php/progress/migrate.php");
+  ASSERT_TRUE(migrate && migrate->prepare);
+  const std::string slot = R"({"SlotId":1,"StoryId":24,"Book":1,"Chapter":1,"StoryStatus":1,"ProgressJson":"p"})";
+  for (const std::string& text : std::vector<std::string>{
+           "[]",
+           R"({"Stories":[],"Slots":[],"SlotsOnStartBook":[]})",
+           R"({"Stories":[],"Slots":[1],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[[]],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":5,"Slots":[],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[{"SlotId":"one"}],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[)" + slot + R"(],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]} [])",
+           R"({"Stories":[],"Slots":[)" + slot + "]",
+       }) {
+    const Request request{.fields = {{"migration", text}}};
+    EXPECT_THROW(migrate->prepare(request), ScriptError) << text;
+  }
 }
 
 }  // namespace

@@ -195,26 +195,147 @@ struct Migration {
   std::vector<SlotRecord> chapterStarts;
 };
 
+/// Reads a migration's records as the parser meets them, so that beside the field it holds the records and one
+/// record's members, never the whole document as a tree. What the records take is held through `Request::holdMore`.
+class MigrationReader {
+ public:
+  explicit MigrationReader(const Request& request) : _holdMore(request.holdMore) {}
+
+  /// Empty when the text is not a migration; throws when the server has no room for its records.
+  std::shared_ptr<const Migration> Read(const std::string& text) {
+    const bool isRead = Json::sax_parse(text, this) && Hold();
+    if (_isBusy) throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusy);
+    if (!isRead || _listsMet != kAllLists) return nullptr;
+    return std::move(_migration);
+  }
+
+  // What the parser calls.
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(Json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Value(value); }
+  bool string(std::string& value) { return Value(std::move(value)); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name) {
+    if (_depth == 1) _list = ListNamed(name);
+    _key = std::move(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  /// The document's members that hold records, and the bit of each in `_listsMet`.
+  enum List { kStories = 1, kSlots = 2, kBookStarts = 4, kChapterStarts = 8, kOther = 0 };
+  static constexpr int kAllLists = kStories | kSlots | kBookStarts | kChapterStarts;
+  /// Counted a little at a time, not record by record.
+  static constexpr std::size_t kHeldAtOnce = 1 << 20;
+  static constexpr int kBusy = 503;
+
+  static List ListNamed(std::string_view name) {
+    if (name == "Stories") return kStories;
+    if (name == "Slots") return kSlots;
+    if (name == "SlotsOnStartBook") return kBookStarts;
+    if (name == "SlotsOnStartChapter") return kChapterStarts;
+    return kOther;
+  }
+
+  /// The document is an object, whose lists hold records, as an array or as the members of an object; its other
+  /// members are skipped.
+  bool Open(Json container) {
+    const bool isObject = container.is_object();
+    switch (++_depth) {
+      case 1:
+        return isObject;
+      case 2:
+        _listsMet |= _list;
+        return true;
+      case 3:
+        if (_list == kOther) return true;
+        if (!isObject) return false;
+        _record = std::move(container);
+        _open = {&_record};
+        return true;
+      default:
+        if (_list == kOther) return true;
+        _open.push_back(&Add(std::move(container)));
+        return true;
+    }
+  }
+
+  bool Close() {
+    const int depth = _depth--;
+    if (depth < 3 || _list == kOther) return true;
+    _open.pop_back();
+    return depth > 3 || Keep();
+  }
+
+  bool Value(Json value) {
+    // A member of the document, or an item of a list, must be a list or a record.
+    if (_depth <= 2) return _list == kOther;
+    if (_list != kOther) Add(std::move(value));
+    return true;
+  }
+
+  /// Nothing of an open container is moved while one of its members is open, so the pointers hold.
+  Json& Add(Json value) {
+    Json& container = *_open.back();
+    if (container.is_object()) return container[_key] = std::move(value);
+    container.push_back(std::move(value));
+    return container.back();
+  }
+
+  /// Takes the record that has just closed.
+  bool Keep() {
+    if (++_records > kMostMigratedRecords) return false;
+    try {
+      if (_list == kStories) {
+        const StoryRecord& story = _migration->stories.emplace_back(_record.get<StoryRecord>());
+        _unheld += sizeof story + story.data.capacity();
+      } else {
+        std::vector<SlotRecord>& slots = _list == kSlots        ? _migration->slots
+                                         : _list == kBookStarts ? _migration->bookStarts
+                                                                : _migration->chapterStarts;
+        const SlotRecord& slot = slots.emplace_back(_record.get<SlotRecord>());
+        _unheld += sizeof slot + slot.progress.capacity() + (slot.name ? slot.name->capacity() : 0);
+      }
+    } catch (const Json::exception&) {
+      return false;
+    }
+    _record = nullptr;
+    return _unheld < kHeldAtOnce || Hold();
+  }
+
+  bool Hold() {
+    _isBusy = _holdMore && _unheld > 0 && !_holdMore(_unheld);
+    _unheld = 0;
+    return !_isBusy;
+  }
+
+  const std::function<bool(std::size_t)>& _holdMore;
+  std::shared_ptr<Migration> _migration = std::make_shared<Migration>();
+  int _depth = 0;
+  List _list = kOther;
+  int _listsMet = 0;
+  std::string _key;
+  Json _record;
+  std::vector<Json*> _open;
+  std::size_t _records = 0;
+  std::size_t _unheld = 0;
+  bool _isBusy = false;
+};
+
 std::any ReadMigration(const Request& request) {
   const auto field = request.fields.find("migration");
   if (field == request.fields.end()) return {};
   if (!NestsAtMost(field->second, kDeepestMigration)) FailMalformed("migration");
-  try {
-    const Json json = Json::parse(field->second);
-    std::size_t records = 0;
-    for (const char* list : {"Stories", "Slots", "SlotsOnStartBook", "SlotsOnStartChapter"}) {
-      records += json.at(list).size();
-    }
-    if (records > kMostMigratedRecords) FailMalformed("migration");
-    auto migration = std::make_shared<Migration>();
-    for (const Json& story : json.at("Stories")) migration->stories.push_back(story.get<StoryRecord>());
-    for (const Json& slot : json.at("Slots")) migration->slots.push_back(slot.get<SlotRecord>());
-    for (const Json& slot : json.at("SlotsOnStartBook")) migration->bookStarts.push_back(slot.get<SlotRecord>());
-    for (const Json& slot : json.at("SlotsOnStartChapter")) migration->chapterStarts.push_back(slot.get<SlotRecord>());
-    return std::shared_ptr<const Migration>(std::move(migration));
-  } catch (const Json::exception&) {
-    FailMalformed("migration");
-  }
+  std::shared_ptr<const Migration> migration = MigrationReader(request).Read(field->second);
+  if (!migration) FailMalformed("migration");
+  return migration;
 }
 
 /// Stores all that the field "migration" holds. An old save may hold stories that this server does not offer yet, so
