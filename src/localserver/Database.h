@@ -13,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace localserver {
 
@@ -70,9 +71,13 @@ class Database {
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
 
-  /// Copies what the log holds into the file, beside readers and the writer. Gives the length of the log, which
-  /// starts again from its beginning only with a write that finds all of it copied.
-  std::int64_t CopyLog();
+  struct Log {
+    std::int64_t bytes = 0;
+    std::int64_t uncopiedBytes = 0;
+  };
+  /// Copies what the log holds into the file, beside readers and the writer. The log starts again from its beginning
+  /// only with a write that finds all of it copied.
+  Log CopyLog();
   /// Copies the rest of the log into the file and waits for readers to leave it, so that the next write starts it
   /// again from its beginning. Only between writes: the caller holds the write turn.
   void RestartLog();
@@ -80,8 +85,12 @@ class Database {
  private:
   friend class Transaction;
   void Check(int status) const;
+  /// The statement compiled, from those compiled before where it can: a migration runs a few statements thousands of
+  /// times, and compiling one with its triggers costs more than running it.
+  sqlite3_stmt* Compiled(std::string_view statement, bool& isKept);
 
   sqlite3* _connection = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> _compiled;
 };
 
 /// Rolls back unless committed.
@@ -116,6 +125,18 @@ class WriteTurn {
     WriteTurn& _turn;
   };
 
+  /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
+  class LargeHeld {
+   public:
+    explicit LargeHeld(WriteTurn& turn);
+    ~LargeHeld();
+    LargeHeld(const LargeHeld&) = delete;
+    LargeHeld& operator=(const LargeHeld&) = delete;
+
+   private:
+    WriteTurn& _turn;
+  };
+
   /// Writers that wait for their turn.
   std::size_t Waiting() const;
 
@@ -138,6 +159,8 @@ class WriteTurn {
   Line _large;
   std::size_t _waiting = 0;
   std::size_t _smallSinceLarge = 0;
+  bool _isLargeHeld = false;
+  bool _isHolderLarge = false;
   std::uint64_t _nextTicket = 1;
   /// The writer whose turn it is; 0 when the turn is free.
   std::uint64_t _holder = 0;

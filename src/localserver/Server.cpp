@@ -88,8 +88,8 @@ class Readers {
 };
 
 /// Copies the database's log into its file on a thread of its own after writes, beside readers and the next writer.
-/// When writes follow each other too closely for the log to start again, the copier takes a turn between two of them
-/// as a large write would, so that the log cannot grow without end.
+/// When writes follow each other too closely for the log to start again, the copier takes a turn between two of them,
+/// so that the log cannot grow without end.
 class LogCopier {
  public:
   LogCopier(const std::filesystem::path& file, WriteTurn& turn) : _database(file), _turn(turn) {
@@ -118,6 +118,8 @@ class LogCopier {
  private:
   /// How long the log may grow before a turn of the writers' is taken to start it again.
   static constexpr std::int64_t kMostLogBytes = 32 << 20;
+  /// Small writes go on adding a page or two while the copy catches up.
+  static constexpr int kCatchUpRounds = 4;
 
   void Run() {
     std::unique_lock lock(_mutex);
@@ -133,8 +135,14 @@ class LogCopier {
 
   void Copy() {
     try {
-      if (_database.CopyLog() <= kMostLogBytes) return;
-      const WriteTurn::Pass pass(_turn, "", true);
+      if (_database.CopyLog().bytes <= kMostLogBytes) return;
+      // Once the large write under way is done, large writes wait until the copy has caught up, beside small ones;
+      // the next write then starts the log again. Should small ones keep it from catching up, they wait for the rest.
+      const WriteTurn::LargeHeld held(_turn);
+      for (int round = 0; round < kCatchUpRounds; ++round) {
+        if (_database.CopyLog().uncopiedBytes == 0) return;
+      }
+      const WriteTurn::Pass pass(_turn, "", false);
       _database.RestartLog();
     } catch (const std::exception& error) {
       // A copy that could not finish is done again after the next write; until then the log holds the writes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <thread>
 
 #include "localserver/Database.h"
@@ -52,6 +54,25 @@ TEST(WriteTurn, ALargeWriteWaitsForNoMoreThanSixteenSmallOnes) {
   for (int small = 0; small < 20; ++small) writers.push_back({std::to_string(small), std::to_string(small)});
   const std::vector<std::string> order = OrderOfTurns(writers);
   EXPECT_EQ(std::ranges::find(order, "large") - order.begin(), 16);
+}
+
+TEST(WriteTurn, WhileLargeWritesAreHeldSmallOnesGoOn) {
+  WriteTurn turn;
+  std::atomic<int> written = 0;
+  std::optional<WriteTurn::LargeHeld> held(turn);
+  std::jthread large([&] {
+    const WriteTurn::Pass pass(turn, "a", true);
+    written += 10;
+  });
+  while (turn.Waiting() == 0) std::this_thread::yield();
+  {
+    const WriteTurn::Pass small(turn, "b", false);
+    ++written;
+  }
+  EXPECT_EQ(written, 1);
+  held.reset();
+  large.join();
+  EXPECT_EQ(written, 11);
 }
 
 }  // namespace
