@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -131,12 +132,16 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   const Phone phone = Register("a");
   minFreeDiskBytes = std::numeric_limits<std::uint64_t>::max();
   Reopen();
+  testing::internal::CaptureStderr();
   const Answer refused = Post("0211Php/ZamenitDannnieour.php", phone.With({{"bril", "5"}, {"Kluchi", "1"}}));
   EXPECT_EQ(refused.status, 503);
   EXPECT_EQ(Member(refused.body, "/Code"), "501");
   EXPECT_EQ(ErrorOf("AllInsertNewPlayerWhitoutemail", {{"OurId", "b"}, {"accountType", "1"}, {"accountId", "b"}}), 501);
   EXPECT_EQ(Ask("LoadVersion"), "1#####0");
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "said once, however many writes it refuses: " << logged;
+  EXPECT_NE(logged.find("writes are refused"), std::string::npos) << logged;
 
   minFreeDiskBytes = 0;
   Reopen();
