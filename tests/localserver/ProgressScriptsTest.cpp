@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <regex>
@@ -176,6 +177,32 @@ TEST_F(ProgressScripts, AMigrationIsCheckedBeforeItIsStored) {
             (std::vector<std::vector<std::string>>{{"24", "1", R"("[[[[[[[[[[[[[[[[[[[[[[[[\)"}}));
 }
 
+TEST_F(ProgressScripts, AMigrationsTextsAreStoredAsTheirJsonStringsSayEscapesAndAll) {
+  for (const std::string& json : {
+           R"(plain Ёж)",
+           R"({\"flow\":[\"a\\\"b\"]})",
+           R"(a\/b\\)",
+           R"(\b\f\n\r\t)",
+           R"(\u00e9\u0416 \u20AC \ud83d\ude00 \u0041)",
+           R"(x\u0000y)",
+           R"(\"\"\\\\)",
+       }) {
+    const std::string expected = nlohmann::json::parse('"' + json + '"').get<std::string>();
+    const std::string slot =
+        R"([{"SlotId":1,"StoryId":24,"Book":2,"Chapter":7,"StoryStatus":1,"ProgressJson":")" + json + R"("}])";
+    const std::string migration = R"({"Stories":[{"StoryId":24,"ActiveSlot":1,"DataJson" : ")" + json +
+                                  R"("}],"Slots":)" + slot + R"(,"SlotsOnStartBook":)" + slot +
+                                  R"(,"SlotsOnStartChapter":)" + slot + "}";
+    EXPECT_EQ(Ask("progress/migrateStartProgress", phone.With({{"migration", migration}})), R"({"Status":1})") << json;
+    for (const char* stored : {"SELECT progress FROM slots", "SELECT data FROM stories",
+                               "SELECT progress FROM checkpoints WHERE book = 2 AND chapter = 7"}) {
+      const auto rows = server->Sql(stored);
+      ASSERT_FALSE(rows.empty()) << stored;
+      EXPECT_EQ(rows[0][0], expected) << stored << " of " << json;
+    }
+  }
+}
+
 TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
   server->Sql("INSERT INTO old_saves (player_id, document) VALUES (?, 'old')", {phone.id});
   const std::string head = R"({"Stories":{},"Slots":[{"SlotId":1,"StoryId":24,"Book":2,"Chapter":7,"StoryStatus":1,)"
@@ -201,7 +228,7 @@ TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
   EXPECT_EQ(Load("/ShouldMigrate"), "true");
 }
 
-TEST(MigrationParse, HoldsWhatItsRecordsTakeAndIsRefusedAsBusyWithoutRoom) {
+TEST(MigrationParse, HoldsWhatItsRecordsTakeBesideTheFieldAndIsRefusedAsBusyWithoutRoom) {
   const ScriptFamily::Entry* migrate = ScriptFamily::Find("0211Php/progress/migrate.php");
   ASSERT_TRUE(migrate && migrate->prepare);
   const std::string progress(100'000, 'x');
@@ -220,8 +247,8 @@ TEST(MigrationParse, HoldsWhatItsRecordsTakeAndIsRefusedAsBusyWithoutRoom) {
     return true;
   };
   migrate->prepare(request);
-  EXPECT_GE(held, 30 * progress.size());
-  EXPECT_LT(held, 2 * 30 * progress.size());
+  EXPECT_GT(held, 0);
+  EXPECT_LT(held, progress.size()) << "the records' texts stay in the field until they are stored";
 
   request.holdMore = [&](std::size_t) { return false; };
   try {
