@@ -12,8 +12,16 @@
 namespace localserver {
 namespace {
 
-/// An operator's own connection may hold the write lock for a moment.
+/// An operator's own connection may hold the write lock for a moment, and so may the restart of the log.
 constexpr int kBusyTimeoutMs = 5000;
+/// Once started again, the log file is cut back to this, so that a burst of large writes does not keep its size on
+/// disk.
+constexpr std::int64_t kKeptLogBytes = 16 << 20;
+/// 256 KiB of pages: SQLite takes a negative cache size as KiB.
+constexpr int kReaderCacheSize = -256;
+constexpr std::size_t kKeptStatements = 512;
+/// A large write takes the turn once this many small ones have gone ahead of it.
+constexpr std::size_t kSmallWritesPerLarge = 16;
 
 std::string TextOf(const unsigned char* bytes, int size) {
   return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
@@ -54,25 +62,61 @@ const Row::Cell& Row::Find(std::string_view column) const {
   return *found;
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Use use) {
   try {
     Check(sqlite3_open(file.c_str(), &_connection));
     Check(sqlite3_busy_timeout(_connection, kBusyTimeoutMs));
     Check(sqlite3_create_function(_connection, "secret_hash", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                   SecretHashFunction, nullptr, nullptr));
-    ExecuteAll("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // Freed pages of a large save are left as they are rather than written over with zeros, which doubled what an
+    // overwritten save cost; the rest of a page that a row leaves is still cleared.
+    ExecuteAll(fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = FAST; "
+        "PRAGMA journal_size_limit = {}",
+        kKeptLogBytes));
+    // The log is copied into the file by `CopyLog`, apart from the writes, so that none waits for that copy.
+    Check(sqlite3_wal_autocheckpoint(_connection, 0));
+    // Many readers may be open at once, each with a cache of its own: theirs is small, and the system's cache of the
+    // file serves them beside it.
+    if (use == Use::kReader)
+      ExecuteAll(fmt::format("PRAGMA query_only = ON; PRAGMA cache_size = {}", kReaderCacheSize));
   } catch (const std::runtime_error& error) {
     sqlite3_close(_connection);
     throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
   }
 }
 
-Database::~Database() { sqlite3_close(_connection); }
+Database::~Database() {
+  for (const auto& [text, compiled] : _compiled) sqlite3_finalize(compiled);
+  sqlite3_close(_connection);
+}
+
+sqlite3_stmt* Database::Compiled(std::string_view statement, bool& isKept) {
+  if (const auto found = _compiled.find(statement); found != _compiled.end()) {
+    isKept = true;
+    return found->second;
+  }
+  sqlite3_stmt* compiled = nullptr;
+  Check(sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &compiled, nullptr));
+  // The scripts' statements are a few hundred texts; those made up of values, as the seed's are, are not kept.
+  isKept = _compiled.size() < kKeptStatements;
+  if (isKept) _compiled.emplace(statement, compiled);
+  return compiled;
+}
 
 std::vector<Row> Database::Query(std::string_view statement, const std::vector<SqlValue>& values) {
-  sqlite3_stmt* prepared = nullptr;
-  Check(sqlite3_prepare_v2(_connection, statement.data(), static_cast<int>(statement.size()), &prepared, nullptr));
-  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(prepared, sqlite3_finalize);
+  bool isKept = false;
+  sqlite3_stmt* prepared = Compiled(statement, isKept);
+  // A kept statement is reset and let go of its values, which it does not own, whatever happens.
+  const auto done = [isKept](sqlite3_stmt* used) {
+    if (!isKept) {
+      sqlite3_finalize(used);
+      return;
+    }
+    sqlite3_reset(used);
+    sqlite3_clear_bindings(used);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(done)> owner(prepared, done);
 
   int position = 0;
   for (const SqlValue& value : values) Check(Bind(prepared, ++position, value));
@@ -99,11 +143,25 @@ void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
 
+Database::Log Database::CopyLog() {
+  int logFrames = 0;
+  int copiedFrames = 0;
+  Check(sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames));
+  const std::int64_t pageBytes = QueryOne("PRAGMA page_size")->cells.at(0).number;
+  return {logFrames * pageBytes, (logFrames - copiedFrames) * pageBytes};
+}
+
+void Database::RestartLog() {
+  Check(sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr));
+}
+
 void Database::Check(int status) const {
   if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_connection));
 }
 
-Transaction::Transaction(Database& database) : _database(database) { _database.ExecuteAll("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& database, bool isWriting) : _database(database) {
+  _database.ExecuteAll(isWriting ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Transaction::~Transaction() {
   const bool open = sqlite3_get_autocommit(_database._connection) == 0;
@@ -111,5 +169,74 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() { _database.ExecuteAll("COMMIT"); }
+
+void WriteTurn::Line::Add(const std::string& address, std::uint64_t ticket) {
+  std::deque<std::uint64_t>& tickets = byAddress[address];
+  if (tickets.empty()) order.push_back(address);
+  tickets.push_back(ticket);
+}
+
+std::uint64_t WriteTurn::Line::Next() {
+  const std::string address = std::move(order.front());
+  order.pop_front();
+  const auto found = byAddress.find(address);
+  const std::uint64_t ticket = found->second.front();
+  found->second.pop_front();
+  if (found->second.empty()) {
+    byAddress.erase(found);
+  } else {
+    order.push_back(address);
+  }
+  return ticket;
+}
+
+WriteTurn::Pass::Pass(WriteTurn& turn, const std::string& address, bool isLarge) : _turn(turn) {
+  std::unique_lock lock(_turn._mutex);
+  const std::uint64_t ticket = _turn._nextTicket++;
+  (isLarge ? _turn._large : _turn._small).Add(address, ticket);
+  ++_turn._waiting;
+  if (_turn._holder == 0) _turn.LetNextIn();
+  _turn._turnChanged.wait(lock, [&] { return _turn._holder == ticket; });
+}
+
+WriteTurn::Pass::~Pass() {
+  {
+    const std::scoped_lock lock(_turn._mutex);
+    _turn._holder = 0;
+    _turn._isHolderLarge = false;
+    _turn.LetNextIn();
+  }
+  _turn._turnChanged.notify_all();
+}
+
+WriteTurn::LargeHeld::LargeHeld(WriteTurn& turn) : _turn(turn) {
+  std::unique_lock lock(_turn._mutex);
+  _turn._isLargeHeld = true;
+  _turn._turnChanged.wait(lock, [&] { return !_turn._isHolderLarge; });
+}
+
+WriteTurn::LargeHeld::~LargeHeld() {
+  {
+    const std::scoped_lock lock(_turn._mutex);
+    _turn._isLargeHeld = false;
+    if (_turn._holder == 0) _turn.LetNextIn();
+  }
+  _turn._turnChanged.notify_all();
+}
+
+std::size_t WriteTurn::Waiting() const {
+  const std::scoped_lock lock(_mutex);
+  return _waiting;
+}
+
+void WriteTurn::LetNextIn() {
+  const bool mayLarge = !_large.IsEmpty() && !_isLargeHeld;
+  if (_small.IsEmpty() && !mayLarge) return;
+  --_waiting;
+  const bool isLargeDue = mayLarge && (_small.IsEmpty() || _smallSinceLarge >= kSmallWritesPerLarge);
+  _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
+  _holder = isLargeDue ? _large.Next() : _small.Next();
+  _isHolderLarge = isLargeDue;
+}
 
 }  // namespace localserver

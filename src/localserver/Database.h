@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +13,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace localserver {
 
@@ -44,9 +49,17 @@ struct Row {
 
 /// The server's SQLite store, for one thread at a time. Failures throw `std::runtime_error`.
 /// Statements may call `secret_hash(text)`, the form in which device ids and tokens are kept.
+/// The file is in WAL mode, so that readers on connections of their own go on beside the one writer. Commits go to the
+/// log, which only `CopyLog` and `RestartLog` copy into the file, so that no write waits for the copy of another.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  enum class Use {
+    kWriter,
+    /// Only reads; a statement that would write fails.
+    kReader,
+  };
+
+  explicit Database(const std::filesystem::path& file, Use use = Use::kWriter);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -58,17 +71,33 @@ class Database {
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
 
+  struct Log {
+    std::int64_t bytes = 0;
+    std::int64_t uncopiedBytes = 0;
+  };
+  /// Copies what the log holds into the file, beside readers and the writer. The log starts again from its beginning
+  /// only with a write that finds all of it copied.
+  Log CopyLog();
+  /// Copies the rest of the log into the file and waits for readers to leave it, so that the next write starts it
+  /// again from its beginning. Only between writes: the caller holds the write turn.
+  void RestartLog();
+
  private:
   friend class Transaction;
   void Check(int status) const;
+  /// The statement compiled, from those compiled before where it can: a migration runs a few statements thousands of
+  /// times, and compiling one with its triggers costs more than running it.
+  sqlite3_stmt* Compiled(std::string_view statement, bool& isKept);
 
   sqlite3* _connection = nullptr;
+  std::map<std::string, sqlite3_stmt*, std::less<>> _compiled;
 };
 
 /// Rolls back unless committed.
 class Transaction {
  public:
-  explicit Transaction(Database& database);
+  /// A writing transaction takes the write lock at once; a reading one sees the store as it was when it began.
+  explicit Transaction(Database& database, bool isWriting = true);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -77,6 +106,64 @@ class Transaction {
 
  private:
   Database& _database;
+};
+
+/// Lets writers at the database one at a time. Small writes go first, and large ones take turns by address, so that
+/// one client's run of large writes delays another's small write by one large write at most, and another's large
+/// write by one of each address. A large write goes ahead of small ones once enough of them have passed it.
+class WriteTurn {
+ public:
+  /// Waits for the turn, and holds it while it lives.
+  class Pass {
+   public:
+    Pass(WriteTurn& turn, const std::string& address, bool isLarge);
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    WriteTurn& _turn;
+  };
+
+  /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
+  class LargeHeld {
+   public:
+    explicit LargeHeld(WriteTurn& turn);
+    ~LargeHeld();
+    LargeHeld(const LargeHeld&) = delete;
+    LargeHeld& operator=(const LargeHeld&) = delete;
+
+   private:
+    WriteTurn& _turn;
+  };
+
+  /// Writers that wait for their turn.
+  std::size_t Waiting() const;
+
+ private:
+  /// Writers of one size, by address, and the order in which the addresses take turns.
+  struct Line {
+    std::map<std::string, std::deque<std::uint64_t>> byAddress;
+    std::deque<std::string> order;
+
+    bool IsEmpty() const { return order.empty(); }
+    void Add(const std::string& address, std::uint64_t ticket);
+    std::uint64_t Next();
+  };
+
+  void LetNextIn();
+
+  mutable std::mutex _mutex;
+  std::condition_variable _turnChanged;
+  Line _small;
+  Line _large;
+  std::size_t _waiting = 0;
+  std::size_t _smallSinceLarge = 0;
+  bool _isLargeHeld = false;
+  bool _isHolderLarge = false;
+  std::uint64_t _nextTicket = 1;
+  /// The writer whose turn it is; 0 when the turn is free.
+  std::uint64_t _holder = 0;
 };
 
 }  // namespace localserver

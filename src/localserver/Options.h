@@ -34,6 +34,9 @@ struct Options {
   /// "X-Forwarded-For", and the limits of each client count by that address. When empty, or for any other peer, a
   /// client is known by the address of its connection.
   std::string proxy;
+  /// The free space that the data folder's disk keeps: below it, scripts that write are refused as busy, and reads go
+  /// on, so that a full disk neither fails a write halfway nor leaves the host without room.
+  std::uint64_t minFreeDiskBytes = std::uint64_t{256} << 20;
 };
 
 }  // namespace localserver

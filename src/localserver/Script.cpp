@@ -69,6 +69,10 @@ int Call::Today() const {
   return static_cast<int>(std::chrono::floor<std::chrono::days>(LocalTime()).time_since_epoch().count());
 }
 
+ScriptFamily::Entry ScriptFamily::Reading(std::string path, Script script) {
+  return {.path = std::move(path), .script = std::move(script), .readsOnly = true};
+}
+
 ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts)
     : _schema(std::move(schema)), _scripts(std::move(scripts)) {
   Families().push_back(this);

@@ -66,7 +66,11 @@ class ScriptFamily {
     Script script;
     std::size_t maxBodyBytes = kSmallBody;
     Prepare prepare;
+    /// Runs beside writes and other reads, on a connection that cannot write, and goes on when the disk is low.
+    bool readsOnly = false;
   };
+  /// The entry of a script that only reads.
+  static Entry Reading(std::string path, Script script);
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
 

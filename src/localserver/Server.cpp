@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
-#include <unordered_set>
+#include <iostream>
+#include <thread>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
@@ -45,61 +48,151 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
   return file;
 }
 
-/// Lets its holders in one at a time, in the order in which they came, so that a run of large writes cannot keep a
-/// small one waiting.
-class TakenInTurn {
+/// Connections for scripts that only read, each used by one thread at a time and kept for the next.
+class Readers {
  public:
-  void lock() {
-    std::unique_lock lock(_mutex);
-    const std::uint64_t ticket = _nextTicket++;
-    _turnChanged.wait(lock, [&] { return _serving == ticket; });
-  }
-  void unlock() {
-    {
-      const std::scoped_lock lock(_mutex);
-      ++_serving;
-    }
-    _turnChanged.notify_all();
-  }
+  explicit Readers(std::filesystem::path file) : _file(std::move(file)) {}
 
- private:
-  std::mutex _mutex;
-  std::condition_variable _turnChanged;
-  std::uint64_t _nextTicket = 0;
-  std::uint64_t _serving = 0;
-};
-
-/// Lets one request of each address at a time through, so that the many large uploads of one client wait behind
-/// each other rather than in front of everyone else's.
-class OneAtATimeEach {
- public:
-  class Pass {
+  class Lease {
    public:
-    Pass(OneAtATimeEach& gate, std::string address) : _gate(gate), _address(std::move(address)) {
-      std::unique_lock lock(_gate._mutex);
-      _gate._left.wait(lock, [&] { return !_gate._inside.contains(_address); });
-      _gate._inside.insert(_address);
-    }
-    ~Pass() {
+    explicit Lease(Readers& readers) : _readers(readers) {
       {
-        const std::scoped_lock lock(_gate._mutex);
-        _gate._inside.erase(_address);
+        const std::scoped_lock lock(_readers._mutex);
+        if (!_readers._idle.empty()) {
+          _database = std::move(_readers._idle.back());
+          _readers._idle.pop_back();
+        }
       }
-      _gate._left.notify_all();
+      if (!_database) _database = std::make_unique<Database>(_readers._file, Database::Use::kReader);
     }
-    Pass(const Pass&) = delete;
-    Pass& operator=(const Pass&) = delete;
+    ~Lease() {
+      const std::scoped_lock lock(_readers._mutex);
+      if (_readers._idle.size() < kKeptIdle) _readers._idle.push_back(std::move(_database));
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Database& operator*() const { return *_database; }
 
    private:
-    OneAtATimeEach& _gate;
-    std::string _address;
+    Readers& _readers;
+    std::unique_ptr<Database> _database;
   };
 
  private:
+  static constexpr std::size_t kKeptIdle = 16;
+
+  std::filesystem::path _file;
   std::mutex _mutex;
-  std::condition_variable _left;
-  std::unordered_set<std::string> _inside;
+  std::vector<std::unique_ptr<Database>> _idle;
 };
+
+/// Copies the database's log into its file on a thread of its own after writes, beside readers and the next writer.
+/// When writes follow each other too closely for the log to start again, the copier takes a turn between two of them,
+/// so that the log cannot grow without end.
+class LogCopier {
+ public:
+  LogCopier(const std::filesystem::path& file, WriteTurn& turn) : _database(file), _turn(turn) {
+    _thread = std::thread([this] { Run(); });
+  }
+  ~LogCopier() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+  }
+  LogCopier(const LogCopier&) = delete;
+  LogCopier& operator=(const LogCopier&) = delete;
+
+  /// After a commit.
+  void Nudge() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isDue = true;
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  /// How long the log may grow before a turn of the writers' is taken to start it again.
+  static constexpr std::int64_t kMostLogBytes = 32 << 20;
+  /// Small writes go on adding a page or two while the copy catches up.
+  static constexpr int kCatchUpRounds = 4;
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _wake.wait(lock, [this] { return _isDue || _stopping; });
+      if (_stopping) return;
+      _isDue = false;
+      lock.unlock();
+      Copy();
+      lock.lock();
+    }
+  }
+
+  void Copy() {
+    try {
+      if (_database.CopyLog().bytes <= kMostLogBytes) return;
+      // Once the large write under way is done, large writes wait until the copy has caught up, beside small ones;
+      // the next write then starts the log again. Should small ones keep it from catching up, they wait for the rest.
+      const WriteTurn::LargeHeld held(_turn);
+      for (int round = 0; round < kCatchUpRounds; ++round) {
+        if (_database.CopyLog().uncopiedBytes == 0) return;
+      }
+      const WriteTurn::Pass pass(_turn, "", false);
+      _database.RestartLog();
+    } catch (const std::exception& error) {
+      // A copy that could not finish is done again after the next write; until then the log holds the writes.
+      std::cerr << fmt::format("server: the database's log was not copied: {}\n", error.what());
+    }
+  }
+
+  Database _database;
+  WriteTurn& _turn;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _isDue = false;
+  bool _stopping = false;
+  std::thread _thread;
+};
+
+/// Refuses writes while the data folder's disk has less free space than the host wants kept, saying so once.
+class DiskFloor {
+ public:
+  DiskFloor(std::filesystem::path folder, std::uint64_t minFreeBytes)
+      : _folder(std::move(folder)), _minFreeBytes(minFreeBytes) {}
+
+  void RequireRoom() {
+    struct statvfs disk{};
+    if (statvfs(_folder.c_str(), &disk) != 0) return;
+    const std::uint64_t freeBytes = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+    const bool isLow = freeBytes < _minFreeBytes;
+    if (_isLow.exchange(isLow) != isLow) {
+      std::cerr << (isLow ? fmt::format("server: {} MiB are free on the disk of {}, less than the {} MiB kept free: "
+                                        "writes are refused until there is more\n",
+                                        freeBytes >> 20, _folder.string(), _minFreeBytes >> 20)
+                          : fmt::format("server: the disk of {} has room again: writes are taken\n", _folder.string()));
+    }
+    if (isLow) throw ScriptError(ErrorCode::kInternal, "the server's disk is full: it takes no changes for now", kBusy);
+  }
+
+ private:
+  static constexpr int kBusy = 503;
+
+  std::filesystem::path _folder;
+  std::uint64_t _minFreeBytes;
+  std::atomic<bool> _isLow = false;
+};
+
+/// What a request carries, which decides whether its write is a large one.
+std::size_t BytesOf(const Request& request) {
+  std::size_t bytes = request.body.size();
+  for (const auto& [name, value] : request.fields) bytes += name.size() + value.size();
+  return bytes;
+}
 
 }  // namespace
 
@@ -107,7 +200,11 @@ class Server::Parts {
  public:
   explicit Parts(Options given)
       : options(WithDefaults(std::move(given))),
-        database(DatabaseFile(options.dataFolder)),
+        file(DatabaseFile(options.dataFolder)),
+        database(file),
+        readers(file),
+        logCopier(file, writeTurn),
+        diskFloor(options.dataFolder, options.minFreeDiskBytes),
         random(options.randomSeed) {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
@@ -126,10 +223,14 @@ class Server::Parts {
   }
 
   Options options;
-  /// Scripts run one at a time.
-  TakenInTurn databaseMutex;
-  OneAtATimeEach largeWrites;
+  std::filesystem::path file;
+  /// Writers take turns at the one writing connection; readers have connections of their own.
+  WriteTurn writeTurn;
   Database database;
+  Readers readers;
+  LogCopier logCopier;
+  DiskFloor diskFloor;
+  /// Draws of writing scripts only, which take their turn at it.
   RandomSource random;
   Traffic traffic;
   /// Last, so that its threads end before anything that they use.
@@ -148,16 +249,30 @@ class Server::Parts {
   Reply RunScript(const Request& request) {
     const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
+    if (script->readsOnly) return Read(*script, request);
+    diskFloor.RequireRoom();
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
-    std::optional<OneAtATimeEach::Pass> largeWrite;
-    if (script->maxBodyBytes > ScriptFamily::kSmallBody) largeWrite.emplace(largeWrites, request.address);
-    const std::scoped_lock lock(databaseMutex);
-    Transaction transaction(database);
-    Call call{request, database, random, options, options.clock(), prepared};
-    Reply reply = script->script(call);
-    transaction.Commit();
+    Reply reply = [&] {
+      const WriteTurn::Pass pass(writeTurn, request.address, BytesOf(request) > ScriptFamily::kSmallBody);
+      Transaction transaction(database);
+      Call call{request, database, random, options, options.clock(), prepared};
+      Reply written = script->script(call);
+      transaction.Commit();
+      return written;
+    }();
+    logCopier.Nudge();
     return reply;
+  }
+
+  Reply Read(const ScriptFamily::Entry& script, const Request& request) {
+    const Readers::Lease reader(readers);
+    const Transaction transaction(*reader, false);
+    // Scripts that only read draw nothing, and the writers' source is not theirs to touch.
+    RandomSource unused(0);
+    const std::any nothingPrepared;
+    Call call{request, *reader, unused, options, options.clock(), nothingPrepared};
+    return script.script(call);
   }
 };
 
@@ -188,7 +303,7 @@ std::string Server::VouchForSignIn(const std::string& email, const std::string& 
 }
 
 std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
-  const std::scoped_lock lock(_parts->databaseMutex);
+  const WriteTurn::Pass pass(_parts->writeTurn, "", false);
   std::vector<std::vector<std::string>> rows;
   for (const Row& row : _parts->database.Query(statement, {values.begin(), values.end()})) {
     std::vector<std::string>& texts = rows.emplace_back();

@@ -114,9 +114,9 @@ TEST_F(AccountScripts, RecoveryIsAskedFromADeviceAndSparingly) {
   now += 60 * 60 + 1;
   EXPECT_EQ(ask(newer, kEmail), "true");
 
-  // Nor can many devices fill the address's mailbox.
+  // Nor can many devices fill the address's mailbox, registered as often as one address may.
   for (int letter = 1; letter < 6; ++letter) {
-    now += 61;
+    now += 20 * 60;
     EXPECT_EQ(ask(Register(fmt::format("device-{}", letter)), kEmail), letter < 5 ? "true" : "timeIsNotUp");
   }
   now += 24 * 60 * 60;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <regex>
 
+#include "localserver/Script.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -173,6 +177,32 @@ TEST_F(ProgressScripts, AMigrationIsCheckedBeforeItIsStored) {
             (std::vector<std::vector<std::string>>{{"24", "1", R"("[[[[[[[[[[[[[[[[[[[[[[[[\)"}}));
 }
 
+TEST_F(ProgressScripts, AMigrationsTextsAreStoredAsTheirJsonStringsSayEscapesAndAll) {
+  for (const std::string& json : {
+           R"(plain Ёж)",
+           R"({\"flow\":[\"a\\\"b\"]})",
+           R"(a\/b\\)",
+           R"(\b\f\n\r\t)",
+           R"(\u00e9\u0416 \u20AC \ud83d\ude00 \u0041)",
+           R"(x\u0000y)",
+           R"(\"\"\\\\)",
+       }) {
+    const std::string expected = nlohmann::json::parse('"' + json + '"').get<std::string>();
+    const std::string slot =
+        R"([{"SlotId":1,"StoryId":24,"Book":2,"Chapter":7,"StoryStatus":1,"ProgressJson":")" + json + R"("}])";
+    const std::string migration = R"({"Stories":[{"StoryId":24,"ActiveSlot":1,"DataJson" : ")" + json +
+                                  R"("}],"Slots":)" + slot + R"(,"SlotsOnStartBook":)" + slot +
+                                  R"(,"SlotsOnStartChapter":)" + slot + "}";
+    EXPECT_EQ(Ask("progress/migrateStartProgress", phone.With({{"migration", migration}})), R"({"Status":1})") << json;
+    for (const char* stored : {"SELECT progress FROM slots", "SELECT data FROM stories",
+                               "SELECT progress FROM checkpoints WHERE book = 2 AND chapter = 7"}) {
+      const auto rows = server->Sql(stored);
+      ASSERT_FALSE(rows.empty()) << stored;
+      EXPECT_EQ(rows[0][0], expected) << stored << " of " << json;
+    }
+  }
+}
+
 TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
   server->Sql("INSERT INTO old_saves (player_id, document) VALUES (?, 'old')", {phone.id});
   const std::string head = R"({"Stories":{},"Slots":[{"SlotId":1,"StoryId":24,"Book":2,"Chapter":7,"StoryStatus":1,)"
@@ -196,6 +226,56 @@ TEST_F(ProgressScripts, AMigrationIsStoredWholeAndOnce) {
 
   Ask("progress/resetMigrationFlag", phone.With());
   EXPECT_EQ(Load("/ShouldMigrate"), "true");
+}
+
+TEST(MigrationParse, HoldsWhatItsRecordsTakeBesideTheFieldAndIsRefusedAsBusyWithoutRoom) {
+  const ScriptFamily::Entry* migrate = ScriptFamily::Find("0211Php/progress/migrate.php");
+  ASSERT_TRUE(migrate && migrate->prepare);
+  const std::string progress(100'000, 'x');
+  std::string records;
+  for (int chapter = 1; chapter <= 30; ++chapter) {
+    records += fmt::format(R"({{"SlotId":1,"StoryId":24,"Book":1,"Chapter":{},"StoryStatus":1,"ProgressJson":"{}"}},)",
+                           chapter, progress);
+  }
+  records.pop_back();
+  Request request{.fields = {{"migration", R"({"Stories":[],"Slots":[],"SlotsOnStartBook":[],"Note":{"a":[1]},)"
+                                           R"("SlotsOnStartChapter":[)" +
+                                               records + "]}"}}};
+  std::size_t held = 0;
+  request.holdMore = [&](std::size_t bytes) {
+    held += bytes;
+    return true;
+  };
+  migrate->prepare(request);
+  EXPECT_GT(held, 0);
+  EXPECT_LT(held, progress.size()) << "the records' texts stay in the field until they are stored";
+
+  request.holdMore = [&](std::size_t) { return false; };
+  try {
+    migrate->prepare(request);
+    ADD_FAILURE() << "taken without room";
+  } catch (const ScriptError& error) {
+    EXPECT_EQ(error.status, 503);
+  }
+}
+
+TEST(MigrationParse, RefusesWhatIsNoMigration) {
+  const ScriptFamily::Entry* migrate = ScriptFamily::Find("0211Php/progress/migrate.php");
+  ASSERT_TRUE(migrate && migrate->prepare);
+  const std::string slot = R"({"SlotId":1,"StoryId":24,"Book":1,"Chapter":1,"StoryStatus":1,"ProgressJson":"p"})";
+  for (const std::string& text : std::vector<std::string>{
+           "[]",
+           R"({"Stories":[],"Slots":[],"SlotsOnStartBook":[]})",
+           R"({"Stories":[],"Slots":[1],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[[]],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":5,"Slots":[],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[{"SlotId":"one"}],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]})",
+           R"({"Stories":[],"Slots":[)" + slot + R"(],"SlotsOnStartBook":[],"SlotsOnStartChapter":[]} [])",
+           R"({"Stories":[],"Slots":[)" + slot + "]",
+       }) {
+    const Request request{.fields = {{"migration", text}}};
+    EXPECT_THROW(migrate->prepare(request), ScriptError) << text;
+  }
 }
 
 }  // namespace

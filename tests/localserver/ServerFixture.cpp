@@ -44,7 +44,8 @@ void ServerFixture::Reopen() {
                          .clock = [this] { return now.load(); },
                          .randomSeed = 1,
                          .logCredentials = "game:secret",
-                         .proxy = proxy});
+                         .proxy = proxy,
+                         .minFreeDiskBytes = minFreeDiskBytes});
 }
 
 Answer ServerFixture::Get(const std::string& rawPath, const Fields& headers) const {

@@ -55,6 +55,8 @@ class ServerFixture : public testing::Test {
   std::atomic<std::int64_t> now = kNoon;
   /// The proxy that the next `Reopen` trusts to name its clients.
   std::string proxy;
+  /// The free disk space below which the next `Reopen` takes no writes.
+  std::uint64_t minFreeDiskBytes = Options{}.minFreeDiskBytes;
   std::optional<Server> server;
 };
 

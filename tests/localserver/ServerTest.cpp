@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -114,6 +115,44 @@ TEST_F(ServerTest, ConcurrentRegistrationsOfOneDeviceMakeOnePlayer) {
   clients.clear();
 
   EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "2");
+}
+
+TEST_F(ServerTest, OneAddressMakesAFewNewPlayersAtOnceAndThenOneEachTwentyMinutes) {
+  const auto join = [&](const std::string& device, const std::string& client) {
+    return Post("0211Php/AllInsertNewPlayerWhitoutemail.php",
+                {{"OurId", device}, {"accountType", "1"}, {"accountId", device}}, {{"X-Forwarded-For", client}})
+        .status;
+  };
+  proxy = "127.0.0.1";
+  Reopen();
+  for (const char* device : {"a", "b", "c"}) EXPECT_EQ(join(device, "10.0.0.1"), 200) << device;
+  EXPECT_EQ(join("d", "10.0.0.1"), 429);
+  EXPECT_EQ(join("a", "10.0.0.1"), 200) << "a known device is no new player";
+  EXPECT_EQ(join("d", "10.0.0.2"), 200) << "another client behind the proxy";
+  now += 20 * 60;
+  EXPECT_EQ(join("e", "10.0.0.1"), 200);
+  EXPECT_EQ(join("f", "10.0.0.1"), 429);
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "5");
+}
+
+TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
+  const Phone phone = Register("a");
+  minFreeDiskBytes = std::numeric_limits<std::uint64_t>::max();
+  Reopen();
+  testing::internal::CaptureStderr();
+  const Answer refused = Post("0211Php/ZamenitDannnieour.php", phone.With({{"bril", "5"}, {"Kluchi", "1"}}));
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_EQ(Member(refused.body, "/Code"), "501");
+  EXPECT_EQ(ErrorOf("AllInsertNewPlayerWhitoutemail", {{"OurId", "b"}, {"accountType", "1"}, {"accountId", "b"}}), 501);
+  EXPECT_EQ(Ask("LoadVersion"), "1#####0");
+  EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "said once, however many writes it refuses: " << logged;
+  EXPECT_NE(logged.find("writes are refused"), std::string::npos) << logged;
+
+  minFreeDiskBytes = 0;
+  Reopen();
+  EXPECT_EQ(Ask("ZamenitDannnieour", phone.With({{"bril", "5"}, {"Kluchi", "1"}})), "true");
 }
 
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {

@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
   command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
   command.add_option("--proxy", options.proxy,
                      "Address of a proxy in front, whose X-Forwarded-For names the client that limits count by");
+  std::uint64_t minFreeDiskMb = options.minFreeDiskBytes >> 20;
+  command
+      .add_option("--min-free-disk", minFreeDiskMb,
+                  "MiB that the data folder's disk keeps free: below, writes are refused")
+      ->capture_default_str();
   std::filesystem::path credentialsFile;
   auto* credentials =
       command
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->excludes(credentials);
   CLI11_PARSE(command, argc, argv);
+  options.minFreeDiskBytes = minFreeDiskMb << 20;
 
   KeepLargeAllocationsReturnable();
   RaiseDescriptorLimit();

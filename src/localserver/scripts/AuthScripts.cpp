@@ -11,6 +11,11 @@ using Json = nlohmann::ordered_json;
 constexpr int kDeviceAccount = 1;
 constexpr int kRegistered = 0;
 constexpr int kRegistrationBadParameters = 1;
+/// Each new player may fill a room of progress, so one address may make a few at once and then one each 20 minutes:
+/// more than a household's devices need, and too few to fill a disk.
+constexpr int kNewPlayersAtOnce = 3;
+constexpr std::int64_t kSecondsPerNewPlayer = 20 * 60;
+constexpr int kTooManyRequests = 429;
 
 /// A new access token beside the given refresh token.
 Json PairWith(const Call& call, const Token& refresh) {
@@ -21,8 +26,23 @@ Json PairWith(const Call& call, const Token& refresh) {
           {"RefreshExpiresIn", refresh.expiresAt}};
 }
 
+/// Counts a new player against its address, known only as a hash: each takes `kSecondsPerNewPlayer` from the address's
+/// allowance, which may run at most `kNewPlayersAtOnce` of them ahead of the clock.
+void RequireFewNewPlayers(const Call& call) {
+  call.db.Execute("DELETE FROM registering_addresses WHERE allowed_until <= ?", {call.now});
+  const auto counted = call.db.QueryOne(
+      R"(
+    INSERT INTO registering_addresses (address, allowed_until) VALUES (secret_hash(?1), ?2 + ?3)
+    ON CONFLICT DO UPDATE SET allowed_until = allowed_until + ?3 WHERE allowed_until - ?2 <= ?4 RETURNING 1)",
+      {call.request.address, call.now, kSecondsPerNewPlayer, (kNewPlayersAtOnce - 1) * kSecondsPerNewPlayer});
+  if (!counted) {
+    throw ScriptError(ErrorCode::kInternal, "too many new players from this address", kTooManyRequests);
+  }
+}
+
 Player FindOrRegisterDevice(const Call& call) {
   if (auto known = FindPlayerByDevice(call, DeviceId(call))) return *known;
+  RequireFewNewPlayers(call);
   const int id = CreatePlayer(call);
   call.db.Execute("UPDATE players SET device = secret_hash(?) WHERE id = ?", {DeviceId(call), id});
   return FindPlayer(call, id).value();
@@ -66,12 +86,17 @@ Reply ShowJigsawAd(Call& call) {
   return CountJigsawAdvert(call);
 }
 
-const ScriptFamily kFamily("", {
-                                   {"0211Php/AllInsertNewPlayerWhitoutemail.php", Register},
-                                   {"0211Php/auth/refreshRefreshingToken.php", LogIn},
-                                   {"0211Php/auth/refreshAccessToken.php", RefreshAccessToken},
-                                   {"0211Php/jigsaw/showJigsawAd.php", ShowJigsawAd},
-                               });
+constexpr auto kSchema = R"(
+  CREATE TABLE IF NOT EXISTS registering_addresses (
+    address TEXT PRIMARY KEY,
+    allowed_until INTEGER NOT NULL))";
+
+const ScriptFamily kFamily(kSchema, {
+                                        {"0211Php/AllInsertNewPlayerWhitoutemail.php", Register},
+                                        {"0211Php/auth/refreshRefreshingToken.php", LogIn},
+                                        {"0211Php/auth/refreshAccessToken.php", RefreshAccessToken},
+                                        {"0211Php/jigsaw/showJigsawAd.php", ShowJigsawAd},
+                                    });
 
 }  // namespace
 }  // namespace localserver

@@ -41,12 +41,12 @@ Reply LoadClock(Call& call) { return call.LocalTimeText("%m:%d:%Y:%H:%M:%S"); }
 
 const ScriptFamily kFamily("CREATE TABLE IF NOT EXISTS free_stories (story_id INTEGER PRIMARY KEY)",
                            {
-                               {"0211Php/LoadBriliantiKey.php", LoadBalances},
+                               ScriptFamily::Reading("0211Php/LoadBriliantiKey.php", LoadBalances),
                                {"0211Php/ZamenitDannnieour.php", SetBalances},
                                {"0211Php/PukupkaBriliantyOur2.php", SetOneBalance(&Player::emeralds, "bril")},
                                {"0211Php/PokupkaKlucheyOur.php", SetOneBalance(&Player::keys, "Kluchi")},
-                               {"0211Php/FreeChoise.php", LoadFreeChoices},
-                               {"testBase/TestTime/TestTimeNew.php", LoadClock},
+                               ScriptFamily::Reading("0211Php/FreeChoise.php", LoadFreeChoices),
+                               ScriptFamily::Reading("testBase/TestTime/TestTimeNew.php", LoadClock),
                            });
 
 }  // namespace

@@ -66,11 +66,11 @@ constexpr auto kSchema = R"(
     ends_at INTEGER NOT NULL))";
 
 const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/GetDailyRewardStatus.php", LoadStatus},
+                                        ScriptFamily::Reading("0211Php/GetDailyRewardStatus.php", LoadStatus),
                                         {"0211Php/EveryDayAward.php", Claim},
-                                        {"0211Php/LoadEverydaynagrada.php", LoadRecord},
-                                        {"0211Php/LoadPromo.php", LoadPromo},
-                                        {"0211Php/LoadPromoWithData.php", LoadPromoWithTimeLeft},
+                                        ScriptFamily::Reading("0211Php/LoadEverydaynagrada.php", LoadRecord),
+                                        ScriptFamily::Reading("0211Php/LoadPromo.php", LoadPromo),
+                                        ScriptFamily::Reading("0211Php/LoadPromoWithData.php", LoadPromoWithTimeLeft),
                                     });
 
 }  // namespace

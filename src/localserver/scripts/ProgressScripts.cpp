@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <iterator>
+
 #include "localserver/scripts/Players.h"
 #include "localserver/scripts/ProgressStore.h"
 
@@ -187,34 +190,297 @@ bool NestsAtMost(std::string_view text, int depth) {
   return true;
 }
 
-/// All the records that the field "migration" holds, read before the database is locked.
+/// Where a record's long text lies in the migration, between the quotes of its JSON string.
+struct TextPiece {
+  std::size_t offset = 0;
+  std::size_t size = 0;
+  /// Whether the JSON string holds escapes, and so is not the text as it stands.
+  bool isEscaped = false;
+};
+
+/// A record of a migration, and where its long text is: a story's data, a slot's progress.
+template <typename Record>
+struct MigratedRecord {
+  Record record;
+  TextPiece text;
+};
+
+/// All the records that the field "migration" holds, read before the database is locked. Their long texts stay in the
+/// field, which the request keeps, until each record is stored, so that a migration is not held twice over.
 struct Migration {
-  std::vector<StoryRecord> stories;
-  std::vector<SlotRecord> slots;
-  std::vector<SlotRecord> bookStarts;
-  std::vector<SlotRecord> chapterStarts;
+  std::string_view text;
+  std::vector<MigratedRecord<StoryRecord>> stories;
+  std::vector<MigratedRecord<SlotRecord>> slots;
+  std::vector<MigratedRecord<SlotRecord>> bookStarts;
+  std::vector<MigratedRecord<SlotRecord>> chapterStarts;
+};
+
+/// Adds the character of a JSON escape `\uXXXX` to the text, with the escape of its second half where it has two, and
+/// drops them from `escapes`.
+void AppendEscapedCharacter(std::string& text, std::string_view& escapes) {
+  const auto unit = [&](std::size_t at) {
+    unsigned value = 0;
+    std::from_chars(escapes.data() + at, escapes.data() + at + 4, value, 16);
+    return value;
+  };
+  std::uint32_t character = unit(0);
+  escapes.remove_prefix(4);
+  if (character >= 0xD800 && character <= 0xDBFF) {
+    character = 0x10000 + ((character - 0xD800) << 10) + (unit(2) - 0xDC00);
+    escapes.remove_prefix(6);
+  }
+  if (character < 0x80) {
+    text += static_cast<char>(character);
+  } else if (character < 0x800) {
+    text += static_cast<char>(0xC0 | (character >> 6));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  } else if (character < 0x10000) {
+    text += static_cast<char>(0xE0 | (character >> 12));
+    text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (character >> 18));
+    text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (character & 0x3F));
+  }
+}
+
+/// The text that a JSON string stands for, from what lies between its quotes once the parser has found it sound.
+std::string Unescaped(std::string_view json) {
+  std::string text;
+  text.reserve(json.size());
+  while (true) {
+    const std::size_t escape = json.find('\\');
+    text.append(json.substr(0, escape));
+    if (escape == std::string_view::npos) return text;
+    const char kind = json[escape + 1];
+    json.remove_prefix(escape + 2);
+    switch (kind) {
+      case 'b':
+        text += '\b';
+        break;
+      case 'f':
+        text += '\f';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      case 'u':
+        AppendEscapedCharacter(text, json);
+        break;
+      default:
+        // A quote, a backslash or a slash.
+        text += kind;
+    }
+  }
+}
+
+std::string TextOf(const Migration& migration, const TextPiece& piece) {
+  const std::string_view json = migration.text.substr(piece.offset, piece.size);
+  return piece.isEscaped ? Unescaped(json) : std::string(json);
+}
+
+/// The record with its long text, which it is given only while it is stored.
+template <typename Record>
+Record Whole(const Migration& migration, const MigratedRecord<Record>& migrated, std::string Record::* text) {
+  Record record = migrated.record;
+  record.*text = TextOf(migration, migrated.text);
+  return record;
+}
+
+/// Walks the text for the parser, and tells how far it has read, so that the place of a string in the text is known.
+class ReadingPlace {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+
+  ReadingPlace(const char* at, const char** reached) : _at(at), _reached(reached) {}
+  char operator*() const { return *_at; }
+  ReadingPlace& operator++() {
+    *_reached = ++_at;
+    return *this;
+  }
+  bool operator==(const ReadingPlace& other) const { return _at == other._at; }
+
+ private:
+  const char* _at;
+  const char** _reached;
+};
+
+/// Reads a migration's records as the parser meets them, so that beside the field it holds the records, without their
+/// long texts, and one record's members, never the whole document as a tree. What the records take is held through
+/// `Request::holdMore`.
+class MigrationReader {
+ public:
+  explicit MigrationReader(const Request& request) : _holdMore(request.holdMore) {}
+
+  /// Empty when the text is not a migration; throws when the server has no room for its records.
+  std::shared_ptr<const Migration> Read(std::string_view text) {
+    _migration->text = text;
+    _reached = text.data();
+    const bool isRead = Json::sax_parse(ReadingPlace(text.data(), &_reached),
+                                        ReadingPlace(text.data() + text.size(), &_reached), this) &&
+                        Hold();
+    if (_isBusy) throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusy);
+    if (!isRead || _listsMet != kAllLists) return nullptr;
+    return std::move(_migration);
+  }
+
+  // What the parser calls.
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(Json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Value(value); }
+  bool string(std::string& value) {
+    if (_depth != 3 || _list == kOther || _key != LongMember()) return Value(std::move(value));
+    // The parser has just read the closing quote; the opening one is the first after the member's name.
+    const std::size_t end = Reached() - 1;
+    const std::size_t start = _migration->text.find('"', _keyEnd) + 1;
+    _text = {start, end - start, value.size() != end - start};
+    return Value("");
+  }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name) {
+    if (_depth == 1) _list = ListNamed(name);
+    _key = std::move(name);
+    _keyEnd = Reached();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  /// The document's members that hold records, and the bit of each in `_listsMet`.
+  enum List { kStories = 1, kSlots = 2, kBookStarts = 4, kChapterStarts = 8, kOther = 0 };
+  static constexpr int kAllLists = kStories | kSlots | kBookStarts | kChapterStarts;
+  /// Counted a little at a time, not record by record.
+  static constexpr std::size_t kHeldAtOnce = 1 << 20;
+  static constexpr int kBusy = 503;
+
+  std::size_t Reached() const { return static_cast<std::size_t>(_reached - _migration->text.data()); }
+
+  /// The member of the list's records that holds their long text.
+  std::string_view LongMember() const { return _list == kStories ? "DataJson" : "ProgressJson"; }
+
+  static List ListNamed(std::string_view name) {
+    if (name == "Stories") return kStories;
+    if (name == "Slots") return kSlots;
+    if (name == "SlotsOnStartBook") return kBookStarts;
+    if (name == "SlotsOnStartChapter") return kChapterStarts;
+    return kOther;
+  }
+
+  /// The document is an object, whose lists hold records, as an array or as the members of an object; its other
+  /// members are skipped.
+  bool Open(Json container) {
+    const bool isObject = container.is_object();
+    switch (++_depth) {
+      case 1:
+        return isObject;
+      case 2:
+        _listsMet |= _list;
+        return true;
+      case 3:
+        if (_list == kOther) return true;
+        if (!isObject) return false;
+        _record = std::move(container);
+        _text = {};
+        _open = {&_record};
+        return true;
+      default:
+        if (_list == kOther) return true;
+        _open.push_back(&Add(std::move(container)));
+        return true;
+    }
+  }
+
+  bool Close() {
+    const int depth = _depth--;
+    if (depth < 3 || _list == kOther) return true;
+    _open.pop_back();
+    return depth > 3 || Keep();
+  }
+
+  bool Value(Json value) {
+    // A member of the document, or an item of a list, must be a list or a record.
+    if (_depth <= 2) return _list == kOther;
+    if (_list != kOther) Add(std::move(value));
+    return true;
+  }
+
+  /// Nothing of an open container is moved while one of its members is open, so the pointers hold.
+  Json& Add(Json value) {
+    Json& container = *_open.back();
+    if (container.is_object()) return container[_key] = std::move(value);
+    container.push_back(std::move(value));
+    return container.back();
+  }
+
+  /// Takes the record that has just closed.
+  bool Keep() {
+    if (++_records > kMostMigratedRecords) return false;
+    try {
+      if (_list == kStories) {
+        _migration->stories.push_back({_record.get<StoryRecord>(), _text});
+        _unheld += sizeof(MigratedRecord<StoryRecord>);
+      } else {
+        std::vector<MigratedRecord<SlotRecord>>& slots = _list == kSlots        ? _migration->slots
+                                                         : _list == kBookStarts ? _migration->bookStarts
+                                                                                : _migration->chapterStarts;
+        const SlotRecord& slot = slots.emplace_back(_record.get<SlotRecord>(), _text).record;
+        _unheld += sizeof(MigratedRecord<SlotRecord>) + (slot.name ? slot.name->capacity() : 0);
+      }
+    } catch (const Json::exception&) {
+      return false;
+    }
+    _record = nullptr;
+    return _unheld < kHeldAtOnce || Hold();
+  }
+
+  bool Hold() {
+    _isBusy = _holdMore && _unheld > 0 && !_holdMore(_unheld);
+    _unheld = 0;
+    return !_isBusy;
+  }
+
+  const std::function<bool(std::size_t)>& _holdMore;
+  std::shared_ptr<Migration> _migration = std::make_shared<Migration>();
+  int _depth = 0;
+  List _list = kOther;
+  int _listsMet = 0;
+  const char* _reached = nullptr;
+  std::string _key;
+  /// Where the name of the last member ended.
+  std::size_t _keyEnd = 0;
+  Json _record;
+  TextPiece _text;
+  std::vector<Json*> _open;
+  std::size_t _records = 0;
+  std::size_t _unheld = 0;
+  bool _isBusy = false;
 };
 
 std::any ReadMigration(const Request& request) {
   const auto field = request.fields.find("migration");
   if (field == request.fields.end()) return {};
   if (!NestsAtMost(field->second, kDeepestMigration)) FailMalformed("migration");
-  try {
-    const Json json = Json::parse(field->second);
-    std::size_t records = 0;
-    for (const char* list : {"Stories", "Slots", "SlotsOnStartBook", "SlotsOnStartChapter"}) {
-      records += json.at(list).size();
-    }
-    if (records > kMostMigratedRecords) FailMalformed("migration");
-    auto migration = std::make_shared<Migration>();
-    for (const Json& story : json.at("Stories")) migration->stories.push_back(story.get<StoryRecord>());
-    for (const Json& slot : json.at("Slots")) migration->slots.push_back(slot.get<SlotRecord>());
-    for (const Json& slot : json.at("SlotsOnStartBook")) migration->bookStarts.push_back(slot.get<SlotRecord>());
-    for (const Json& slot : json.at("SlotsOnStartChapter")) migration->chapterStarts.push_back(slot.get<SlotRecord>());
-    return std::shared_ptr<const Migration>(std::move(migration));
-  } catch (const Json::exception&) {
-    FailMalformed("migration");
-  }
+  std::shared_ptr<const Migration> migration = MigrationReader(request).Read(field->second);
+  if (!migration) FailMalformed("migration");
+  return migration;
 }
 
 /// Stores all that the field "migration" holds. An old save may hold stories that this server does not offer yet, so
@@ -222,11 +488,15 @@ std::any ReadMigration(const Request& request) {
 void StoreMigration(const ProgressCall& call) {
   call.Text("migration");
   const auto& migration = *std::any_cast<const std::shared_ptr<const Migration>&>(call.prepared);
-  for (const StoryRecord& story : migration.stories) call.store.Store(story);
-  for (const SlotRecord& slot : migration.slots) call.store.Store(slot);
-  for (const SlotRecord& slot : migration.bookStarts) call.store.StoreCheckpoint(Checkpoint::kBookStart, slot);
-  for (const SlotRecord& slot : migration.chapterStarts) {
-    if (slot.chapter > 0) call.store.StoreCheckpoint(Checkpoint::kChapterStart, slot);
+  for (const auto& story : migration.stories) call.store.Store(Whole(migration, story, &StoryRecord::data));
+  for (const auto& slot : migration.slots) call.store.Store(Whole(migration, slot, &SlotRecord::progress));
+  for (const auto& slot : migration.bookStarts) {
+    call.store.StoreCheckpoint(Checkpoint::kBookStart, Whole(migration, slot, &SlotRecord::progress));
+  }
+  for (const auto& slot : migration.chapterStarts) {
+    if (slot.record.chapter > 0) {
+      call.store.StoreCheckpoint(Checkpoint::kChapterStart, Whole(migration, slot, &SlotRecord::progress));
+    }
   }
 }
 
@@ -288,6 +558,11 @@ ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const Progr
           maxBodyBytes, std::move(prepare)};
 }
 
+ScriptFamily::Entry ProgressReading(const std::string& name, Json (*script)(const ProgressCall&)) {
+  return ScriptFamily::Reading("0211Php/progress/" + name + ".php",
+                               [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); });
+}
+
 constexpr auto kSchema = R"(
   CREATE TABLE IF NOT EXISTS catalogue (story_id INTEGER PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS old_saves (
@@ -298,10 +573,10 @@ constexpr auto kSchema = R"(
 
 const ScriptFamily kFamily(kSchema,
                            {
-                               Progress("loadProgress", LoadProgress),
-                               Progress("loadSlotProgresses", LoadSlots),
-                               Progress("getSlot", GetSlot),
-                               Progress("loadStoryProgress", LoadStoryProgress),
+                               ProgressReading("loadProgress", LoadProgress),
+                               ProgressReading("loadSlotProgresses", LoadSlots),
+                               ProgressReading("getSlot", GetSlot),
+                               ProgressReading("loadStoryProgress", LoadStoryProgress),
                                Progress("updateSlot", UpdateSlot, kProgressBody),
                                Progress("updateStory", UpdateStory, kProgressBody),
                                Progress("updateStoryProgress", UpdateStoryProgress, kProgressBody),
@@ -315,7 +590,7 @@ const ScriptFamily kFamily(kSchema,
                                Progress("migrate", Migrate, kMigrationBody, ReadMigration),
                                Progress("migrateStartProgress", MigrateCheckpoints, kMigrationBody, ReadMigration),
                                Progress("resetMigrationFlag", ResetMigrationFlag),
-                               {"0211Php/LoadJsonTwo.php", LoadOldSave},
+                               ScriptFamily::Reading("0211Php/LoadJsonTwo.php", LoadOldSave),
                            });
 
 }  // namespace

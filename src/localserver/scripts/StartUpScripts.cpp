@@ -38,11 +38,12 @@ constexpr auto kSchema = R"(
     flags TEXT NOT NULL))";
 
 const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/LoadSupportEmail.php", LoadSupportEmail},
-                                        {"0211Php/LoadVersion.php", LoadVersion},
-                                        {"0211Php/LoadOnlyId.php", LoadOnlyId},
-                                        {"0211Php/LoadAllZnacheniya.php", LoadPlayerRecord},
-                                        {"0211Php/fortuneWheel/getRewardsFromRestoreStat.php", LoadRestoredPrizes},
+                                        ScriptFamily::Reading("0211Php/LoadSupportEmail.php", LoadSupportEmail),
+                                        ScriptFamily::Reading("0211Php/LoadVersion.php", LoadVersion),
+                                        ScriptFamily::Reading("0211Php/LoadOnlyId.php", LoadOnlyId),
+                                        ScriptFamily::Reading("0211Php/LoadAllZnacheniya.php", LoadPlayerRecord),
+                                        ScriptFamily::Reading("0211Php/fortuneWheel/getRewardsFromRestoreStat.php",
+                                                              LoadRestoredPrizes),
                                     });
 
 }  // namespace
