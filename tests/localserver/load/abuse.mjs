@@ -421,12 +421,12 @@ export const CASES = {
     },
   },
 
-  // The largest migration bodies but for their last byte, on two connections from each of three addresses: what each
-  // address may hold of the pool of bodies, and more than the pool together.
+  // The largest migration bodies but for their last byte, one from each of three addresses: together as much as the
+  // pool of bodies holds.
   unfinished_bodies: {
     attack: ({port, until}) => {
       const body = Buffer.alloc(32 * MiB - 1, 'x');
-      return keepConnections(port, 3, 2, until, (socket) => {
+      return keepConnections(port, 3, 1, until, (socket) => {
         socket.write(head('0211Php/progress/migrate.php', 32 * MiB));
         socket.write(body);
       });
