@@ -514,16 +514,16 @@ export const CASES = {
 export async function measure(binary, name) {
   const {attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY} = CASES[name];
   const server = await startServer(binary, serverArguments);
+  let playing = null;
   try {
     const player = await register(server.port, 'player', via.from, via.headers);
-    const playing = new Worker(new URL(import.meta.url), {workerData: {port: server.port, player, via}});
+    playing = new Worker(new URL(import.meta.url), {workerData: {port: server.port, player, via}});
     const played = new Promise((resolve) => playing.once('message', resolve));
     await sleep(300);
     const until = performance.now() + seconds * 1000;
     const figures = (await attack({port: server.port, until, folder: server.folder})) ?? {};
     playing.postMessage('stop');
     const {slowest, refused, failures} = await played;
-    await playing.terminate();
     if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);
     return {
       worst_ms: Math.max(...Object.values(slowest)),
@@ -533,7 +533,11 @@ export async function measure(binary, name) {
       refused,
       ...figures,
     };
+  } catch (error) {
+    // The server failed the player's first request, or the attack's own.
+    return {worst_ms: NaN, peak_memory_mb: server.readPeakMemory(), failures: [error.message]};
   } finally {
+    await playing?.terminate();
     server.child.kill('SIGKILL');
     rmSync(server.folder, {recursive: true, force: true});
   }
