@@ -187,9 +187,10 @@ function folderBytes(folder) {
 
 /**
  * Keeps `count` connections from each attacking address (one, or a count of them) open until `until`, each doing
- * `use(socket)`; one that the server closes is opened again after `reopenMs`. Ends when they are closed.
+ * `use(socket)`; one that the server closes is opened again after `reopenMs`. The first are opened evenly over
+ * `openOverMs`. Ends when they are closed.
  */
-export async function keepConnections(port, from, count, until, use, reopenMs = 20) {
+export async function keepConnections(port, from, count, until, use, {reopenMs = 20, openOverMs = 0} = {}) {
   const connections = new Set();
   const open = (localAddress) => {
     if (performance.now() >= until) return;
@@ -202,8 +203,9 @@ export async function keepConnections(port, from, count, until, use, reopenMs = 
     socket.on('connect', () => use(socket));
     connections.add(socket);
   };
-  for (const address of addresses(from)) {
-    for (let i = 0; i < count; i++) open(address);
+  for (let i = 0; i < count; i++) {
+    for (const address of addresses(from)) open(address);
+    if (openOverMs > 0) await sleep(openOverMs / count);
   }
   while (performance.now() < until) await sleep(100);
   for (const socket of connections) socket.destroy();
@@ -243,8 +245,9 @@ function descriptorLimits() {
 /**
  * Keeps `count` idle connections from each of the attacking addresses until `until`, in as many processes as their
  * descriptors need: each raises its soft limit to the hard one, which one process of many connections may not hold.
+ * The first are opened over `openOverMs`.
  */
-async function keepIdleInProcesses(port, from, count, until) {
+async function keepIdleInProcesses(port, from, count, until, openOverMs) {
   const all = addresses(from);
   const perProcess = Math.min(5, Math.max(1, Math.floor((descriptorLimits().hard - 256) / count)));
   const holders = [];
@@ -252,7 +255,8 @@ async function keepIdleInProcesses(port, from, count, until) {
     const holder = spawn('/bin/sh',
                          ['-c', 'ulimit -n "$(ulimit -Hn)" && exec "$0" "$@"', process.execPath,
                           new URL('./hold.mjs', import.meta.url).pathname, String(port), String(count),
-                          String(Math.round(until - performance.now())), ...all.slice(first, first + perProcess)],
+                          String(Math.round(until - performance.now())), String(openOverMs),
+                          ...all.slice(first, first + perProcess)],
                          {stdio: 'inherit'});
     holders.push(new Promise((resolve) => holder.on('exit', resolve)));
   }
@@ -502,10 +506,12 @@ export const CASES = {
   },
 
   // 512 connections that never send a byte from each of 40 addresses: more than the server may hold in all. Each
-  // request of the player has arrived, and goes before a connection that has sent nothing.
+  // request of the player has arrived, and goes before a connection that has sent nothing. They are opened over two
+  // seconds, since 20,000 at once would fill the system's backlog of new connections, which no server can empty as
+  // fast, and the system would drop the player's connection too.
   idle_from_40: {
     seconds: 8,
-    attack: ({port, until}) => keepIdleInProcesses(port, 40, 512, until),
+    attack: ({port, until}) => keepIdleInProcesses(port, 40, 512, until, 2000),
     expect: ({refused}) => refused === 0,
   },
 };
