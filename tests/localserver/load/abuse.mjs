@@ -1,5 +1,5 @@
-// Puts the server binary under one kind of abuse from 127.0.0.2 while a player on 127.0.0.1 goes on playing, and
-// measures how the player fares: the slowest of its requests and the server's peak resident memory.
+// Puts the server binary under one kind of abuse, from 127.0.0.2 and up, while a player on 127.0.0.1 goes on playing,
+// and measures how the player fares: the slowest of its requests and the server's peak resident memory.
 import {spawn} from 'node:child_process';
 import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, mkdirSync} from 'node:fs';
 import http from 'node:http';
@@ -9,21 +9,40 @@ import {join} from 'node:path';
 import {Worker, isMainThread, parentPort, workerData} from 'node:worker_threads';
 
 const PLAYER = '127.0.0.1';
-const ABUSER = '127.0.0.2';
+/** The address of the proxy, in the cases that put the server behind one. */
+const PROXY = '127.0.0.5';
 const MiB = 1 << 20;
 /** The file that readers and ranges ask for, as large as a story's biggest bundle. */
 const BUNDLE = 'bundle.bin';
 const BUNDLE_BYTES = 10 * MiB;
-/** How long each abuse runs while the player plays. */
-const ABUSE_MS = 6000;
-/** A reply slower than this counts as this slow. */
+/** As large as the largest jigsaw's bundle. */
+const JIGSAW = 'jigsaw.bin';
+const JIGSAW_BYTES = 9 * MiB;
+/** How long an abuse runs while the player plays, unless its case says otherwise. */
+const ABUSE_S = 6;
+/** A reply slower than this counts as none. */
 const PATIENCE_MS = 10000;
+/** The player gives up a try this late, and sends it again. */
+const PLAYER_PATIENCE_MS = 5000;
+/** The player sends a refused request again after this long, as the game does. */
+const RETRY_MS = 200;
+/** What counts as refused: busy, too many, or no answer. */
+const REFUSALS = new Set([0, 429, 503]);
+/** Once the abuse is over, a request that is still not answered after this long counts as never answered. */
+const LAST_WAIT_MS = 5000;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const form = (fields) => new URLSearchParams(fields).toString();
 
-/** One POST of a form, from the given address; gives the status and body, or status 0 when no reply came in time. */
-function post(port, path, fields, localAddress = PLAYER) {
+/** The attackers' addresses: the one given, or as many as given from 127.0.0.2 up. */
+export const addresses = (from) =>
+  typeof from === 'string' ? [from] : Array.from({length: from}, (_, index) => `127.0.0.${2 + index}`);
+
+/**
+ * One POST of a form, from the given address with extra headers; gives the status and body, or status 0 when no reply
+ * came in time.
+ */
+function post(port, path, fields, localAddress = PLAYER, headers = {}, patience = PATIENCE_MS) {
   const body = Buffer.from(typeof fields === 'string' ? fields : form(fields));
   return new Promise((resolve) => {
     const request = http.request(
@@ -34,8 +53,8 @@ function post(port, path, fields, localAddress = PLAYER) {
         method: 'POST',
         localAddress,
         agent: false,
-        timeout: PATIENCE_MS,
-        headers: {'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': body.length},
+        timeout: patience,
+        headers: {'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': body.length, ...headers},
       },
       (response) => {
         const chunks = [];
@@ -50,74 +69,111 @@ function post(port, path, fields, localAddress = PLAYER) {
   });
 }
 
-async function register(port, device, localAddress = PLAYER) {
-  const reply = await post(port, '0211Php/AllInsertNewPlayerWhitoutemail.php',
-                           {OurId: device, accountType: '1', accountId: device}, localAddress);
+const registration = (device) => ({OurId: device, accountType: '1', accountId: device});
+
+async function register(port, device, localAddress = PLAYER, headers = {}) {
+  const reply = await post(port, '0211Php/AllInsertNewPlayerWhitoutemail.php', registration(device), localAddress,
+                           headers);
   if (reply.status !== 200) throw new Error(`registration failed with ${reply.status}`);
   return {playerId: String(JSON.parse(reply.body).PlayerId), OurId: device};
 }
 
-/** A save as large as a long chapter's. */
-const chapterSave = (player) => ({
+/** A save of a chapter, with the given progress: by default the few bytes of one just begun. */
+const chapterSave = (player, progress = '{"flow":"start"}') => ({
   ...player,
   storyId: '24',
   slotId: '0',
   bookId: '1',
   chapterId: '2',
   storyStatus: '1',
-  progress: JSON.stringify({flow: 'x'.repeat(20000)}),
+  progress,
 });
 
-// The player: asks for the version and saves a chapter, again and again, while new games register beside it; and
-// reports the slowest of these requests.
+/** How the player reaches the server: from its own address, or through a proxy that names it. */
+const PLAYS_DIRECTLY = {from: PLAYER, headers: {}};
+
+// The player: asks for the version, saves a chapter and registers its device, as a game does at every start, in turn,
+// again and again; a refused try is sent again, and a request's time runs until it is answered. Reports the slowest of
+// each kind.
 if (!isMainThread) {
-  const {port, player} = workerData;
-  let slowest = 0;
+  const {port, player, via} = workerData;
+  const slowest = {};
   const failures = [];
-  let stopping = false;
-  let round = 0;
-  parentPort.on('message', () => (stopping = true));
-  while (!stopping) {
-    const device = `new-game-${++round}`;
-    for (const [path, fields] of [
-      ['0211Php/LoadVersion.php', {id: '1'}],
-      ['0211Php/progress/updateSlot.php', chapterSave(player)],
-      ['0211Php/AllInsertNewPlayerWhitoutemail.php', {OurId: device, accountType: '1', accountId: device}],
+  let refused = 0;
+  let stoppedAt = null;
+  parentPort.on('message', () => (stoppedAt = performance.now()));
+  const ask = async (path, fields) => {
+    const start = performance.now();
+    while (true) {
+      const {status} = await post(port, path, fields, via.from, via.headers, PLAYER_PATIENCE_MS);
+      if (!REFUSALS.has(status)) return status;
+      ++refused;
+      if (stoppedAt !== null && performance.now() - Math.max(start, stoppedAt) > LAST_WAIT_MS) {
+        return `never answered (last ${status})`;
+      }
+      await sleep(RETRY_MS);
+    }
+  };
+  let isGivingUp = false;
+  while (stoppedAt === null && !isGivingUp) {
+    for (const [name, path, fields] of [
+      ['version', '0211Php/LoadVersion.php', {id: '1'}],
+      ['save', '0211Php/progress/updateSlot.php', chapterSave(player)],
+      ['registration', '0211Php/AllInsertNewPlayerWhitoutemail.php', registration(player.OurId)],
     ]) {
       const start = performance.now();
-      const reply = await post(port, path, fields);
-      slowest = Math.max(slowest, reply.status === 200 ? performance.now() - start : PATIENCE_MS);
-      if (reply.status !== 200 && failures.length < 5) failures.push(`${path}: ${reply.status}`);
+      const status = await ask(path, fields);
+      slowest[name] = Math.max(slowest[name] ?? 0, performance.now() - start);
+      if (status !== 200 && failures.length < 5) failures.push(`${path}: ${status}`);
+      isGivingUp = typeof status === 'string';
+      if (isGivingUp) break;
     }
     await sleep(150);
   }
-  parentPort.postMessage({slowest, failures});
+  parentPort.postMessage({slowest, refused, failures});
 }
 
-function startServer(binary) {
+function startServer(binary, serverArguments) {
   const folder = mkdtempSync(join(tmpdir(), 'fablewick-load-'));
   mkdirSync(join(folder, 'host'));
   writeFileSync(join(folder, 'host', BUNDLE), Buffer.alloc(BUNDLE_BYTES, 7));
+  writeFileSync(join(folder, 'host', JIGSAW), Buffer.alloc(JIGSAW_BYTES, 9));
   const child = spawn(binary, ['--data', join(folder, 'data'), '--content', join(folder, 'host'), '--seed',
-                               'content/_server', '--port', '0'], {
+                               'content/_server', '--port', '0', ...serverArguments], {
     stdio: ['ignore', 'pipe', 'inherit'],
     // The sanitizers' quarantine would hold freed bodies and hide what the server gives back.
     env: {...process.env, ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100'},
   });
+  const server = {
+    child,
+    folder,
+    ended: null,
+    peakMemoryMb: 0,
+    // Read while it runs too, since a server that fails ends before it can be asked.
+    readPeakMemory() {
+      try {
+        const status = readFileSync(`/proc/${child.pid}/status`, 'utf8');
+        server.peakMemoryMb = Number(status.match(/VmHWM:\s+(\d+) kB/)[1]) / 1024;
+      } catch {}
+      return server.peakMemoryMb;
+    },
+  };
+  const watching = setInterval(server.readPeakMemory, 100);
   return new Promise((resolve, reject) => {
     let output = '';
     child.stdout.on('data', (text) => {
       output += text;
       const served = output.match(/Serving http:\/\/[\d.]+:(\d+)\//);
-      if (served) resolve({child, folder, port: Number(served[1])});
+      if (!served) return;
+      server.port = Number(served[1]);
+      resolve(server);
     });
-    child.on('exit', (code) => reject(new Error(`the server ended with ${code} before it served`)));
+    child.on('exit', (code, signal) => {
+      clearInterval(watching);
+      server.ended = signal ?? code;
+      reject(new Error(`the server ended with ${code} before it served`));
+    });
   });
-}
-
-function peakMemoryMb(pid) {
-  const status = readFileSync(`/proc/${pid}/status`, 'utf8');
-  return Number(status.match(/VmHWM:\s+(\d+) kB/)[1]) / 1024;
 }
 
 function folderBytes(folder) {
@@ -130,160 +186,364 @@ function folderBytes(folder) {
 }
 
 /**
- * Keeps `count` connections from the abuser open until `until`, each doing `use(socket)`; one that the server closes
- * is opened again.
+ * Keeps `count` connections from each attacking address (one, or a count of them) open until `until`, each doing
+ * `use(socket)`; one that the server closes is opened again after `reopenMs`. The first are opened evenly over
+ * `openOverMs`. Ends when they are closed.
  */
-function keepConnections(port, count, until, use) {
-  const connections = [];
-  const open = () => {
+export async function keepConnections(port, from, count, until, use, {reopenMs = 20, openOverMs = 0} = {}) {
+  const connections = new Set();
+  const open = (localAddress) => {
     if (performance.now() >= until) return;
-    const socket = net.connect({host: '127.0.0.1', port, localAddress: ABUSER});
+    const socket = net.connect({host: '127.0.0.1', port, localAddress});
     socket.on('error', () => {});
-    socket.on('close', () => setTimeout(open, 20));
+    socket.on('close', () => {
+      connections.delete(socket);
+      setTimeout(() => open(localAddress), reopenMs);
+    });
     socket.on('connect', () => use(socket));
-    connections.push(socket);
+    connections.add(socket);
   };
-  for (let i = 0; i < count; i++) open();
-  return async () => {
-    while (performance.now() < until) await sleep(100);
-    for (const socket of connections) socket.destroy();
-  };
+  for (let i = 0; i < count; i++) {
+    for (const address of addresses(from)) open(address);
+    if (openOverMs > 0) await sleep(openOverMs / count);
+  }
+  while (performance.now() < until) await sleep(100);
+  for (const socket of connections) socket.destroy();
 }
 
-/** Sends a request again and again on `lanes` connections until `until`, and counts the replies by status. */
-async function repeat(lanes, until, send) {
+/**
+ * Sends a request again and again on `lanes` connections of each attacking address until `until`, and counts the
+ * replies by status. `send(address)` sends one.
+ */
+async function repeat(from, lanes, until, send) {
   const statuses = {};
-  await Promise.all(Array.from({length: lanes}, async () => {
-    while (performance.now() < until) {
-      const {status} = await send();
-      statuses[status] = (statuses[status] ?? 0) + 1;
-    }
-  }));
+  await Promise.all(addresses(from).flatMap((address) =>
+    Array.from({length: lanes}, async () => {
+      while (performance.now() < until) {
+        const {status} = await send(address);
+        statuses[status] = (statuses[status] ?? 0) + 1;
+      }
+    })));
   return statuses;
 }
 
+/** A player of its own for each attacking address. */
+const registerEach = (port, from) =>
+  Promise.all(addresses(from).map((address) => register(port, `abuser-${address}`, address)));
+
 const head = (path, length, more = '') =>
   `POST /${path} HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: ${length}\r\n${more}\r\n`;
+const chunkedHead = (path) =>
+  `POST /${path} HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n\r\n`;
+
+/** What `/proc` says of this process's descriptors: the soft and the hard limit. */
+function descriptorLimits() {
+  const [, soft, hard] = readFileSync('/proc/self/limits', 'utf8').match(/Max open files\s+(\d+)\s+(\d+)/);
+  return {soft: Number(soft), hard: Number(hard)};
+}
+
+/**
+ * Keeps `count` idle connections from each of the attacking addresses until `until`, in as many processes as their
+ * descriptors need: each raises its soft limit to the hard one, which one process of many connections may not hold.
+ * The first are opened over `openOverMs`.
+ */
+async function keepIdleInProcesses(port, from, count, until, openOverMs) {
+  const all = addresses(from);
+  const perProcess = Math.min(5, Math.max(1, Math.floor((descriptorLimits().hard - 256) / count)));
+  const holders = [];
+  for (let first = 0; first < all.length; first += perProcess) {
+    const holder = spawn('/bin/sh',
+                         ['-c', 'ulimit -n "$(ulimit -Hn)" && exec "$0" "$@"', process.execPath,
+                          new URL('./hold.mjs', import.meta.url).pathname, String(port), String(count),
+                          String(Math.round(until - performance.now())), String(openOverMs),
+                          ...all.slice(first, first + perProcess)],
+                         {stdio: 'inherit'});
+    holders.push(new Promise((resolve) => holder.on('exit', resolve)));
+  }
+  await Promise.all(holders);
+}
+
+/** Bodies that declare `length` and then come a byte a second, from `count` connections of each address. */
+const tricklingBodies = (port, from, count, until, path, length) =>
+  keepConnections(port, from, count, until, (socket) => {
+    socket.write(head(path, length));
+    const timer = setInterval(() => socket.write('x'), 1000);
+    socket.on('close', () => clearInterval(timer));
+  });
+
+/** Readers of the file that take one piece of it every `pauseMs`. */
+const slowReaders = (port, from, count, until, file, pauseMs) =>
+  keepConnections(port, from, count, until, (socket) => {
+    socket.write(`GET /${file} HTTP/1.1\r\nHost: x\r\n\r\n`);
+    socket.on('data', () => {
+      socket.pause();
+      setTimeout(() => socket.resume(), pauseMs);
+    });
+  });
+
+/** A migration of `records` checkpoints whose form body is about `bytes` long. */
+function migrationBody(player, records, bytes) {
+  const progress = 'x'.repeat(Math.floor(bytes / records) - 160);
+  const checkpoints = Array.from({length: records}, (_, index) =>
+    ({SlotId: 0, StoryId: 24, Book: 1, Chapter: index + 1, StoryStatus: 1, ProgressJson: progress}));
+  const migration = {Stories: [], Slots: [], SlotsOnStartBook: [], SlotsOnStartChapter: checkpoints};
+  return form({...player, migration: JSON.stringify(migration)});
+}
 
 /** What the player may suffer under any abuse. */
 export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
 
-/** Beyond `LIMITS`, what each abuse must not achieve. */
-export const EXPECTATIONS = {
-  malformed_migration: ({statuses}) => statuses[400] > 0 && Object.keys(statuses).every((status) => status === '400'),
-  range_amplification: ({largest_answer_mb}) => largest_answer_mb <= BUNDLE_BYTES / MiB,
-  large_saves: ({statuses}) => statuses[200] > 0,
-  disk: ({stored_mb, statuses}) => stored_mb < 100 && statuses[413] > 0 && statuses[404] > 0,
-  statistics: ({statuses}) => (statuses[200] ?? 0) <= 60 && statuses[429] > 0,
-};
-
-/** Each abuse runs until `until` and may give figures of its own. */
+/**
+ * Each abuse: `attack` runs until `until` and may give figures of its own, which `expect` judges beyond `LIMITS`.
+ * `seconds` is how long it runs, `server` the server's further arguments and `via` how the player reaches it.
+ */
 export const CASES = {
   // Bodies that declare the largest size and then come a byte a second.
-  slow_bodies: async ({port, until}) => {
-    await keepConnections(port, 3, until, (socket) => {
-      socket.write(head('0211Php/progress/migrate.php', 32 * MiB));
-      const timer = setInterval(() => socket.write('x'), 1000);
-      socket.on('close', () => clearInterval(timer));
-    })();
+  slow_bodies: {
+    attack: ({port, until}) => tricklingBodies(port, 1, 3, until, '0211Php/progress/migrate.php', 32 * MiB),
   },
 
   // Connections that never send a byte.
-  idle_connections: async ({port, until}) => {
-    await keepConnections(port, 1000, until, () => {})();
-  },
+  idle_connections: {attack: ({port, until}) => keepConnections(port, 1, 1000, until, () => {})},
 
   // Request heads that come a line at a time.
-  header_tricklers: async ({port, until}) => {
-    await keepConnections(port, 400, until, (socket) => {
-      socket.write('POST /0211Php/LoadVersion.php HTTP/1.1\r\n');
-      const timer = setInterval(() => socket.write('X-Slow: 1\r\n'), 300);
-      socket.on('close', () => clearInterval(timer));
-    })();
+  header_tricklers: {
+    attack: ({port, until}) =>
+      keepConnections(port, 1, 400, until, (socket) => {
+        socket.write('POST /0211Php/LoadVersion.php HTTP/1.1\r\n');
+        const timer = setInterval(() => socket.write('X-Slow: 1\r\n'), 300);
+        socket.on('close', () => clearInterval(timer));
+      }),
   },
 
   // A migration that is nothing but the start of ever deeper lists.
-  malformed_migration: async ({port, until}) => {
-    const abuser = await register(port, 'abuser', ABUSER);
-    const body = `${form(abuser)}&migration=${'['.repeat(30 * MiB)}`;
-    return {statuses: await repeat(1, until, () => post(port, '0211Php/progress/migrateStartProgress.php', body, ABUSER))};
+  malformed_migration: {
+    attack: async ({port, until}) => {
+      const [abuser] = await registerEach(port, 1);
+      const body = `${form(abuser)}&migration=${'['.repeat(30 * MiB)}`;
+      const statuses = await repeat(1, 1, until, (address) =>
+        post(port, '0211Php/progress/migrateStartProgress.php', body, address));
+      return {statuses};
+    },
+    expect: ({statuses}) => statuses[400] > 0 && Object.keys(statuses).every((status) => status === '400'),
   },
 
   // Readers of the largest file that take a little of it each second.
-  slow_readers: async ({port, until}) => {
-    await keepConnections(port, 300, until, (socket) => {
-      socket.write(`GET /${BUNDLE} HTTP/1.1\r\nHost: x\r\n\r\n`);
-      socket.on('data', () => {
-        socket.pause();
-        setTimeout(() => socket.resume(), 1000);
-      });
-    })();
-  },
+  slow_readers: {attack: ({port, until}) => slowReaders(port, 1, 300, until, BUNDLE, 1000)},
 
   // Requests for the whole file many times over in one answer, read as fast as it comes.
-  range_amplification: async ({port, until}) => {
-    const ranges = Array(1000).fill('0-').join(',');
-    let largest = 0;
-    await keepConnections(port, 10, until, (socket) => {
-      socket.write(`GET /${BUNDLE} HTTP/1.1\r\nHost: x\r\nRange: bytes=${ranges}\r\n\r\n`);
-      let head = '';
-      socket.on('data', (chunk) => {
-        if (head.includes('\r\n\r\n')) return;
-        head += chunk.toString('latin1', 0, 4096);
-        const length = head.match(/Content-Length: (\d+)/i);
-        if (length) largest = Math.max(largest, Number(length[1]));
+  range_amplification: {
+    attack: async ({port, until}) => {
+      const ranges = Array(1000).fill('0-').join(',');
+      let largest = 0;
+      await keepConnections(port, 1, 10, until, (socket) => {
+        socket.write(`GET /${BUNDLE} HTTP/1.1\r\nHost: x\r\nRange: bytes=${ranges}\r\n\r\n`);
+        let head = '';
+        socket.on('data', (chunk) => {
+          if (head.includes('\r\n\r\n')) return;
+          head += chunk.toString('latin1', 0, 4096);
+          const length = head.match(/Content-Length: (\d+)/i);
+          if (length) largest = Math.max(largest, Number(length[1]));
+        });
       });
-    })();
-    return {largest_answer_mb: largest / MiB};
+      return {largest_answer_mb: largest / MiB};
+    },
+    expect: ({largest_answer_mb}) => largest_answer_mb <= BUNDLE_BYTES / MiB,
   },
 
   // The largest saves that the server takes, on many connections at once.
-  large_saves: async ({port, until}) => {
-    const abuser = await register(port, 'abuser', ABUSER);
-    const save = form({...chapterSave(abuser), progress: 'x'.repeat(8 * MiB - 1024)});
-    return {statuses: await repeat(12, until, () => post(port, '0211Php/progress/updateSlot.php', save, ABUSER))};
+  large_saves: {
+    attack: async ({port, until}) => {
+      const [abuser] = await registerEach(port, 1);
+      const save = form(chapterSave(abuser, 'x'.repeat(8 * MiB - 1024)));
+      return {statuses: await repeat(1, 12, until, (address) =>
+        post(port, '0211Php/progress/updateSlot.php', save, address))};
+    },
+    expect: ({statuses}) => statuses[200] > 0,
   },
 
   // Saves and checkpoints of the largest size, in ever new slots and chapters of stories that are and are not offered.
-  disk: async ({port, until, folder}) => {
-    const abuser = await register(port, 'abuser', ABUSER);
-    const progress = 'x'.repeat(8 * MiB - 1024);
-    const stories = ['1', '13', '16', '17', '19', '20', '22', '23', '24', '1000'];
-    let write = 0;
-    const statuses = await repeat(2, until, () => {
-      const n = write++;
-      const script = n % 2 ? 'saveStartChapter' : 'updateSlot';
-      const fields = {...chapterSave(abuser), storyId: stories[n % stories.length], slotId: String((n >> 1) % 5),
-                      chapterId: String(n), progress};
-      return post(port, `0211Php/progress/${script}.php`, form(fields), ABUSER);
-    });
-    return {statuses, stored_mb: folderBytes(join(folder, 'data')) / MiB};
+  disk: {
+    attack: async ({port, until, folder}) => {
+      const [abuser] = await registerEach(port, 1);
+      const progress = 'x'.repeat(8 * MiB - 1024);
+      const stories = ['1', '13', '16', '17', '19', '20', '22', '23', '24', '1000'];
+      let write = 0;
+      const statuses = await repeat(1, 2, until, (address) => {
+        const n = write++;
+        const script = n % 2 ? 'saveStartChapter' : 'updateSlot';
+        const fields = {...chapterSave(abuser, progress), storyId: stories[n % stories.length],
+                        slotId: String((n >> 1) % 5), chapterId: String(n)};
+        return post(port, `0211Php/progress/${script}.php`, form(fields), address);
+      });
+      return {statuses, stored_mb: folderBytes(join(folder, 'data')) / MiB};
+    },
+    expect: ({stored_mb, statuses}) => stored_mb < 100 && statuses[413] > 0 && statuses[404] > 0,
   },
 
   // End-of-chapter statistics as fast as they are answered.
-  statistics: async ({port, until}) => {
-    let chapter = 0;
-    const statuses = await repeat(4, until, () =>
-      post(port, 'VeskaPhp/SendEndChapterStatistic.php', {Story: '24', Book: '1', Seria: String(++chapter % 1000)},
-           ABUSER));
-    return {statuses, statistics_per_s: (statuses[200] ?? 0) / (ABUSE_MS / 1000)};
+  statistics: {
+    attack: async ({port, until}) => {
+      let chapter = 0;
+      const statuses = await repeat(1, 4, until, (address) =>
+        post(port, 'VeskaPhp/SendEndChapterStatistic.php', {Story: '24', Book: '1', Seria: String(++chapter % 1000)},
+             address));
+      return {statuses, statistics_per_s: (statuses[200] ?? 0) / ABUSE_S};
+    },
+    expect: ({statuses}) => (statuses[200] ?? 0) <= 60 && statuses[429] > 0,
+  },
+
+  // The proxy's own address named as the client of one of its requests; the player plays through the proxy.
+  proxy_names_itself: {
+    seconds: 3,
+    server: ['--proxy', PROXY],
+    via: {from: PROXY, headers: {'X-Forwarded-For': PLAYER}},
+    attack: async ({port, until}) => {
+      const {status} = await post(port, '0211Php/LoadVersion.php', {id: '1'}, PROXY, {'X-Forwarded-For': PROXY});
+      while (performance.now() < until) await sleep(100);
+      return {named_itself: status};
+    },
+    expect: ({named_itself}) => named_itself === 200,
+  },
+
+  // A proxy on this machine, through which the player's own requests name this machine.
+  proxy_on_loopback: {
+    seconds: 3,
+    server: ['--proxy', PLAYER],
+    via: {from: PLAYER, headers: {'X-Forwarded-For': PLAYER}},
+    attack: ({until}) => sleep(until - performance.now()),
+  },
+
+  // Migration bodies whose chunk-size line never ends, on 16 connections from each of two addresses.
+  endless_chunk_line: {
+    attack: ({port, until}) => {
+      const line = Buffer.concat([Buffer.from('1;x='), Buffer.alloc(60 * MiB, 'a')]);
+      return keepConnections(port, 2, 16, until, (socket) => {
+        socket.write(chunkedHead('0211Php/progress/migrate.php'));
+        socket.write(line);
+      });
+    },
+  },
+
+  // The largest migration bodies but for their last byte, one from each of three addresses: together as much as the
+  // pool of bodies holds.
+  unfinished_bodies: {
+    attack: ({port, until}) => {
+      const body = Buffer.alloc(32 * MiB - 1, 'x');
+      return keepConnections(port, 3, 1, until, (socket) => {
+        socket.write(head('0211Php/progress/migrate.php', 32 * MiB));
+        socket.write(body);
+      });
+    },
+  },
+
+  // Readers of the largest jigsaw's bundle, 16 from each of ten addresses, that take 64 KiB of it every 3 seconds.
+  slow_readers_from_10: {
+    seconds: 20,
+    attack: ({port, until}) => slowReaders(port, 10, 16, until, JIGSAW, 3000),
+  },
+
+  // Small bodies that come a byte a second, on 16 connections from each of 12 and of 30 addresses.
+  slow_bodies_from_12: {
+    seconds: 8,
+    attack: ({port, until}) => tricklingBodies(port, 12, 16, until, '0211Php/LoadVersion.php', 60000),
+  },
+  slow_bodies_from_30: {
+    seconds: 8,
+    attack: ({port, until}) => tricklingBodies(port, 30, 16, until, '0211Php/LoadVersion.php', 60000),
+  },
+
+  // The largest saves, one at a time from each of 12 addresses.
+  large_saves_from_12: {
+    attack: async ({port, until}) => {
+      const players = new Map((await registerEach(port, 12)).map((player, index) => [addresses(12)[index], player]));
+      const progress = 'x'.repeat(8 * MiB - 1024);
+      const saves = new Map([...players].map(([address, player]) => [address, form(chapterSave(player, progress))]));
+      return {statuses: await repeat(12, 1, until, (address) =>
+        post(port, '0211Php/progress/updateSlot.php', saves.get(address), address))};
+    },
+  },
+
+  // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
+  large_migrations_from_3: {
+    attack: async ({port, until}) => {
+      const players = await registerEach(port, 3);
+      const bodies = new Map(players.map((player, index) =>
+        [addresses(3)[index], migrationBody(player, 2000, 28 * MiB)]));
+      return {statuses: await repeat(3, 1, until, (address) =>
+        post(port, '0211Php/progress/migrateStartProgress.php', bodies.get(address), address))};
+    },
+  },
+
+  // One address that registers player after player, each filling its room with the largest saves.
+  registrations: {
+    seconds: 40,
+    attack: async ({port, until, folder}) => {
+      const progress = 'x'.repeat(8 * MiB - 1024);
+      const stories = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '10'];
+      let tries = 0;
+      let players = 0;
+      const statuses = await repeat(1, 2, until, async (address) => {
+        const device = `filler-${++tries}`;
+        const joined = await post(port, '0211Php/AllInsertNewPlayerWhitoutemail.php', registration(device), address);
+        if (joined.status !== 200) {
+          await sleep(20);
+          return joined;
+        }
+        const player = {playerId: String(JSON.parse(joined.body).PlayerId), OurId: device};
+        ++players;
+        for (let slot = 0; performance.now() < until; ++slot) {
+          const fields = {...chapterSave(player, progress), storyId: stories[Math.floor(slot / 3) % stories.length],
+                          slotId: String(slot % 3)};
+          const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
+          if (status !== 200) return {status};
+        }
+        return {status: 200};
+      });
+      return {statuses, players, stored_mb: folderBytes(join(folder, 'data')) / MiB};
+    },
+    expect: ({stored_mb}) => stored_mb <= 250,
+  },
+
+  // 512 connections that never send a byte from each of 40 addresses: more than the server may hold in all. Each
+  // request of the player has arrived, and goes before a connection that has sent nothing. They are opened over two
+  // seconds, since 20,000 at once would fill the system's backlog of new connections, which no server can empty as
+  // fast, and the system would drop the player's connection too.
+  idle_from_40: {
+    seconds: 8,
+    attack: ({port, until}) => keepIdleInProcesses(port, 40, 512, until, 2000),
+    expect: ({refused}) => refused === 0,
   },
 };
 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
-  const server = await startServer(binary);
+  const {attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY} = CASES[name];
+  const server = await startServer(binary, serverArguments);
+  let playing = null;
   try {
-    const player = await register(server.port, 'player');
-    const playing = new Worker(new URL(import.meta.url), {workerData: {port: server.port, player}});
+    const player = await register(server.port, 'player', via.from, via.headers);
+    playing = new Worker(new URL(import.meta.url), {workerData: {port: server.port, player, via}});
     const played = new Promise((resolve) => playing.once('message', resolve));
     await sleep(300);
-    const figures = (await CASES[name]({port: server.port, until: performance.now() + ABUSE_MS, folder: server.folder})) ?? {};
+    const until = performance.now() + seconds * 1000;
+    const figures = (await attack({port: server.port, until, folder: server.folder})) ?? {};
     playing.postMessage('stop');
-    const {slowest, failures} = await played;
-    await playing.terminate();
-    return {worst_ms: slowest, peak_memory_mb: peakMemoryMb(server.child.pid), failures, ...figures};
+    const {slowest, refused, failures} = await played;
+    if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);
+    return {
+      worst_ms: Math.max(...Object.values(slowest)),
+      peak_memory_mb: server.readPeakMemory(),
+      failures,
+      slowest_ms: Object.fromEntries(Object.entries(slowest).map(([kind, ms]) => [kind, Math.round(ms)])),
+      refused,
+      ...figures,
+    };
+  } catch (error) {
+    // The server failed the player's first request, or the attack's own.
+    return {worst_ms: NaN, peak_memory_mb: server.readPeakMemory(), failures: [error.message]};
   } finally {
+    await playing?.terminate();
     server.child.kill('SIGKILL');
     rmSync(server.folder, {recursive: true, force: true});
   }

@@ -1,6 +1,6 @@
 // node tests/localserver/load/run.mjs SERVER-BINARY [CASE...]: runs each case, or all, prints its figures, and fails
 // when the player was kept waiting too long, the server's memory grew too large or the abuse achieved its end.
-import {CASES, EXPECTATIONS, LIMITS, measure} from './abuse.mjs';
+import {CASES, LIMITS, measure} from './abuse.mjs';
 
 const [binary, ...names] = process.argv.slice(2);
 let failed = false;
@@ -10,7 +10,7 @@ for (const name of names.length ? names : Object.keys(CASES)) {
     .filter(([figure, limit]) => !(figures[figure] < limit))
     .map(([figure, limit]) => `${figure} is not below ${limit}`);
   if (figures.failures.length) problems.push(`the player's requests failed: ${figures.failures.join(', ')}`);
-  if (EXPECTATIONS[name] && !EXPECTATIONS[name](figures)) problems.push('the abuse had its way');
+  if (CASES[name].expect && !CASES[name].expect(figures)) problems.push('the abuse had its way');
   console.log(name, JSON.stringify(figures));
   for (const problem of problems) console.log(`  ${name}: ${problem}`);
   failed ||= problems.length > 0;
