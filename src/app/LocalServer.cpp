@@ -14,7 +14,12 @@
 namespace app {
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder)
-    : _options{.dataFolder = dataFolder / "server", .contentFolder = engine::AppInfo::DefaultContentFolder() / "host"} {
+    : _options{.dataFolder = dataFolder / "server",
+               .contentFolder = engine::AppInfo::DefaultContentFolder() / "host",
+               // Its one client is the game, on the player's own disk: what a shared server keeps from a crowd of
+               // clients, new players by address and a floor of free disk, is not for it to keep.
+               .minFreeDiskBytes = 0,
+               .newPlayersAtOnce = 0} {
   _options.listening = localserver::ListenOn(_options.host, 0);
   if (_options.listening < 0) throw std::runtime_error("cannot listen on " + _options.host + " for the local server");
   _options.port = localserver::BoundPort(_options.listening);

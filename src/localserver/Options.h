@@ -37,6 +37,9 @@ struct Options {
   /// The free space that the data folder's disk keeps: below it, scripts that write are refused as busy, and reads go
   /// on, so that a full disk neither fails a write halfway nor leaves the host without room.
   std::uint64_t minFreeDiskBytes = std::uint64_t{256} << 20;
+  /// The new players (registrations of devices not seen before) that one client may make at once; it may make one
+  /// more each 20 minutes. 0 lets it make as many as it asks for.
+  int newPlayersAtOnce = 3;
 };
 
 }  // namespace localserver

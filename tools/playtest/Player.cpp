@@ -72,7 +72,10 @@ Player::Player(Options options)
                                                                        .contentFolder = HostFolder(),
                                                                        .seedFolder = content / "server",
                                                                        .clock = [this] { return ServerTime(); },
-                                                                       .randomSeed = _options.seed});
+                                                                       .randomSeed = _options.seed,
+                                                                       // As the game's own server.
+                                                                       .minFreeDiskBytes = 0,
+                                                                       .newPlayersAtOnce = 0});
 }
 
 Player::~Player() {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "localserver/Options.h"
 #include "localserver/scripts/JigsawScripts.h"
 #include "localserver/scripts/Players.h"
 #include "localserver/scripts/Tokens.h"
@@ -13,7 +14,6 @@ constexpr int kRegistered = 0;
 constexpr int kRegistrationBadParameters = 1;
 /// Each new player may fill a room of progress, so one address may make a few at once and then one each 20 minutes:
 /// more than a household's devices need, and too few to fill a disk.
-constexpr int kNewPlayersAtOnce = 3;
 constexpr std::int64_t kSecondsPerNewPlayer = 20 * 60;
 constexpr int kTooManyRequests = 429;
 
@@ -27,14 +27,16 @@ Json PairWith(const Call& call, const Token& refresh) {
 }
 
 /// Counts a new player against its address, known only as a hash: each takes `kSecondsPerNewPlayer` from the address's
-/// allowance, which may run at most `kNewPlayersAtOnce` of them ahead of the clock.
+/// allowance, which may run at most `Options::newPlayersAtOnce` of them ahead of the clock.
 void RequireFewNewPlayers(const Call& call) {
+  const int newPlayersAtOnce = call.options.newPlayersAtOnce;
+  if (newPlayersAtOnce <= 0) return;
   call.db.Execute("DELETE FROM registering_addresses WHERE allowed_until <= ?", {call.now});
   const auto counted = call.db.QueryOne(
       R"(
     INSERT INTO registering_addresses (address, allowed_until) VALUES (secret_hash(?1), ?2 + ?3)
     ON CONFLICT DO UPDATE SET allowed_until = allowed_until + ?3 WHERE allowed_until - ?2 <= ?4 RETURNING 1)",
-      {call.request.address, call.now, kSecondsPerNewPlayer, (kNewPlayersAtOnce - 1) * kSecondsPerNewPlayer});
+      {call.request.address, call.now, kSecondsPerNewPlayer, (newPlayersAtOnce - 1) * kSecondsPerNewPlayer});
   if (!counted) {
     throw ScriptError(ErrorCode::kInternal, "too many new players from this address", kTooManyRequests);
   }
