@@ -453,8 +453,10 @@ export const CASES = {
     attack: ({port, until}) => tricklingBodies(port, 30, 16, until, '0211Php/LoadVersion.php', 60000),
   },
 
-  // The largest saves, one at a time from each of 12 addresses.
+  // The largest saves, one at a time from each of 12 addresses. Ten seconds, so that the player meets the longest
+  // queue of writes more than once.
   large_saves_from_12: {
+    seconds: 10,
     attack: async ({port, until}) => {
       const players = new Map((await registerEach(port, 12)).map((player, index) => [addresses(12)[index], player]));
       const progress = 'x'.repeat(8 * MiB - 1024);
