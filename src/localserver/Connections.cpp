@@ -19,6 +19,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 
 #include "localserver/ContentFiles.h"
@@ -319,7 +320,8 @@ Connections::Connections(const std::string& host, int port, std::string proxy, S
       _proxy(std::move(proxy)),
       _listener(listeningSocket >= 0 ? fcntl(listeningSocket, F_DUPFD_CLOEXEC, 0) : ListenOn(host, port)),
       _mostConnections(MostConnections()),
-      _held(std::make_unique<HeldBytes>()) {
+      _held(std::make_unique<HeldBytes>()),
+      _received(std::max(kMaxHeadBytes, kPiece)) {
   if (_listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
   _port = BoundPort(_listener);
@@ -441,7 +443,7 @@ void Connections::Continue(Connection& connection) {
 }
 
 void Connections::Peek(Connection& connection) {
-  static thread_local std::array<char, kMaxHeadBytes> head;
+  const std::span<char> head(_received.data(), kMaxHeadBytes);
   const ssize_t size = recv(connection.socket, head.data(), head.size(), MSG_PEEK);
   if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
   if (size <= 0) return Close(connection);
@@ -527,7 +529,7 @@ void Connections::BeginBody(Connection& connection) {
 }
 
 void Connections::ReadBody(Connection& connection) {
-  static thread_local std::array<char, kPiece> piece;
+  const std::span<char> piece(_received.data(), kPiece);
   const auto isComplete = [&] {
     return connection.chunked ? connection.chunked->IsComplete() : connection.body.size() == connection.declared;
   };
@@ -635,7 +637,7 @@ void Connections::Write(Connection& connection) {
 }
 
 void Connections::Linger(Connection& connection) {
-  static thread_local std::array<char, kPiece> piece;
+  const std::span<char> piece(_received.data(), kPiece);
   for (int read = 0; read < kPiecesAtATime; ++read) {
     const ssize_t size = recv(connection.socket, piece.data(), piece.size(), 0);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;

@@ -129,6 +129,9 @@ class Connections {
   std::unordered_map<std::string, std::size_t> _connectionsOf;
   /// Connections that have sent nothing yet, the oldest first.
   std::list<int> _idle;
+  /// What the watcher reads into before it keeps it: a head that it peeks at, or a piece of a body. One for the
+  /// watcher alone, rather than one for every thread of the process, as a `thread_local` would be.
+  std::vector<char> _received;
   std::thread _watcher;
 
   std::mutex _mutex;
