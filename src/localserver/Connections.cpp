@@ -270,6 +270,8 @@ struct Connections::Connection {
   std::size_t sent = 0;
   /// Refused before it had all arrived.
   bool mustLinger = false;
+  /// Its reply waits for the rest of its file to be let go.
+  bool isHeld = false;
 };
 
 namespace {
@@ -294,6 +296,7 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
             fmt::format("Content-Range: bytes {}-{}/{}\r\n", range->offset, range->offset + range->length - 1, size);
       }
       out.file = std::move(reply->file);
+      out.holdsBack = std::move(reply->holdsBack);
       out.offset = range->offset;
       out.length = range->length;
       length = range->length;
@@ -434,7 +437,7 @@ void Connections::Continue(Connection& connection) {
     case Connection::Stage::kBody:
       return ReadBody(connection);
     case Connection::Stage::kReplying:
-      return Write(connection);
+      return connection.isHeld ? Close(connection) : Write(connection);
     case Connection::Stage::kLingering:
       return Linger(connection);
     case Connection::Stage::kServing:
@@ -611,8 +614,12 @@ void Connections::Write(Connection& connection) {
       const std::string_view next = std::string_view(reply.bytes).substr(connection.sent);
       sent = send(connection.socket, next.data(), next.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     } else if (const std::size_t fileSent = connection.sent - reply.bytes.size(); fileSent < reply.length) {
+      const std::size_t half = reply.length / 2;
+      const bool mayHold = reply.holdsBack && fileSent <= half;
+      if (mayHold && fileSent == half && reply.holdsBack()) return Hold(connection);
+      const std::size_t most = mayHold && fileSent < half ? half - fileSent : reply.length - fileSent;
       // Without a copy of the watcher's own, so that many readers cost it little more than their calls.
-      sent = reply.file->SendTo(connection.socket, reply.offset + fileSent, std::min(kPiece, reply.length - fileSent));
+      sent = reply.file->SendTo(connection.socket, reply.offset + fileSent, std::min(kPiece, most));
     } else {
       break;
     }
@@ -634,6 +641,31 @@ void Connections::Write(Connection& connection) {
   connection.allowance.reset();
   epoll_event reading{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = connection.socket}};
   epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
+}
+
+void Connections::Hold(Connection& connection) {
+  connection.isHeld = true;
+  // Nothing but an error wakes it meanwhile.
+  epoll_event nothing{.events = 0, .data = {.fd = connection.socket}};
+  epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &nothing);
+}
+
+void Connections::ResumeHeld() {
+  std::vector<int> resumed;
+  for (auto& [socket, connection] : _connections) {
+    if (!connection->isHeld) continue;
+    connection->started = Clock::now();
+    connection->deadline = connection->started + kReplyGrace;
+    if (!connection->reply.holdsBack()) resumed.push_back(socket);
+  }
+  for (const int socket : resumed) {
+    Connection& connection = *_connections.at(socket);
+    connection.isHeld = false;
+    connection.reply.holdsBack = nullptr;
+    epoll_event writing{.events = EPOLLOUT | EPOLLRDHUP, .data = {.fd = socket}};
+    epoll_ctl(_poll, EPOLL_CTL_MOD, socket, &writing);
+    Write(connection);
+  }
 }
 
 void Connections::Linger(Connection& connection) {
@@ -661,6 +693,7 @@ bool Connections::CloseLongestIdle() {
 }
 
 void Connections::DropLate() {
+  ResumeHeld();
   const Clock::time_point now = Clock::now();
   std::vector<int> late;
   for (const auto& [socket, connection] : _connections) {

@@ -63,6 +63,8 @@ class Connections {
     std::size_t offset = 0;
     std::size_t length = 0;
     bool isDropped = false;
+    /// While this is true, the file goes no further than its half.
+    std::function<bool()> holdsBack;
   };
 
  private:
@@ -99,6 +101,9 @@ class Connections {
   void Refuse(Connection& connection, const ScriptError& error);
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
+  /// Stops writing a reply whose rest is held back, until the sweep finds it free again.
+  void Hold(Connection& connection);
+  void ResumeHeld();
   void Linger(Connection& connection);
   /// Counts a connection of the proxy as its client's; false when the client has more than its share.
   bool CountAs(Connection& connection, const std::string& client);

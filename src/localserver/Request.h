@@ -62,6 +62,8 @@ struct Reply {
   std::string body;
   /// Sent instead of `body`, a piece at a time as the client reads it.
   std::shared_ptr<const HostedFile> file;
+  /// For tests: while this is true, no more than the first half of `file` goes out. Asked on one thread at a time.
+  std::function<bool()> holdsBack;
 };
 
 }  // namespace localserver

@@ -213,10 +213,16 @@ class Server::Parts {
   }
 
   std::optional<Reply> Handle(const HttpListener::Exchange& exchange) {
-    const std::optional<Fault> fault = traffic.Admit(exchange.request);
+    const Traffic::Admission admitted = traffic.Admit(exchange.request);
+    const std::optional<Fault>& fault = admitted.fault;
     if (!fault) return Answer(exchange);
 
     if (fault->kind == Fault::Kind::kGarbage) return fault->reply;
+    if (fault->kind == Fault::Kind::kHoldBack) {
+      Reply reply = Answer(exchange);
+      if (reply.file) reply.holdsBack = admitted.holdsBack;
+      return reply;
+    }
     if (fault->kind == Fault::Kind::kTimeOut) traffic.Stall(exchange.isAbandoned);
     if (fault->kind == Fault::Kind::kLoseReply) Answer(exchange);
     return std::nullopt;

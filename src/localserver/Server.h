@@ -21,6 +21,7 @@ struct Fault {
     kTimeOut,    ///< Nothing happens and no reply comes, until the client gives up or faults are cleared.
     kLoseReply,  ///< The script runs and commits; then the connection is dropped.
     kGarbage,    ///< Nothing happens, and the answer is `reply` with status 200.
+    kHoldBack,   ///< A hosted file's reply stops after its first half, and sends the rest once faults are cleared.
   };
 
   Kind kind = Kind::kRefuse;
@@ -66,7 +67,7 @@ class Server : public GameServer {
 
   void InjectFault(Fault fault);
   void ClearFaults();
-  /// How many requests a time-out fault is holding. A stepped clock must run on while there are any.
+  /// How many requests a time-out or hold-back fault is holding. A stepped clock must run on while there are any.
   int StalledRequests() const;
 
  private:

@@ -26,7 +26,7 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 
 }  // namespace
 
-std::optional<Fault> Traffic::Admit(const Request& request) {
+Traffic::Admission Traffic::Admit(const Request& request) {
   const std::scoped_lock lock(_mutex);
   _log.push_back(ForLog(request));
   if (_log.size() > kLoggedRequests) _log.pop_front();
@@ -37,7 +37,8 @@ std::optional<Fault> Traffic::Admit(const Request& request) {
     const int earlierHits = ++requestsSeen - fault.first;
     if (!met && earlierHits >= 0 && (!fault.times || earlierHits < *fault.times)) met = fault;
   }
-  return met;
+  if (met && met->kind == Fault::Kind::kHoldBack) return {met, HoldBack()};
+  return {met};
 }
 
 std::vector<LoggedRequest> Traffic::Requests(std::string_view path) const {
@@ -70,6 +71,35 @@ void Traffic::Stall(const std::function<bool()>& isAbandoned) {
   while (timesCleared == _timesCleared && !isAbandoned()) {
   }
   --_stalled;
+}
+
+int Traffic::StalledRequests() const {
+  const std::scoped_lock lock(_mutex);
+  const auto held = _holds.find(_timesCleared);
+  return _stalled + (held == _holds.end() ? 0 : held->second);
+}
+
+std::function<bool()> Traffic::HoldBack() {
+  class Hold {
+   public:
+    /// Under the traffic's lock.
+    explicit Hold(Traffic& traffic) : _traffic(traffic), _timesCleared(traffic._timesCleared) {
+      ++_traffic._holds[_timesCleared];
+    }
+    ~Hold() {
+      const std::scoped_lock lock(_traffic._mutex);
+      if (--_traffic._holds[_timesCleared] == 0) _traffic._holds.erase(_timesCleared);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    bool IsOn() const { return _timesCleared == _traffic._timesCleared; }
+
+   private:
+    Traffic& _traffic;
+    int _timesCleared;
+  };
+  return [hold = std::make_shared<Hold>(*this)] { return hold->IsOn(); };
 }
 
 }  // namespace localserver

@@ -156,4 +156,6 @@ void AssetLibrary::ClearCache(std::string_view key) {
 
 void AssetLibrary::ClearCache() { _loader->bundles.EvictAll(); }
 
+bool AssetLibrary::LastDownloadLackedRoom() const { return _loader->bundles.LastDownloadLackedRoom(); }
+
 }  // namespace engine

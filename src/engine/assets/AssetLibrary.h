@@ -64,9 +64,13 @@ class AssetLibrary {
   LoadHandle Download(const std::string& key);
   /// What `Download` would have to fetch, in bytes; 0 for an unknown key.
   std::int64_t RemainingDownloadSize(std::string_view key) const;
-  /// Deletes the cached bundles that a key needs, or all of them. Nothing that is loaded is harmed.
+  /// Deletes the cached bundles that a key needs, or all of them. Nothing that is loaded is harmed, and a download
+  /// under way goes on and stores its bundle.
   void ClearCache(std::string_view key);
   void ClearCache();
+  /// Whether the download that ended last could not be stored because this device's disk is full, for a failed load
+  /// to say so. The game goes on either way.
+  bool LastDownloadLackedRoom() const;
 
  private:
   struct Wanted {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "engine/platform/Crypto.h"
 
 namespace engine {
@@ -54,6 +56,14 @@ std::shared_ptr<Bundle> BundleCache::Open(const BundleInfo& bundle) const {
 
 void BundleCache::Remove(const BundleInfo& bundle) const { RemoveQuietly(_folder / bundle.name); }
 
-void BundleCache::Clear() const { RemoveQuietly(_folder); }
+void BundleCache::Clear(const std::set<std::string>& kept) const {
+  std::vector<std::filesystem::path> removed;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name != kDownloads && !kept.contains(name)) removed.push_back(entry->path());
+  }
+  for (const auto& path : removed) RemoveQuietly(path);
+}
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/Bundle.h"
@@ -25,7 +27,9 @@ class BundleCache {
   void RemoveDownload(const BundleInfo& bundle) const;
 
   void Remove(const BundleInfo& bundle) const;
-  void Clear() const;
+  /// Removes every bundle but those named `kept`, and no download: a download under way goes on writing, and is
+  /// moved into place as usual.
+  void Clear(const std::set<std::string>& kept = {}) const;
 
  private:
   /// Bundle names have no leading dot.

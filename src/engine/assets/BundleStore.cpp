@@ -1,6 +1,10 @@
 #include "engine/assets/BundleStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <set>
 
 #include "engine/async/Background.h"
 #include "engine/base/Log.h"
@@ -8,6 +12,69 @@
 #include "engine/platform/DataFolder.h"
 
 namespace engine {
+namespace {
+
+/// Why a download could not be stored.
+enum class Unstored {
+  kTakenAway,   ///< Its file or folder was removed while it was written, as by hand: fetching it again will do.
+  kNoRoom,      ///< This device's disk is full: the player can make room.
+  kUnwritable,  ///< The data folder does not let the game write there.
+};
+
+Unstored WhyUnstored(const std::error_code& reason) {
+  const std::error_condition condition = reason.default_error_condition();
+  if (condition.category() != std::generic_category()) return Unstored::kUnwritable;
+  switch (condition.value()) {
+    case ENOENT:
+      return Unstored::kTakenAway;
+    case ENOSPC:
+    case EDQUOT:
+      return Unstored::kNoRoom;
+    default:
+      return Unstored::kUnwritable;
+  }
+}
+
+struct TakenAway : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct NoRoom : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Throws for a download that could not be stored, as what the reason makes it.
+[[noreturn]] void FailToStore(const std::string& bundle, const std::filesystem::path& part, std::error_code reason,
+                              std::string_view text) {
+  switch (WhyUnstored(reason)) {
+    case Unstored::kTakenAway:
+      throw TakenAway(fmt::format("the download of {} was taken away as it was stored: {}", bundle, text));
+    case Unstored::kNoRoom:
+      throw NoRoom(fmt::format("this device's disk is full: the bundle {} cannot be stored", bundle));
+    case Unstored::kUnwritable:
+      // It is no network fault: trying again cannot help.
+      throw EndForUnwritablePart(part, text);
+  }
+  std::abort();
+}
+
+/// Names a bundle among those that are downloading, for as long as it lives.
+class Downloading {
+ public:
+  Downloading(std::map<std::string, std::string>& downloading, const BundleInfo& bundle)
+      : _downloading(downloading), _hash(bundle.hash) {
+    _downloading[_hash] = bundle.name;
+  }
+  ~Downloading() { _downloading.erase(_hash); }
+  Downloading(const Downloading&) = delete;
+  Downloading& operator=(const Downloading&) = delete;
+
+ private:
+  std::map<std::string, std::string>& _downloading;
+  std::string _hash;
+};
+
+}  // namespace
 
 BundleCache BundleStore::Cache() { return BundleCache(Get<AppInfo>().RequireDataFolder() / "bundles"); }
 
@@ -39,13 +106,33 @@ std::shared_ptr<Bundle> BundleStore::OpenLocal(const AssetLocation& location) {
 }
 
 Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetLocation> location) {
+  const Downloading marked(_downloading, location->bundle);
+  for (int attempt = 1;; ++attempt) {
+    try {
+      std::shared_ptr<Bundle> bundle = co_await DownloadOnce(location);
+      _lastLackedRoom = false;
+      co_return bundle;
+    } catch (const TakenAway& error) {
+      _lastLackedRoom = false;
+      if (attempt > 1) throw;
+      LogWarning("Downloading again, because {}", error.what());
+    } catch (const NoRoom&) {
+      _lastLackedRoom = true;
+      throw;
+    } catch (const std::exception&) {
+      _lastLackedRoom = false;
+      throw;
+    }
+  }
+}
+
+Task<std::shared_ptr<Bundle>> BundleStore::DownloadOnce(std::shared_ptr<const AssetLocation> location) {
   const BundleCache cache = Cache();
   HttpRequest request = HttpRequest::Get(location->source);
   request.saveTo = cache.DownloadPathOf(location->bundle);
-  // A download that cannot be stored is no network fault: trying again cannot help.
   const std::filesystem::path folder = request.saveTo.parent_path();
   if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
-    throw EndForUnwritablePart(folder, error.message());
+    FailToStore(location->bundle.name, folder, error, error.message());
   }
   const HttpTransfer transfer = Get<HttpClient>().Start(std::move(request));
   _transfers.insert_or_assign(location->bundle.hash, transfer);
@@ -53,13 +140,14 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
   _transfers.erase(location->bundle.hash);
   if (!response.Succeeded()) {
     cache.RemoveDownload(location->bundle);
-    if (response.isUnsaved) throw EndForUnwritablePart(folder, response.error);
+    if (response.isUnsaved) FailToStore(location->bundle.name, folder, response.whyUnsaved, response.error);
     throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
   }
   try {
     co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
   } catch (const std::filesystem::filesystem_error& error) {
-    throw EndForUnwritablePart(error.path2().empty() ? error.path1() : error.path2(), error.code().message());
+    const std::filesystem::path& part = error.path2().empty() ? error.path1() : error.path2();
+    FailToStore(location->bundle.name, part, error.code(), error.code().message());
   }
 }
 
@@ -78,8 +166,10 @@ void BundleStore::Evict(const AssetLocation& location) {
 }
 
 void BundleStore::EvictAll() {
+  std::set<std::string> downloading;
+  for (const auto& [hash, name] : _downloading) downloading.insert(name);
   _open.clear();
-  Cache().Clear();
+  Cache().Clear(downloading);
 }
 
 }  // namespace engine

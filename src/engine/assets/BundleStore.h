@@ -25,17 +25,25 @@ class BundleStore {
   /// The bytes of its bundle that have yet to arrive.
   std::int64_t RemainingBytes(const AssetLocation& location) const;
 
+  /// Neither of these touches a download under way.
   void Evict(const AssetLocation& location);
   void EvictAll();
+
+  /// Whether the download that ended last could not be stored because this device's disk is full.
+  bool LastDownloadLackedRoom() const { return _lastLackedRoom; }
 
  private:
   static BundleCache Cache();
   Task<std::shared_ptr<Bundle>> Download(std::shared_ptr<const AssetLocation> location);
+  Task<std::shared_ptr<Bundle>> DownloadOnce(std::shared_ptr<const AssetLocation> location);
 
   // All by the bundle's hash.
   SharedTasks<std::shared_ptr<Bundle>> _downloads;
+  /// The names of the bundles that are downloading.
+  std::map<std::string, std::string> _downloading;
   std::map<std::string, HttpTransfer> _transfers;
   std::map<std::string, std::weak_ptr<Bundle>> _open;
+  bool _lastLackedRoom = false;
 };
 
 }  // namespace engine

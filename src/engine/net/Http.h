@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,9 @@ struct HttpResponse {
   std::string body;
   /// What went wrong, for the log.
   std::string error;
-  /// The reply came, but its body could not be written to `saveTo`.
+  /// The reply came, but its body could not be written to `saveTo`, for the reason in `whyUnsaved`.
   bool isUnsaved = false;
+  std::error_code whyUnsaved;
 };
 
 /// Percent-encodes everything but letters, digits and "-._~".

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +82,10 @@ class TransferThread::Running {
       : _curl(curl), _multi(multi), _state(std::move(state)), _easy(curl.curl_easy_init()) {
     SetConnectionOptions();
     SetRequest(_state->request);
-    if (!_state->request.saveTo.empty()) _file = std::fopen(PartPath().c_str(), "wbe");
+    if (!_state->request.saveTo.empty()) {
+      _file = std::fopen(PartPath().c_str(), "wbe");
+      if (!_file) _writeError = LastError();
+    }
     _curl.curl_multi_add_handle(_multi, _easy);
   }
 
@@ -109,10 +113,14 @@ class TransferThread::Running {
     response.outcome = OutcomeOf(result, status);
     response.status = static_cast<int>(status);
     response.contentType = contentType ? contentType : "";
-    if (!FinishFile(response.Succeeded()) && (response.Succeeded() || result == CURLE_WRITE_ERROR)) {
+    const bool isStored = FinishFile(response.Succeeded());
+    // Only a write of the file ends a transfer with a write error.
+    const bool writeFailed = result == CURLE_WRITE_ERROR && !_state->request.saveTo.empty();
+    if (writeFailed || (response.Succeeded() && !isStored)) {
       response.outcome = TransferOutcome::DataProcessingError;
-      response.error = fmt::format("cannot write {}", _state->request.saveTo.string());
+      response.error = fmt::format("cannot write {}: {}", _state->request.saveTo.string(), _writeError.message());
       response.isUnsaved = true;
+      response.whyUnsaved = _writeError;
       return;
     }
     if (response.Succeeded()) return;
@@ -133,8 +141,11 @@ class TransferThread::Running {
     auto& self = *static_cast<Running*>(running);
     if (self._state->request.saveTo.empty()) {
       self._state->response.body.append(bytes, count);
-    } else if (!self._file || std::fwrite(bytes, 1, count, self._file) != count) {
+    } else if (!self._file) {
       return 0;  // libcurl ends the transfer with a write error.
+    } else if (std::fwrite(bytes, 1, count, self._file) != count) {
+      self._writeError = LastError();
+      return 0;
     }
     self._state->receivedBytes += static_cast<std::int64_t>(count);
     return count;
@@ -147,16 +158,18 @@ class TransferThread::Running {
     return part += ".part";
   }
 
-  /// Whether the body is all in its file, when it has one.
+  static std::error_code LastError() { return {errno, std::generic_category()}; }
+
+  /// Whether the body is all in its file, when it has one and it is to be kept.
   bool FinishFile(bool keep) {
     if (_state->request.saveTo.empty()) return true;
-    const bool written = _file && std::fclose(std::exchange(_file, nullptr)) == 0;
-    if (written && keep) {
-      std::filesystem::rename(PartPath(), _state->request.saveTo, _fileError);
-      if (!_fileError) return true;
+    if (_file && std::fclose(std::exchange(_file, nullptr)) != 0 && !_writeError) _writeError = LastError();
+    if (keep && !_writeError) {
+      std::filesystem::rename(PartPath(), _state->request.saveTo, _writeError);
+      if (!_writeError) return true;
     }
     std::filesystem::remove(PartPath(), _fileError);
-    return written && !keep;
+    return false;
   }
 
   void SetRequest(const HttpRequest& request) {
@@ -184,6 +197,8 @@ class TransferThread::Running {
   CURL* _easy;
   curl_slist* _headers = nullptr;
   std::FILE* _file = nullptr;
+  /// Why the body could not be written to its file.
+  std::error_code _writeError;
   std::error_code _fileError;
 };
 

@@ -124,6 +124,59 @@ TEST_F(AssetLibraryTest, CachedBundlesNeedNoHostUntilTheyAreCleared) {
   EXPECT_FALSE(Finished(Library().Load<Template>("book")).Succeeded());
 }
 
+TEST_F(AssetLibraryTest, ADownloadUnderWayOutlastsAClearOrItsFileTakenAway) {
+  PublishBook();
+  Get<HttpClient>().countStalled = [this] { return server.StalledRequests(); };
+  const std::int64_t size = Library().RemainingDownloadSize("page");
+  const std::pair<const char*, std::function<void()>> clears[] = {
+      {"the whole cache cleared", [] { Library().ClearCache(); }},
+      {"the cache folder removed by hand", [this] { std::filesystem::remove_all(path / "data/bundles"); }},
+  };
+  for (const bool isHalfway : {false, true}) {
+    for (const auto& [clear, run] : clears) {
+      SCOPED_TRACE(fmt::format("{}, {}", clear, isHalfway ? "half of the bundle on its way" : "before it began"));
+      EXPECT_TRUE(Finished(Library().Download("book")).Succeeded());
+      Library().ClearCache("page");
+      server.InjectFault({.kind = localserver::Fault::Kind::kHoldBack, .path = ".bundle"});
+      const auto page = Library().Load<TextAsset>("page");
+      if (isHalfway) {
+        EXPECT_TRUE(world.RunUntil([&] { return Library().RemainingDownloadSize("page") <= size - size / 2; }));
+      }
+      run();
+      server.ClearFaults();
+
+      ASSERT_TRUE(Finished(page).Succeeded()) << page.Error();
+      EXPECT_EQ(page.Result()->text, "Once upon a time");
+      EXPECT_EQ(Library().RemainingDownloadSize("page"), 0);
+      EXPECT_FALSE(std::filesystem::exists(path / "data/bundles/book"));
+      EXPECT_FALSE(world.IsQuitRequested());
+      page.Release();
+      Library().ClearCache();
+    }
+  }
+}
+
+/// A full disk is the player's to mend, and the game plays on; a folder that cannot be written ends it.
+TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
+  PublishBook();
+  const std::filesystem::path part =
+      path / "data/bundles/.downloads" / (HashOf(*ReadFile(bundleFiles["page"])) + ".part");
+  std::filesystem::create_directories(part.parent_path());
+  std::filesystem::create_symlink("/dev/full", part);
+  EXPECT_THAT(Finished(Library().Load<TextAsset>("page")).Error(), HasSubstr("this device's disk is full"));
+  EXPECT_TRUE(Library().LastDownloadLackedRoom());
+  EXPECT_FALSE(world.IsQuitRequested());
+  EXPECT_TRUE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+  EXPECT_FALSE(Library().LastDownloadLackedRoom());
+
+  const std::filesystem::path blocked = part.parent_path() / (HashOf(*ReadFile(bundleFiles["book"])) + ".part");
+  std::filesystem::create_directories(blocked);
+  EXPECT_FALSE(Finished(Library().Load<Template>("book")).Succeeded());
+  EXPECT_FALSE(Library().LastDownloadLackedRoom());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write to the data folder")));
+  EXPECT_TRUE(world.IsQuitRequested());
+}
+
 TEST_F(AssetLibraryTest, CataloguesAccumulateAndUpdate) {
   PublishBook();
   Publish("/more/more.json", {{"ending", "The end"}});

@@ -11,7 +11,7 @@ using localserver::Fault;
 
 constexpr double kPatience = 15;
 
-/// `server refuse|stall|lose|garble PATH [TIMES]`, or `server answer PATH "reply" [TIMES]`.
+/// `server refuse|stall|lose|garble|hold PATH [TIMES]`, or `server answer PATH "reply" [TIMES]`.
 StepAction Inject(Fault::Kind kind, bool hasReply = false) {
   return [=](Player& player, const Step& step) {
     Fault fault{.kind = kind, .path = step.Text(1)};
@@ -69,6 +69,7 @@ void Server(Player& player, const Step& step) {
       {"stall", Inject(Fault::Kind::kTimeOut)},
       {"lose", Inject(Fault::Kind::kLoseReply)},
       {"garble", Inject(Fault::Kind::kGarbage)},
+      {"hold", Inject(Fault::Kind::kHoldBack)},
       {"answer", Inject(Fault::Kind::kGarbage, true)},
       {"heal", [](Player& player, const Step&) { player.Server().ClearFaults(); }},
       {"clock", [](Player& player, const Step& step) { player.ShiftServerClock(step.Int(1)); }},
