@@ -1,7 +1,13 @@
 #include "Player.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/desktop/DesktopSignIn.h"
 #include "engine/assets/AssetLibrary.h"
@@ -23,6 +29,11 @@ using engine::Get;
 constexpr std::int64_t kFirstMoment = 1773144000;
 constexpr int kFinger = 0;
 constexpr double kFixturePatience = 20;
+/// What fills a small disk; the game leaves files of other names alone.
+constexpr std::string_view kFiller = "filler";
+constexpr std::size_t kSmallDiskBytes = 1 << 20;
+/// Room for all that the game downloads; a disk of memory takes only what is written.
+constexpr std::size_t kRoomyDiskBytes = std::size_t{1} << 30;
 
 std::map<std::string, StepAction>& Actions() {
   static std::map<std::string, StepAction> actions;
@@ -81,6 +92,38 @@ Player::Player(Options options)
 Player::~Player() {
   _server->ClearFaults();
   Kill();
+  for (const fs::path& disk : _smallDisks) umount2(disk.c_str(), MNT_DETACH);
+}
+
+void Player::FillDisk(std::size_t freeBytes) {
+  if (_run) throw std::runtime_error("the disk is filled before the game starts");
+  const fs::path folder = DataFolder();
+  fs::create_directories(folder);
+  const std::string options = fmt::format("size={},mode=0700", kSmallDiskBytes);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot mount a small disk: {}", std::strerror(errno)));
+  }
+  _smallDisks.push_back(folder);
+  const int filler = open((folder / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const std::string block(4096, 'x');
+  // Whole blocks first, then single bytes, up to what is to stay free.
+  for (const std::size_t piece : {block.size(), std::size_t{1}}) {
+    while (true) {
+      const std::uintmax_t room = fs::space(folder).available;
+      if (room <= freeBytes || room < piece + freeBytes || write(filler, block.data(), piece) <= 0) break;
+    }
+  }
+  close(filler);
+}
+
+void Player::FreeDisk() {
+  const std::string options = fmt::format("size={},mode=0700", kRoomyDiskBytes);
+  for (const fs::path& disk : _smallDisks) {
+    fs::remove(disk / kFiller);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+      throw std::runtime_error(fmt::format("cannot make room on the small disk: {}", std::strerror(errno)));
+    }
+  }
 }
 
 void Player::Play(const std::vector<Step>& steps) {

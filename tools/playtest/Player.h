@@ -85,6 +85,12 @@ class Player {
   /// Every line logged so far.
   std::vector<std::string> LogLines() const;
 
+  /// Puts the data folder, before the game has started on it, on a small disk of its own, filled up to `freeBytes`.
+  /// It takes the right to mount one.
+  void FillDisk(std::size_t freeBytes);
+  /// Makes room on that disk again.
+  void FreeDisk();
+
   /// Moves the calendar of server and device, or of the server alone.
   void PassTime(std::int64_t seconds);
   void ShiftServerClock(std::int64_t seconds) { _serverClockShift += seconds; }
@@ -118,6 +124,7 @@ class Player {
   std::unique_ptr<app::GameRun> _run;
   app::StandInOutcomes _standInOutcomes;
   bool _hasStarted = false;
+  std::vector<std::filesystem::path> _smallDisks;
   int _runCount = 0;
 };
 

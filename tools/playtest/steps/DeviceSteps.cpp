@@ -101,6 +101,16 @@ void DeviceFile(Player& player, const Step& step) {
   }
 }
 
+/// `disk full [KIB]` puts the data folder on a small disk of its own with that much free, none by default, before the
+/// game starts; `disk room` makes room on it.
+void Disk(Player& player, const Step& step) {
+  constexpr std::size_t kKibibyte = 1024;
+  if (step.Is(0, "full"))
+    return player.FillDisk(step.arguments.size() > 1 ? static_cast<std::size_t>(step.Int(1)) * kKibibyte : 0);
+  if (step.Is(0, "room")) return player.FreeDisk();
+  throw std::runtime_error("a disk is full or has room");
+}
+
 const StepTable kSteps{
     {"restart", [](Player& player, const Step&) { player.Quit(); }},
     {"start", StartOn},
@@ -115,6 +125,7 @@ const StepTable kSteps{
     {"console", RunConsoleCommand},
     {"pref", Preference},
     {"file", DeviceFile},
+    {"disk", Disk},
 };
 
 }  // namespace

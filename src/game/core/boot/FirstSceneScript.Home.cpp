@@ -134,6 +134,11 @@ engine::Routine FirstSceneScript::LoadHomeScene() {
 
 void FirstSceneScript::OfferRestart() {
   _afterCheck = &FirstSceneScript::PerezapuskZagruzka;
+  // No network fault: the player can make room and try again.
+  if (engine::Library().LastDownloadLackedRoom()) {
+    ShowDiskFull();
+    return;
+  }
   ShowLoadingError();
 }
 

@@ -57,6 +57,7 @@ void FirstSceneScript::Describe(engine::Schema<FirstSceneScript>& schema) {
   schema.Field("langText", &FirstSceneScript::_hints);
   schema.Field("animCover", &FirstSceneScript::_cover).Required();
   schema.Field("pnaelOshibkaSetiInvenory", &FirstSceneScript::_errorPanel).Required();
+  schema.Field("PanelDiskFull", &FirstSceneScript::_diskFullPanel).Required();
   schema.Field("btnPovtor", &FirstSceneScript::_retryButton).Required();
   schema.Field("btnKrestik", &FirstSceneScript::_closeButton).Required();
   schema.Field("CanvasTechWork", &FirstSceneScript::_maintenancePanel).Required();
@@ -166,6 +167,11 @@ void FirstSceneScript::ShowPlayerId() const {
 engine::Routine FirstSceneScript::ShowLoadingError() {
   co_await engine::Wait(kErrorDelay);
   _errorPanel->SetActive(true);
+}
+
+engine::Routine FirstSceneScript::ShowDiskFull() {
+  co_await engine::Wait(kErrorDelay);
+  _diskFullPanel->SetActive(true);
 }
 
 void FirstSceneScript::SetLinkMode(int mode) const {

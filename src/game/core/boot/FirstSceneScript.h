@@ -46,6 +46,8 @@ class FirstSceneScript : public engine::Component {
   void ShowPlayerId() const;
   /// Shows the panel that offers to try again.
   engine::Routine ShowLoadingError();
+  /// Shows the panel that says that this device's disk is full, and offers to try again.
+  engine::Routine ShowDiskFull();
 
  protected:
   void OnCreate() override;
@@ -92,6 +94,7 @@ class FirstSceneScript : public engine::Component {
   engine::Ref<engine::Animator> _cover;
 
   engine::Ref<engine::Node> _errorPanel;
+  engine::Ref<engine::Node> _diskFullPanel;
   engine::Ref<engine::Node> _retryButton;
   engine::Ref<engine::Node> _closeButton;
   engine::Ref<engine::Node> _maintenancePanel;
