@@ -114,7 +114,7 @@ class TransferThread::Running {
     response.status = static_cast<int>(status);
     response.contentType = contentType ? contentType : "";
     const bool isStored = FinishFile(response.Succeeded());
-    // Only a write of the file ends a transfer with a write error.
+    // libcurl reports a write error only when the file took less than it was given.
     const bool writeFailed = result == CURLE_WRITE_ERROR && !_state->request.saveTo.empty();
     if (writeFailed || (response.Succeeded() && !isStored)) {
       response.outcome = TransferOutcome::DataProcessingError;
