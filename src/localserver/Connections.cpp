@@ -52,7 +52,8 @@ constexpr double kBodyBytesPerSecond = 256 << 10;
 /// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
 constexpr auto kReplyGrace = 10s;
 constexpr double kReplyBytesPerSecond = 16 << 10;
-/// How long what a refused client still sends is read and thrown away, so that its reply is not lost to a reset.
+/// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
+/// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
 /// The memory that requests may hold at once: their heads, bodies as they arrive, the working memory of their
 /// parses and their replies' text. Bodies past `kSmallBody` may not take the last `kKeptForSmall` of it, so that
@@ -246,7 +247,7 @@ struct Connections::Connection {
     kBody,       ///< Its body is arriving.
     kServing,    ///< A thread of the pool has it, or it waits for one.
     kReplying,   ///< Its reply is going out.
-    kLingering,  ///< Refused before it had all arrived; what it still sends is thrown away.
+    kLingering,  ///< Its reply has gone out; what it still sends is thrown away until it hangs up.
   };
 
   int socket = -1;
@@ -268,8 +269,6 @@ struct Connections::Connection {
 
   Outgoing reply;
   std::size_t sent = 0;
-  /// Refused before it had all arrived.
-  bool mustLinger = false;
 };
 
 namespace {
@@ -587,12 +586,10 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
-  const bool wasWhole = connection.stage == Connection::Stage::kServing;
   connection.reply = std::move(reply);
   connection.sent = 0;
   connection.started = Clock::now();
   connection.deadline = connection.started + kReplyGrace;
-  connection.mustLinger = !wasWhole;
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
   setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -626,7 +623,6 @@ void Connections::Write(Connection& connection) {
   connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
   if (connection.sent < reply.bytes.size() + reply.length) return;
 
-  if (!connection.mustLinger) return Close(connection);
   shutdown(connection.socket, SHUT_WR);
   connection.stage = Connection::Stage::kLingering;
   connection.deadline = Clock::now() + kLingerTime;

@@ -56,6 +56,16 @@ class Connection {
     return received == 12 && reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
   }
 
+  /// All that comes until the server hangs up, or resets the connection.
+  std::string Received() {
+    std::string received;
+    std::string piece(64 << 10, '\0');
+    for (ssize_t size = 0; (size = recv(_socket, piece.data(), piece.size(), 0)) > 0;) {
+      received.append(piece.data(), static_cast<std::size_t>(size));
+    }
+    return received;
+  }
+
  private:
   int _socket;
   bool _isOpen = false;
@@ -221,6 +231,40 @@ TEST_F(Abuse, AProxyThatNamesItselfGoesOnBeingServed) {
   EXPECT_EQ(through("10.0.0.7", true)->Status(), 503);
   for (int hangUp = 0; hangUp < 20; ++hangUp) through("10.0.0.7", true)->ResetOnClose();
   EXPECT_EQ(through("10.0.0.8", true)->Status(), 200);
+}
+
+TEST_F(Abuse, AReplyArrivesWholeThoughTheClientSentMoreAfterItsRequest) {
+  std::ofstream(folder / "host/bundle") << std::string(9'728 << 10, 'b');
+  const Fields slot = phone.With({{"storyId", "24"}, {"slotId", "0"}});
+  Fields save = slot;
+  save.insert({{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}, {"progress", std::string(4 << 20, 'p')}});
+  ASSERT_EQ(Post("0211Php/progress/updateSlot.php", save).status, 200);
+  std::string form;
+  for (const auto& [name, value] : slot) form += fmt::format("{}{}={}", form.empty() ? "" : "&", name, value);
+
+  struct Case {
+    const char* what;
+    std::string sent;
+    std::size_t least;
+  };
+  const std::string getBundle = "GET /bundle HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const auto& [what, sent, least] : std::vector<Case>{
+           {"a second request", getBundle + getBundle, 9'728 << 10},
+           {"a line end after the body", Head("0211Php/progress/getSlot.php", form.size()) + form + "\r\n", 4 << 20},
+       }) {
+    Connection client(server->Port());
+    client.Send(sent);
+    // The reply fills the system's buffers while nothing is read.
+    std::this_thread::sleep_for(300ms);
+    const std::string reply = client.Received();
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << what;
+    const std::size_t length = reply.find("Content-Length: ");
+    ASSERT_LT(length, headEnd) << what;
+    const std::size_t declared = std::stoul(reply.substr(length + 16));
+    EXPECT_GE(declared, least) << what;
+    EXPECT_EQ(reply.size() - headEnd - 4, declared) << what;
+  }
 }
 
 TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
