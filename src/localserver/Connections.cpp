@@ -593,7 +593,9 @@ void Connections::Answer(Connection& connection, Outgoing reply) {
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
   setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  epoll_event writing{.events = EPOLLOUT | EPOLLRDHUP, .data = {.fd = connection.socket}};
+  // Not waiting for a hang-up: a client that has shut its sending side still reads, and the hang-up would stay
+  // signalled until the reply has gone; one that has gone altogether makes the next send fail.
+  epoll_event writing{.events = EPOLLOUT, .data = {.fd = connection.socket}};
   if (epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &writing) != 0) {
     epoll_ctl(_poll, EPOLL_CTL_ADD, connection.socket, &writing);
   }
