@@ -451,14 +451,14 @@ void Connections::Peek(Connection& connection) {
     connection.idle.reset();
   }
   const std::string_view arrived(head.data(), static_cast<std::size_t>(size));
-  const std::size_t end = arrived.find("\r\n\r\n");
-  if (end == std::string_view::npos) {
+  const std::optional<std::size_t> length = HeadLength(arrived);
+  if (!length) {
     if (arrived.size() == head.size()) {
       Refuse(connection, {ErrorCode::kInvalidParameters, "the head is too large", 431});
     }
     return;
   }
-  const std::size_t headSize = end + 4;
+  const std::size_t headSize = *length;
   [[maybe_unused]] const ssize_t taken = recv(connection.socket, head.data(), headSize, 0);
   try {
     connection.head = ParseHead(arrived.substr(0, headSize));
@@ -488,11 +488,14 @@ void Connections::BeginBody(Connection& connection) {
     connection.limit = _bodyLimit(head);
     const std::optional<std::string_view> encoding = head.Header("transfer-encoding");
     const std::optional<std::string_view> length = head.Header("content-length");
+    // Two lengths that differ would leave it to chance where the body ends.
+    if (std::ranges::any_of(head.headers, [&](const auto& header) {
+          return header.first == "content-length" && header.second != *length;
+        })) {
+      throw ScriptError(ErrorCode::kInvalidParameters, "the field Content-Length is given twice, differently", 400);
+    }
     if (encoding) {
-      const bool isChunked = std::ranges::equal(*encoding, std::string_view("chunked"), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-      });
-      if (length || !isChunked) {
+      if (length || !EqualsInAnyCase(*encoding, "chunked")) {
         throw ScriptError(ErrorCode::kInvalidParameters, "only a chunked body or a Content-Length is taken", 400);
       }
       connection.chunked.emplace();
@@ -512,7 +515,7 @@ void Connections::BeginBody(Connection& connection) {
   } catch (const ScriptError& error) {
     return Refuse(connection, error);
   }
-  if (head.Header("expect") == "100-continue" && connection.declared != 0) {
+  if (EqualsInAnyCase(head.Header("expect").value_or(""), "100-continue") && connection.declared != 0) {
     constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
     [[maybe_unused]] const ssize_t sent =
         send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "localserver/HttpParsing.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -264,6 +265,34 @@ TEST_F(Abuse, AReplyArrivesWholeThoughTheClientSentMoreAfterItsRequest) {
     const std::size_t declared = std::stoul(reply.substr(length + 16));
     EXPECT_GE(declared, least) << what;
     EXPECT_EQ(reply.size() - headEnd - 4, declared) << what;
+  }
+}
+
+TEST_F(Abuse, UnusualButReadableHeadsAreAnsweredAndContradictoryOnesRefused) {
+  struct Case {
+    const char* what;
+    std::string sent;
+    int status;
+  };
+  const std::string version = "POST /0211Php/LoadVersion.php HTTP/1.1\r\nHost: x\r\n";
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+  for (const auto& [what, sent, status] : std::vector<Case>{
+           {"two lengths that differ", version + form + "Content-Length: 4\r\nContent-Length: 40\r\n\r\nid=1", 400},
+           {"two lengths that agree", version + form + "Content-Length: 4\r\ncontent-length: 4\r\n\r\nid=1", 200},
+           {"a wish to be told to go on, in capitals",
+            version + form + "Content-Length: 4\r\nExpect: 100-Continue\r\n\r\n", 100},
+           {"lines that end without a CR",
+            "POST /0211Php/LoadVersion.php HTTP/1.1\nHost: x\nContent-Type: application/x-www-form-urlencoded\n"
+            "Content-Length: 4\n\nid=1",
+            200},
+           {"a chunk-size line as long as may be",
+            version + form + "Transfer-Encoding: chunked\r\n\r\n4;" + std::string(kMaxChunkLine - 2, 'x') +
+                "\r\nid=1\r\n0\r\n\r\n",
+            200},
+       }) {
+    Connection client(server->Port());
+    client.Send(sent);
+    EXPECT_EQ(client.Status(), status) << what;
   }
 }
 
