@@ -305,7 +305,12 @@ TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
     return fmt::format(R"({{"streams":[{{"stream":{{"level":"info"}},"values":[{}]}}]}})", values);
   };
   EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(101), signedIn).status, 400);
-  EXPECT_EQ(PostBody("loki/api/v1/push", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", signedIn).status, 400);
+  for (const char* malformed :
+       {"{", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", R"({"streams":["x"]})",
+        R"({"streams":[{"stream":{},"values":"ab"}]})", R"({"streams":[{"stream":{},"values":["ab"]}]})",
+        R"({"streams":[{"values":[["1","a"]]}]})"}) {
+    EXPECT_EQ(PostBody("loki/api/v1/push", malformed, signedIn).status, 400) << malformed;
+  }
   EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(100), signedIn).status, 204);
   EXPECT_EQ(server->Sql("SELECT count(*), max(line), min(source) FROM log_lines"),
             (std::vector<std::vector<std::string>>{{"100", "line 99", R"({"level":"info"})"}}));
