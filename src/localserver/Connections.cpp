@@ -269,6 +269,8 @@ struct Connections::Connection {
 
   Outgoing reply;
   std::size_t sent = 0;
+  /// Counted in `_fileDescriptors`.
+  bool mayHoldFile = false;
 };
 
 namespace {
@@ -388,7 +390,7 @@ void Connections::Watch() {
 void Connections::Accept() {
   for (int taken = 0; taken < kAcceptsAtATime; ++taken) {
     // Under pressure, a connection that has sent nothing for longest makes room for one that may bring a request.
-    if (_connections.size() >= _mostConnections && !CloseLongestIdle()) {
+    if (AreDescriptorsTaken() && !CloseLongestIdle()) {
       const int refused = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (refused < 0) return;
       RefuseAtOnce(refused);
@@ -562,6 +564,12 @@ void Connections::ReadBody(Connection& connection) {
 }
 
 void Connections::Submit(Connection& connection) {
+  if (connection.head.method == "GET" || connection.head.method == "HEAD") {
+    // A file that answers it needs a descriptor beside the connection's.
+    if (AreDescriptorsTaken() && !CloseLongestIdle()) return Refuse(connection, Busy());
+    connection.mayHoldFile = true;
+    ++_fileDescriptors;
+  }
   connection.stage = Connection::Stage::kServing;
   epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
   const int socket = connection.socket;
@@ -650,6 +658,7 @@ void Connections::Close(Connection& connection) {
   const int socket = connection.socket;
   epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
   if (connection.idle) _idle.erase(*connection.idle);
+  if (connection.mayHoldFile) --_fileDescriptors;
   if (--_connectionsOf[connection.address] == 0) _connectionsOf.erase(connection.address);
   close(socket);
   _connections.erase(socket);
@@ -660,6 +669,8 @@ bool Connections::CloseLongestIdle() {
   Close(*_connections.at(_idle.front()));
   return true;
 }
+
+bool Connections::AreDescriptorsTaken() const { return _connections.size() + _fileDescriptors >= _mostConnections; }
 
 void Connections::DropLate() {
   const Clock::time_point now = Clock::now();

@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -294,6 +296,65 @@ TEST_F(Abuse, UnusualButReadableHeadsAreAnsweredAndContradictoryOnesRefused) {
     client.Send(sent);
     EXPECT_EQ(client.Status(), status) << what;
   }
+}
+
+TEST_F(Abuse, DownloadsAreRefusedAsBusyWhenTheirFilesWouldTakeTheLastDescriptors) {
+  // Each download holds its connection and its file. The clients' own sockets lie far above the server's limit, so that
+  // only the server's descriptors press against it: their connections take almost all that it may have, and then all
+  // ask for a file at once.
+  std::ofstream(folder / "host/bundle") << std::string(1 << 20, 'b');
+  constexpr int kHigh = 8'000;
+  constexpr int kDownloads = 620;
+  constexpr rlim_t kServersLimit = 1'024;
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  ASSERT_GT(descriptors.rlim_max, rlim_t{kHigh + kDownloads});
+  const rlimit original = descriptors;
+  descriptors.rlim_cur = kHigh + kDownloads + 1;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  std::vector<int> clients;
+  for (int download = 0; download < kDownloads; ++download) {
+    const int opened = socket(AF_INET, SOCK_STREAM, 0);
+    clients.push_back(fcntl(opened, F_DUPFD_CLOEXEC, kHigh));
+    close(opened);
+    // A small window, so that a reply that is not read holds its file.
+    const int small = 4096;
+    setsockopt(clients.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, download % 2 ? "127.0.0.2" : "127.0.0.3", &source.sin_addr);
+    bind(clients.back(), reinterpret_cast<sockaddr*>(&source), sizeof source);
+  }
+  descriptors.rlim_cur = kServersLimit;
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  Reopen();
+
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server->Port()))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const auto sendOn = [](int client, std::string_view bytes) {
+    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  };
+  for (const int client : clients) {
+    connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    sendOn(client, "GET /bundle HTTP/1.1\r\n");
+  }
+  std::this_thread::sleep_for(500ms);
+  for (const int client : clients) sendOn(client, "Host: x\r\n\r\n");
+
+  std::map<int, int> statuses;
+  const Clock::time_point deadline = Clock::now() + 5s;
+  for (const int client : clients) {
+    const auto left = std::max<std::int64_t>((deadline - Clock::now()) / 1us, 1'000);
+    const timeval patience{.tv_sec = left / 1'000'000, .tv_usec = left % 1'000'000};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string reply(12, '\0');
+    const ssize_t received = recv(client, reply.data(), reply.size(), MSG_WAITALL);
+    ++statuses[received == 12 ? std::stoi(reply.substr(9, 3)) : 0];
+  }
+  for (const int client : clients) close(client);
+  setrlimit(RLIMIT_NOFILE, &original);
+  EXPECT_GT(statuses[200], 0) << ::testing::PrintToString(statuses);
+  EXPECT_GT(statuses[503], 0) << ::testing::PrintToString(statuses);
+  EXPECT_EQ(statuses[200] + statuses[503], kDownloads) << ::testing::PrintToString(statuses);
 }
 
 TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
