@@ -303,19 +303,19 @@ TEST_F(Abuse, DownloadsAreRefusedAsBusyWhenTheirFilesWouldTakeTheLastDescriptors
   // only the server's descriptors press against it: their connections take almost all that it may have, and then all
   // ask for a file at once.
   std::ofstream(folder / "host/bundle") << std::string(1 << 20, 'b');
-  constexpr int kHigh = 8'000;
   constexpr int kDownloads = 620;
-  constexpr rlim_t kServersLimit = 1'024;
+  constexpr int kServersLimit = 1'024;
   rlimit descriptors{};
   getrlimit(RLIMIT_NOFILE, &descriptors);
-  ASSERT_GT(descriptors.rlim_max, rlim_t{kHigh + kDownloads});
   const rlimit original = descriptors;
-  descriptors.rlim_cur = kHigh + kDownloads + 1;
+  descriptors.rlim_cur = std::min<rlim_t>(descriptors.rlim_max, 1 << 16);
+  const int high = static_cast<int>(descriptors.rlim_cur) - kDownloads;
+  ASSERT_GT(high, 2 * kServersLimit) << "the hard limit of descriptors is too low for this test";
   setrlimit(RLIMIT_NOFILE, &descriptors);
   std::vector<int> clients;
   for (int download = 0; download < kDownloads; ++download) {
     const int opened = socket(AF_INET, SOCK_STREAM, 0);
-    clients.push_back(fcntl(opened, F_DUPFD_CLOEXEC, kHigh));
+    clients.push_back(fcntl(opened, F_DUPFD_CLOEXEC, high));
     close(opened);
     // A small window, so that a reply that is not read holds its file.
     const int small = 4096;
@@ -324,7 +324,7 @@ TEST_F(Abuse, DownloadsAreRefusedAsBusyWhenTheirFilesWouldTakeTheLastDescriptors
     inet_pton(AF_INET, download % 2 ? "127.0.0.2" : "127.0.0.3", &source.sin_addr);
     bind(clients.back(), reinterpret_cast<sockaddr*>(&source), sizeof source);
   }
-  descriptors.rlim_cur = kServersLimit;
+  descriptors.rlim_cur = rlim_t{kServersLimit};
   setrlimit(RLIMIT_NOFILE, &descriptors);
   Reopen();
 
