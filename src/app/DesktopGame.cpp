@@ -7,6 +7,7 @@
 #include "app/GameRun.h"
 #include "app/LocalServer.h"
 #include "app/TerminalCommands.h"
+#include "app/desktop/DesktopServices.h"
 #include "app/desktop/DesktopSignIn.h"
 #include "engine/async/Workers.h"
 #include "engine/audio/AudioMixer.h"
@@ -30,17 +31,20 @@ constexpr auto kFrameTime =
 /// After a longer stall the game goes on from where it was, rather than jumping ahead.
 constexpr auto kLongestFrame = 20 * kFrameTime;
 
-/// What the player is told, on the way out, when the data folder cannot serve.
-std::runtime_error WithAdvice(const engine::DataFolderError& error) {
-  return std::runtime_error(std::string(error.what()) + "; name another with --data");
-}
-
-std::unique_ptr<engine::DataFolderLock> TakeDataFolder(const std::filesystem::path& folder) {
-  try {
-    return std::make_unique<engine::DataFolderLock>(folder);
-  } catch (const engine::DataFolderError& error) {
-    throw WithAdvice(error);
+/// The folders, in the data folder, that whole files are written into, and so where a write that a kill cut short may
+/// have left its new file: the preferences, credentials and device id at the top, the GPU's programs, the string table
+/// that a developer exports, and the gallery's albums. Not the local server's nor the bundles', which are written in
+/// other ways, nor any of the player's.
+std::vector<std::filesystem::path> FoldersWrittenWhole(const std::filesystem::path& data) {
+  std::vector<std::filesystem::path> folders = {"", "programs", "LocalizationData"};
+  std::error_code error;
+  for (auto album = std::filesystem::directory_iterator(data / kGalleryFolder, error);
+       !error && album != std::filesystem::directory_iterator(); album.increment(error)) {
+    if (album->is_directory(error) && !album->is_symlink(error)) {
+      folders.push_back(std::filesystem::path(kGalleryFolder) / album->path().filename());
+    }
   }
+  return folders;
 }
 
 void RunFrames(const engine::Window& window, engine::World& world, LocalServer* server) {
@@ -65,11 +69,9 @@ void RunFrames(const engine::Window& window, engine::World& world, LocalServer* 
   }
 }
 
-}  // namespace
-
-void PlayOnDesktop(LaunchOptions options) {
+void Play(LaunchOptions options) {
   // Before anything else touches the folder, so that a second game harms nothing of the first.
-  const std::unique_ptr<engine::DataFolderLock> lock = TakeDataFolder(options.dataFolder);
+  const engine::DataFolderLock lock(options.dataFolder, FoldersWrittenWhole(options.dataFolder));
   // Declared first, so that the game and then the server end before the window goes.
   std::optional<engine::Window> window;
   std::optional<LocalServer> server;
@@ -97,7 +99,18 @@ void PlayOnDesktop(LaunchOptions options) {
   RunFrames(*window, run.World(), server ? &*server : nullptr);
   const std::optional<engine::DataFolderError> failure = engine::Get<engine::DataFolderFailure>().error;
   run.World().Quit();
-  if (failure) throw WithAdvice(*failure);
+  if (failure) throw *failure;
+}
+
+}  // namespace
+
+void PlayOnDesktop(LaunchOptions options) {
+  try {
+    Play(std::move(options));
+  } catch (const engine::DataFolderError& error) {
+    // On the way out: the player can name another.
+    throw std::runtime_error(std::string(error.what()) + "; name another with --data");
+  }
 }
 
 }  // namespace app

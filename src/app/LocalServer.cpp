@@ -9,6 +9,7 @@
 #include "app/LocalServerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolder.h"
 #include "localserver/Listening.h"
 
 namespace app {
@@ -20,6 +21,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder)
                // clients, new players by address and a floor of free disk, is not for it to keep.
                .minFreeDiskBytes = 0,
                .newPlayersAtOnce = 0} {
+  // Here, so that a folder that cannot hold its files ends the start with the data folder's own message.
+  engine::PrepareWritableFolder(dataFolder, _options.dataFolder);
   _options.listening = localserver::ListenOn(_options.host, 0);
   if (_options.listening < 0) throw std::runtime_error("cannot listen on " + _options.host + " for the local server");
   _options.port = localserver::BoundPort(_options.listening);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "Player.h"
 #include "Process.h"
@@ -198,6 +201,55 @@ TEST(DataFolder, APartThatCannotBeWrittenEndsTheGameAsTheWholeDoes) {
   EXPECT_THAT(output, testing::Contains(testing::AllOf(testing::StartsWith("fablewick: " + named),
                                                        testing::EndsWith("; name another with --data"))));
   EXPECT_FALSE(game.Succeeded());
+}
+
+/// What ends the start names the place, why it cannot be written, and what the player can do.
+TEST(DataFolder, WhatEndsTheStartNamesThePlaceAndTheReason) {
+  const ScratchFolder scratch;
+  // The superuser may write to any folder, so for it the folder is made read-only by a mount of its own.
+  const bool isSuperuser = geteuid() == 0;
+  struct Case {
+    std::string what;
+    std::function<void(const fs::path& data)> prepare;
+    std::string place;
+    std::string reason;
+    std::vector<std::string> before;
+  };
+  const std::vector<Case> cases = {
+      {"a file named server", [](const fs::path& data) { Replace(data / "server", "not a folder"); }, "server",
+       "Not a directory"},
+      {"a folder named lock", [](const fs::path& data) { fs::create_directories(data / "lock"); }, "lock",
+       "Is a directory"},
+      {"a read-only folder",
+       [&](const fs::path& data) {
+         if (!isSuperuser) fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "", isSuperuser ? "Read-only file system" : "Permission denied",
+       isSuperuser
+           ? std::vector<std::string>{"unshare", "--mount", "sh", "-c", R"(mount --bind -o ro "$0" "$0" && exec "$@")"}
+           : std::vector<std::string>{}},
+  };
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    const Case& one = cases[index];
+    const fs::path data = scratch.Path() / std::to_string(index);
+    fs::create_directories(data);
+    one.prepare(data);
+    std::vector<std::string> command = one.before;
+    if (!command.empty()) command.push_back(data.string());
+    command.insert(command.end(), {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                   BuiltProgram("fablewick"), "--data", data.string()});
+    Process game(command);
+    const std::vector<std::string> output = game.ReadToEnd();
+    const std::string at = one.place.empty() ? "" : ", at " + (data / one.place).string();
+    EXPECT_THAT(output, testing::Not(testing::IsEmpty())) << one.what;
+    if (!output.empty()) {
+      EXPECT_EQ(output.back(), "fablewick: cannot write to the data folder " + data.string() + at + ": " + one.reason +
+                                   "; name another with --data")
+          << one.what;
+    }
+    EXPECT_FALSE(game.Succeeded()) << one.what;
+    fs::permissions(data, fs::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -152,14 +152,17 @@ TEST_F(RealWindow, ASecondGameOnTheSameDataFolderEndsAndTheFirstPlaysOn) {
     return file;
   };
   const std::map<std::string, Vec2> points = Rehearse();
-  // Left by a write that a kill cut short: the next start clears it.
-  const std::filesystem::path leftover = place("preferences.json.aZ09xQ");
+  // Left by writes that a kill cut short: the next start clears them, and nothing of the player's.
+  const std::vector<std::filesystem::path> leftovers = {place("preferences.json.unfinished-write-aZ09xQ"),
+                                                        place("programs/3f2a.bin.unfinished-write-Q1w2E3")};
+  const std::vector<std::filesystem::path> players = {place("server/server.db.backup"), place("my-notes/diary.backup")};
   Open();
   AwaitLog("The local server is up");
-  EXPECT_FALSE(std::filesystem::exists(leftover));
+  for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  for (const auto& file : players) EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
   // To the second game this may be a write of the first that is under way.
-  const std::filesystem::path writing = place("preferences.json.Zz9Yy8");
+  const std::filesystem::path writing = place("preferences.json.unfinished-write-Zz9Yy8");
   Process second(GameCommand());
   std::string output;
   // Up to its end, or to a window of its own, after which it would play on.

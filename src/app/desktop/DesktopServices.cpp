@@ -30,7 +30,7 @@ class DesktopStore : public engine::IAppStore {
   }
 };
 
-/// Albums are folders under "gallery" in the data folder.
+/// Albums are folders under `kGalleryFolder` in the data folder.
 class DesktopGallery : public engine::IGallery {
   Task<bool> RequestPermission() override { return AnswersWith("gallery", "granted"); }
 
@@ -39,7 +39,7 @@ class DesktopGallery : public engine::IGallery {
     const bool isGranted = co_await RequestPermission();
     const auto picture = engine::ReadFile(file);
     if (!isGranted || !picture || !engine::IsPlainFileName(album) || !engine::IsPlainFileName(name)) co_return {};
-    const auto copy = engine::Get<engine::AppInfo>().RequireDataFolder() / "gallery" / album / name;
+    const auto copy = engine::Get<engine::AppInfo>().RequireDataFolder() / kGalleryFolder / album / name;
     engine::WriteFileAtomically(copy, *picture);
     co_return copy;
   }

@@ -2,6 +2,9 @@
 
 namespace app {
 
+/// The folder of the data folder that holds the gallery's albums, one folder each.
+inline constexpr const char* kGalleryFolder = "gallery";
+
 /// Whether a run may use the user's sound device, clipboard and browser. A playtest may not.
 enum class DesktopAccess { Real, Simulated };
 

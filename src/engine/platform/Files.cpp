@@ -14,19 +14,25 @@ namespace engine {
 namespace {
 
 constexpr mode_t kReadableByAll = 0644;
+/// Stands between the name of the file that a write replaces and the letters that make its new file's name unique, so
+/// that the new file has a name that no other program, and no player, gives a file.
+constexpr std::string_view kUnfinishedMarker = ".unfinished-write-";
 /// What `mkostemp` replaces with letters and digits.
-constexpr std::string_view kUnfinishedSuffix = ".XXXXXX";
+constexpr std::string_view kUniqueLetters = "XXXXXX";
 
 bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-/// "NAME.XXXXXX", made by `mkostemp` for the owner alone and not yet renamed.
+/// "NAME.unfinished-write-XXXXXX", a regular file of this user's: the new file of a write, not yet renamed. Its rights
+/// say nothing, as a cache file is made readable by all before it is renamed.
 bool IsUnfinishedWrite(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
-  const std::size_t dot = name.size() - std::min(name.size(), kUnfinishedSuffix.size());
-  if (dot == 0 || name[dot] != '.' || !std::all_of(name.begin() + dot + 1, name.end(), IsLetterOrDigit)) return false;
+  if (name.size() <= kUnfinishedMarker.size() + kUniqueLetters.size()) return false;
+  const std::string_view letters = std::string_view(name).substr(name.size() - kUniqueLetters.size());
+  const std::string_view marker = std::string_view(name).substr(
+      name.size() - kUniqueLetters.size() - kUnfinishedMarker.size(), kUnfinishedMarker.size());
+  if (marker != kUnfinishedMarker || !std::ranges::all_of(letters, IsLetterOrDigit)) return false;
   struct stat status{};
-  return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+  return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -51,7 +57,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string unfinished = path.string() + std::string(kUnfinishedSuffix);
+  std::string unfinished = path.string() + std::string(kUnfinishedMarker) + std::string(kUniqueLetters);
   const int file = mkostemp(unfinished.data(), O_CLOEXEC);  // Creates it for the owner only.
   if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
 
@@ -67,9 +73,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
   std::error_code error;
-  for (auto entry = std::filesystem::recursive_directory_iterator(
-           folder, std::filesystem::directory_options::skip_permission_denied, error);
-       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+  for (auto entry = std::filesystem::directory_iterator(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     if (!IsUnfinishedWrite(entry->path())) continue;
     std::error_code ignored;
     if (std::filesystem::remove(entry->path(), ignored)) {

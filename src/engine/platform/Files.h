@@ -19,9 +19,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws `std::system_error`.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use = FileUse::Private);
 
-/// Removes the new files that writes cut short by a kill left behind in `folder` and below, and nothing else: only a
-/// file that `WriteFileAtomically` makes, by its name and by its being the owner's alone. Call it only when no write
-/// can be under way there.
+/// Removes the new files that writes cut short by a kill left behind in `folder`, not below it, and nothing else: only
+/// files named as `WriteFileAtomically` names its new file, which no one else does. Call it only when no write can be
+/// under way there.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 /// Renames a damaged file to "<name>.damaged", so that it is neither used nor overwritten, and logs why.

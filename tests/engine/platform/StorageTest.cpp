@@ -1,6 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 #include "engine/base/Strings.h"
 #include "engine/platform/AppInfo.h"
@@ -15,6 +23,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -148,34 +157,122 @@ TEST_F(StorageTest, TheDeviceIdSurvivesWhatOtherFilesSurvive) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
 }
 
-TEST_F(StorageTest, TakingTheDataFolderClearsWhatCutShortWritesLeftOnly) {
+/// What a write that a kill cut short leaves behind: made by the writer itself, in a child that the kernel kills once
+/// it has written a little of the file.
+std::filesystem::path LeftoverOfAKilledWrite(const std::filesystem::path& file) {
+  const std::string bytes(1 << 20, 'x');
+  std::filesystem::create_directories(file.parent_path());
+  const auto entries = [&] {
+    std::set<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) found.insert(entry.path());
+    return found;
+  };
+  const std::set<std::filesystem::path> before = entries();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr rlimit kSmall{.rlim_cur = 4096, .rlim_max = 4096};  // A write past it gets SIGXFSZ, which kills.
+    prctl(PR_SET_DUMPABLE, 0);
+    setrlimit(RLIMIT_FSIZE, &kSmall);
+    WriteFileAtomically(file, bytes);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed: " << status;
+  std::vector<std::filesystem::path> made;
+  std::ranges::set_difference(entries(), before, std::back_inserter(made));
+  EXPECT_EQ(made.size(), 1u) << "the killed write left no new file beside " << file;
+  return made.empty() ? std::filesystem::path() : made.front();
+}
+
+template <int kError>
+int FailingLock(int /*file*/, int /*operation*/) {
+  errno = kError;
+  return -1;
+}
+
+TEST_F(StorageTest, TakingTheDataFolderClearsWhatCutShortWritesLeftAndNothingElse) {
   using enum std::filesystem::perms;
-  const auto place = [&](const std::string& name, std::filesystem::perms access = owner_read | owner_write) {
-    const std::filesystem::path file = path / name;
+  constexpr auto kOwnerOnly = owner_read | owner_write;  // As every file of the player's is under umask 077.
+  struct Case {
+    const char* name;
+    std::filesystem::perms access;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"preferences.json.unfinished-write-aZ09xQ", kOwnerOnly, true},
+      // A cache file is made readable by all just before it is renamed.
+      {"programs/3f2a.bin.unfinished-write-Q1w2E3", kOwnerOnly | group_read | others_read, true},
+      {"gallery/Album/night.png.unfinished-write-000000", kOwnerOnly, true},
+      // The player's own, in the data folder and beside the game's files.
+      {"my-notes/diary.backup", kOwnerOnly, false},
+      {"recipes.sqlite", kOwnerOnly, false},
+      {"my-notes/app.config", kOwnerOnly, false},
+      {"server/server.db.backup", kOwnerOnly, false},
+      {"holiday.backup", kOwnerOnly | group_read | others_read, false},
+      // Named as the writer names them, but where the game writes no whole files.
+      {"my-notes/diary.unfinished-write-aZ09xQ", kOwnerOnly, false},
+      {"server/server.db.unfinished-write-aZ09xQ", kOwnerOnly, false},
+      {"bundles/.downloads/5e1f.unfinished-write-aZ09xQ", kOwnerOnly, false},
+      // As older games named them: they may stay.
+      {"preferences.json.aZ09xQ", kOwnerOnly, false},
+      {"programs/3f2a.bin.Q1w2E3", kOwnerOnly, false},
+      // Near misses.
+      {".unfinished-write-aZ09xQ", kOwnerOnly, false},
+      {"credentials.unfinished-write-aZ09x", kOwnerOnly, false},
+      {"credentials.unfinished-write-aZ-9xQ", kOwnerOnly, false},
+      {"credentials.unfinished-write-aZ09xQ.old", kOwnerOnly, false},
+      {"credentials.unfinishedwrite-aZ09xQ", kOwnerOnly, false},
+      {"album.unfinished-write-abcdef/inside.txt", kOwnerOnly, false},
+  };
+  for (const Case& one : cases) {
+    const std::filesystem::path file = path / one.name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "half";
-    std::filesystem::permissions(file, access);
-    return file;
-  };
-  const std::vector<std::filesystem::path> leftovers = {place("preferences.json.aZ09xQ"),
-                                                        place("programs/3f2a.bin.Q1w2E3")};
-  const std::vector<std::filesystem::path> others = {
-      place("holiday.backup", owner_read | owner_write | group_read | others_read),  // The player's own.
-      place("credentials.a-b_cd"), place("credentials.abc12"), place(".aZ09xQ"), place("x.abcdef/inside.txt")};
+    std::filesystem::permissions(file, one.access);
+  }
+  const std::filesystem::path killed = LeftoverOfAKilledWrite(path / "credentials");
+  const std::vector<std::filesystem::path> written = {"", "programs", "gallery/Album"};
 
   {
-    const DataFolderLock lock(path);
-    for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
-    for (const auto& file : others) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    const DataFolderLock lock(path, written);
+    for (const Case& one : cases) EXPECT_EQ(std::filesystem::exists(path / one.name), !one.goes) << one.name;
+    EXPECT_FALSE(std::filesystem::exists(killed)) << killed;
 
     // A second game is turned away, and the write that the first may have under way stays.
-    const std::filesystem::path writing = place("device-id.Zz9Yy8");
-    EXPECT_THAT([&] { DataFolderLock second(path); },
+    const std::filesystem::path writing = LeftoverOfAKilledWrite(path / "device-id");
+    EXPECT_THAT([&] { DataFolderLock second(path, written); },
                 testing::ThrowsMessage<DataFolderError>(HasSubstr("another game is running with the data folder")));
     EXPECT_TRUE(std::filesystem::exists(writing));
   }
-  const DataFolderLock afterTheFirst(path);
-  EXPECT_FALSE(std::filesystem::exists(path / "device-id.Zz9Yy8"));
+  const DataFolderLock afterTheFirst(path, written);
+  for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("device-id")) << entry;
+  }
+}
+
+/// As on a network mount without its lock service: the game plays, and leaves what another game may be writing.
+TEST_F(StorageTest, AFolderThatCannotBeLockedIsPlayedInWithAWarning) {
+  std::vector<std::string> warnings;
+  const LogListener listener([&](LogLevel level, const std::string& message) {
+    if (level == LogLevel::Warning) warnings.push_back(message);
+  });
+  const std::filesystem::path leftover = LeftoverOfAKilledWrite(path / "preferences.json");
+  const std::pair<DataFolderLock::LockCall, const char*> failures[] = {
+      {FailingLock<ENOLCK>, "No locks available"},
+      {FailingLock<EOPNOTSUPP>, "Operation not supported"},
+      {FailingLock<ENOSYS>, "Function not implemented"},
+  };
+  for (const auto& [lockCall, reason] : failures) {
+    const DataFolderLock lock(path, {""}, lockCall);
+    EXPECT_TRUE(std::filesystem::exists(leftover)) << reason;
+    EXPECT_THAT(std::exchange(warnings, {}),
+                ElementsAre(AllOf(HasSubstr("cannot be locked"), HasSubstr(path.string()), HasSubstr(reason))));
+  }
+  // Only a lock that another holds turns the game away.
+  EXPECT_THAT([&] { DataFolderLock(path, {""}, FailingLock<EWOULDBLOCK>); },
+              testing::ThrowsMessage<DataFolderError>(HasSubstr("another game is running with the data folder")));
+  EXPECT_TRUE(std::filesystem::exists(leftover));
 }
 
 TEST(LinkTest, OnlyWebAndMailLinksAreOpened) {
