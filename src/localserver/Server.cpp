@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <ctime>
@@ -142,7 +143,7 @@ class LogCopier {
       for (int round = 0; round < kCatchUpRounds; ++round) {
         if (_database.CopyLog().uncopiedBytes == 0) return;
       }
-      const WriteTurn::Pass pass(_turn, "", false);
+      const WriteTurn::Pass pass(_turn, {});
       _database.RestartLog();
     } catch (const std::exception& error) {
       // A copy that could not finish is done again after the next write; until then the log holds the writes.
@@ -192,6 +193,20 @@ std::size_t BytesOf(const Request& request) {
   std::size_t bytes = request.body.size();
   for (const auto& [name, value] : request.fields) bytes += name.size() + value.size();
   return bytes;
+}
+
+/// The fields in which the scripts' families name the player whose data a write changes.
+constexpr std::array<std::string_view, 3> kPlayerFields = {"playerId", "id", "UserId"};
+
+WriteTurn::Writer WriterOf(const Request& request) {
+  WriteTurn::Writer writer{.address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody};
+  for (const std::string_view field : kPlayerFields) {
+    const auto found = request.fields.find(std::string(field));
+    if (found == request.fields.end()) continue;
+    if (const std::optional<int> id = ParseInt(found->second)) writer.player = std::to_string(*id);
+    break;
+  }
+  return writer;
 }
 
 }  // namespace
@@ -251,10 +266,12 @@ class Server::Parts {
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
     diskFloor.RequireRoom();
+    // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
+    WriteTurn::Place place(writeTurn, WriterOf(request));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
     Reply reply = [&] {
-      const WriteTurn::Pass pass(writeTurn, request.address, BytesOf(request) > ScriptFamily::kSmallBody);
+      const WriteTurn::Pass pass(place);
       Transaction transaction(database);
       Call call{request, database, random, options, options.clock(), prepared};
       Reply written = script->script(call);
@@ -303,7 +320,7 @@ std::string Server::VouchForSignIn(const std::string& email, const std::string& 
 }
 
 std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
-  const WriteTurn::Pass pass(_parts->writeTurn, "", false);
+  const WriteTurn::Pass pass(_parts->writeTurn, {});
   std::vector<std::vector<std::string>> rows;
   for (const Row& row : _parts->database.Query(statement, {values.begin(), values.end()})) {
     std::vector<std::string>& texts = rows.emplace_back();
