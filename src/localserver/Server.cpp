@@ -265,7 +265,7 @@ class Server::Parts {
     const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
-    diskFloor.RequireRoom();
+    if (!script->letsPlayerIn) diskFloor.RequireRoom();
     // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
     WriteTurn::Place place(writeTurn, WriterOf(request));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
@@ -273,7 +273,7 @@ class Server::Parts {
     Reply reply = [&] {
       const WriteTurn::Pass pass(place);
       Transaction transaction(database);
-      Call call{request, database, random, options, options.clock(), prepared};
+      Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); }};
       Reply written = script->script(call);
       transaction.Commit();
       return written;

@@ -5,10 +5,14 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "localserver/Server.h"
 
 namespace {
+
+/// `--min-free-disk` counts MiB, and the server bytes: more would not fit.
+constexpr std::uint64_t kMostFreeDiskMb = std::numeric_limits<std::uint64_t>::max() >> 20;
 
 std::filesystem::path BuiltContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/host";
@@ -68,8 +72,9 @@ int main(int argc, char** argv) {
   std::uint64_t minFreeDiskMb = options.minFreeDiskBytes >> 20;
   command
       .add_option("--min-free-disk", minFreeDiskMb,
-                  "MiB that the data folder's disk keeps free: below, writes are refused")
-      ->capture_default_str();
+                  "MiB that the data folder's disk keeps free: below, writes that make the data grow are refused")
+      ->capture_default_str()
+      ->check(CLI::Range(std::uint64_t{0}, kMostFreeDiskMb));
   std::filesystem::path credentialsFile;
   auto* credentials =
       command
