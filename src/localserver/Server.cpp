@@ -25,7 +25,6 @@ namespace localserver {
 namespace {
 
 Options WithDefaults(Options options) {
-  if (options.seedFolder.empty()) options.seedFolder = (options.contentFolder / "../server").lexically_normal();
   if (!options.clock) options.clock = [] { return std::time(nullptr); };
   if (options.signInKey.empty()) options.signInKey = NewToken();
   return options;
@@ -223,7 +222,7 @@ class Server::Parts {
         random(options.randomSeed) {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
-    SeedDatabase(database, options.seedFolder);
+    SeedDatabase(database, options.SeedFolder());
     transaction.Commit();
   }
 

@@ -30,6 +30,27 @@ function start(...args) {
 
 const data = ['--data', join(folder, 'data'), '--port', '0'];
 
+test('the help gives the default folders', async () => {
+  const {stdout} = await start('--help');
+  assert.match(stdout, /--content.*content\/host/s);
+  assert.match(stdout, /--seed[^\n]*default: the folder server beside the --content folder/);
+});
+
+test('a missing folder of first rows is named with the option that sets it', async () => {
+  const byDefault = await start(...data, '--content', content);
+  assert.equal(byDefault.served, false);
+  assert.notEqual(byDefault.code, 0);
+  assert.match(byDefault.stderr, /--seed/);
+  assert.ok(byDefault.stderr.includes(join(folder, 'server')), byDefault.stderr);
+  assert.doesNotMatch(byDefault.stderr, /filesystem error/);
+
+  const given = await start(...data, '--content', content, '--seed', join(folder, 'missing'));
+  assert.equal(given.served, false);
+  assert.match(given.stderr, /--seed/);
+
+  assert.equal((await start(...data, '--content', content, '--seed', 'content/_server')).served, true);
+});
+
 test('a floor of free disk that does not fit in bytes is refused at the start', async () => {
   for (const [mib, serves] of [['17592186044415', true], ['17592186044416', false], ['18446744073709551615', false],
                                ['-1', false]]) {

@@ -65,8 +65,11 @@ int main(int argc, char** argv) {
   command.add_option("--data", options.dataFolder, "Folder of the database and the outbox")->required();
   command.add_option("--port", options.port, "0 takes a free port")->check(CLI::Range(0, 65535));
   command.add_option("--host", options.host, "Address to listen on")->capture_default_str();
-  command.add_option("--content", options.contentFolder, "Folder of the hosted files");
-  command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
+  command.add_option("--content", options.contentFolder, "Folder of the hosted files")->capture_default_str();
+  command
+      .add_option("--seed", options.seedFolder,
+                  "Folder of the operator's first rows [default: the folder server beside the --content folder]")
+      ->check(CLI::ExistingDirectory);
   command.add_option("--proxy", options.proxy,
                      "Address of a proxy in front, whose X-Forwarded-For names the client that limits count by");
   std::uint64_t minFreeDiskMb = options.minFreeDiskBytes >> 20;
@@ -86,6 +89,11 @@ int main(int argc, char** argv) {
       ->excludes(credentials);
   CLI11_PARSE(command, argc, argv);
   options.minFreeDiskBytes = minFreeDiskMb << 20;
+  if (!std::filesystem::is_directory(options.SeedFolder())) {
+    std::cerr << "fablewick-server: the operator's first rows are not in " << options.SeedFolder()
+              << ", the folder server beside the --content folder: name their folder with --seed\n";
+    return 1;
+  }
 
   KeepLargeAllocationsReturnable();
   RaiseDescriptorLimit();
