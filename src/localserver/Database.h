@@ -136,7 +136,7 @@ class WriteTurn {
    private:
     friend class Pass;
     WriteTurn& _turn;
-    std::uint64_t _ticket;
+    std::uint64_t _ticket = 0;
     bool _isUsed = false;
   };
 
