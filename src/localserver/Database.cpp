@@ -190,23 +190,37 @@ std::uint64_t WriteTurn::Line::Next() {
   return ticket;
 }
 
-WriteTurn::Pass::Pass(WriteTurn& turn, const std::string& address, bool isLarge) : _turn(turn) {
-  std::unique_lock lock(_turn._mutex);
-  const std::uint64_t ticket = _turn._nextTicket++;
-  (isLarge ? _turn._large : _turn._small).Add(address, ticket);
-  ++_turn._waiting;
-  if (_turn._holder == 0) _turn.LetNextIn();
-  _turn._turnChanged.wait(lock, [&] { return _turn._holder == ticket; });
+WriteTurn::Place::Place(WriteTurn& turn, Writer writer) : _turn(turn) {
+  const std::scoped_lock lock(_turn._mutex);
+  _ticket = _turn._nextTicket++;
+  if (!writer.player.empty()) _turn._byPlayer[writer.player].push_back(_ticket);
+  _turn._placed.emplace(_ticket, Placed{.writer = std::move(writer)});
+}
+
+WriteTurn::Place::~Place() {
+  if (!_isUsed) _turn.Leave(_ticket);
+}
+
+WriteTurn::Pass::Pass(Place& place) : _place(place) {
+  _place._isUsed = true;
+  _place._turn.Wait(_place._ticket);
+}
+
+WriteTurn::Pass::Pass(WriteTurn& turn, Writer writer)
+    : _ownPlace(std::in_place, turn, std::move(writer)), _place(*_ownPlace) {
+  _place._isUsed = true;
+  _place._turn.Wait(_place._ticket);
 }
 
 WriteTurn::Pass::~Pass() {
+  WriteTurn& turn = _place._turn;
   {
-    const std::scoped_lock lock(_turn._mutex);
-    _turn._holder = 0;
-    _turn._isHolderLarge = false;
-    _turn.LetNextIn();
+    const std::scoped_lock lock(turn._mutex);
+    turn._holder = 0;
+    turn._isHolderLarge = false;
+    turn.LetNextIn();
   }
-  _turn._turnChanged.notify_all();
+  turn._turnChanged.notify_all();
 }
 
 WriteTurn::LargeHeld::LargeHeld(WriteTurn& turn) : _turn(turn) {
@@ -229,6 +243,46 @@ std::size_t WriteTurn::Waiting() const {
   return _waiting;
 }
 
+void WriteTurn::Wait(std::uint64_t ticket) {
+  std::unique_lock lock(_mutex);
+  _placed.at(ticket).isWaiting = true;
+  ++_waiting;
+  LineUpIfDue(ticket);
+  if (_holder == 0) {
+    LetNextIn();
+    if (_holder != ticket) _turnChanged.notify_all();
+  }
+  _turnChanged.wait(lock, [&] { return _holder == ticket; });
+}
+
+void WriteTurn::Leave(std::uint64_t ticket) {
+  {
+    const std::scoped_lock lock(_mutex);
+    const auto placed = _placed.find(ticket);
+    const std::string player = std::move(placed->second.writer.player);
+    _placed.erase(placed);
+    if (const auto places = _byPlayer.find(player); places != _byPlayer.end()) {
+      const bool wasFirst = places->second.front() == ticket;
+      std::erase(places->second, ticket);
+      if (places->second.empty()) {
+        _byPlayer.erase(places);
+      } else if (wasFirst) {
+        LineUpIfDue(places->second.front());
+      }
+    }
+    if (_holder == 0) LetNextIn();
+  }
+  _turnChanged.notify_all();
+}
+
+void WriteTurn::LineUpIfDue(std::uint64_t ticket) {
+  const Placed& placed = _placed.at(ticket);
+  if (!placed.isWaiting) return;
+  const std::string& player = placed.writer.player;
+  if (!player.empty() && _byPlayer.at(player).front() != ticket) return;
+  (placed.writer.isLarge ? _large : _small).Add(placed.writer.address, ticket);
+}
+
 void WriteTurn::LetNextIn() {
   const bool mayLarge = !_large.IsEmpty() && !_isLargeHeld;
   if (_small.IsEmpty() && !mayLarge) return;
@@ -237,6 +291,19 @@ void WriteTurn::LetNextIn() {
   _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
   _holder = isLargeDue ? _large.Next() : _small.Next();
   _isHolderLarge = isLargeDue;
+
+  // The holder was the first of its player's writes; the next one may line up behind it.
+  const auto placed = _placed.find(_holder);
+  const std::string player = std::move(placed->second.writer.player);
+  _placed.erase(placed);
+  const auto places = _byPlayer.find(player);
+  if (places == _byPlayer.end()) return;
+  places->second.pop_front();
+  if (places->second.empty()) {
+    _byPlayer.erase(places);
+  } else {
+    LineUpIfDue(places->second.front());
+  }
 }
 
 }  // namespace localserver

@@ -111,18 +111,48 @@ class Transaction {
 /// Lets writers at the database one at a time. Small writes go first, and large ones take turns by address, so that
 /// one client's run of large writes delays another's small write by one large write at most, and another's large
 /// write by one of each address. A large write goes ahead of small ones once enough of them have passed it.
+/// All of that holds between the writes of different players only: one player's writes, from whichever device and
+/// address, go one after another in the order in which they took their places, since the last of them must stand.
 class WriteTurn {
  public:
+  struct Writer {
+    std::string address;
+    /// The player whose data the write changes, as its request names it; empty for none.
+    std::string player;
+    bool isLarge = false;
+  };
+  class Pass;
+
+  /// A writer's place among its player's writes, taken as soon as its request has been read, so that a write that
+  /// takes long to prepare keeps its place before the player's later ones. It waits for nothing; the writer waits for
+  /// its turn with a `Pass`. A place that never gets one is given up when it goes.
+  class Place {
+   public:
+    Place(WriteTurn& turn, Writer writer);
+    ~Place();
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+   private:
+    friend class Pass;
+    WriteTurn& _turn;
+    std::uint64_t _ticket = 0;
+    bool _isUsed = false;
+  };
+
   /// Waits for the turn, and holds it while it lives.
   class Pass {
    public:
-    Pass(WriteTurn& turn, const std::string& address, bool isLarge);
+    explicit Pass(Place& place);
+    /// Takes a place and waits at once.
+    Pass(WriteTurn& turn, Writer writer);
     ~Pass();
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;
 
    private:
-    WriteTurn& _turn;
+    std::optional<Place> _ownPlace;
+    Place& _place;
   };
 
   /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
@@ -141,7 +171,7 @@ class WriteTurn {
   std::size_t Waiting() const;
 
  private:
-  /// Writers of one size, by address, and the order in which the addresses take turns.
+  /// Writers of one size that may go next, by address, and the order in which the addresses take turns.
   struct Line {
     std::map<std::string, std::deque<std::uint64_t>> byAddress;
     std::deque<std::string> order;
@@ -150,11 +180,23 @@ class WriteTurn {
     void Add(const std::string& address, std::uint64_t ticket);
     std::uint64_t Next();
   };
+  struct Placed {
+    Writer writer;
+    bool isWaiting = false;
+  };
 
+  void Wait(std::uint64_t ticket);
+  void Leave(std::uint64_t ticket);
+  /// Puts the writer in its line once it waits and no earlier write of its player is still to go.
+  void LineUpIfDue(std::uint64_t ticket);
   void LetNextIn();
 
   mutable std::mutex _mutex;
   std::condition_variable _turnChanged;
+  /// Writers that have a place and have not yet had their turn.
+  std::map<std::uint64_t, Placed> _placed;
+  /// The places of each player's writes, in order; the first one may go once it waits.
+  std::map<std::string, std::deque<std::uint64_t>, std::less<>> _byPlayer;
   Line _small;
   Line _large;
   std::size_t _waiting = 0;

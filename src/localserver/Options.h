@@ -13,7 +13,7 @@ struct Options {
   std::filesystem::path dataFolder;
   /// The files served by GET.
   std::filesystem::path contentFolder;
-  /// The operator's first rows. When empty, the folder "server" beside the content folder.
+  /// The operator's first rows. When empty, the folder "server" beside the content folder: see `SeedFolder`.
   std::filesystem::path seedFolder;
   std::string host = "127.0.0.1";
   /// 0 takes a free port.
@@ -40,6 +40,11 @@ struct Options {
   /// The new players (registrations of devices not seen before) that one client may make at once; it may make one
   /// more each 20 minutes. 0 lets it make as many as it asks for.
   int newPlayersAtOnce = 3;
+
+  /// The folder of the operator's first rows that the server reads.
+  std::filesystem::path SeedFolder() const {
+    return seedFolder.empty() ? (contentFolder / "../server").lexically_normal() : seedFolder;
+  }
 };
 
 }  // namespace localserver

@@ -53,6 +53,10 @@ std::optional<std::string> Call::OptionalText(const std::string& field) const {
   return Text(field);
 }
 
+void Call::RequireRoom() const {
+  if (requireRoom) requireRoom();
+}
+
 std::string Call::Setting(const std::string& name) const { return SettingRow(db, name).Text("value"); }
 
 int Call::IntSetting(const std::string& name) const { return SettingRow(db, name).Int("value"); }
@@ -71,6 +75,10 @@ int Call::Today() const {
 
 ScriptFamily::Entry ScriptFamily::Reading(std::string path, Script script) {
   return {.path = std::move(path), .script = std::move(script), .readsOnly = true};
+}
+
+ScriptFamily::Entry ScriptFamily::LettingIn(std::string path, Script script) {
+  return {.path = std::move(path), .script = std::move(script), .letsPlayerIn = true};
 }
 
 ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts)

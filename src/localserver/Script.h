@@ -28,6 +28,8 @@ struct Call {
   std::int64_t now;
   /// What the script's `prepare` made of the request, or nothing.
   const std::any& prepared;
+  /// Refuses the request while the disk is short of its floor. Empty where there is nothing to refuse.
+  std::function<void()> requireRoom = {};
 
   /// These fail the request when the field is missing or malformed.
   const std::string& Text(const std::string& field) const;
@@ -37,6 +39,10 @@ struct Call {
   /// From the operator's `settings` table.
   std::string Setting(const std::string& name) const;
   int IntSetting(const std::string& name) const;
+
+  /// For a script that the disk's floor lets through, before it makes the data grow: refuses the request, as the
+  /// floor refuses other writes, while the disk is short of room.
+  void RequireRoom() const;
 
   /// The server's wall clock, which is UTC+3.
   std::chrono::local_seconds LocalTime() const;
@@ -68,9 +74,14 @@ class ScriptFamily {
     Prepare prepare;
     /// Runs beside writes and other reads, on a connection that cannot write, and goes on when the disk is low.
     bool readsOnly = false;
+    /// Lets a known player in, writing no more than its tokens, and so goes on when the disk is low; where it would
+    /// make the data grow, as with a new player, it calls `Call::RequireRoom` first.
+    bool letsPlayerIn = false;
   };
   /// The entry of a script that only reads.
   static Entry Reading(std::string path, Script script);
+  /// The entry of a script that lets a known player in.
+  static Entry LettingIn(std::string path, Script script);
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
 

@@ -44,7 +44,13 @@ void SeedFromFile(Database& database, const std::filesystem::path& file) {
 }  // namespace
 
 void SeedDatabase(Database& database, const std::filesystem::path& folder) {
-  const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+  std::error_code unreadable;
+  const std::filesystem::directory_iterator listing(folder, unreadable);
+  if (unreadable) {
+    throw std::runtime_error(
+        fmt::format("cannot read the folder of the first rows {}: {}", folder.string(), unreadable.message()));
+  }
+  const std::set<std::filesystem::path> files(listing, {});
   for (const auto& file : files) {
     if (file.extension() == ".yaml") SeedFromFile(database, file);
   }

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <ctime>
@@ -24,7 +25,6 @@ namespace localserver {
 namespace {
 
 Options WithDefaults(Options options) {
-  if (options.seedFolder.empty()) options.seedFolder = (options.contentFolder / "../server").lexically_normal();
   if (!options.clock) options.clock = [] { return std::time(nullptr); };
   if (options.signInKey.empty()) options.signInKey = NewToken();
   return options;
@@ -142,7 +142,7 @@ class LogCopier {
       for (int round = 0; round < kCatchUpRounds; ++round) {
         if (_database.CopyLog().uncopiedBytes == 0) return;
       }
-      const WriteTurn::Pass pass(_turn, "", false);
+      const WriteTurn::Pass pass(_turn, {});
       _database.RestartLog();
     } catch (const std::exception& error) {
       // A copy that could not finish is done again after the next write; until then the log holds the writes.
@@ -194,6 +194,20 @@ std::size_t BytesOf(const Request& request) {
   return bytes;
 }
 
+/// The fields in which the scripts' families name the player whose data a write changes.
+constexpr std::array<std::string_view, 3> kPlayerFields = {"playerId", "id", "UserId"};
+
+WriteTurn::Writer WriterOf(const Request& request) {
+  WriteTurn::Writer writer{.address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody};
+  for (const std::string_view field : kPlayerFields) {
+    const auto found = request.fields.find(std::string(field));
+    if (found == request.fields.end()) continue;
+    if (const std::optional<int> id = ParseInt(found->second)) writer.player = std::to_string(*id);
+    break;
+  }
+  return writer;
+}
+
 }  // namespace
 
 class Server::Parts {
@@ -208,7 +222,7 @@ class Server::Parts {
         random(options.randomSeed) {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
-    SeedDatabase(database, options.seedFolder);
+    SeedDatabase(database, options.SeedFolder());
     transaction.Commit();
   }
 
@@ -256,13 +270,15 @@ class Server::Parts {
     const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
-    diskFloor.RequireRoom();
+    if (!script->letsPlayerIn) diskFloor.RequireRoom();
+    // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
+    WriteTurn::Place place(writeTurn, WriterOf(request));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
     Reply reply = [&] {
-      const WriteTurn::Pass pass(writeTurn, request.address, BytesOf(request) > ScriptFamily::kSmallBody);
+      const WriteTurn::Pass pass(place);
       Transaction transaction(database);
-      Call call{request, database, random, options, options.clock(), prepared};
+      Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); }};
       Reply written = script->script(call);
       transaction.Commit();
       return written;
@@ -309,7 +325,7 @@ std::string Server::VouchForSignIn(const std::string& email, const std::string& 
 }
 
 std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
-  const WriteTurn::Pass pass(_parts->writeTurn, "", false);
+  const WriteTurn::Pass pass(_parts->writeTurn, {});
   std::vector<std::vector<std::string>> rows;
   for (const Row& row : _parts->database.Query(statement, {values.begin(), values.end()})) {
     std::vector<std::string>& texts = rows.emplace_back();

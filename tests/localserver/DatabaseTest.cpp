@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -13,6 +14,7 @@ struct Writer {
   std::string name;
   std::string address;
   bool isLarge = false;
+  std::string player;
 };
 
 /// Lets the writers queue up one after another while the turn is held, then gives it up, and tells the order in
@@ -22,10 +24,10 @@ std::vector<std::string> OrderOfTurns(const std::vector<Writer>& writers) {
   std::vector<std::string> order;
   std::vector<std::jthread> threads;
   {
-    const WriteTurn::Pass held(turn, "holder", true);
+    const WriteTurn::Pass held(turn, {.address = "holder", .isLarge = true});
     for (const Writer& writer : writers) {
       threads.emplace_back([&turn, &order, writer] {
-        const WriteTurn::Pass pass(turn, writer.address, writer.isLarge);
+        const WriteTurn::Pass pass(turn, {writer.address, writer.player, writer.isLarge});
         order.push_back(writer.name);
       });
       while (turn.Waiting() < threads.size()) std::this_thread::yield();
@@ -49,6 +51,54 @@ TEST(WriteTurn, SmallWritesGoFirstAndLargeOnesTakeTurnsByAddress) {
             (std::vector<std::string>{"a1", "b1", "a2", "a3"}));
 }
 
+TEST(WriteTurn, OnePlayersWritesKeepTheirOrderFromAnyAddress) {
+  // Player 1 writes from the addresses a and d, player 2 from b, player 3 from c. Small before large and turns by
+  // address hold between players; each player's writes go in the order in which they came.
+  EXPECT_EQ(OrderOfTurns({{"1 large", "a", true, "1"},
+                          {"2 large", "b", true, "2"},
+                          {"1 small", "a", false, "1"},
+                          {"3 small", "c", false, "3"},
+                          {"1 small from d", "d", false, "1"},
+                          {"1 large from d", "d", true, "1"},
+                          {"2 small", "b", false, "2"}}),
+            (std::vector<std::string>{"3 small", "1 large", "1 small", "1 small from d", "2 large", "2 small",
+                                      "1 large from d"}));
+}
+
+TEST(WriteTurn, APlaceTakenBeforeThePreparationKeepsThePlayersLaterWritesBehindIt) {
+  for (const bool isGivenUp : {false, true}) {
+    WriteTurn turn;
+    std::mutex orderMutex;
+    std::vector<std::string> order;
+    const auto write = [&](const char* name) {
+      const std::scoped_lock lock(orderMutex);
+      order.push_back(name);
+    };
+    std::atomic<bool> hasLaterGone = false;
+    std::optional<WriteTurn::Place> earlier(std::in_place, turn, WriteTurn::Writer{"a", "1", true});
+    std::jthread later([&] {
+      const WriteTurn::Pass pass(turn, {"b", "1", false});
+      write("later");
+      hasLaterGone = true;
+    });
+    // The turn is free, and still the later write waits while the earlier one prepares; another player's goes on.
+    while (turn.Waiting() == 0 && !hasLaterGone) std::this_thread::yield();
+    {
+      const WriteTurn::Pass other(turn, {"c", "2", false});
+      write("other");
+    }
+    if (isGivenUp) {
+      earlier.reset();
+    } else {
+      const WriteTurn::Pass pass(*earlier);
+      write("earlier");
+    }
+    later.join();
+    EXPECT_EQ(order, (isGivenUp ? std::vector<std::string>{"other", "later"}
+                                : std::vector<std::string>{"other", "earlier", "later"}));
+  }
+}
+
 TEST(WriteTurn, ALargeWriteWaitsForNoMoreThanSixteenSmallOnes) {
   std::vector<Writer> writers = {{"large", "a", true}};
   for (int small = 0; small < 20; ++small) writers.push_back({std::to_string(small), std::to_string(small)});
@@ -61,12 +111,12 @@ TEST(WriteTurn, WhileLargeWritesAreHeldSmallOnesGoOn) {
   std::atomic<int> written = 0;
   std::optional<WriteTurn::LargeHeld> held(turn);
   std::jthread large([&] {
-    const WriteTurn::Pass pass(turn, "a", true);
+    const WriteTurn::Pass pass(turn, {.address = "a", .isLarge = true});
     written += 10;
   });
   while (turn.Waiting() == 0) std::this_thread::yield();
   {
-    const WriteTurn::Pass small(turn, "b", false);
+    const WriteTurn::Pass small(turn, {.address = "b"});
     ++written;
   }
   EXPECT_EQ(written, 1);

@@ -137,6 +137,8 @@ TEST_F(ServerTest, OneAddressMakesAFewNewPlayersAtOnceAndThenOneEachTwentyMinute
 
 TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   const Phone phone = Register("a");
+  const std::string refreshToken =
+      Member(Ask("auth/refreshRefreshingToken", {{"playerId", phone.id}, {"password", phone.device}}), "/RefreshToken");
   minFreeDiskBytes = std::numeric_limits<std::uint64_t>::max();
   Reopen();
   testing::internal::CaptureStderr();
@@ -146,6 +148,43 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   EXPECT_EQ(ErrorOf("AllInsertNewPlayerWhitoutemail", {{"OurId", "b"}, {"accountType", "1"}, {"accountId", "b"}}), 501);
   EXPECT_EQ(Ask("LoadVersion"), "1#####0");
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
+
+  // What makes the data grow waits for room; what only reads, and what lets a known player in, goes on.
+  const Fields save = phone.With({{"storyId", "24"},
+                                  {"slotId", "0"},
+                                  {"bookId", "1"},
+                                  {"chapterId", "1"},
+                                  {"storyStatus", "1"},
+                                  {"progress", "{}"}});
+  struct Case {
+    std::string path;
+    Fields fields;
+    bool isRefused;
+  };
+  for (const auto& [path, fields, isRefused] : std::vector<Case>{
+           {"0211Php/progress/updateSlot.php", save, true},
+           {"0211Php/progress/migrate.php", phone.With({{"migration", "{}"}}), true},
+           {"0211Php/LoadBlockAccount.php", phone.With(), false},
+           {"0211Php/LoadProverkatelefona.php", {{"id", phone.id}}, false},
+           {"0211Php/jigsaw/getJigsaws.php", phone.With(), false},
+           {"0211Php/LoadPromoCode.php", phone.With(), false},
+           {"0211Php/PriceCheck.php", phone.With({{"Price", "1"}}), false},
+           {"VeskaPhp/ServerTime.php", {}, false},
+           {"VeskaPhp/FortuneStatistic.php", phone.With(), false},
+           {"0211Php/AllInsertNewPlayerWhitoutemail.php",
+            {{"OurId", phone.device}, {"accountType", "1"}, {"accountId", phone.device}},
+            false},
+           {"0211Php/auth/refreshRefreshingToken.php", {{"playerId", phone.id}, {"password", phone.device}}, false},
+           {"0211Php/auth/refreshAccessToken.php", {{"refreshToken", refreshToken}}, false},
+       }) {
+    const Answer answer = Post(path, fields);
+    EXPECT_EQ(answer.status, isRefused ? 503 : 200) << path << ": " << answer.body;
+  }
+  EXPECT_EQ(Member(Ask("AllInsertNewPlayerWhitoutemail",
+                       {{"OurId", phone.device}, {"accountType", "1"}, {"accountId", phone.device}}),
+                   "/PlayerId"),
+            phone.id);
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "1");
   const std::string logged = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "said once, however many writes it refuses: " << logged;
   EXPECT_NE(logged.find("writes are refused"), std::string::npos) << logged;

@@ -5,10 +5,14 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "localserver/Server.h"
 
 namespace {
+
+/// `--min-free-disk` counts MiB, and the server bytes: more would not fit.
+constexpr std::uint64_t kMostFreeDiskMb = std::numeric_limits<std::uint64_t>::max() >> 20;
 
 std::filesystem::path BuiltContentFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content/host";
@@ -61,15 +65,19 @@ int main(int argc, char** argv) {
   command.add_option("--data", options.dataFolder, "Folder of the database and the outbox")->required();
   command.add_option("--port", options.port, "0 takes a free port")->check(CLI::Range(0, 65535));
   command.add_option("--host", options.host, "Address to listen on")->capture_default_str();
-  command.add_option("--content", options.contentFolder, "Folder of the hosted files");
-  command.add_option("--seed", options.seedFolder, "Folder of the operator's first rows");
+  command.add_option("--content", options.contentFolder, "Folder of the hosted files")->capture_default_str();
+  command
+      .add_option("--seed", options.seedFolder,
+                  "Folder of the operator's first rows [default: the folder server beside the --content folder]")
+      ->check(CLI::ExistingDirectory);
   command.add_option("--proxy", options.proxy,
                      "Address of a proxy in front, whose X-Forwarded-For names the client that limits count by");
   std::uint64_t minFreeDiskMb = options.minFreeDiskBytes >> 20;
   command
       .add_option("--min-free-disk", minFreeDiskMb,
-                  "MiB that the data folder's disk keeps free: below, writes are refused")
-      ->capture_default_str();
+                  "MiB that the data folder's disk keeps free: below, writes that make the data grow are refused")
+      ->capture_default_str()
+      ->check(CLI::Range(std::uint64_t{0}, kMostFreeDiskMb));
   std::filesystem::path credentialsFile;
   auto* credentials =
       command
@@ -81,6 +89,11 @@ int main(int argc, char** argv) {
       ->excludes(credentials);
   CLI11_PARSE(command, argc, argv);
   options.minFreeDiskBytes = minFreeDiskMb << 20;
+  if (!std::filesystem::is_directory(options.SeedFolder())) {
+    std::cerr << "fablewick-server: the operator's first rows are not in " << options.SeedFolder()
+              << ", the folder server beside the --content folder: name their folder with --seed\n";
+    return 1;
+  }
 
   KeepLargeAllocationsReturnable();
   RaiseDescriptorLimit();

@@ -241,8 +241,8 @@ constexpr auto kSchema = R"(
   CREATE INDEX IF NOT EXISTS recovery_asks_by_subject ON recovery_asks (subject, asked_at))";
 
 const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/LoadBlockAccount.php", LoadBlock},
-                                        {"0211Php/LoadProverkatelefona.php", LoadDeviceState},
+                                        ScriptFamily::Reading("0211Php/LoadBlockAccount.php", LoadBlock),
+                                        ScriptFamily::Reading("0211Php/LoadProverkatelefona.php", LoadDeviceState),
                                         {"0211Php/Proverkaemail.php", CheckEmail},
                                         {"0211Php/VstavitEmail.php", LinkEmail},
                                         {"0211Php/ZamenitDelemailoldPhone.php", UnlinkEmail},

@@ -44,6 +44,7 @@ void RequireFewNewPlayers(const Call& call) {
 
 Player FindOrRegisterDevice(const Call& call) {
   if (auto known = FindPlayerByDevice(call, DeviceId(call))) return *known;
+  call.RequireRoom();
   RequireFewNewPlayers(call);
   const int id = CreatePlayer(call);
   call.db.Execute("UPDATE players SET device = secret_hash(?) WHERE id = ?", {DeviceId(call), id});
@@ -93,12 +94,13 @@ constexpr auto kSchema = R"(
     address TEXT PRIMARY KEY,
     allowed_until INTEGER NOT NULL))";
 
-const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/AllInsertNewPlayerWhitoutemail.php", Register},
-                                        {"0211Php/auth/refreshRefreshingToken.php", LogIn},
-                                        {"0211Php/auth/refreshAccessToken.php", RefreshAccessToken},
-                                        {"0211Php/jigsaw/showJigsawAd.php", ShowJigsawAd},
-                                    });
+const ScriptFamily kFamily(kSchema,
+                           {
+                               ScriptFamily::LettingIn("0211Php/AllInsertNewPlayerWhitoutemail.php", Register),
+                               ScriptFamily::LettingIn("0211Php/auth/refreshRefreshingToken.php", LogIn),
+                               ScriptFamily::LettingIn("0211Php/auth/refreshAccessToken.php", RefreshAccessToken),
+                               {"0211Php/jigsaw/showJigsawAd.php", ShowJigsawAd},
+                           });
 
 }  // namespace
 }  // namespace localserver

@@ -223,13 +223,14 @@ constexpr auto kSchema = R"(
     reward_paid INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player_id, jigsaw_id)))";
 
-const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/jigsaw/getJigsaws.php", GetJigsaws},
-                                        {"0211Php/jigsaw/getJigsawProgress.php", GetJigsawProgress},
-                                        {"0211Php/jigsaw/buyJigsaw.php", BuyJigsaw},
-                                        {"0211Php/jigsaw/setAvailableJigsaw.php", SetAvailableJigsaw},
-                                        {"0211Php/jigsaw/setCompleteJigsaw.php", SetCompleteJigsaw},
-                                    });
+const ScriptFamily kFamily(kSchema,
+                           {
+                               ScriptFamily::Reading("0211Php/jigsaw/getJigsaws.php", GetJigsaws),
+                               ScriptFamily::Reading("0211Php/jigsaw/getJigsawProgress.php", GetJigsawProgress),
+                               {"0211Php/jigsaw/buyJigsaw.php", BuyJigsaw},
+                               {"0211Php/jigsaw/setAvailableJigsaw.php", SetAvailableJigsaw},
+                               {"0211Php/jigsaw/setCompleteJigsaw.php", SetCompleteJigsaw},
+                           });
 
 }  // namespace
 }  // namespace localserver

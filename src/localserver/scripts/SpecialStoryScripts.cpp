@@ -35,9 +35,9 @@ constexpr auto kSchema = R"(
     PRIMARY KEY (player_id, story_id)))";
 
 const ScriptFamily kFamily(kSchema, {
-                                        {"0211Php/LoadPromoCode.php", CheckStory(13)},
-                                        {"0211Php/LoadPromoCodeStory15.php", CheckStory(15)},
-                                        {"0211Php/LoadPromoCodeStory21.php", CheckStory(21)},
+                                        ScriptFamily::Reading("0211Php/LoadPromoCode.php", CheckStory(13)),
+                                        ScriptFamily::Reading("0211Php/LoadPromoCodeStory15.php", CheckStory(15)),
+                                        ScriptFamily::Reading("0211Php/LoadPromoCodeStory21.php", CheckStory(21)),
                                         {"0211Php/BuyPromoCodeForEmeralds.php", BuyStory(13)},
                                         {"0211Php/BuyPromoCodeForEmeraldsStory15.php", BuyStory(15)},
                                         {"0211Php/BuyPromoCodeForEmeraldsStory21.php", BuyStory(21)},

@@ -251,13 +251,16 @@ constexpr auto kSchema = R"(
 const ScriptFamily kFamily(
     kSchema,
     {
-        {"VeskaPhp/DisableFortuneWheelTechnicalUpdate101125.php",
-         [](Call& call) { return call.IntSetting("wheel_enabled") != 0 ? "true" : "false"; }},
-        {"VeskaPhp/ServerTime.php", [](Call& call) { return call.LocalTimeText("%m-%d-%Y %H:%M:%S"); }},
+        ScriptFamily::Reading("VeskaPhp/DisableFortuneWheelTechnicalUpdate101125.php",
+                              [](Call& call) -> Reply {
+                                return call.IntSetting("wheel_enabled") != 0 ? "true" : "false";
+                              }),
+        ScriptFamily::Reading("VeskaPhp/ServerTime.php",
+                              [](Call& call) -> Reply { return call.LocalTimeText("%m-%d-%Y %H:%M:%S"); }),
         {"VeskaPhp/OpenFortuneWheel.php", Open},
         {"VeskaPhp/PostSpinCountNew.php", LoadCounters},
         {"VeskaPhp/UpdateSpinCountNew.php", StoreCounters},
-        {"0211Php/PriceCheck.php", CheckPrice},
+        ScriptFamily::Reading("0211Php/PriceCheck.php", CheckPrice),
         {"VeskaPhp/SpinFortuneWheel.php", Spin},
         {"VeskaPhp/PostLastGiftNumber110424.php", StoreLastSector},
         {"VeskaPhp/GetLastGiftNumber110424.php", [](Call& call) { return LoadWheel(call).Text("last_sector"); }},
@@ -266,13 +269,13 @@ const ScriptFamily kFamily(
         {"VeskaPhp/ResetSpinCountFromTimer100424.php", EndDay},
         {"VeskaPhp/RestoredSuperPrize280425.php", ExchangeRecord},
         {"VeskaPhp/RestoreStatistic.php", StoreRecordCopy},
-        {"VeskaPhp/GetThingsArrayNew.php", PrizeLists},
-        {"VeskaPhp/GetBrilliantAndKeyRewardValueFromServer.php", ListSectorAmounts},
+        ScriptFamily::Reading("VeskaPhp/GetThingsArrayNew.php", PrizeLists),
+        ScriptFamily::Reading("VeskaPhp/GetBrilliantAndKeyRewardValueFromServer.php", ListSectorAmounts),
         {"VeskaPhp/NewRandomFortune11042.php", DrawWithoutSpinning},
-        {"VeskaPhp/PerehodShopIzumrudi.php", Acknowledge},
-        {"VeskaPhp/FortuneStatistic.php", Acknowledge},
-        {"0211Php/NewGetRewardPhp110424.php", Acknowledge},
-        {"VeskaPhp/GetFortuneDescription.php", [](Call&) { return ""; }},
+        ScriptFamily::Reading("VeskaPhp/PerehodShopIzumrudi.php", Acknowledge),
+        ScriptFamily::Reading("VeskaPhp/FortuneStatistic.php", Acknowledge),
+        ScriptFamily::Reading("0211Php/NewGetRewardPhp110424.php", Acknowledge),
+        ScriptFamily::Reading("VeskaPhp/GetFortuneDescription.php", [](Call&) -> Reply { return ""; }),
     });
 
 }  // namespace

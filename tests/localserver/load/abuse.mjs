@@ -301,6 +301,68 @@ function migrationBody(player, records, bytes) {
   return form({...player, migration: JSON.stringify(migration)});
 }
 
+/** The largest saves of players of their own, one at a time from each of the attacking addresses, until `until`. */
+async function largeSavesOfOthers(port, from, until) {
+  const players = new Map((await registerEach(port, from)).map((player, index) => [addresses(from)[index], player]));
+  const progress = 'x'.repeat(8 * MiB - 1024);
+  const saves = new Map([...players].map(([address, player]) => [address, form(chapterSave(player, progress))]));
+  return repeat(from, 1, until, (address) =>
+    post(port, '0211Php/progress/updateSlot.php', saves.get(address), address));
+}
+
+/** Where the player of the order cases plays from: its device, and a second device of its own on another address. */
+const ORDERLY = '127.0.0.20';
+const SECOND_DEVICE = '127.0.0.21';
+/** Larger than the 64 KiB below which a write counts as small. */
+const LARGER_SAVE_BYTES = 100 * 1024;
+/** How long after the larger write of a round the later one is sent: long enough for the first to wait its turn. */
+const LATER_MS = 50;
+
+/**
+ * Rounds of two writes of one player while others' saves of 8 MiB keep the writes busy from three addresses: the
+ * first larger than 64 KiB, so that it waits its turn, and the second small, sent a moment later.
+ * `round(player, index)` sends both and the read that follows, and tells whether the later write stood, or null when
+ * a write was refused. Counts the rounds and those in which the earlier write stood.
+ */
+async function laterWritesStand(port, until, round) {
+  const {playerId, OurId} = await register(port, 'orderly', ORDERLY);
+  const login = await post(port, '0211Php/auth/refreshRefreshingToken.php', {playerId, password: OurId}, ORDERLY);
+  const player = {playerId, OurId, token: JSON.parse(login.body).AccessToken};
+  const figures = {rounds: 0, earlier_stood: 0, refused_rounds: 0};
+  const playing = (async () => {
+    await sleep(500);  // Until the others' saves queue up.
+    for (let index = 0; performance.now() < until; ++index) {
+      const stood = await round(player, index);
+      if (stood === null) {
+        ++figures.refused_rounds;
+        continue;
+      }
+      ++figures.rounds;
+      if (!stood) ++figures.earlier_stood;
+    }
+  })();
+  const [others] = await Promise.all([largeSavesOfOthers(port, 3, until), playing]);
+  return {...figures, others};
+}
+
+/**
+ * The two saves of one slot in a round: the larger one from the player's device, the later one from `later.from`,
+ * proven by `later.credentials` and `later.headers`.
+ */
+async function twoSavesOfASlot(port, player, index, later) {
+  const save = (credentials, progress) => ({...chapterSave(credentials, progress), slotId: '1'});
+  const earlierProgress = JSON.stringify({round: index, pad: 'e'.repeat(LARGER_SAVE_BYTES)});
+  const laterProgress = JSON.stringify({round: index});
+  const {playerId, OurId} = player;
+  const earlier = post(port, '0211Php/progress/updateSlot.php', save({playerId, OurId}, earlierProgress), ORDERLY);
+  await sleep(LATER_MS);
+  const second = await post(port, '0211Php/progress/updateSlot.php', save(later.credentials, laterProgress),
+                            later.from, later.headers);
+  if ((await earlier).status !== 200 || second.status !== 200) return null;
+  const read = await post(port, '0211Php/progress/getSlot.php', {playerId, OurId, storyId: '24', slotId: '1'}, ORDERLY);
+  return JSON.parse(read.body).Slot.ProgressJson === laterProgress;
+}
+
 /** What the player may suffer under any abuse. */
 export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
 
@@ -485,13 +547,48 @@ export const CASES = {
   // queue of writes more than once.
   large_saves_from_12: {
     seconds: 10,
-    attack: async ({port, until}) => {
-      const players = new Map((await registerEach(port, 12)).map((player, index) => [addresses(12)[index], player]));
-      const progress = 'x'.repeat(8 * MiB - 1024);
-      const saves = new Map([...players].map(([address, player]) => [address, form(chapterSave(player, progress))]));
-      return {statuses: await repeat(12, 1, until, (address) =>
-        post(port, '0211Php/progress/updateSlot.php', saves.get(address), address))};
-    },
+    attack: async ({port, until}) => ({statuses: await largeSavesOfOthers(port, 12, until)}),
+  },
+
+  // One player's save of 100 KiB waits its turn behind others' saves of 8 MiB, and its small save of the same slot
+  // follows: the later one stands, sent from the same device or from a second device of the player with its token.
+  later_save_stands: {
+    seconds: 3,
+    attack: ({port, until}) => laterWritesStand(port, until, (player, index) =>
+      twoSavesOfASlot(port, player, index,
+                      {from: ORDERLY, headers: {}, credentials: {playerId: player.playerId, OurId: player.OurId}})),
+    expect: ({rounds, earlier_stood}) => rounds >= 3 && earlier_stood === 0,
+  },
+  later_save_from_second_device_stands: {
+    seconds: 3,
+    attack: ({port, until}) => laterWritesStand(port, until, (player, index) =>
+      twoSavesOfASlot(port, player, index, {
+        from: SECOND_DEVICE,
+        headers: {Authorization: `Bearer ${player.token}`},
+        credentials: {playerId: player.playerId},
+      })),
+    expect: ({rounds, earlier_stood}) => rounds >= 3 && earlier_stood === 0,
+  },
+
+  // The game's own order: an autosave of 100 KiB in the active slot 0 under way, and then the player moves to slot 1.
+  slot_change_stands: {
+    seconds: 3,
+    attack: ({port, until}) => laterWritesStand(port, until, async (player, index) => {
+      const {playerId, OurId} = player;
+      const story = {playerId, OurId, storyId: '24'};
+      const autosave = post(port, '0211Php/progress/updateStoryProgress.php', {
+        ...chapterSave({playerId, OurId}, JSON.stringify({round: index, pad: 'a'.repeat(LARGER_SAVE_BYTES)})),
+        activeSlot: '0',
+        dataJson: '{}',
+      }, ORDERLY);
+      await sleep(LATER_MS);
+      const change = await post(port, '0211Php/progress/changeActiveSlot.php', {...story, newActiveSlot: '1'},
+                                ORDERLY);
+      if ((await autosave).status !== 200 || change.status !== 200) return null;
+      const read = await post(port, '0211Php/progress/loadStoryProgress.php', {...story, slotId: '1'}, ORDERLY);
+      return JSON.parse(read.body).StoryData.ActiveSlot === 1;
+    }),
+    expect: ({rounds, earlier_stood}) => rounds >= 3 && earlier_stood === 0,
   },
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
