@@ -159,11 +159,27 @@ std::vector<engine::Rect> CoveringAreas(const engine::ShownGraphic& shown) {
   return shown.alpha * fill >= kFaintest ? std::vector{shown.area} : std::vector<engine::Rect>{};
 }
 
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// Where a window or panel must reach to hide a label's lines rather than cut them: a line's height past them on every
+/// side, or the screen's edge. A mark or an icon on the words is not that large.
+engine::Rect HidingReach(const std::vector<SeenLine>& lines) {
+  engine::Rect reach = lines.front().drawn;
+  for (const SeenLine& line : lines) reach = {glm::min(reach.min, line.drawn.min), glm::max(reach.max, line.drawn.max)};
+  const float margin = lines.front().line.Size().y;
+  return engine::Intersection({reach.min - margin, reach.max + margin}, {engine::Vec2(0), engine::ScreenSize()});
+}
+
 /// Lines of words that something else is drawn over: a picture, or words, of a node that is drawn after the label and
 /// is neither one of the label's own ancestors (its panel, a button's face) nor within the label. Something that lies
-/// over the whole of a label, such as a window's shade, hides it rather than cutting its words: the label is then
-/// behind that window, and what the window shows over it is not counted either.
+/// over the whole of a label and well past its words, such as a window's shade or a page laid over it, hides it
+/// rather than cutting them: the label is then behind it, and what is drawn over that is not counted either.
 std::vector<std::string> WordsCovered(const SeenText& seen, std::span<const engine::ShownGraphic> drawnAfter) {
+  const std::vector<SeenLine> lines = LinesOf(seen);
+  if (lines.empty()) return {};
+  const engine::Rect reach = HidingReach(lines);
   const engine::Node& node = *seen.node;
   std::vector<std::pair<const engine::ShownGraphic*, std::vector<engine::Rect>>> covers;
   for (const engine::ShownGraphic& shown : drawnAfter) {
@@ -171,13 +187,11 @@ std::vector<std::string> WordsCovered(const SeenText& seen, std::span<const engi
     if (&other == &node || node.IsWithin(other) || other.IsWithin(node)) continue;
     std::vector<engine::Rect> areas = CoveringAreas(shown);
     if (areas.empty()) continue;
-    const bool isBehindIt =
-        areas.size() == 1 && areas.front().Contains(seen.area.min) && areas.front().Contains(seen.area.max);
-    if (isBehindIt) return {};
+    if (areas.size() == 1 && (Holds(areas.front(), seen.area) || Holds(areas.front(), reach))) return {};
     covers.emplace_back(&shown, std::move(areas));
   }
   std::vector<std::string> faults;
-  for (const SeenLine& seenLine : LinesOf(seen)) {
+  for (const SeenLine& seenLine : lines) {
     for (const auto& [shown, areas] : covers) {
       const auto overlaps = [&](const engine::Rect& area) {
         const engine::Rect shared = engine::Intersection(seenLine.drawn, area);
