@@ -24,7 +24,6 @@ using engine::Rect;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr float kFaintest = 0.3f;
 constexpr float kOpaque = 0.97f;
 /// A picture that takes taps and fills this much of the screen is taken for a backdrop.
 constexpr float kBackdropShare = 0.9f;
@@ -38,24 +37,12 @@ bool HidesWhatIsBehind(const engine::ShownGraphic& shown) {
   return image->takesTaps && glm::all(glm::greaterThan(shown.area.Size(), engine::ScreenSize() * kBackdropShare));
 }
 
-std::vector<engine::ShownGraphic> VisibleGraphics() {
-  std::vector<engine::ShownGraphic> visible;
-  std::vector<Rect> covers;
-  for (const engine::ShownGraphic& shown : engine::GraphicsOnScreen()) {
-    const auto covered = [&](const Rect& cover) {
-      return cover.Contains(shown.area.min) && cover.Contains(shown.area.max);
-    };
-    if (shown.alpha >= kFaintest && std::ranges::none_of(covers, covered)) visible.push_back(shown);
-    if (HidesWhatIsBehind(shown)) covers.push_back(shown.area);
-  }
-  return visible;
-}
-
-/// Drops tags, and makes each run of white space one blank.
+/// Drops tags and zero-width spaces, which show nothing, and makes each run of white space one blank.
 std::string Plain(std::string_view text) {
   std::u32string plain;
   bool isInTag = false;
   for (const char32_t character : engine::ToCodePoints(engine::ReplaceAll(text, "<br>", " "))) {
+    if (character == U'\u200B') continue;
     isInTag = isInTag || character == '<';
     const bool isBlank = engine::IsWhiteSpace(character);
     if (!isInTag && !(isBlank && plain.ends_with(' '))) plain += isBlank ? U' ' : character;
@@ -112,6 +99,19 @@ std::string Describe(const Rect& area) {
 }
 
 }  // namespace
+
+std::vector<engine::ShownGraphic> VisibleGraphics() {
+  std::vector<engine::ShownGraphic> visible;
+  std::vector<Rect> covers;
+  for (const engine::ShownGraphic& shown : engine::GraphicsOnScreen()) {
+    const auto covered = [&](const Rect& cover) {
+      return cover.Contains(shown.area.min) && cover.Contains(shown.area.max);
+    };
+    if (shown.alpha >= kFaintest && std::ranges::none_of(covers, covered)) visible.push_back(shown);
+    if (HidesWhatIsBehind(shown)) covers.push_back(shown.area);
+  }
+  return visible;
+}
 
 std::vector<SeenText> VisibleTexts() {
   std::vector<SeenText> texts;

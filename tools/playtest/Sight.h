@@ -4,9 +4,13 @@
 
 #include "Script.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ScreenQueries.h"
 
 /// What a player can see and reach on the screen of the running game.
 namespace playtest {
+
+/// What is fainter than this, with the fades of its groups, is not seen.
+constexpr float kFaintest = 0.3f;
 
 struct SeenText {
   engine::Ref<engine::Node> node;
@@ -18,6 +22,8 @@ struct SeenText {
   bool fits;
 };
 
+/// The graphics that show, topmost first: not faded out, clipped away or under something opaque.
+std::vector<engine::ShownGraphic> VisibleGraphics();
 /// The labels that can be read, topmost first: not faded out, clipped away or under something opaque.
 std::vector<SeenText> VisibleTexts();
 

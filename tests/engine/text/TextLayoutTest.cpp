@@ -64,6 +64,18 @@ TEST_F(TextLayoutTest, AShortHyphenatedWordStaysWhole) {
   }
 }
 
+TEST_F(TextLayoutTest, AZeroWidthSpaceLetsALineBreakWithoutAGap) {
+  // A path with one after each separator, as the game shows one; no break would be allowed between "/" and "0".
+  const char* path = "/\u200Bsaves/\u200B0/\u200Bbeacon_light.png";
+  const TextLayout whole = Set(path);
+  EXPECT_EQ(whole.size.x, Set("/saves/0/beacon_light.png").size.x);
+
+  const TextLayout wrapped = Set(path, {.box = {Set("/saves/").size.x + 1, 500}});
+  ASSERT_GE(wrapped.lines.size(), 2u);
+  EXPECT_EQ(wrapped.lines.at(1).firstCharacter, 9) << "the second line begins with the 0";
+  EXPECT_EQ(wrapped.lines.at(0).bounds.Size().x, Set("/saves/").size.x);
+}
+
 TEST_F(TextLayoutTest, ShrinksOrCutsWhatDoesNotFit) {
   const char* text = "The thirteenth hour belongs to the circus";
   EXPECT_FALSE(Set(text, {.box = {300, 100}}).fits);

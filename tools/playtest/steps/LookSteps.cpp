@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "Player.h"
 #include "Sight.h"
@@ -6,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenQueries.h"
 #include "engine/ui/Text.h"
 
@@ -88,36 +90,128 @@ float Overreach(const engine::Rect& line, const engine::Rect& bound, int axis) {
   return std::max({bound.min[axis] - line.min[axis], line.max[axis] - bound.max[axis], 0.f});
 }
 
-/// The faults of one label's lines, each line against the first bound that it reaches out of. Lines that a list has
-/// scrolled away are not drawn, and above and below only what the clipping leaves of a line counts.
-std::vector<std::string> WordsOutside(const SeenText& seen, const std::vector<Bound>& bounds) {
-  std::vector<std::string> faults;
-  const auto* label = seen.node->As<engine::Text>();
+/// One line of a label on the screen.
+struct SeenLine {
+  size_t index = 0;
+  size_t count = 0;
+  engine::Rect line;
+  /// What the clipping leaves of it above and below.
+  engine::Rect drawn;
+
+  std::string Name(const SeenText& seen) const {
+    const engine::Vec2 corner = FlipY({line.min.x, line.max.y});
+    return fmt::format("line {} of {} of \"{}\" ({}), {:.0f}x{:.0f} from {:.0f} {:.0f}", index + 1, count, seen.text,
+                       seen.node->Path(), line.Size().x, line.Size().y, corner.x, corner.y);
+  }
+};
+
+/// The lines that are drawn: those that a list has scrolled away are not.
+std::vector<SeenLine> LinesOf(const SeenText& seen) {
+  std::vector<SeenLine> seenLines;
   const engine::Affine toScreen = engine::LocalToScreen(*seen.node);
-  const std::vector<engine::Rect> lines = label->LineRects();
+  const std::vector<engine::Rect> lines = seen.node->As<engine::Text>()->LineRects();
   for (size_t index = 0; index < lines.size(); ++index) {
     const engine::Rect line = toScreen.Bounds(lines[index]);
     if (line.max.y <= seen.clip.min.y || line.min.y >= seen.clip.max.y) continue;
     engine::Rect drawn = line;
     drawn.min.y = std::max(line.min.y, seen.clip.min.y);
     drawn.max.y = std::min(line.max.y, seen.clip.max.y);
+    seenLines.push_back({index, lines.size(), line, drawn});
+  }
+  return seenLines;
+}
+
+/// The faults of one label's lines, each line against the first bound that it reaches out of. Above and below only
+/// what the clipping leaves of a line counts.
+std::vector<std::string> WordsOutside(const SeenText& seen, const std::vector<Bound>& bounds) {
+  std::vector<std::string> faults;
+  for (const SeenLine& seenLine : LinesOf(seen)) {
     for (const Bound& bound : bounds) {
-      const float across = Overreach(line, bound.area, 0);
-      const float down = bound.isAtSidesOnly ? 0 : Overreach(drawn, bound.area, 1);
+      const float across = Overreach(seenLine.line, bound.area, 0);
+      const float down = bound.isAtSidesOnly ? 0 : Overreach(seenLine.drawn, bound.area, 1);
       if (across <= kEdgeSlack && down <= kEdgeSlack) continue;
-      const engine::Vec2 corner = FlipY({line.min.x, line.max.y});
       faults.push_back(
-          fmt::format("line {} of {} of \"{}\" ({}), {:.0f}x{:.0f} from {:.0f} {:.0f}, reaches {:.0f} px out of {}",
-                      index + 1, lines.size(), seen.text, seen.node->Path(), line.Size().x, line.Size().y, corner.x,
-                      corner.y, std::max(across, down), bound.name));
+          fmt::format("{} reaches {:.0f} px out of {}", seenLine.Name(seen), std::max(across, down), bound.name));
       break;
     }
   }
   return faults;
 }
 
-/// Words drawn outside their box: the lines as they are set, not the labels' rectangles, of every text that shows
-/// within one of the things named, or on the whole screen when none is.
+/// How much of a line another thing may overlap unnoticed, in pixels each way: an anti-aliased edge.
+constexpr float kCoverSlack = 2;
+
+/// Where a graphic drawn over words shows: the lines of a label, or the rectangle of a picture whose fill shows.
+std::vector<engine::Rect> CoveringAreas(const engine::ShownGraphic& shown) {
+  const float alpha = shown.alpha * shown.graphic->color.a;
+  if (alpha < kFaintest) return {};
+  if (const auto* label = dynamic_cast<const engine::Text*>(shown.graphic.Get())) {
+    std::vector<engine::Rect> lines;
+    const engine::Affine toScreen = engine::LocalToScreen(label->GetNode());
+    for (const engine::Rect& line : label->LineRects()) {
+      lines.push_back(Intersection(toScreen.Bounds(line), shown.area));
+    }
+    return lines;
+  }
+  const auto* image = dynamic_cast<const engine::Image*>(shown.graphic.Get());
+  if (!image || (image->needsSprite && !image->sprite)) return {};
+  const float fill = image->sprite ? 1 : std::max(image->color.a, image->bottomColor.value_or(image->color).a);
+  return shown.alpha * fill >= kFaintest ? std::vector{shown.area} : std::vector<engine::Rect>{};
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// Where a window or panel must reach to hide a label's lines rather than cut them: a line's height past them on every
+/// side, or the screen's edge. A mark or an icon on the words is not that large.
+engine::Rect HidingReach(const std::vector<SeenLine>& lines) {
+  engine::Rect reach = lines.front().drawn;
+  for (const SeenLine& line : lines) reach = {glm::min(reach.min, line.drawn.min), glm::max(reach.max, line.drawn.max)};
+  const float margin = lines.front().line.Size().y;
+  return engine::Intersection({reach.min - margin, reach.max + margin}, {engine::Vec2(0), engine::ScreenSize()});
+}
+
+/// Lines of words that something else is drawn over: a picture, or words, of a node that is drawn after the label and
+/// is neither one of the label's own ancestors (its panel, a button's face) nor within the label. Something that lies
+/// over the whole of a label and well past its words, such as a window's shade or a page laid over it, hides it
+/// rather than cutting them: the label is then behind it, and what is drawn over that is not counted either.
+std::vector<std::string> WordsCovered(const SeenText& seen, std::span<const engine::ShownGraphic> drawnAfter) {
+  const std::vector<SeenLine> lines = LinesOf(seen);
+  if (lines.empty()) return {};
+  const engine::Rect reach = HidingReach(lines);
+  const engine::Node& node = *seen.node;
+  std::vector<std::pair<const engine::ShownGraphic*, std::vector<engine::Rect>>> covers;
+  for (const engine::ShownGraphic& shown : drawnAfter) {
+    const engine::Node& other = shown.graphic->GetNode();
+    if (&other == &node || node.IsWithin(other) || other.IsWithin(node)) continue;
+    std::vector<engine::Rect> areas = CoveringAreas(shown);
+    if (areas.empty()) continue;
+    if (areas.size() == 1 && (Holds(areas.front(), seen.area) || Holds(areas.front(), reach))) return {};
+    covers.emplace_back(&shown, std::move(areas));
+  }
+  std::vector<std::string> faults;
+  for (const SeenLine& seenLine : lines) {
+    for (const auto& [shown, areas] : covers) {
+      const auto overlaps = [&](const engine::Rect& area) {
+        const engine::Rect shared = engine::Intersection(seenLine.drawn, area);
+        return shared.Size().x > kCoverSlack && shared.Size().y > kCoverSlack;
+      };
+      const auto area = std::ranges::find_if(areas, overlaps);
+      if (area == areas.end()) continue;
+      const engine::Rect shared = engine::Intersection(seenLine.drawn, *area);
+      const engine::Vec2 corner = FlipY({shared.min.x, shared.max.y});
+      faults.push_back(fmt::format("{} is covered by {} over {:.0f}x{:.0f} from {:.0f} {:.0f}", seenLine.Name(seen),
+                                   shown->graphic->GetNode().Path(), shared.Size().x, shared.Size().y, corner.x,
+                                   corner.y));
+      break;
+    }
+  }
+  return faults;
+}
+
+/// Words drawn outside their box, or with something else drawn over them: the lines as they are set, not the labels'
+/// rectangles, of every text that shows within one of the things named, or on the whole screen when none is.
 void CheckFits(Player& player, const Step& step) {
   player.Game();
   struct Box {
@@ -135,6 +229,7 @@ void CheckFits(Player& player, const Step& step) {
     boxes.push_back({{'"' + wanted.Text() + '"', *area}, wanted.Nodes()});
   }
   const engine::Rect screen{engine::Vec2(0), engine::ScreenSize()};
+  const std::vector<engine::ShownGraphic> graphics = VisibleGraphics();
   std::vector<std::string> faults;
   for (const SeenText& seen : VisibleTexts()) {
     const auto holdsIt = [&](const Box& box) {
@@ -146,6 +241,11 @@ void CheckFits(Player& player, const Step& step) {
     if (box != boxes.end()) bounds.push_back(box->bound);
     bounds.push_back({"its own rectangle", engine::ScreenRect(*seen.node)});
     std::ranges::move(WordsOutside(seen, bounds), std::back_inserter(faults));
+    const auto isItself = [&](const engine::ShownGraphic& shown) {
+      return &shown.graphic->GetNode() == seen.node.Get();
+    };
+    const auto itself = std::ranges::find_if(graphics, isItself);
+    std::ranges::move(WordsCovered(seen, std::span(graphics.begin(), itself)), std::back_inserter(faults));
   }
   if (!faults.empty()) throw std::runtime_error(engine::Join(faults, "; "));
 }

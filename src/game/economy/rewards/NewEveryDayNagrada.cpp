@@ -103,6 +103,9 @@ void Self::ShowPanelEveryDayNagrada() {
   TextNazvaniePlashki->SetText(_l10n->Pick(LanguageTextNamePlshka));
   TextPoluchiteNagraduZa->SetText(_l10n->Pick(LanguageTextPoluchiteNagraduZa));
   TextDenVhoda->SetText(_l10n->Pick(LanguageTextDenVhoda));
+  // The games screen opens the table also while the day is unknown: then the line of the day, which holds the words
+  // and the number, does not show.
+  TextDenVhoda->GetNode().Parent()->SetActive(!day.empty());
   engine::LogInfo("numNagrada: {}", numNagrada);
   ShowTable(listNagradas.at(engine::ParseInt(numNagrada)));
 }

@@ -44,7 +44,10 @@ void Self::OnCreate() {
   adverts->PanelForAddsAndFortuneWell->SetActive(false);
   btnOpenFortuneWhell->onClick.Add(*this, [this] { openFortuneWell(); });
   btnShowReward->onClick.Add(*adverts, [adverts] { adverts->ZapuskProsmotrReklami(); });
-  textDayNow->SetText(engine::Get<NameSpaceMain>().dayNowEveryDayNagrada);
+  const std::string& day = engine::Get<NameSpaceMain>().dayNowEveryDayNagrada;
+  textDayNow->SetText(day);
+  // Until the server has told this run the day, its words would wait for a number that does not come.
+  textDayNow->GetNode().Parent()->SetActive(!day.empty());
   CountDownToMidnight();
 }
 

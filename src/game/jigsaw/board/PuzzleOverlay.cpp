@@ -182,8 +182,8 @@ void PuzzleOverlay::Download() {
     engine::LogError("The picture of puzzle {} is not saved: {}", id, refused.what());
     return;
   }
-  // A blank after each separator lets the dialog wrap the path.
-  shown = engine::ReplaceAll(engine::ReplaceAll(shown, "\\", "\\ "), "/", "/ ");
+  // A zero-width space after each separator lets the dialog wrap the path there, with no gap where it does not.
+  shown = engine::ReplaceAll(engine::ReplaceAll(shown, "\\", "\\\u200B"), "/", "/\u200B");
   const std::string text =
       _l10NService->TableMessage(LOCALIZATION_TABLE_NAME, "DownloadDescription", {{"path", shown}});
   _dialogService->ShowConfirmAlert(Text("DownloadTitle"), text, Text("DownloadAnswer"), [this, id] {
