@@ -187,6 +187,14 @@ class DiskFloor {
   std::atomic<bool> _isLow = false;
 };
 
+/// An error reply in the form of the server's own refusals: a request the server will not take is the caller's
+/// fault, a refusal for want of room or time is the server's.
+ScriptError RefusalLike(const Fault& fault) {
+  constexpr int kTooManyRequests = 429;
+  const bool isCallers = fault.status < 500 && fault.status != kTooManyRequests;
+  return {isCallers ? ErrorCode::kInvalidParameters : ErrorCode::kInternal, fault.reply, fault.status};
+}
+
 /// What a request carries, which decides whether its write is a large one.
 std::size_t BytesOf(const Request& request) {
   std::size_t bytes = request.body.size();
@@ -217,6 +225,7 @@ class Server::Parts {
     if (!fault) return Answer(exchange);
 
     if (fault->kind == Fault::Kind::kGarbage) return fault->reply;
+    if (fault->kind == Fault::Kind::kError) return Reply::Error(RefusalLike(*fault));
     if (fault->kind == Fault::Kind::kTimeOut) traffic.Stall(exchange.isAbandoned);
     if (fault->kind == Fault::Kind::kLoseReply) Answer(exchange);
     return std::nullopt;

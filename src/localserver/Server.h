@@ -21,6 +21,7 @@ struct Fault {
     kTimeOut,    ///< Nothing happens and no reply comes, until the client gives up or faults are cleared.
     kLoseReply,  ///< The script runs and commits; then the connection is dropped.
     kGarbage,    ///< Nothing happens, and the answer is `reply` with status 200.
+    kError,      ///< Nothing happens, and the answer is an error reply of `status` whose message is `reply`.
   };
 
   Kind kind = Kind::kRefuse;
@@ -31,6 +32,8 @@ struct Fault {
   /// How many requests it hits; all of them when absent.
   std::optional<int> times;
   std::string reply = "<html><body>Not what was asked for";
+  /// The HTTP status of an error reply.
+  int status = 503;
 };
 
 struct LoggedRequest {

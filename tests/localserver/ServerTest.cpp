@@ -217,13 +217,23 @@ TEST_F(ServerTest, FaultsHitTheChosenRequests) {
   server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "Pukupka", .times = 1});
   server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "Pukupka", .first = 2, .times = 1});
   server->InjectFault({.kind = Fault::Kind::kGarbage, .path = "Pukupka", .first = 3, .times = 1, .reply = "?"});
+  server->InjectFault({.kind = Fault::Kind::kError, .path = "Pukupka", .first = 4, .times = 1, .reply = "no room"});
+  server->InjectFault(
+      {.kind = Fault::Kind::kError, .path = "Pukupka", .first = 5, .times = 1, .reply = "full", .status = 413});
 
   EXPECT_EQ(push("1"), "");
   EXPECT_EQ(push("2"), "");
   EXPECT_EQ(push("3"), "?");
+  // Refused as the server's own refusals are: the status, and its code and message in the body.
+  for (const auto& [status, code, message] : {std::tuple{503, "501", "no room"}, {413, "201", "full"}}) {
+    const Answer refused = Post("0211Php/PukupkaBriliantyOur2.php", phone.With({{"bril", "4"}}));
+    EXPECT_EQ(refused.status, status);
+    EXPECT_EQ(Member(refused.body, "/Code"), code);
+    EXPECT_EQ(Member(refused.body, "/Message"), message);
+  }
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "1+2+0");
   EXPECT_EQ(push("4"), "true#####0");
-  EXPECT_EQ(server->RequestCount("Pukupka"), 4);
+  EXPECT_EQ(server->RequestCount("Pukupka"), 6);
   EXPECT_EQ(server->Requests("Pukupka")[0].fields["OurId"], "***");
 
   server->InjectFault({.kind = Fault::Kind::kTimeOut});
