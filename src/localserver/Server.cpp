@@ -176,7 +176,19 @@ class DiskFloor {
                                         freeBytes >> 20, _folder.string(), _minFreeBytes >> 20)
                           : fmt::format("server: the disk of {} has room again: writes are taken\n", _folder.string()));
     }
-    if (isLow) throw ScriptError(ErrorCode::kInternal, "the server's disk is full: it takes no changes for now", kBusy);
+    if (isLow) throw Full();
+  }
+
+  /// Whether a write of that many bytes that failed may have failed for want of room, as a disk without a floor does.
+  bool IsFullFor(std::size_t bytes) const {
+    constexpr std::uint64_t kHeadroom = std::uint64_t{1} << 20;
+    struct statvfs disk{};
+    if (statvfs(_folder.c_str(), &disk) != 0) return false;
+    return std::uint64_t{disk.f_bavail} * disk.f_frsize < bytes + kHeadroom;
+  }
+
+  static ScriptError Full() {
+    return {ErrorCode::kInternal, "the server's disk is full: it takes no changes for now", kBusy};
   }
 
  private:
@@ -252,6 +264,10 @@ class Server::Parts {
                              : ServeContentFile(options.contentFolder, exchange.request.path);
     } catch (const ScriptError& error) {
       return Reply::Error(error);
+    } catch (const std::exception& error) {
+      if (!exchange.isPost || !diskFloor.IsFullFor(BytesOf(exchange.request))) throw;
+      std::cerr << fmt::format("server: a write failed on a full disk: {}\n", error.what());
+      return Reply::Error(DiskFloor::Full());
     }
   }
 
