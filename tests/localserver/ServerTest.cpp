@@ -1,4 +1,7 @@
 #include <httplib.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -153,6 +156,56 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   minFreeDiskBytes = 0;
   Reopen();
   EXPECT_EQ(Ask("ZamenitDannnieour", phone.With({{"bril", "5"}, {"Kluchi", "1"}})), "true");
+}
+
+/// Makes a small disk of its own over the temporary folder, in a mount namespace of the process's own.
+bool MountSmallDisk() {
+  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("fablewick-test", testing::TempDir().c_str(), "tmpfs", 0, "size=16m") == 0;
+}
+
+bool CanMountSmallDisk() {
+  const pid_t child = fork();
+  if (child == 0) _exit(MountSmallDisk() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// A server without a floor of free disk, as the game's own is, on a small disk of its own.
+class SmallDisk : public ServerFixture {
+ public:
+  void TestBody() override {}
+
+  /// Fills the disk, and saves what there is no room for: says how the server answered.
+  [[noreturn]] void SaveBeyondIt() {
+    minFreeDiskBytes = 0;
+    Reopen();
+    const Phone phone = Register("a");
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()).flush()) continue;
+    const Answer saved = Post("0211Php/progress/updateSlot.php", phone.With({{"storyId", "24"},
+                                                                             {"slotId", "0"},
+                                                                             {"bookId", "1"},
+                                                                             {"chapterId", "2"},
+                                                                             {"storyStatus", "1"},
+                                                                             {"progress", std::string(1 << 20, 'p')}}));
+    std::cerr << saved.status << " " << saved.body << std::endl;
+    _exit(0);
+  }
+};
+
+[[noreturn]] void SaveOnAFullDisk() {
+  if (!MountSmallDisk()) _exit(1);
+  SmallDisk().SaveBeyondIt();
+}
+
+TEST(ServerOnAFullDisk, AWriteThatFailsForWantOfRoomIsRefusedAsTheFloorRefusesIt) {
+  if (!CanMountSmallDisk()) GTEST_SKIP() << "this machine gives a test no disk of its own";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(SaveOnAFullDisk(), testing::ExitedWithCode(0),
+              R"(^503 \{"Code":501,"Message":"the server's disk is full: it takes no changes for now"\})");
 }
 
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {

@@ -11,7 +11,7 @@ constexpr int kPayloadTooLarge = 413;
 constexpr int kTooManyRequests = 429;
 constexpr int kUnavailable = 503;
 /// A window opens within a frame or a panel's fade of its request's failure; an older trouble is another request's.
-constexpr double kFreshSeconds = 5;
+constexpr double kFreshSeconds = 10;
 
 }  // namespace
 

@@ -143,8 +143,8 @@ engine::Routine Self::TakeAndExit() {
 void Self::ShowRefusal() {
   _wasRefused = true;
   const std::optional<TroubleKeys> told = engine::Get<ServerTroubles>().LatestKeys();
-  TextPoluchiteNagraduZa->SetText(_l10n->Message(told ? told->description : "DailyRewardNoAnswer") + "\n" +
-                                  _l10n->Message("DailyRewardWaits"));
+  TextPoluchiteNagraduZa->SetText(fmt::format("{}. {}", _l10n->Message(told ? told->title : "DailyRewardNoAnswer"),
+                                              _l10n->Message("DailyRewardWaits")));
   btnCloseNagrada->SetActive(true);
   _outside->SetInteractable(true);
 }
