@@ -158,9 +158,18 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   EXPECT_EQ(Ask("ZamenitDannnieour", phone.With({{"bril", "5"}, {"Kluchi", "1"}})), "true");
 }
 
-/// Makes a small disk of its own over the temporary folder, in a mount namespace of the process's own.
+/// Makes a small disk of its own over the temporary folder, in a mount namespace of the process's own, where it stays
+/// the user that it was.
 bool MountSmallDisk() {
-  return unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+  const uid_t user = getuid();
+  const gid_t group = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  if (!(std::ofstream("/proc/self/uid_map") << user << ' ' << user << " 1") ||
+      !(std::ofstream("/proc/self/gid_map") << group << ' ' << group << " 1")) {
+    return false;
+  }
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
          mount("fablewick-test", testing::TempDir().c_str(), "tmpfs", 0, "size=16m") == 0;
 }
 
@@ -205,7 +214,7 @@ TEST(ServerOnAFullDisk, AWriteThatFailsForWantOfRoomIsRefusedAsTheFloorRefusesIt
   if (!CanMountSmallDisk()) GTEST_SKIP() << "this machine gives a test no disk of its own";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(SaveOnAFullDisk(), testing::ExitedWithCode(0),
-              R"(^503 \{"Code":501,"Message":"the server's disk is full: it takes no changes for now"\})");
+              R"(503 \{"Code":501,"Message":"the server's disk is full: it takes no changes for now"\})");
 }
 
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {

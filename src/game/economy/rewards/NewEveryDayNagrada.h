@@ -54,9 +54,10 @@ class NewEveryDayNagrada : public engine::Component {
   void SetOnDone(std::function<void()> onDone) { _onDone = std::move(onDone); }
   /// What the claim button does.
   void ExitNagrada() { TakeAndExit(); }
-  /// What the cross does: claims as `ExitNagrada` does, and closes without the reward once a claim has failed.
+  /// What the cross and the back key do: claims as `ExitNagrada` does, and closes without the reward once a claim has
+  /// failed.
   void CloseNagrada();
-  /// The back key and a tap beside the panel: close it without the reward once a claim has failed.
+  /// A tap beside the panel: closes it without the reward once a claim has failed.
   void Dismiss();
 
   engine::Ref<engine::Node> btnGetNagrada;
@@ -81,7 +82,7 @@ class NewEveryDayNagrada : public engine::Component {
   std::vector<ListNagrada> listNagradas;
   std::function<void()> _onDone;
   engine::Controller _hide;
-  /// Beside the panel; pressed by the back key too. Live once a claim has failed.
+  /// Beside the panel. Live once a claim has failed.
   engine::Ref<engine::Button> _outside;
   bool _wasRefused = false;
   engine::Routine _closing;

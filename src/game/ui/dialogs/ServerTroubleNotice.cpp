@@ -12,6 +12,8 @@ REGISTER_COMPONENT(ServerTroubleNotice);
 void ServerTroubleNotice::Describe(engine::Schema<ServerTroubleNotice>& schema) {
   schema.Field("title", &ServerTroubleNotice::_title).Required();
   schema.Field("body", &ServerTroubleNotice::_body).Required();
+  schema.Field("connectionIcon", &ServerTroubleNotice::_connectionIcon);
+  schema.Field("refusalIcon", &ServerTroubleNotice::_refusalIcon);
 }
 
 void ServerTroubleNotice::OnEnable() {
@@ -22,6 +24,10 @@ void ServerTroubleNotice::OnEnable() {
   const std::optional<TroubleKeys> told = engine::Get<ServerTroubles>().LatestKeys();
   _title->SetKey(told ? told->title : _authoredTitle);
   _body->SetKey(told ? told->description : _authoredBody);
+  if (_connectionIcon && _refusalIcon) {
+    _connectionIcon->SetActive(!told);
+    _refusalIcon->SetActive(told.has_value());
+  }
 }
 
 }  // namespace game

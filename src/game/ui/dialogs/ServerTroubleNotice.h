@@ -24,6 +24,9 @@ class ServerTroubleNotice : public engine::Component {
  private:
   engine::Ref<engine::Text> _title;
   engine::Ref<NewLoadIdEmail> _body;
+  /// The emblem's two pictures: a lost connection, and a server that answered.
+  engine::Ref<engine::Node> _connectionIcon;
+  engine::Ref<engine::Node> _refusalIcon;
   std::string _authoredTitle;
   std::string _authoredBody;
 };
