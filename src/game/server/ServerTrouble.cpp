@@ -15,14 +15,15 @@ constexpr double kFreshSeconds = 10;
 
 }  // namespace
 
-ServerTrouble TroubleOf(const ApiException& failure) {
+ServerTrouble TroubleOf(const ApiException& failure, bool isServerOnThisDevice) {
   if (failure.FromNetwork || failure.StatusCode == 0) return ServerTrouble::kNoAnswer;
   const std::string message = failure.Response ? failure.Response->Message : "";
   switch (failure.StatusCode) {
     case kPayloadTooLarge:
       return ServerTrouble::kRoomFull;
     case kUnavailable:
-      return engine::Contains(message, "disk is full") ? ServerTrouble::kDiskFull : ServerTrouble::kBusy;
+      if (!engine::Contains(message, "disk is full")) return ServerTrouble::kBusy;
+      return isServerOnThisDevice ? ServerTrouble::kDeviceDiskFull : ServerTrouble::kDiskFull;
     case kTooManyRequests:
       return engine::Contains(message, "new players") ? ServerTrouble::kTooManyNewPlayers : ServerTrouble::kBusy;
     default:
@@ -40,6 +41,8 @@ std::optional<TroubleKeys> KeysOf(ServerTrouble trouble) {
   switch (trouble) {
     case ServerTrouble::kDiskFull:
       return TroubleKeys{"ServerDiskFullTitle", "ServerDiskFull"};
+    case ServerTrouble::kDeviceDiskFull:
+      return TroubleKeys{"DeviceDiskFullTitle", "DeviceDiskFull"};
     case ServerTrouble::kTooManyNewPlayers:
       return TroubleKeys{"TooManyNewPlayersTitle", "TooManyNewPlayers"};
     case ServerTrouble::kBusy:

@@ -11,6 +11,7 @@ class ApiException;
 enum class ServerTrouble {
   kNoAnswer,           ///< No reply came: no connection, or a time-out.
   kDiskFull,           ///< The server's disk is full, and it takes no changes for now.
+  kDeviceDiskFull,     ///< The same, of a server that runs on this device, as the game's own does: its disk is ours.
   kTooManyNewPlayers,  ///< Too many new players came from this network of late.
   kBusy,               ///< Any other refusal or failure that the server answered with.
   kRoomFull,           ///< The player's progress fills all the room that the server keeps for one player.
@@ -18,7 +19,7 @@ enum class ServerTrouble {
 };
 
 /// Read from the reply's status and the server's own message.
-ServerTrouble TroubleOf(const ApiException& failure);
+ServerTrouble TroubleOf(const ApiException& failure, bool isServerOnThisDevice = false);
 /// A content host's answer, an HTTP status; 0 when none came.
 ServerTrouble TroubleOfContent(int status);
 

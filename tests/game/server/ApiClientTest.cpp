@@ -118,7 +118,8 @@ TEST_F(ApiClientTest, ARefusalIsToldAsWhatItIsForAWhile) {
     server->InjectFault(fault);
     const ApiException failure = FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
     EXPECT_EQ(TroubleOf(failure), told);
-    EXPECT_EQ(troubles.Latest(), told);
+    // This server is on this device, so its full disk is the device's.
+    EXPECT_EQ(troubles.Latest(), told == ServerTrouble::kDiskFull ? ServerTrouble::kDeviceDiskFull : told);
     EXPECT_EQ(KeysOf(told).has_value(), told != ServerTrouble::kNoAnswer);
   }
   // A window that opens long after is about something else: it speaks of the connection, as it always did.

@@ -85,7 +85,7 @@ engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, F
 
     const auto& failure = std::get<ApiException>(result);
     if (!MayRepeat(*request, failure, sends)) {
-      engine::Get<ServerTroubles>().Note(TroubleOf(failure));
+      engine::Get<ServerTroubles>().Note(TroubleOf(failure, engine::IsPlainLoopback(_url)));
       if (request->FireEventOnError) OnError.Emit(*request, failure);
       throw failure;
     }
