@@ -23,15 +23,6 @@ std::string CheckedAddress(std::string address) {
 
 }  // namespace
 
-bool IsPlainLoopback(std::string_view address) {
-  for (const std::string_view start : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-    if (!address.starts_with(start)) continue;
-    const std::string_view port = address.substr(start.size(), address.find('/', start.size()) - start.size());
-    return port.empty() || (port.starts_with(':') && engine::TryParseInt(port.substr(1)));
-  }
-  return false;
-}
-
 void LaunchOptions::SetServer(const std::string& address) { settings.serverUrl = CheckedAddress(address) + "/"; }
 
 void LaunchOptions::SetContentHost(const std::string& address) {

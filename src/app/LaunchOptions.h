@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/net/Http.h"
 #include "game/core/Settings.h"
 
 namespace app {
@@ -26,8 +27,7 @@ struct LaunchOptions {
   void UseLocalServer(const std::string& baseUrl);
 };
 
-/// Whether the address is plain HTTP to this machine, as the local server's is.
-bool IsPlainLoopback(std::string_view address);
+using engine::IsPlainLoopback;
 
 /// "1080x2400". Throws for anything else.
 glm::ivec2 ParseScreenSize(const std::string& text);

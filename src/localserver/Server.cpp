@@ -176,7 +176,19 @@ class DiskFloor {
                                         freeBytes >> 20, _folder.string(), _minFreeBytes >> 20)
                           : fmt::format("server: the disk of {} has room again: writes are taken\n", _folder.string()));
     }
-    if (isLow) throw ScriptError(ErrorCode::kInternal, "the server's disk is full: it takes no changes for now", kBusy);
+    if (isLow) throw Full();
+  }
+
+  /// Whether a write of that many bytes that failed may have failed for want of room, as a disk without a floor does.
+  bool IsFullFor(std::size_t bytes) const {
+    constexpr std::uint64_t kHeadroom = std::uint64_t{1} << 20;
+    struct statvfs disk{};
+    if (statvfs(_folder.c_str(), &disk) != 0) return false;
+    return std::uint64_t{disk.f_bavail} * disk.f_frsize < bytes + kHeadroom;
+  }
+
+  static ScriptError Full() {
+    return {ErrorCode::kInternal, "the server's disk is full: it takes no changes for now", kBusy};
   }
 
  private:
@@ -186,6 +198,14 @@ class DiskFloor {
   std::uint64_t _minFreeBytes;
   std::atomic<bool> _isLow = false;
 };
+
+/// An error reply in the form of the server's own refusals: a request the server will not take is the caller's
+/// fault, a refusal for want of room or time is the server's.
+ScriptError RefusalLike(const Fault& fault) {
+  constexpr int kTooManyRequests = 429;
+  const bool isCallers = fault.status < 500 && fault.status != kTooManyRequests;
+  return {isCallers ? ErrorCode::kInvalidParameters : ErrorCode::kInternal, fault.reply, fault.status};
+}
 
 /// What a request carries, which decides whether its write is a large one.
 std::size_t BytesOf(const Request& request) {
@@ -237,6 +257,7 @@ class Server::Parts {
       if (reply.file) reply.holdsBack = admitted.holdsBack;
       return reply;
     }
+    if (fault->kind == Fault::Kind::kError) return Reply::Error(RefusalLike(*fault));
     if (fault->kind == Fault::Kind::kTimeOut) traffic.Stall(exchange.isAbandoned);
     if (fault->kind == Fault::Kind::kLoseReply) Answer(exchange);
     return std::nullopt;
@@ -263,6 +284,10 @@ class Server::Parts {
                              : ServeContentFile(options.contentFolder, exchange.request.path);
     } catch (const ScriptError& error) {
       return Reply::Error(error);
+    } catch (const std::exception& error) {
+      if (!exchange.isPost || !diskFloor.IsFullFor(BytesOf(exchange.request))) throw;
+      std::cerr << fmt::format("server: a write failed on a full disk: {}\n", error.what());
+      return Reply::Error(DiskFloor::Full());
     }
   }
 

@@ -22,6 +22,7 @@ struct Fault {
     kLoseReply,  ///< The script runs and commits; then the connection is dropped.
     kGarbage,    ///< Nothing happens, and the answer is `reply` with status 200.
     kHoldBack,   ///< A hosted file's reply stops after its first half, and sends the rest once faults are cleared.
+    kError,      ///< Nothing happens, and the answer is an error reply of `status` whose message is `reply`.
   };
 
   Kind kind = Kind::kRefuse;
@@ -32,6 +33,8 @@ struct Fault {
   /// How many requests it hits; all of them when absent.
   std::optional<int> times;
   std::string reply = "<html><body>Not what was asked for";
+  /// The HTTP status of an error reply.
+  int status = 503;
 };
 
 struct LoggedRequest {

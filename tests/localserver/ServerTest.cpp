@@ -1,4 +1,7 @@
 #include <httplib.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -194,6 +197,65 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
   EXPECT_EQ(Ask("ZamenitDannnieour", phone.With({{"bril", "5"}, {"Kluchi", "1"}})), "true");
 }
 
+/// Makes a small disk of its own over the temporary folder, in a mount namespace of the process's own, where it stays
+/// the user that it was.
+bool MountSmallDisk() {
+  const uid_t user = getuid();
+  const gid_t group = getgid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  if (!(std::ofstream("/proc/self/uid_map") << user << ' ' << user << " 1") ||
+      !(std::ofstream("/proc/self/gid_map") << group << ' ' << group << " 1")) {
+    return false;
+  }
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("fablewick-test", testing::TempDir().c_str(), "tmpfs", 0, "size=16m") == 0;
+}
+
+bool CanMountSmallDisk() {
+  const pid_t child = fork();
+  if (child == 0) _exit(MountSmallDisk() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// A server without a floor of free disk, as the game's own is, on a small disk of its own.
+class SmallDisk : public ServerFixture {
+ public:
+  void TestBody() override {}
+
+  /// Fills the disk, and saves what there is no room for: says how the server answered.
+  [[noreturn]] void SaveBeyondIt() {
+    minFreeDiskBytes = 0;
+    Reopen();
+    const Phone phone = Register("a");
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()).flush()) continue;
+    const Answer saved = Post("0211Php/progress/updateSlot.php", phone.With({{"storyId", "24"},
+                                                                             {"slotId", "0"},
+                                                                             {"bookId", "1"},
+                                                                             {"chapterId", "2"},
+                                                                             {"storyStatus", "1"},
+                                                                             {"progress", std::string(1 << 20, 'p')}}));
+    std::cerr << saved.status << " " << saved.body << std::endl;
+    _exit(0);
+  }
+};
+
+[[noreturn]] void SaveOnAFullDisk() {
+  if (!MountSmallDisk()) _exit(1);
+  SmallDisk().SaveBeyondIt();
+}
+
+TEST(ServerOnAFullDisk, AWriteThatFailsForWantOfRoomIsRefusedAsTheFloorRefusesIt) {
+  if (!CanMountSmallDisk()) GTEST_SKIP() << "this machine gives a test no disk of its own";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(SaveOnAFullDisk(), testing::ExitedWithCode(0),
+              R"(503 \{"Code":501,"Message":"the server's disk is full: it takes no changes for now"\})");
+}
+
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {
   using std::filesystem::perms;
   Register("a");
@@ -256,13 +318,23 @@ TEST_F(ServerTest, FaultsHitTheChosenRequests) {
   server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "Pukupka", .times = 1});
   server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "Pukupka", .first = 2, .times = 1});
   server->InjectFault({.kind = Fault::Kind::kGarbage, .path = "Pukupka", .first = 3, .times = 1, .reply = "?"});
+  server->InjectFault({.kind = Fault::Kind::kError, .path = "Pukupka", .first = 4, .times = 1, .reply = "no room"});
+  server->InjectFault(
+      {.kind = Fault::Kind::kError, .path = "Pukupka", .first = 5, .times = 1, .reply = "full", .status = 413});
 
   EXPECT_EQ(push("1"), "");
   EXPECT_EQ(push("2"), "");
   EXPECT_EQ(push("3"), "?");
+  // Refused as the server's own refusals are: the status, and its code and message in the body.
+  for (const auto& [status, code, message] : {std::tuple{503, "501", "no room"}, {413, "201", "full"}}) {
+    const Answer refused = Post("0211Php/PukupkaBriliantyOur2.php", phone.With({{"bril", "4"}}));
+    EXPECT_EQ(refused.status, status);
+    EXPECT_EQ(Member(refused.body, "/Code"), code);
+    EXPECT_EQ(Member(refused.body, "/Message"), message);
+  }
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "1+2+0");
   EXPECT_EQ(push("4"), "true#####0");
-  EXPECT_EQ(server->RequestCount("Pukupka"), 4);
+  EXPECT_EQ(server->RequestCount("Pukupka"), 6);
   EXPECT_EQ(server->Requests("Pukupka")[0].fields["OurId"], "***");
 
   server->InjectFault({.kind = Fault::Kind::kTimeOut});

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include "engine/base/Strings.h"
+
 namespace engine {
 
 HttpRequest HttpRequest::Get(std::string url) { return {.url = std::move(url)}; }
@@ -58,6 +60,15 @@ std::string BasicAuthorization(std::string_view user, std::string_view password)
   sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(login.data()), login.size(),
                     sodium_base64_VARIANT_ORIGINAL);
   return fmt::format("Basic {}", encoded.c_str());
+}
+
+bool IsPlainLoopback(std::string_view address) {
+  for (const std::string_view start : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (!address.starts_with(start)) continue;
+    const std::string_view port = address.substr(start.size(), address.find('/', start.size()) - start.size());
+    return port.empty() || (port.starts_with(':') && TryParseInt(port.substr(1)));
+  }
+  return false;
 }
 
 }  // namespace engine

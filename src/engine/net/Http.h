@@ -55,6 +55,9 @@ struct HttpResponse {
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeForUrl(std::string_view text);
 
+/// Whether the address is plain HTTP to this machine, as the local server's is.
+bool IsPlainLoopback(std::string_view address);
+
 /// The value of an "Authorization" header.
 std::string BasicAuthorization(std::string_view user, std::string_view password);
 

@@ -29,6 +29,11 @@ engine::Routine NewLoadIdEmail::whaitGet() {
   Show();
 }
 
+void NewLoadIdEmail::SetKey(std::string key) {
+  _textKey = std::move(key);
+  Show();
+}
+
 void NewLoadIdEmail::OnEnable() {
   if (engine::Prefs().HasKey(pref::kPlayerId)) idFortext = std::to_string(PlayerId());
   supportEmail = SupportEmail();

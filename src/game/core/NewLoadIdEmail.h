@@ -21,6 +21,9 @@ class NewLoadIdEmail : public engine::Component {
 
   /// Reads both values again after a moment, without falling back on the built-in address.
   engine::Routine whaitGet();
+  /// Shows another text, with the same two places.
+  void SetKey(std::string key);
+  const std::string& Key() const { return _textKey; }
 
   std::string idFortext;  ///< The player's id, without padding.
   std::string supportEmail;

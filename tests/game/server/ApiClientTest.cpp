@@ -7,6 +7,7 @@
 #include "game/core/logging/GrafanaLogService.h"
 #include "game/server/ApiException.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/auth/AuthInstaller.h"
 #include "game/server/auth/AuthUserService.h"
 #include "game/server/auth/TokenResolver.h"
@@ -91,6 +92,42 @@ TEST_F(ApiClientTest, ARefusalWithACodeIsFinalUnlessAskedOtherwise) {
   FailureOf(wrongLogin.RetryOnApiError(true).Build());
   EXPECT_EQ(server->RequestCount(), 10);
   EXPECT_THAT(complaints, Not(HasSubstr(DeviceId())));
+}
+
+TEST_F(ApiClientTest, ARefusalIsToldAsWhatItIsForAWhile) {
+  struct Case {
+    Fault fault;
+    ServerTrouble told;
+  };
+  const auto refusal = [](int status, std::string message) {
+    return Fault{.kind = Fault::Kind::kError, .reply = std::move(message), .status = status};
+  };
+  const std::vector<Case> cases = {
+      {refusal(503, "the server's disk is full: it takes no changes for now"), ServerTrouble::kDiskFull},
+      {refusal(429, "too many new players from this address"), ServerTrouble::kTooManyNewPlayers},
+      {refusal(413, "the server keeps no more progress for this player"), ServerTrouble::kRoomFull},
+      {refusal(503, "the server is busy"), ServerTrouble::kBusy},
+      {refusal(429, "too many statistics from this address"), ServerTrouble::kBusy},
+      {refusal(500, "the server failed"), ServerTrouble::kBusy},
+      {{.kind = Fault::Kind::kRefuse}, ServerTrouble::kNoAnswer},
+  };
+  auto& troubles = engine::Get<ServerTroubles>();
+  for (const auto& [fault, told] : cases) {
+    SCOPED_TRACE(fault.reply);
+    server->ClearFaults();
+    server->InjectFault(fault);
+    const ApiException failure = FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
+    EXPECT_EQ(TroubleOf(failure), told);
+    // This server is on this device, so its full disk is the device's.
+    EXPECT_EQ(troubles.Latest(), told == ServerTrouble::kDiskFull ? ServerTrouble::kDeviceDiskFull : told);
+    EXPECT_EQ(KeysOf(told).has_value(), told != ServerTrouble::kNoAnswer);
+  }
+  // A window that opens long after is about something else: it speaks of the connection, as it always did.
+  server->ClearFaults();
+  server->InjectFault(cases.front().fault);
+  FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
+  for (int second = 0; second < 12; ++second) world->Step(1);
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
 }
 
 TEST_F(ApiClientTest, ASilentServerRunsOutOfGameTime) {

@@ -11,12 +11,20 @@ using localserver::Fault;
 
 constexpr double kPatience = 15;
 
-/// `server refuse|stall|lose|garble|hold PATH [TIMES]`, or `server answer PATH "reply" [TIMES]`.
+/// `server refuse|stall|lose|garble|hold PATH [TIMES]`, `server answer PATH "reply" [TIMES]`, or
+/// `server refuse PATH STATUS "message" [TIMES]`, which answers as the server's own refusals do.
 StepAction Inject(Fault::Kind kind, bool hasReply = false) {
   return [=](Player& player, const Step& step) {
     Fault fault{.kind = kind, .path = step.Text(1)};
+    const bool hasStatus =
+        kind == Fault::Kind::kRefuse && step.arguments.size() > 3 && step.At(3).kind == Word::Kind::kText;
+    if (hasStatus) {
+      fault.kind = Fault::Kind::kError;
+      fault.status = step.Int(2);
+      fault.reply = step.Text(3);
+    }
     if (hasReply) fault.reply = step.Text(2);
-    const size_t timesAt = hasReply ? 3 : 2;
+    const size_t timesAt = hasStatus ? 4 : hasReply ? 3 : 2;
     if (step.arguments.size() > timesAt) fault.times = step.Int(timesAt);
     player.Server().InjectFault(std::move(fault));
   };

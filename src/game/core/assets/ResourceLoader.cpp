@@ -7,6 +7,7 @@
 #include "game/core/Settings.h"
 #include "game/core/assets/ContentPaths.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,7 @@ Task<std::optional<std::string>> ResourceLoader::LoadGlobalConfig() {
       const engine::HttpResponse response = co_await engine::Get<engine::HttpClient>().Send(request);
       if (response.Succeeded()) co_return response.body;
       engine::LogWarning("Min App Version Load Failed: {}, Try: {}", response.error, attempt);
+      engine::Get<ServerTroubles>().Note(TroubleOfContent(response.status));
     } catch (const std::exception& error) {
       engine::LogWarning("Exception while loading Min App Version: {}, Try: {}", error.what(), attempt);
     }

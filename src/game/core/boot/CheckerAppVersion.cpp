@@ -1,10 +1,12 @@
 #include "game/core/boot/CheckerAppVersion.h"
 
+#include "engine/Engine.h"
 #include "game/core/Device.h"
 #include "game/core/IL10nService.h"
 #include "game/core/Settings.h"
 #include "game/core/loading/AppVersion.h"
 #include "game/core/loading/ConfigService.h"
+#include "game/server/ServerTrouble.h"
 #include "game/ui/dialogs/DialogService.h"
 
 namespace game {
@@ -13,7 +15,8 @@ bool CheckerAppVersion::IsExpired() {
   const auto running = ParseAppVersion(_settings->appVersion);
   const auto minimum = ParseAppVersion(_configService->MinAppVersion().value_or(""));
   if (!running || !minimum) {
-    ShowAlert("MinAppVeriosnErrorTitle", "MinAppVeriosnErrorDescription");
+    const bool isWrongAddress = engine::Get<ServerTroubles>().Latest() == ServerTrouble::kWrongAddress;
+    ShowAlert("MinAppVeriosnErrorTitle", isWrongAddress ? "WrongContentAddress" : "MinAppVeriosnErrorDescription");
     return true;
   }
   if (*running >= *minimum) return false;

@@ -17,6 +17,7 @@
 #include "game/core/TextVariables.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/boot/PerdachavJsonPrefs.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/endpoints/LoadingScreenEndpoint.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/widgets/HypperLinkTextSupport.h"
@@ -142,8 +143,10 @@ void FirstSceneScript::ReportNetworkError(const std::string& failure) {
   const TextVariables support =
       SupportVariables(engine::Inject<Settings>()->supportEmail, Prefs().GetString(pref::kPlayerIdText, "—"));
   const engine::Ref self(this);
+  const TroubleKeys told = engine::Get<ServerTroubles>().LatestKeys().value_or(
+      TroubleKeys{"PanelOshibkaSetiOshibkaseti", "PanelErrorNetworkZero"});
   _dialogService->ShowConfirmAlert(
-      _l10nService->Message("PanelOshibkaSetiOshibkaseti"), _l10nService->Message("PanelErrorNetworkZero", support),
+      _l10nService->Message(told.title), _l10nService->Message(told.description, support),
       _l10nService->Message("NewRepeat"), [self] { self->PerezapuskZagruzka(); },
       [self] { self->RepeatCheckNetwork(); });
 }

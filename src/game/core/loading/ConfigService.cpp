@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include "engine/Engine.h"
 #include "game/core/assets/IResourceLoader.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -31,7 +33,11 @@ engine::Task<std::optional<std::string>> ConfigService::ReloadFortuneWheelVersio
 }
 
 engine::Task<GlobalConfig> ConfigService::Download() const {
-  co_return GlobalConfig::Parse((co_await _resourceLoader->LoadGlobalConfig()).value_or(""));
+  const std::optional<std::string> text = co_await _resourceLoader->LoadGlobalConfig();
+  GlobalConfig config = GlobalConfig::Parse(text.value_or(""));
+  // An address that serves something else, such as a web page, is as wrong as one that serves nothing.
+  if (text && !config.MinAppVersion) engine::Get<ServerTroubles>().Note(ServerTrouble::kWrongAddress);
+  co_return config;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/IL10nService.h"
 #include "game/core/LastMethod.h"
@@ -15,6 +16,7 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/account/PhpOnStart.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -76,7 +78,10 @@ void Self::Describe(engine::Schema<Self>& schema) {
   schema.Field("TextNagradaKeys", &Self::TextNagradaKeys);
   schema.Field("todayMarks", &Self::_todayMarks);
   schema.Field("pastMarks", &Self::_pastMarks);
+  schema.Field("outside", &Self::_outside).Required();
   schema.Handler("ExitNagrada", &Self::ExitNagrada);
+  schema.Handler("CloseNagrada", &Self::CloseNagrada);
+  schema.Handler("Dismiss", &Self::Dismiss);
 }
 
 engine::Task<Self::TemplatePtr> Self::LoadTemplate(std::string address) {
@@ -99,6 +104,7 @@ engine::Ref<Self> Self::Open(const TemplatePtr& original, std::string day, std::
 }
 
 void Self::ShowPanelEveryDayNagrada() {
+  _outside->SetInteractable(false);
   TextHowDay->SetText(day);
   TextNazvaniePlashki->SetText(_l10n->Pick(LanguageTextNamePlshka));
   TextPoluchiteNagraduZa->SetText(_l10n->Pick(LanguageTextPoluchiteNagraduZa));
@@ -125,13 +131,35 @@ engine::Routine Self::TakeAndExit() {
   const auto& shared = engine::Get<NameSpaceMain>();
   btnGetNagrada->SetActive(false);
   const DailyRewardClaim claim = co_await shared.phpNewEveryDayNagrada->ClaimDailyRewardAsync();
-  if (!claim.claimed) co_return btnGetNagrada->SetActive(true);
+  if (!claim.claimed) {
+    btnGetNagrada->SetActive(true);
+    co_return ShowRefusal();
+  }
 
   if (claim.emeralds > 0) shared.newBuyInShopResources->UpdateBrilliantsWithAnimation(claim.emeralds);
   if (claim.keys > 0) shared.newBuyInShopResources->UpdateKeysWithAnimation(claim.keys);
   co_await engine::Wait(kCountingTime);
   RecheckAccount();
   Close();
+}
+
+void Self::ShowRefusal() {
+  _wasRefused = true;
+  const std::optional<TroubleKeys> told = engine::Get<ServerTroubles>().LatestKeys();
+  TextPoluchiteNagraduZa->SetText(fmt::format("{}. {}", _l10n->Message(told ? told->title : "DailyRewardNoAnswer"),
+                                              _l10n->Message("DailyRewardWaits")));
+  btnCloseNagrada->SetActive(true);
+  _outside->SetInteractable(true);
+}
+
+void Self::CloseNagrada() {
+  if (_wasRefused) return Dismiss();
+  ExitNagrada();
+}
+
+void Self::Dismiss() {
+  // The reward stays unclaimed on the server, which offers it again at the next start.
+  if (_wasRefused && !_closing.IsRunning()) _closing = Close();
 }
 
 engine::Routine Self::Close() {

@@ -8,8 +8,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -36,7 +37,8 @@ struct ListNagrada {
   std::vector<std::string> NagradaKeys;
 };
 
-/// The panel of the daily reward ("nagrada"). It closes only once the server has answered a claim.
+/// The panel of the daily reward ("nagrada"). It closes by itself once the server has answered a claim. Once a claim
+/// has failed, it says why, and the player may also close it without the reward, which the server then offers again.
 class NewEveryDayNagrada : public engine::Component {
  public:
   using TemplatePtr = std::shared_ptr<engine::Template>;
@@ -50,8 +52,13 @@ class NewEveryDayNagrada : public engine::Component {
 
   /// Called just before the panel goes.
   void SetOnDone(std::function<void()> onDone) { _onDone = std::move(onDone); }
-  /// What both buttons do.
+  /// What the claim button does.
   void ExitNagrada() { TakeAndExit(); }
+  /// What the cross and the back key do: claims as `ExitNagrada` does, and closes without the reward once a claim has
+  /// failed.
+  void CloseNagrada();
+  /// A tap beside the panel: closes it without the reward once a claim has failed.
+  void Dismiss();
 
   engine::Ref<engine::Node> btnGetNagrada;
   engine::Ref<engine::Node> btnCloseNagrada;
@@ -65,6 +72,8 @@ class NewEveryDayNagrada : public engine::Component {
   void ShowPanelEveryDayNagrada();
   void ShowTable(const ListNagrada& table);
   engine::Routine TakeAndExit();
+  /// Says why the claim failed, and lets the player close the panel.
+  void ShowRefusal();
   engine::Routine Close();
 
   engine::Inject<IL10nService> _l10n;
@@ -73,6 +82,10 @@ class NewEveryDayNagrada : public engine::Component {
   std::vector<ListNagrada> listNagradas;
   std::function<void()> _onDone;
   engine::Controller _hide;
+  /// Beside the panel. Live once a claim has failed.
+  engine::Ref<engine::Button> _outside;
+  bool _wasRefused = false;
+  engine::Routine _closing;
 
   // The title, the invitation and the words before the login day, each with its texts by `LangIndex`.
   engine::Ref<engine::Text> TextNazvaniePlashki, TextPoluchiteNagraduZa, TextDenVhoda;

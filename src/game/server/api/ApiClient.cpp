@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "game/core/TimeUtils.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -84,6 +85,7 @@ engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, F
 
     const auto& failure = std::get<ApiException>(result);
     if (!MayRepeat(*request, failure, sends)) {
+      engine::Get<ServerTroubles>().Note(TroubleOf(failure, engine::IsPlainLoopback(_url)));
       if (request->FireEventOnError) OnError.Emit(*request, failure);
       throw failure;
     }

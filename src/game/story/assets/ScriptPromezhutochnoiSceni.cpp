@@ -159,7 +159,7 @@ void ScriptPromezhutochnoiSceni::OfferRetry(const std::string& failure) {
   const engine::Preferences& prefs = engine::Prefs();
   const MessagePlace place{messagesPanel, parentForMessagesPanel, prefs.GetString(pref::kPlayerIdText),
                            prefs.GetString(pref::kSupportEmail)};
-  _window = place.Show(messages::kNetworkError, {[this] { TryAgain(); }}, {[this] { Leave(); }});
+  _window = place.Show(ToldTrouble(messages::kNetworkError), {[this] { TryAgain(); }}, {[this] { Leave(); }});
 }
 
 void ScriptPromezhutochnoiSceni::TryAgain() {

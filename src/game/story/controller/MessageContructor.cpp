@@ -29,7 +29,8 @@ void MessageContructor::CloseNotEnoughStats() {
 void MessageContructor::NetworkError() {
   // Behind the saving panel or after a failed start there is nothing to go back to, so the cross repeats too.
   const bool isDeadEnd = _myInk.errorStory || _myInk.PanelSohranenie->IsActive();
-  Windows().Show(messages::kNetworkError, {_myInk.Lastmethods}, {isDeadEnd ? _myInk.Lastmethods : nullptr});
+  Windows().Show(ToldTrouble(messages::kNetworkError), {_myInk.Lastmethods},
+                 {isDeadEnd ? _myInk.Lastmethods : nullptr});
 }
 
 void MessageContructor::ErrorInLoadInk() {

@@ -18,6 +18,7 @@
 #include "game/story/tap/ButtonForInk.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
 #include "game/ui/dialogs/DialogService.h"
+#include "game/ui/dialogs/Messages.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
 
@@ -67,8 +68,8 @@ engine::Task<> GetTextPlatnii::VbratOtvetPlatnii() {
   LockChoices(true);
   if (!_isBought) {
     if (!co_await RecordPurchase()) {
-      _dialogService->ShowAlert(_l10NService->Message("networkErrorTitle"),
-                                _l10NService->Message("networkErrorDescription"));
+      const auto [title, description] = PurchaseFailureTexts(*_l10NService);
+      _dialogService->ShowAlert(title, description);
       co_return LockChoices(false);
     }
     inkScript->briliant -= FromCenaVibora;

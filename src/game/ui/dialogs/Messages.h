@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "game/ui/dialogs/GetLocalizationId.h"
 
 namespace game {
@@ -28,6 +31,16 @@ struct MessagePlace {
   std::string playerIdText = {};
   std::string supportEmail = {};
 };
+
+class IL10nService;
+
+/// The message, or, when the server answered the request that failed and refused it, one with the same buttons that
+/// says why.
+Message ToldTrouble(Message message);
+
+/// The title and text of a window that says that a purchase failed: why the server refused it, or that it did not
+/// reach the server. Nothing has been charged in either case.
+std::pair<std::string, std::string> PurchaseFailureTexts(IL10nService& l10n);
 
 /// Every message window of the game.
 namespace messages {

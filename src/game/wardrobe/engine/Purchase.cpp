@@ -10,6 +10,7 @@
 #include "game/story/controller/MessageContructor.h"
 #include "game/story/controller/MyInk.h"
 #include "game/ui/dialogs/DialogService.h"
+#include "game/ui/dialogs/Messages.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 
 namespace game {
@@ -89,8 +90,8 @@ void Charge(MyInk& myInk, int price) {
 
 void ShowNetError() {
   const engine::Inject<IL10nService> l10n;
-  engine::Inject<DialogService>()->ShowAlert(l10n->Message("networkErrorTitle"),
-                                             l10n->Message("networkErrorDescription"));
+  const auto [title, description] = PurchaseFailureTexts(*l10n);
+  engine::Inject<DialogService>()->ShowAlert(title, description);
 }
 
 }  // namespace
