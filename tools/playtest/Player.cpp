@@ -101,7 +101,9 @@ void Player::FillDisk(std::size_t freeBytes) {
   fs::create_directories(folder);
   const std::string options = fmt::format("size={},mode=0700", kSmallDiskBytes);
   if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot mount a small disk: {}", std::strerror(errno)));
+    const std::string why = fmt::format("cannot mount a small disk: {}", std::strerror(errno));
+    if (errno == EPERM) throw Unavailable(why);
+    throw std::runtime_error(why);
   }
   _smallDisks.push_back(folder);
   const int filler = open((folder / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -24,6 +24,16 @@ struct Options {
   bool isVerbose = false;
 };
 
+/// What a script needs and this machine cannot give, such as a disk of its own for a user who may not mount one: the
+/// script is skipped rather than failed.
+class Unavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The exit status that tells the test runner that a script was skipped.
+constexpr int kSkipped = 77;
+
 /// A folder that is removed with all in it.
 class ScratchFolder {
  public:

@@ -11,6 +11,9 @@ int Play(const std::filesystem::path& script, const playtest::Options& options) 
     player.Play(steps);
     fmt::print("passed: {} ({})\n", script.string(), options.language);
     return EXIT_SUCCESS;
+  } catch (const playtest::Unavailable& missing) {
+    fmt::print("skipped: {} ({}): {}\n", script.string(), options.language, missing.what());
+    return playtest::kSkipped;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "FAILED {}\n", failure.what());
   }
