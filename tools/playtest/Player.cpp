@@ -136,6 +136,8 @@ void Player::Play(const std::vector<Step>& steps) {
       if (action == Actions().end()) throw std::runtime_error("there is no such step");
       action->second(*this, step);
       ThrowOnLoggedError();
+    } catch (const Unavailable& missing) {
+      throw Unavailable(fmt::format("{}:{}: {}", step.file.string(), step.line, missing.what()));
     } catch (const StepFailure& failure) {
       throw StepFailure(fmt::format("{}\n  from {}:{}", failure.what(), step.file.string(), step.line));
     } catch (const std::exception& error) {
