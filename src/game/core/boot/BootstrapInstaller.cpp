@@ -39,11 +39,11 @@ engine::Task<> TellThatSettingsCannotBeSaved() {
                                              l10n->Message("SettingsUnsavedText"));
 }
 
-/// The progress is safe on the device; the player may read on.
+/// In passing: the progress is safe on the device, and the player reads on.
 engine::Task<> TellThatProgressWaitsForTheServer() {
   co_await engine::NextFrame();
   const engine::Inject<IL10nService> l10n;
-  engine::Inject<DialogService>()->ShowAlert(l10n->Message("ProgressWaitsTitle"), l10n->Message("ProgressWaitsText"));
+  engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
 }
 
 void BindStates(engine::Container& container) {
