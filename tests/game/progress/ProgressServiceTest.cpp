@@ -2,6 +2,7 @@
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/Files.h"
 #include "game/core/Device.h"
 #include "game/progress/AdminService.h"
 #include "game/progress/ChapterEndpoint.h"
@@ -317,6 +318,17 @@ TEST_F(SaveLoadServiceTest, WhatAQuitCannotSendIsKept) {
   Start();
   Await(Saver().Save());
   EXPECT_EQ(StoredLine(), "the last tap");
+}
+
+TEST_F(SaveLoadServiceTest, ADamagedKeptFileIsSetAsideForTheServersProgress) {
+  ReadTo("stored");
+  Await(Saver().Save());
+  Relaunch();
+  engine::WriteFileAtomically(folder / kKeptProgressFile, R"({"PlayerId":7,"Marks":[{"Queue":)");
+  Start();
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "stored");
+  EXPECT_TRUE(std::filesystem::exists(folder / (std::string(kKeptProgressFile) + ".damaged")));
+  EXPECT_THAT(complaints, HasSubstr("was set aside"));
 }
 
 // Kept progress goes out only over the save that the server held when it was kept.
