@@ -2,6 +2,7 @@
 
 #include "game/core/Device.h"
 #include "game/core/IGameLogger.h"
+#include "game/progress/KeptProgress.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/ReplyChecks.h"
@@ -51,6 +52,7 @@ Task<Slot*> ProgressService::LoadSlot(int storyId, int slotId) {
   if (wasAhead || IsAheadOfServer(storyId, slotId)) co_return &GetSlot(storyId, slotId);
   if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
   const Slot stored = SlotOf(reply);
+  NoteServerCopy(stored);
   Slot& held = GetSlot(storyId, slotId);
   held.CopyFrom(stored);
   co_return &held;
@@ -61,6 +63,7 @@ Task<Slot*> ProgressService::ReplayBook(int storyId, int slotId, int bookId) {
       Required(co_await Endpoint().ReplayBook(PlayerId(), storyId, slotId, bookId, kFirstChapter));
   if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
   const Slot checkpoint = SlotOf(reply);
+  NoteServerCopy(checkpoint);
   co_return ReturnToCheckpoint(GetSlot(storyId, slotId), checkpoint);
 }
 
@@ -68,7 +71,9 @@ Task<Slot*> ProgressService::ReplayChapter(int storyId, int slotId) {
   Slot& held = GetSlot(storyId, slotId);
   const LoadSlotDto reply = Required(co_await Endpoint().ReplayChapter(PlayerId(), held));
   if (reply.Status == ResponseStatus::FAILED) co_return nullptr;
-  co_return ReturnToCheckpoint(held, SlotOf(reply));
+  const Slot checkpoint = SlotOf(reply);
+  NoteServerCopy(checkpoint);
+  co_return ReturnToCheckpoint(held, checkpoint);
 }
 
 Task<Slot*> ProgressService::ResetSlot(int storyId, int slotId) {
@@ -90,7 +95,9 @@ Task<bool> ProgressService::ChangeActiveSlot(int storyId, int newActiveSlot) {
   const Slot active = SlotOf(reply);
   GetStoryDataInfo(storyId).ActiveSlot = reply.ActiveSlot;
   const bool isAhead = wasAhead || IsAheadOfServer(active.StoryId, active.SlotId);
-  if (!isAhead) GetSlot(active.StoryId, active.SlotId).CopyFrom(active);
+  if (isAhead) co_return true;
+  NoteServerCopy(active);
+  GetSlot(active.StoryId, active.SlotId).CopyFrom(active);
   co_return true;
 }
 
@@ -103,7 +110,10 @@ Task<bool> ProgressService::LoadStoryProgress(int storyId, int slotId) {
   if (reply.Status != ResponseStatus::SUCCESS) co_return false;
   const StoryDataInfo story = Required(reply.StoryData);
   ReportIfUnreadable(story);
-  ReplaceSlot(storyId, slotId, SlotOf(reply));
+  const Slot stored = SlotOf(reply);
+  NoteServerCopy(stored);
+  NoteServerCopy(story);
+  ReplaceSlot(storyId, slotId, stored);
   Stories[story.StoryId] = story;
   co_return true;
 }
@@ -116,15 +126,28 @@ Task<bool> ProgressService::SaveStartChapter(const Slot& slot) {
   return IsAccepted(Endpoint().SaveStartChapter(PlayerId(), slot));
 }
 
-Task<bool> ProgressService::UpdateSlot(const Slot& slot) { return IsAccepted(Endpoint().UpdateSlot(PlayerId(), slot)); }
+Task<bool> ProgressService::UpdateSlot(const Slot& slot) {
+  return NoteIfTaken(Endpoint().UpdateSlot(PlayerId(), slot), slot.StoryId, slot.SlotId, VersionOf(slot));
+}
+
+Task<bool> ProgressService::NoteIfTaken(ProgressEndpoint::Reply<StatusDto> upload, int storyId, int slotId,
+                                        std::string version) {
+  const bool isTaken = co_await IsAccepted(std::move(upload));
+  if (isTaken) _serverSlotVersions[{storyId, slotId}] = std::move(version);
+  co_return isTaken;
+}
 
 Task<bool> ProgressService::UpdateStory(StoryDataInfo story) {
-  co_return Required(co_await Endpoint().UpdateStory(PlayerId(), story)).Status == ResponseStatus::SUCCESS;
+  if (Required(co_await Endpoint().UpdateStory(PlayerId(), story)).Status != ResponseStatus::SUCCESS) co_return false;
+  NoteServerCopy(story);
+  co_return true;
 }
 
 Task<bool> ProgressService::UpdateStoryProgress(StoryDataInfo story, Slot slot) {
   const StoryProgressDto reply = Required(co_await Endpoint().UpdateStoryProgress(PlayerId(), story, slot));
   if (reply.Status != ResponseStatus::SUCCESS) co_return false;
+  NoteServerCopy(story);
+  NoteServerCopy(slot);
 
   // A slot that has moved on since it was sent is newer than the reply.
   const Slot stored = Required(reply.Slot);

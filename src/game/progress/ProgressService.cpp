@@ -6,6 +6,7 @@
 
 #include "game/core/Device.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/progress/KeptProgress.h"
 #include "game/progress/ProgressEndpoint.h"
 #include "game/progress/ReplyChecks.h"
 #include "game/server/IGameApiClient.h"
@@ -90,17 +91,47 @@ Task<MigrationData> ProgressService::LoadProgress(int playerId, std::string emei
 
   ReplaceAllSlots(Required(std::move(reply.Slots)));
   _formerStories.push_back(std::exchange(Stories, std::move(stories)));
+  _serverStoryVersions.clear();
+  for (const auto& [storyId, story] : Stories) NoteServerCopy(story);
+  NoteServerCopiesOfAllSlots();
   AvailableSlotCount = reply.AvailableSlotCount;
   MaxSlotCount = reply.MaxSlotCount;
   co_return MigrationData{reply.ShouldMigrate, std::move(reply.OldProgress), reply.ShouldCheckMigrationFix};
 }
 
 Task<> ProgressService::LoadStoryData(int playerId, std::string emei) {
-  AddStories(Stories, Required(co_await Endpoint().LoadProgress(playerId, emei)));
+  const StoriesDataResponse reply = Required(co_await Endpoint().LoadProgress(playerId, emei));
+  AddStories(Stories, reply);
+  for (const StoryDataInfo& story : *reply.StoryInfos) NoteServerCopy(story);
 }
 
 Task<> ProgressService::LoadSlotProgresses(int playerId) {
   ReplaceAllSlots(Required(Required(co_await Endpoint().LoadSlotProgresses(playerId)).Slots));
+  NoteServerCopiesOfAllSlots();
+}
+
+std::string ProgressService::ServerVersion(int storyId) const {
+  const auto known = _serverStoryVersions.find(storyId);
+  return known == _serverStoryVersions.end() ? "" : known->second;
+}
+
+std::string ProgressService::ServerVersion(int storyId, int slotId) const {
+  const auto known = _serverSlotVersions.find({storyId, slotId});
+  return known == _serverSlotVersions.end() ? "" : known->second;
+}
+
+// Of two slots with the same ids, the first is the one that lookups find.
+void ProgressService::NoteServerCopiesOfAllSlots() {
+  _serverSlotVersions.clear();
+  for (const Slot& slot : Slots) _serverSlotVersions.try_emplace({slot.StoryId, slot.SlotId}, VersionOf(slot));
+}
+
+void ProgressService::NoteServerCopy(const Slot& slot) {
+  _serverSlotVersions[{slot.StoryId, slot.SlotId}] = VersionOf(slot);
+}
+
+void ProgressService::NoteServerCopy(const StoryDataInfo& story) {
+  _serverStoryVersions[story.StoryId] = VersionOf(story);
 }
 
 void ProgressService::ReplaceAllSlots(std::list<Slot> slots) {

@@ -9,6 +9,7 @@
 #include "engine/base/Signal.h"
 #include "engine/di/Container.h"
 #include "game/progress/Descriptors.h"
+#include "game/progress/ProgressReplies.h"
 #include "game/progress/Slot.h"
 #include "game/progress/StoryData.h"
 #include "game/progress/migration/MigrationData.h"
@@ -20,7 +21,8 @@ class IGameApiClient;
 class IGameLogger;
 class ProgressEndpoint;
 
-/// Owns all of the player's progress while the game runs; nothing of it is stored on the device.
+/// Owns all of the player's progress while the game runs. Only what the server has not taken is kept on the device,
+/// by `SaveLoadService`.
 ///
 /// Change a record in place, then mark it in `SaveLoadService`. A reference to a slot or story stays valid for the
 /// whole run, but after a reload of all progress it is no longer the service's record. A failed request, or a reply
@@ -74,6 +76,11 @@ class ProgressService {
   engine::Task<bool> UpdateStoryProgress(StoryDataInfo story, Slot slot);
   engine::Task<bool> UpdateStoryProgress(int storyId, int slotId);
   engine::Task<bool> UpdateCurrentStoryProgress(int storyId);
+
+  /// The `VersionOf` the record that the server holds, as far as this run knows it: from the load, the replies that
+  /// hand a record back, and the uploads that it took. "" for a record that it does not hold.
+  std::string ServerVersion(int storyId) const;
+  std::string ServerVersion(int storyId, int slotId) const;
 
   // Owned items, in memory only.
 
@@ -150,10 +157,19 @@ class ProgressService {
   StoryDataInfo& StoryWithoutNotice(int storyId);
   std::list<Slot>::iterator FindSlot(int storyId, int slotId);
   void ReplaceAllSlots(std::list<Slot> slots);
+  engine::Task<bool> NoteIfTaken(engine::Task<std::optional<StatusDto>> upload, int storyId, int slotId,
+                                 std::string version);
+  void NoteServerCopiesOfAllSlots();
+  void NoteServerCopy(const Slot& slot);
+  void NoteServerCopy(const StoryDataInfo& story);
 
   engine::Inject<IGameApiClient> _apiClient;
   engine::Inject<IAssetProvider> _assetProvider;
   engine::Inject<IGameLogger> _logger;
+
+  /// By story id, and by story id and slot id.
+  std::map<int, std::string> _serverStoryVersions;
+  std::map<std::pair<int, int>, std::string> _serverSlotVersions;
 
   // Replaced records, kept so that references to them never dangle.
   std::list<OrderedMap<int, StoryDataInfo>> _formerStories;

@@ -1,9 +1,12 @@
 #include "game/progress/SaveLoadService.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "game/core/Device.h"
 #include "game/progress/ProgressService.h"
 
 namespace game {
@@ -65,6 +68,9 @@ void SaveLoadService::MarkCurrentStoryProgressDirty(int storyId) {
 void SaveLoadService::DropMarks() {
   _slotsQueue = _storiesQueue = _storyProgressesQueue = {};
   _inFlight.reset();
+  _inFlightQueue = nullptr;
+  // What the device keeps is the stored player's, and waits for the next load.
+  _hasTakenBack = false;
 }
 
 bool SaveLoadService::MayUpload() const { return _canSave && _progressService->Initialized; }
@@ -101,13 +107,23 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
     const Mark mark = *queue->waiting.begin();
     queue->waiting.erase(mark);
     _inFlight = mark;
+    _inFlightQueue = queue;
+    bool isTaken = false;
     try {
-      if (!co_await upload(mark)) throw std::runtime_error(fmt::format("the server refused story {}", mark.storyId));
+      isTaken = co_await upload(mark);
+      if (!isTaken) throw std::runtime_error(fmt::format("the server refused story {}", mark.storyId));
     } catch (const std::exception& failure) {
       engine::LogError("[SaveLoad] {}", failure.what());
-      if (_inFlight) queue->failed.insert(mark);
     }
-    _inFlight.reset();
+    // Dropped meanwhile: what memory holds now is another player's, and what the device keeps is not.
+    if (!std::exchange(_inFlight, std::nullopt)) continue;
+    _inFlightQueue = nullptr;
+    if (!isTaken) {
+      queue->failed.insert(mark);
+      KeepBecauseRefused();
+    } else if (_isKeeping) {
+      KeepOnDevice();
+    }
   }
   for (const Mark& mark : std::exchange(queue->failed, {})) queue->waiting.insert(mark);
 }
@@ -126,8 +142,15 @@ Task<bool> SaveLoadService::SaveAndConfirm(int storyId, int slotId) {
 
 void SaveLoadService::OnSceneUnloaded(const std::string& /*scene*/) { Save(); }
 
+void SaveLoadService::OnApplicationPause() {
+  KeepIfUnsent();
+  Save();
+}
+
 void SaveLoadService::OnApplicationQuitHandler() {
   if (std::exchange(_quitting, true)) return;
+  // The last pass may not end in time, or may be refused.
+  KeepIfUnsent();
   const bool isPhone = engine::Get<engine::AppInfo>().platform != engine::Platform::Desktop;
   const Seconds limit = isPhone ? kQuitLimitOnPhones : kQuitLimitElsewhere;
   engine::World::Current().DelayQuit(SaveOnQuit(limit), limit + kQuitGrace);
@@ -140,6 +163,125 @@ Task<> SaveLoadService::SaveOnQuit(Seconds limit) {
     engine::LogWarning("[SaveLoad] Save on quit timed out.");
   } catch (const std::exception& failure) {
     engine::LogWarning("[SaveLoad] Save on quit failed: {}", failure.what());
+  }
+}
+
+KeptProgress SaveLoadService::Unsent() const {
+  using enum KeptProgress::Queue;
+  KeptProgress kept{.playerId = PlayerId()};
+  const auto add = [&](KeptProgress::Queue kind, const Queue& queue) {
+    OrderedSet<Mark> marks = queue.failed;
+    if (_inFlight && _inFlightQueue == &queue) marks.insert(*_inFlight);
+    for (const Mark& mark : queue.waiting) marks.insert(mark);
+    for (const Mark& mark : marks) kept.marks.push_back(KeptMark(kind, mark));
+  };
+  add(Slots, _slotsQueue);
+  add(Stories, _storiesQueue);
+  add(Pairs, _storyProgressesQueue);
+  return kept;
+}
+
+// Read without the getters, which would announce and queue what they make.
+KeptProgress::Mark SaveLoadService::KeptMark(KeptProgress::Queue queue, const Mark& mark) const {
+  const ProgressService& progress = *_progressService;
+  KeptProgress::Mark kept{.queue = queue, .storyId = mark.storyId, .slotId = mark.slotId};
+  if (queue != KeptProgress::Queue::Slots) {
+    const StoryDataInfo* story = progress.Stories.Find(mark.storyId);
+    kept.story = story ? *story : StoryDataInfo(mark.storyId, 0);
+    kept.storyBase = progress.ServerVersion(mark.storyId);
+  }
+  if (mark.slotId) {
+    const auto held = std::ranges::find_if(
+        progress.Slots, [&](const Slot& slot) { return slot.StoryId == mark.storyId && slot.SlotId == *mark.slotId; });
+    kept.slot = held != progress.Slots.end() ? *held : Slot(mark.storyId, *mark.slotId);
+    kept.slotBase = progress.ServerVersion(mark.storyId, *mark.slotId);
+  }
+  return kept;
+}
+
+bool SaveLoadService::KeepOnDevice() {
+  // Until then the device may keep what memory lacks.
+  if (!_hasTakenBack) return false;
+  try {
+    const KeptProgress kept = Unsent();
+    WriteKeptProgress(kept);
+    _isKeeping = !kept.marks.empty();
+    if (std::exchange(_keepingFails, false)) engine::LogInfo("[SaveLoad] Unsent progress can be kept again");
+    return true;
+  } catch (const std::exception& failure) {
+    if (!std::exchange(_keepingFails, true)) {
+      engine::LogError("[SaveLoad] The progress that the server has not taken cannot be kept on this device: {}",
+                       failure.what());
+    }
+    return false;
+  }
+}
+
+void SaveLoadService::KeepBecauseRefused() {
+  if (!KeepOnDevice() || std::exchange(_hasToldOfKeeping, true)) return;
+  if (const auto& tell = engine::Get<UnsentProgressNotice>().tell) tell();
+}
+
+void SaveLoadService::KeepIfUnsent() {
+  const auto holds = [](const Queue& queue) { return !queue.waiting.empty() || !queue.failed.empty(); };
+  if (_isKeeping || _inFlight || holds(_slotsQueue) || holds(_storiesQueue) || holds(_storyProgressesQueue)) {
+    KeepOnDevice();
+  }
+}
+
+void SaveLoadService::TakeBackKept() {
+  std::optional<KeptProgress> kept;
+  try {
+    kept = ReadKeptProgress();
+  } catch (const std::exception& failure) {
+    engine::LogError("[SaveLoad] The progress kept on this device cannot be read: {}", failure.what());
+  }
+  _hasTakenBack = true;
+  if (!kept || kept->playerId != PlayerId()) return;
+  for (const KeptProgress::Mark& mark : kept->marks) TakeBack(mark);
+  // Writes anew what is still unsent, and leaves out what the server has taken or overtaken.
+  KeepOnDevice();
+}
+
+void SaveLoadService::TakeBack(const KeptProgress::Mark& kept) {
+  ProgressService& progress = *_progressService;
+  const auto standing = [&](const std::string& version, const std::string& base, const std::string& stored) {
+    const KeptStanding judged = Judge(version, base, stored);
+    if (judged == KeptStanding::Overtaken) {
+      engine::LogWarning(
+          "[SaveLoad] The server holds a later save of story {} than the one kept on this device, and keeps it",
+          kept.storyId);
+    }
+    return judged;
+  };
+  const bool hasSlot = kept.slot && kept.slotId;
+  const KeptStanding slot =
+      hasSlot ? standing(VersionOf(*kept.slot), kept.slotBase, progress.ServerVersion(kept.storyId, *kept.slotId))
+              : KeptStanding::Taken;
+  const KeptStanding story =
+      kept.story ? standing(VersionOf(*kept.story), kept.storyBase, progress.ServerVersion(kept.storyId))
+                 : KeptStanding::Taken;
+  if (slot == KeptStanding::Newer) {
+    Slot record = *kept.slot;
+    record.StoryId = kept.storyId;
+    record.SlotId = *kept.slotId;
+    progress.ReplaceSlot(kept.storyId, *kept.slotId, std::move(record));
+  }
+  if (story == KeptStanding::Newer) {
+    StoryDataInfo& record = progress.Stories[kept.storyId];
+    record = *kept.story;
+    record.StoryId = kept.storyId;
+  }
+
+  // A pair goes out as one request, as it was marked, unless the server has overtaken one of its records.
+  const bool isPair = kept.queue == KeptProgress::Queue::Pairs && hasSlot && kept.story &&
+                      slot != KeptStanding::Overtaken && story != KeptStanding::Overtaken;
+  if (isPair && (slot == KeptStanding::Newer || story == KeptStanding::Newer)) {
+    MarkStoryProgressDirty(kept.storyId, *kept.slotId);
+  } else if (slot == KeptStanding::Newer) {
+    MarkSlotDirty(kept.storyId, *kept.slotId);
+  } else if (story == KeptStanding::Newer) {
+    MarkStoryDirty(kept.storyId);
   }
 }
 

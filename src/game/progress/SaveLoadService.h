@@ -8,13 +8,23 @@
 #include "engine/base/Signal.h"
 #include "engine/di/Container.h"
 #include "game/core/OrderedCollections.h"
+#include "game/progress/KeptProgress.h"
 
 namespace game {
 
 class ProgressService;
 
+/// How the game tells the player, once a run, that progress waits on the device for the server. Reach it with
+/// `engine::Get`; without `tell`, nobody is told.
+struct UnsentProgressNotice {
+  std::function<void()> tell;
+};
+
 /// Sends changed progress back to the server: when asked, every few seconds, when a scene is unloaded, and when the
 /// game is paused or quits. An upload that fails or is refused is logged and stays queued.
+///
+/// What the server has not taken is also kept on the device, in the order of the queues, and goes out again once the
+/// progress of the next start has loaded, unless the server has meanwhile stored another save of the same record.
 class SaveLoadService : public engine::IStartable, public engine::IDisposable {
  public:
   static constexpr int STATE_SAVE_INTERVAL_SEC = 5;
@@ -41,10 +51,19 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// Whether the server may lack a change of this slot: it is queued, on its way, or has just failed.
   bool HasUnsentChanges(int storyId, int slotId) const;
 
+  /// Writes all that the server may lack to the device now, as it stands in memory. False when that cannot be
+  /// written, and the failure is logged once a run; or before the kept progress has been taken back.
+  bool KeepOnDevice();
+  /// Puts back into memory and the queues what the device kept, where the server holds no later save. Call it once the
+  /// stored player's progress has loaded, and any migration of it is done.
+  void TakeBackKept();
+
   /// Also halts a running pass after its current upload. Marks stay queued.
   void DisableSave() { _canSave = false; }
   void EnableSave() { _canSave = true; }
 
+  /// Keeps what is unsent on the device, since the game may be ended in the background, and saves.
+  void OnApplicationPause();
   /// Holds the quit back for a last pass, for a few seconds at most.
   void OnApplicationQuitHandler();
   void OnSceneUnloaded(const std::string& scene);
@@ -66,6 +85,12 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
 
   bool MayUpload() const;
   bool IsWaiting(int storyId, int slotId) const;
+  /// In the order in which a pass would send them.
+  KeptProgress Unsent() const;
+  KeptProgress::Mark KeptMark(KeptProgress::Queue queue, const Mark& mark) const;
+  void KeepBecauseRefused();
+  void KeepIfUnsent();
+  void TakeBack(const KeptProgress::Mark& kept);
   engine::Task<> Autosave();
   engine::Task<> RunPass();
   engine::Task<> Drain(Queue* queue, Upload upload);
@@ -78,8 +103,15 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   bool _saving = false;
   bool _quitting = false;
   engine::Task<> _pass;
-  /// The item being uploaded; dropping the marks forgets it too.
+  /// The item being uploaded, and its queue; dropping the marks forgets it too.
   std::optional<Mark> _inFlight;
+  const Queue* _inFlightQueue = nullptr;
+  /// The device holds kept progress, to be written anew as the server takes it.
+  bool _isKeeping = false;
+  /// The kept progress is in memory, so what memory holds may be written over it.
+  bool _hasTakenBack = false;
+  bool _hasToldOfKeeping = false;
+  bool _keepingFails = false;
 
   Queue _slotsQueue;
   Queue _storiesQueue;

@@ -5,7 +5,7 @@
 namespace game {
 
 void SaveLoadServiceHost::OnPause(bool paused) {
-  if (paused) _saveLoadService->Save();
+  if (paused) _saveLoadService->OnApplicationPause();
 }
 
 void SaveLoadServiceHost::OnQuit() { _saveLoadService->OnApplicationQuitHandler(); }

@@ -2,9 +2,12 @@
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/Files.h"
 #include "game/core/Device.h"
 #include "game/progress/AdminService.h"
 #include "game/progress/ChapterEndpoint.h"
+#include "game/progress/KeptProgress.h"
+#include "game/progress/migration/MigrationService.h"
 #include "game/server/IGameApiClient.h"
 #include "tests/game/progress/ProgressFixture.h"
 
@@ -19,7 +22,7 @@ using testing::IsEmpty;
 class LoadedProgress : public ProgressFixture {
  protected:
   LoadedProgress() {
-    Await(Service().InitProgress());
+    Start();
     TakeRequests();
   }
 
@@ -30,6 +33,11 @@ class LoadedProgress : public ProgressFixture {
   std::string StoredLine() { return Stored("SELECT progress ->> 'ChapterProgress' FROM slots"); }
   void RefuseNext(const std::string& script) {
     server->InjectFault({.kind = Fault::Kind::kGarbage, .path = script, .times = 1, .reply = R"({"Status":0})"});
+  }
+  /// Loads the progress as the game's start does.
+  void Start() { Await(world->Services().Resolve<MigrationService>().LoadAndMigrate()); }
+  void RefuseAll(const std::string& path, const std::string& reply) {
+    server->InjectFault({.kind = Fault::Kind::kGarbage, .path = path, .reply = reply});
   }
 };
 
@@ -254,6 +262,118 @@ TEST_F(SaveLoadServiceTest, QuittingGivesUpOnASilentServer) {
   ReadTo("lost");
   world->Quit();
   EXPECT_EQ(complaints, "[SaveLoad] Save on quit timed out.\n");
+}
+
+// What the server has not taken survives a kill, and is shown and sent at the next start, in the order it was made.
+TEST_F(SaveLoadServiceTest, WhatTheServerDoesNotTakeIsKeptAndSentAfterTheNextStart) {
+  struct Refusal {
+    const char* name;
+    std::function<void()> refuse;
+  };
+  const Refusal refusals[] = {
+      {"a refusal", [&] { RefuseAll("update", R"({"Status":0})"); }},
+      {"a full disk",
+       [&] {
+         server->InjectFault({.kind = Fault::Kind::kError,
+                              .path = "update",
+                              .reply = "the server's disk is full: it takes no changes for now",
+                              .status = 503});
+       }},
+      {"a dropped request", [&] { server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "update"}); }},
+      {"no server", [&] { server->Stop(); }},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    int told = 0;
+    engine::Get<UnsentProgressNotice>().tell = [&] { ++told; };
+    const std::string line = std::string("read during ") + refusal.name;
+    Service().GetSlot(1, 0).Progress->ChapterProgress = line;
+    Saver().MarkSlotDirty(1, 0);
+    ReadTo(line);
+    refusal.refuse();
+    Await(Saver().Save());
+    Await(Saver().Save());
+    EXPECT_EQ(told, 1);
+
+    Relaunch();
+    server->ClearFaults();
+    server->Start();
+    Start();
+    EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, line);
+    TakeRequests();
+    Await(Saver().Save());
+    EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot", "updateStoryProgress"));
+    EXPECT_EQ(StoredLine(), line);
+    EXPECT_FALSE(std::filesystem::exists(folder / kKeptProgressFile));
+  }
+}
+
+TEST_F(SaveLoadServiceTest, WhatAQuitCannotSendIsKept) {
+  server->InjectFault({.kind = Fault::Kind::kTimeOut});
+  ReadTo("the last tap");
+  world->Quit();
+  server->ClearFaults();
+
+  Relaunch();
+  Start();
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "the last tap");
+}
+
+TEST_F(SaveLoadServiceTest, ADamagedKeptFileIsSetAsideForTheServersProgress) {
+  ReadTo("stored");
+  Await(Saver().Save());
+  Relaunch();
+  engine::WriteFileAtomically(folder / kKeptProgressFile, R"({"PlayerId":7,"Marks":[{"Queue":)");
+  Start();
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "stored");
+  EXPECT_TRUE(std::filesystem::exists(folder / (std::string(kKeptProgressFile) + ".damaged")));
+  EXPECT_THAT(complaints, HasSubstr("was set aside"));
+}
+
+// Kept progress goes out only over the save that the server held when it was kept.
+TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
+  ReadTo("stored");
+  Await(Saver().Save());
+
+  // Another device stores the slot meanwhile.
+  ReadTo("kept here");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  Relaunch();
+  server->Sql(R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}')");
+  Start();
+  Await(Saver().Save());
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "read elsewhere");
+  EXPECT_EQ(StoredLine(), "read elsewhere");
+  EXPECT_THAT(complaints, HasSubstr("a later save of story 24"));
+
+  // The server took it, but its answer was lost.
+  ReadTo("arrived");
+  server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "update"});
+  Await(Saver().Save());
+  server->ClearFaults();
+  Relaunch();
+  Start();
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "arrived");
+
+  // A later save of this device was taken before the game ended.
+  ReadTo("refused");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  ReadTo("taken later");
+  Await(Saver().Save());
+  Relaunch();
+  Start();
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_EQ(StoredLine(), "taken later");
 }
 
 }  // namespace

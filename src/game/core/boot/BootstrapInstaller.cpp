@@ -15,6 +15,7 @@
 #include "game/economy/ads/AdNetworkService.h"
 #include "game/jigsaw/entry/JigsawEntry.h"
 #include "game/progress/Installers.h"
+#include "game/progress/SaveLoadService.h"
 #include "game/server/GameApiClient.h"
 #include "game/server/auth/AuthInstaller.h"
 #include "game/ui/dialogs/DialogService.h"
@@ -38,6 +39,13 @@ engine::Task<> TellThatSettingsCannotBeSaved() {
                                              l10n->Message("SettingsUnsavedText"));
 }
 
+/// In passing: the progress is safe on the device, and the player reads on.
+engine::Task<> TellThatProgressWaitsForTheServer() {
+  co_await engine::NextFrame();
+  const engine::Inject<IL10nService> l10n;
+  engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
+}
+
 void BindStates(engine::Container& container) {
   container.Bind<GameStateMachine, IGameStateMachine>();
   container.Bind<StateFactory, IStateFactory>();
@@ -56,6 +64,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   // Sealed with the balances: on its own it would let an older copy of them be sent over the server's.
   engine::Prefs().Guard(pref::kBalancesUnsent);
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
+  engine::Get<UnsentProgressNotice>().tell = [] { TellThatProgressWaitsForTheServer(); };
 
   container.Bind<AssetProvider, IAssetProvider>();
   container.Bind<ResourceLoader, IResourceLoader>();

@@ -84,6 +84,7 @@ Task<> MigrationService::LoadAndMigrate() {
       }
       if (damage) co_await SetAsideUnrepairableOldSave(migration.OldProgress, *damage);
     }
+    _saveLoadService->TakeBackKept();
   } catch (...) {
     // Memory may hold half a conversion, or the former player's progress.
     _progressService->Initialized = false;

@@ -11,6 +11,7 @@ constexpr const char* kAlertTemplate = "UI/Dialogs/pfAlert";
 constexpr const char* kConfirmAlertTemplate = "UI/Dialogs/pfConfirmAlert";
 constexpr const char* kConfirmDialogTemplate = "UI/Dialogs/pfConfirmDialog";
 constexpr const char* kAdWaitingTemplate = "UI/Dialogs/pfWaitingAd";
+constexpr const char* kNoticeTemplate = "UI/Dialogs/pfNotice";
 
 using Stack = std::vector<engine::Ref<engine::Node>>;
 
@@ -45,6 +46,8 @@ void HideNewest(Stack& stack) {
 void DialogService::ShowAlert(const std::string& title, const std::string& info, Callback onClick) {
   Push<AlertDialog>(_alertStack, kAlertTemplate).Init(title, info, std::move(onClick));
 }
+
+void DialogService::ShowNotice(const std::string& text) { Create<NoticeBanner>(kNoticeTemplate).Init(text); }
 
 void DialogService::ShowConfirmAlert(const std::string& title, const std::string& info, const std::string& confirmText,
                                      Callback onConfirm, Callback onReject) {

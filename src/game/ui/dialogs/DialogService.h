@@ -29,6 +29,8 @@ class DialogService {
   /// Its cross, if shown, runs neither callback.
   void ShowDialog(const std::string& title, const std::string& info, const std::string& confirmText,
                   const std::string& rejectText, Callback onConfirm, Callback onReject, bool showClose);
+  /// Tells something in passing, over every screen, for a few seconds; it takes no taps.
+  void ShowNotice(const std::string& text);
   /// Closing it completes the source with `CLOSED`, unless that is complete already.
   engine::Ref<AdWaitingDialog> ShowAdWaitingDialog(engine::Completion<AdWaitingDialogStatus> adWaitingCompleteSource);
 

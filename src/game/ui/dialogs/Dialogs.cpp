@@ -11,6 +11,11 @@ REGISTER_COMPONENT(AlertDialog);
 REGISTER_COMPONENT(ConfirmAlertDialog);
 REGISTER_COMPONENT(ConfirmDialog);
 REGISTER_COMPONENT(AdWaitingDialog);
+REGISTER_COMPONENT(NoticeBanner);
+
+namespace {
+constexpr auto kBannerReadingTime = 5s;
+}  // namespace
 
 void Dialog::Describe(engine::Schema<Dialog>& schema) {
   schema.Field("titleText", &Dialog::_titleText).Required();
@@ -61,6 +66,23 @@ void ConfirmDialog::Init(const std::string& title, const std::string& info, cons
   _rejectText->SetText(rejectText);
   _closeButton->GetNode().SetActive(showClose);
   CloseOn(_closeButton, {});
+}
+
+void NoticeBanner::Describe(engine::Schema<NoticeBanner>& schema) {
+  schema.Field("text", &NoticeBanner::_text).Required();
+  schema.Field("animator", &NoticeBanner::_animator).Required();
+  schema.Field("hide", &NoticeBanner::_hide).Required();
+}
+
+void NoticeBanner::Init(const std::string& text) {
+  _text->SetText(text);
+  HideLater();
+}
+
+engine::Routine NoticeBanner::HideLater() {
+  co_await engine::Wait(kBannerReadingTime);
+  co_await _animator->PlayAndWait(_hide);
+  engine::Destroy(engine::Ref<engine::Node>(GetNode()));
 }
 
 void AdWaitingDialog::Init(engine::Completion<AdWaitingDialogStatus> adWaitingCompleteSource) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "game/ui/dialogs/AdWaitingDialogStatus.h"
 
@@ -59,6 +60,21 @@ class ConfirmDialog : public ConfirmAlertDialog {
 
  private:
   engine::Ref<engine::Text> _rejectText;
+};
+
+/// A line over every screen that says something in passing: taps go through it, and it goes by itself.
+class NoticeBanner : public engine::Component {
+ public:
+  static void Describe(engine::Schema<NoticeBanner>& schema);
+
+  void Init(const std::string& text);
+
+ private:
+  engine::Routine HideLater();
+
+  engine::Ref<engine::Text> _text;
+  engine::Ref<engine::Animator> _animator;
+  engine::Controller _hide;
 };
 
 /// Keeps the player company while a rewarded advert loads.

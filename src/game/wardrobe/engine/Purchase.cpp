@@ -77,6 +77,16 @@ engine::Task<bool> RecordAndUpload(int storyId, std::function<void()> record) {
   co_return false;
 }
 
+// Nothing is charged, so nothing waits for the server: once the choice is on the device, the story goes on with it.
+bool TakeFree(int storyId, const std::function<void()>& record) {
+  record();
+  const engine::Inject<SaveLoadService> saveLoad;
+  saveLoad->MarkStoryDirty(storyId);
+  saveLoad->KeepOnDevice();
+  saveLoad->Save();
+  return true;
+}
+
 bool CanAfford(const MyInk& myInk, int price) {
   if (myInk.briliant >= price) return true;
   myInk.messageContructor->NotEnoughEmeralds();
@@ -97,6 +107,7 @@ void ShowNetError() {
 }  // namespace
 
 engine::Task<bool> Purchase::Confirmed(engine::Ref<MyInk> myInk, int price, std::function<void()> record) {
+  if (price == 0) co_return TakeFree(myInk->LVL, std::move(record));
   if (!CanAfford(*myInk, price)) co_return false;
 
   const engine::Inject<WaitingDialog> waitingDialog;

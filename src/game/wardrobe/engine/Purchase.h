@@ -12,7 +12,8 @@ class MyInk;
 /// and yield false when the balance is short.
 struct Purchase {
   /// Lets `record` add the item to the story's data, and charges once the server has accepted that. When it has not,
-  /// the additions are taken back and the player is told.
+  /// the additions are taken back and the player is told. A free item is recorded and kept at once, and goes to the
+  /// server with the progress.
   static engine::Task<bool> Confirmed(engine::Ref<MyInk> myInk, int price, std::function<void()> record);
   /// Charges without asking the server.
   static bool AtOnce(MyInk& myInk, int price);

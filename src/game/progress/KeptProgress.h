@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/progress/Slot.h"
+#include "game/progress/StoryData.h"
+
+namespace game {
+
+/// Tells apart the contents of a stored record: equal texts give equal versions. A record that the server does not
+/// hold has the version "".
+std::string VersionOf(const Slot& slot);
+std::string VersionOf(const StoryDataInfo& story);
+
+/// Progress that the server has not taken yet, kept on the device until it does. Each mark of the upload queues is
+/// kept with the records that it stands for, and with the version of each that the server held when it was kept:
+/// the record goes out again only while the server still holds that version, so that it never overwrites a save
+/// that reached the server later, from this device or another.
+struct KeptProgress {
+  enum class Queue { Slots = 0, Stories = 1, Pairs = 2 };
+
+  struct Mark {
+    Queue queue = Queue::Slots;
+    int storyId = 0;
+    std::optional<int> slotId;
+    std::optional<Slot> slot;
+    std::string slotBase;
+    std::optional<StoryDataInfo> story;
+    std::string storyBase;
+
+    void JsonMembers(auto& json) {
+      json("Queue", queue);
+      json("StoryId", storyId);
+      json("SlotId", slotId);
+      json("Slot", slot);
+      json("SlotBase", slotBase);
+      json("Story", story);
+      json("StoryBase", storyBase);
+    }
+  };
+
+  int playerId = 0;
+  /// In the order of the queues, and in each queue's order.
+  std::vector<Mark> marks;
+
+  void JsonMembers(auto& json) {
+    json("PlayerId", playerId);
+    json("Marks", marks);
+  }
+};
+
+/// How a record kept on the device stands to the server's copy.
+enum class KeptStanding {
+  Taken,      ///< The server holds it already.
+  Newer,      ///< The server still holds what it held when the record was kept.
+  Overtaken,  ///< The server has stored another save since.
+};
+KeptStanding Judge(const std::string& keptVersion, const std::string& baseVersion, const std::string& serverVersion);
+
+/// The file in the data folder, beside the preferences.
+inline constexpr const char* kKeptProgressFile = "unsent-progress.json";
+
+/// None when there is no such file. One that cannot be read is set aside, logged, and read as none.
+std::optional<KeptProgress> ReadKeptProgress();
+/// Writes the file anew, or removes it when nothing is kept. Throws `std::system_error`.
+void WriteKeptProgress(const KeptProgress& kept);
+
+}  // namespace game
