@@ -279,6 +279,11 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
   Connections::Outgoing out;
   std::string more;
   std::size_t length = reply->body.size();
+  if (reply->longText) {
+    length = reply->longText->Size();
+    out.length = length;
+    out.file = std::move(reply->longText);
+  }
   if (reply->file) {
     const std::size_t size = reply->file->Size();
     const std::optional<ByteRange> range = RangeOf(head.Header("range"), size);

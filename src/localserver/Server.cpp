@@ -15,6 +15,7 @@
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
+#include "localserver/ReplyText.h"
 #include "localserver/Script.h"
 #include "localserver/Secrets.h"
 #include "localserver/Seed.h"
@@ -194,6 +195,10 @@ std::size_t BytesOf(const Request& request) {
   return bytes;
 }
 
+/// A read waits this long at most for room for its long reply.
+constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
+constexpr int kBusyStatus = 503;
+
 }  // namespace
 
 class Server::Parts {
@@ -205,6 +210,7 @@ class Server::Parts {
         readers(file),
         logCopier(file, writeTurn),
         diskFloor(options.dataFolder, options.minFreeDiskBytes),
+        replyFiles(options.dataFolder),
         random(options.randomSeed) {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
@@ -230,6 +236,8 @@ class Server::Parts {
   Readers readers;
   LogCopier logCopier;
   DiskFloor diskFloor;
+  /// Outlives the connections, whose replies may be sent from its files.
+  ReplyFiles replyFiles;
   /// Draws of writing scripts only, which take their turn at it.
   RandomSource random;
   Traffic traffic;
@@ -239,8 +247,8 @@ class Server::Parts {
  private:
   Reply Answer(const HttpListener::Exchange& exchange) {
     try {
-      return exchange.isPost ? RunScript(exchange.request)
-                             : ServeContentFile(options.contentFolder, exchange.request.path);
+      if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
+      return ReplyText::Kept(&replyFiles, exchange.request.address, RunScript(exchange.request));
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     }
@@ -265,7 +273,24 @@ class Server::Parts {
     return reply;
   }
 
-  Reply Read(const ScriptFamily::Entry& script, const Request& request) {
+  /// A read whose long reply finds no room lets go of the database while it waits, so that a reader that is slow to
+  /// take the replies of its address holds up neither the writers nor the copy of the log.
+  Reply Read(const ScriptFamily::Entry& script, const Request& given) {
+    Request request = given;
+    request.replyFiles = &replyFiles;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForRoom;
+    while (true) {
+      try {
+        return ReadOnce(script, request);
+      } catch (const ReplyFiles::Full&) {
+        if (!replyFiles.WaitForRoom(request.address, deadline)) {
+          throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
+        }
+      }
+    }
+  }
+
+  Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {
     const Readers::Lease reader(readers);
     const Transaction transaction(*reader, false);
     // Scripts that only read draw nothing, and the writers' source is not theirs to touch.
