@@ -163,10 +163,7 @@ ReplyText::~ReplyText() {
 void ReplyText::Append(std::string_view text) {
   if (_file < 0) {
     _text.append(text);
-    if (_files && _text.size() > kKeptInMemory) {
-      _file = _files->Open();
-      Flush();
-    }
+    if (_files && _text.size() > kKeptInMemory) Open();
     return;
   }
   if (_text.size() + text.size() <= kPiece) {
@@ -228,13 +225,19 @@ Reply ReplyText::Finish(std::string contentType) {
   return reply;
 }
 
-Reply ReplyText::Kept(ReplyFiles* files, const std::string& address, Reply reply) {
-  if (reply.body.size() <= kKeptInMemory || !files) return reply;
+Reply ReplyText::Kept(ReplyFiles* files, const std::string& address, Reply reply, std::size_t inMemory) {
+  if (reply.body.size() <= inMemory || !files) return reply;
   ReplyText text(files, address, false);
+  text.Open();
   text.Append(reply.body);
   Reply kept = text.Finish(std::move(reply.contentType));
   kept.status = reply.status;
   return kept;
+}
+
+void ReplyText::Open() {
+  _file = _files->Open();
+  Flush();
 }
 
 void ReplyText::Write(std::string_view bytes) {

@@ -101,10 +101,12 @@ class ReplyText {
 
   Reply Finish(std::string contentType);
 
-  /// A reply whose text was made whole, moved to a file when it is long.
-  static Reply Kept(ReplyFiles* files, const std::string& address, Reply reply);
+  /// A reply whose text was made whole, moved to a file when it is longer than `inMemory`.
+  static Reply Kept(ReplyFiles* files, const std::string& address, Reply reply, std::size_t inMemory = kKeptInMemory);
 
  private:
+  /// Goes on in a file.
+  void Open();
   void Write(std::string_view bytes);
   void Flush();
 

@@ -248,7 +248,11 @@ class Server::Parts {
   Reply Answer(const HttpListener::Exchange& exchange) {
     try {
       if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
-      return ReplyText::Kept(&replyFiles, exchange.request.address, RunScript(exchange.request));
+      const Request& request = exchange.request;
+      Reply reply = ReplyText::Kept(&replyFiles, request.address, RunScript(request));
+      // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file.
+      const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());
+      return hasRoom ? std::move(reply) : ReplyText::Kept(&replyFiles, request.address, std::move(reply), 0);
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     }

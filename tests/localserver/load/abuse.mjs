@@ -302,7 +302,8 @@ async function fillProgress(port, address, saves) {
   const [player] = await registerEach(port, address);
   const progress = 'x'.repeat(8 * MiB - 1024);
   for (let save = 0; save < saves; ++save) {
-    const fields = {...chapterSave(player, progress), storyId: String(1 + Math.floor(save / 3)), slotId: String(save % 3)};
+    const fields = {...chapterSave(player, progress), storyId: String(1 + Math.floor(save / 3)),
+                    slotId: String(save % 3)};
     const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
     if (status !== 200) throw new Error(`a save of 8 MiB failed with ${status}`);
   }
