@@ -116,12 +116,12 @@ void Write(ReplyText& out, const StoryRecord& story) { WriteRecord(out, StoryHea
 
 void Write(ReplyText& out, const SlotRecord& slot) { WriteRecord(out, SlotHead(slot), "ProgressJson", slot.progress); }
 
-/// The records that `each` gives, as a JSON list.
-template <typename Record>
-void WriteList(ReplyText& out, const std::function<void(const std::function<void(const Record&)>&)>& each) {
+/// The records that a walk of the store hands over one at a time, as a JSON list.
+template <typename Record, typename Walk>
+void WriteList(ReplyText& out, const Walk& walk) {
   out.Append("[");
   bool isFirst = true;
-  each([&](const Record& record) {
+  walk([&](const Record& record) {
     if (!std::exchange(isFirst, false)) out.Append(",");
     Write(out, record);
   });
