@@ -133,15 +133,24 @@ void ReplyFiles::Give(const std::string& address, std::size_t bytes) {
 
 std::size_t ReplyFiles::BytesOf(const std::string& address) const {
   const std::scoped_lock lock(_mutex);
-  const auto found = _uses.find(address);
-  return found == _uses.end() ? 0 : found->second.bytes;
+  return UseOf(address).bytes;
 }
 
-bool ReplyFiles::MayMake(const std::string& address) const {
+bool ReplyFiles::WaitForSpace(const std::string& address, std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(_mutex);
+  return _roomMade.wait_until(lock, deadline, [&] { return HasSpace(UseOf(address)); });
+}
+
+ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
   const auto found = _uses.find(address);
-  const Use use = found == _uses.end() ? Use() : found->second;
-  return use.makers < kMakersPerAddress && _inAll.makers < kMakersInAll && use.bytes < kBytesPerAddress &&
-         _inAll.bytes < kBytesInAll;
+  return found == _uses.end() ? Use() : found->second;
+}
+
+bool ReplyFiles::HasSpace(const Use& use) const { return use.bytes < kBytesPerAddress && _inAll.bytes < kBytesInAll; }
+
+bool ReplyFiles::MayMake(const std::string& address) const {
+  const Use use = UseOf(address);
+  return use.makers < kMakersPerAddress && _inAll.makers < kMakersInAll && HasSpace(use);
 }
 
 void ReplyFiles::Forget(const std::string& address) {

@@ -53,6 +53,9 @@ class ReplyFiles {
 
   /// Waits until the address may make a long reply; false when the deadline comes first.
   bool WaitForRoom(const std::string& address, std::chrono::steady_clock::time_point deadline);
+  /// Waits until the files of the address, and of all, hold less than they may, as a request must before any reply
+  /// of it may be kept in a file; false when the deadline comes first.
+  bool WaitForSpace(const std::string& address, std::chrono::steady_clock::time_point deadline);
 
   /// A new file, open for reading and writing, that has no name.
   int Open() const;
@@ -70,6 +73,8 @@ class ReplyFiles {
   };
 
   /// Under `_mutex`.
+  Use UseOf(const std::string& address) const;
+  bool HasSpace(const Use& use) const;
   bool MayMake(const std::string& address) const;
   void Forget(const std::string& address);
 

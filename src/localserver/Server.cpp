@@ -195,7 +195,7 @@ std::size_t BytesOf(const Request& request) {
   return bytes;
 }
 
-/// A read waits this long at most for room for its long reply.
+/// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;
 
@@ -249,6 +249,11 @@ class Server::Parts {
     try {
       if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
       const Request& request = exchange.request;
+      // An address whose replies' files hold all that they may waits for some to go before it is answered again: the
+      // reply of a write may be long too.
+      if (!replyFiles.WaitForSpace(request.address, std::chrono::steady_clock::now() + kLongestWaitForRoom)) {
+        throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
+      }
       Reply reply = ReplyText::Kept(&replyFiles, request.address, RunScript(request));
       // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file.
       const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());

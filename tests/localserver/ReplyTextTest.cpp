@@ -139,8 +139,11 @@ TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
   EXPECT_TRUE(isFull("127.0.0.2")) << "its files hold its share";
   EXPECT_FALSE(isFull("127.0.0.3"));
   EXPECT_FALSE(files.WaitForRoom("127.0.0.2", std::chrono::steady_clock::now() + 50ms));
+  EXPECT_FALSE(files.WaitForSpace("127.0.0.2", std::chrono::steady_clock::now() + 50ms)) << "nor may it write";
+  EXPECT_TRUE(files.WaitForSpace("127.0.0.3", std::chrono::steady_clock::now()));
   files.Count("127.0.0.3", ReplyFiles::kBytesInAll - ReplyFiles::kBytesPerAddress);
   EXPECT_TRUE(isFull("127.0.0.4")) << "the files of all hold all they may";
+  EXPECT_FALSE(files.WaitForSpace("127.0.0.4", std::chrono::steady_clock::now()));
   files.Give("127.0.0.2", ReplyFiles::kBytesPerAddress);
   EXPECT_FALSE(isFull("127.0.0.2"));
   EXPECT_FALSE(isFull("127.0.0.4"));
