@@ -6,7 +6,8 @@ const SERVER = 'build/release/bin/fablewick-server';
 const report = (name, value, unit) => console.log(`${name} ${Number(value.toPrecision(3))} ${unit}`);
 
 for (const name of Object.keys(CASES)) {
-  const {worst_ms: worst, peak_memory_mb: peak} = await measure(SERVER, name);
+  const {worst_ms: worst, peak_memory_mb: peak, cpu_s: cpu} = await measure(SERVER, name);
   report(`server_${name}_worst_request`, worst, 'ms');
   report(`server_${name}_peak_memory`, peak, 'MB');
+  if (cpu !== undefined) report(`server_${name}_processor_time`, cpu, 's');
 }

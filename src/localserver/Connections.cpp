@@ -52,7 +52,8 @@ constexpr double kBodyBytesPerSecond = 256 << 10;
 /// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
 constexpr auto kReplyGrace = 10s;
 constexpr double kReplyBytesPerSecond = 16 << 10;
-/// How long what a refused client still sends is read and thrown away, so that its reply is not lost to a reset.
+/// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
+/// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
 /// The memory that requests may hold at once: their heads, bodies as they arrive, the working memory of their
 /// parses and their replies' text. Bodies past `kSmallBody` may not take the last `kKeptForSmall` of it, so that
@@ -246,7 +247,7 @@ struct Connections::Connection {
     kBody,       ///< Its body is arriving.
     kServing,    ///< A thread of the pool has it, or it waits for one.
     kReplying,   ///< Its reply is going out.
-    kLingering,  ///< Refused before it had all arrived; what it still sends is thrown away.
+    kLingering,  ///< Its reply has gone out; what it still sends is thrown away until it hangs up.
   };
 
   int socket = -1;
@@ -268,8 +269,8 @@ struct Connections::Connection {
 
   Outgoing reply;
   std::size_t sent = 0;
-  /// Refused before it had all arrived.
-  bool mustLinger = false;
+  /// Counted in `_fileDescriptors`.
+  bool mayHoldFile = false;
 };
 
 namespace {
@@ -394,7 +395,7 @@ void Connections::Watch() {
 void Connections::Accept() {
   for (int taken = 0; taken < kAcceptsAtATime; ++taken) {
     // Under pressure, a connection that has sent nothing for longest makes room for one that may bring a request.
-    if (_connections.size() >= _mostConnections && !CloseLongestIdle()) {
+    if (AreDescriptorsTaken() && !CloseLongestIdle()) {
       const int refused = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (refused < 0) return;
       RefuseAtOnce(refused);
@@ -457,14 +458,14 @@ void Connections::Peek(Connection& connection) {
     connection.idle.reset();
   }
   const std::string_view arrived(head.data(), static_cast<std::size_t>(size));
-  const std::size_t end = arrived.find("\r\n\r\n");
-  if (end == std::string_view::npos) {
+  const std::optional<std::size_t> length = HeadLength(arrived);
+  if (!length) {
     if (arrived.size() == head.size()) {
       Refuse(connection, {ErrorCode::kInvalidParameters, "the head is too large", 431});
     }
     return;
   }
-  const std::size_t headSize = end + 4;
+  const std::size_t headSize = *length;
   [[maybe_unused]] const ssize_t taken = recv(connection.socket, head.data(), headSize, 0);
   try {
     connection.head = ParseHead(arrived.substr(0, headSize));
@@ -494,11 +495,14 @@ void Connections::BeginBody(Connection& connection) {
     connection.limit = _bodyLimit(head);
     const std::optional<std::string_view> encoding = head.Header("transfer-encoding");
     const std::optional<std::string_view> length = head.Header("content-length");
+    // Two lengths that differ would leave it to chance where the body ends.
+    if (std::ranges::any_of(head.headers, [&](const auto& header) {
+          return header.first == "content-length" && header.second != *length;
+        })) {
+      throw ScriptError(ErrorCode::kInvalidParameters, "the field Content-Length is given twice, differently", 400);
+    }
     if (encoding) {
-      const bool isChunked = std::ranges::equal(*encoding, std::string_view("chunked"), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-      });
-      if (length || !isChunked) {
+      if (length || !EqualsInAnyCase(*encoding, "chunked")) {
         throw ScriptError(ErrorCode::kInvalidParameters, "only a chunked body or a Content-Length is taken", 400);
       }
       connection.chunked.emplace();
@@ -518,7 +522,7 @@ void Connections::BeginBody(Connection& connection) {
   } catch (const ScriptError& error) {
     return Refuse(connection, error);
   }
-  if (head.Header("expect") == "100-continue" && connection.declared != 0) {
+  if (EqualsInAnyCase(head.Header("expect").value_or(""), "100-continue") && connection.declared != 0) {
     constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
     [[maybe_unused]] const ssize_t sent =
         send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -565,6 +569,12 @@ void Connections::ReadBody(Connection& connection) {
 }
 
 void Connections::Submit(Connection& connection) {
+  if (connection.head.method == "GET" || connection.head.method == "HEAD") {
+    // A file that answers it needs a descriptor beside the connection's.
+    if (AreDescriptorsTaken() && !CloseLongestIdle()) return Refuse(connection, Busy());
+    connection.mayHoldFile = true;
+    ++_fileDescriptors;
+  }
   connection.stage = Connection::Stage::kServing;
   epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
   const int socket = connection.socket;
@@ -592,16 +602,16 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
-  const bool wasWhole = connection.stage == Connection::Stage::kServing;
   connection.reply = std::move(reply);
   connection.sent = 0;
   connection.started = Clock::now();
   connection.deadline = connection.started + kReplyGrace;
-  connection.mustLinger = !wasWhole;
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
   setsockopt(connection.socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  epoll_event writing{.events = EPOLLOUT | EPOLLRDHUP, .data = {.fd = connection.socket}};
+  // Not waiting for a hang-up: a client that has shut its sending side still reads, and the hang-up would stay
+  // signalled until the reply has gone; one that has gone altogether makes the next send fail.
+  epoll_event writing{.events = EPOLLOUT, .data = {.fd = connection.socket}};
   if (epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &writing) != 0) {
     epoll_ctl(_poll, EPOLL_CTL_ADD, connection.socket, &writing);
   }
@@ -631,7 +641,6 @@ void Connections::Write(Connection& connection) {
   connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
   if (connection.sent < reply.bytes.size() + reply.length) return;
 
-  if (!connection.mustLinger) return Close(connection);
   shutdown(connection.socket, SHUT_WR);
   connection.stage = Connection::Stage::kLingering;
   connection.deadline = Clock::now() + kLingerTime;
@@ -654,6 +663,7 @@ void Connections::Close(Connection& connection) {
   const int socket = connection.socket;
   epoll_ctl(_poll, EPOLL_CTL_DEL, socket, nullptr);
   if (connection.idle) _idle.erase(*connection.idle);
+  if (connection.mayHoldFile) --_fileDescriptors;
   if (--_connectionsOf[connection.address] == 0) _connectionsOf.erase(connection.address);
   close(socket);
   _connections.erase(socket);
@@ -664,6 +674,8 @@ bool Connections::CloseLongestIdle() {
   Close(*_connections.at(_idle.front()));
   return true;
 }
+
+bool Connections::AreDescriptorsTaken() const { return _connections.size() + _fileDescriptors >= _mostConnections; }
 
 void Connections::DropLate() {
   const Clock::time_point now = Clock::now();

@@ -105,6 +105,8 @@ class Connections {
   void Close(Connection& connection);
   /// False when every connection has sent something.
   bool CloseLongestIdle();
+  /// Whether the connections and the files that their replies may send take all the descriptors that they may have.
+  bool AreDescriptorsTaken() const;
   void DropLate();
   void TakeAnswers();
 
@@ -121,7 +123,10 @@ class Connections {
   int _port = 0;
   int _poll = -1;
   int _wake = -1;
+  /// What the connections may hold of descriptors together: their sockets, and the files that replies send.
   std::size_t _mostConnections = 0;
+  /// Descriptors kept for the files that replies may send: one for each request that a file may answer.
+  std::size_t _fileDescriptors = 0;
   std::atomic<bool> _stopping = false;
   std::unique_ptr<HeldBytes> _held;
 

@@ -74,6 +74,20 @@ int HexDigit(char digit) {
   return -1;
 }
 
+bool EqualsInAnyCase(std::string_view text, std::string_view lower) {
+  return std::ranges::equal(text, lower,
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::optional<std::size_t> HeadLength(std::string_view arrived) {
+  for (std::size_t end = arrived.find('\n'); end != std::string_view::npos; end = arrived.find('\n', end + 1)) {
+    const std::string_view after = arrived.substr(end + 1);
+    if (after.starts_with('\n')) return end + 2;
+    if (after.starts_with("\r\n")) return end + 3;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string_view> RequestHead::Header(std::string_view name) const {
   const auto found =
       std::ranges::find_if(headers.rbegin(), headers.rend(), [&](const auto& header) { return header.first == name; });
@@ -111,7 +125,7 @@ RequestHead ParseHead(std::string_view head) {
 std::optional<ByteRange> RangeOf(std::optional<std::string_view> header, std::size_t size) {
   const ByteRange whole{.offset = 0, .length = size};
   constexpr std::string_view kUnit = "bytes=";
-  if (!header || Lower(header->substr(0, kUnit.size())) != kUnit) return whole;
+  if (!header || !EqualsInAnyCase(header->substr(0, kUnit.size()), kUnit)) return whole;
   const std::string_view asked = Trimmed(header->substr(kUnit.size()));
   const std::size_t dash = asked.find('-');
   if (asked.find(',') != std::string_view::npos || dash == std::string_view::npos) return whole;
@@ -129,7 +143,7 @@ std::optional<ByteRange> RangeOf(std::optional<std::string_view> header, std::si
   } else {
     start = *first;
     if (last) {
-      if (*last < *first) return std::nullopt;
+      if (*last < *first) return whole;
       end = std::min(size, *last + 1);
     }
   }
@@ -154,7 +168,8 @@ std::size_t ChunkedBody::Take(std::string_view bytes, std::string& body) {
       continue;
     }
     _line += next;
-    if (_line.size() > kMaxChunkLine) Malformed("a line of the chunked body is too long");
+    // The CR before the line's LF is not the line's.
+    if (_line.size() > kMaxChunkLine + (next == '\r' ? 1 : 0)) Malformed("a line of the chunked body is too long");
   }
   return used;
 }

@@ -12,11 +12,19 @@ namespace localserver {
 /// The longest request line and headers, and the most headers, that a request may have.
 inline constexpr std::size_t kMaxHeadBytes = 16 << 10;
 inline constexpr std::size_t kMaxHeaders = 64;
-/// The longest line of a chunked body's framing: a chunk's size with its extensions, or a trailer.
+/// The longest line of a chunked body's framing, without its line end: a chunk's size with its extensions, or a
+/// trailer.
 inline constexpr std::size_t kMaxChunkLine = 4 << 10;
 
 /// The value of a hexadecimal digit, or -1 for any other character.
 int HexDigit(char digit);
+
+/// Whether `text` is `lower`, a word given in lower case, in any case: as names and tokens of HTTP are compared.
+bool EqualsInAnyCase(std::string_view text, std::string_view lower);
+
+/// The length of the request line and headers at the start of `arrived`, up to and with the empty line that ends
+/// them, whether lines end in CRLF or a bare LF; none while that line has not arrived.
+std::optional<std::size_t> HeadLength(std::string_view arrived);
 
 /// The request line and headers of an HTTP request.
 struct RequestHead {
@@ -43,8 +51,8 @@ struct ByteRange {
 };
 
 /// The one range that `header` asks for in a file of `size` bytes; none when it lies beyond the file. No header, one
-/// that cannot be read, and several ranges get the whole file once: several would let a short request ask for the
-/// file many times over.
+/// that cannot be read or that ends before it starts, and several ranges get the whole file once: several would let a
+/// short request ask for the file many times over.
 std::optional<ByteRange> RangeOf(std::optional<std::string_view> header, std::size_t size);
 
 /// Takes a chunked body as it arrives, in pieces of any size, and keeps what its chunks carry. Each line of its framing

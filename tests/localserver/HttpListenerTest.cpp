@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "localserver/HttpParsing.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -54,6 +57,16 @@ class Connection {
     std::string reply(12, '\0');
     const ssize_t received = recv(_socket, reply.data(), reply.size(), MSG_WAITALL);
     return received == 12 && reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+  }
+
+  /// All that comes until the server hangs up, or resets the connection.
+  std::string Received() {
+    std::string received;
+    std::string piece(64 << 10, '\0');
+    for (ssize_t size = 0; (size = recv(_socket, piece.data(), piece.size(), 0)) > 0;) {
+      received.append(piece.data(), static_cast<std::size_t>(size));
+    }
+    return received;
   }
 
  private:
@@ -223,6 +236,127 @@ TEST_F(Abuse, AProxyThatNamesItselfGoesOnBeingServed) {
   EXPECT_EQ(through("10.0.0.8", true)->Status(), 200);
 }
 
+TEST_F(Abuse, AReplyArrivesWholeThoughTheClientSentMoreAfterItsRequest) {
+  std::ofstream(folder / "host/bundle") << std::string(9'728 << 10, 'b');
+  const Fields slot = phone.With({{"storyId", "24"}, {"slotId", "0"}});
+  Fields save = slot;
+  save.insert({{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}, {"progress", std::string(4 << 20, 'p')}});
+  ASSERT_EQ(Post("0211Php/progress/updateSlot.php", save).status, 200);
+  std::string form;
+  for (const auto& [name, value] : slot) form += fmt::format("{}{}={}", form.empty() ? "" : "&", name, value);
+
+  struct Case {
+    const char* what;
+    std::string sent;
+    std::size_t least;
+  };
+  const std::string getBundle = "GET /bundle HTTP/1.1\r\nHost: x\r\n\r\n";
+  for (const auto& [what, sent, least] : std::vector<Case>{
+           {"a second request", getBundle + getBundle, 9'728 << 10},
+           {"a line end after the body", Head("0211Php/progress/getSlot.php", form.size()) + form + "\r\n", 4 << 20},
+       }) {
+    Connection client(server->Port());
+    client.Send(sent);
+    // The reply fills the system's buffers while nothing is read.
+    std::this_thread::sleep_for(300ms);
+    const std::string reply = client.Received();
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << what;
+    const std::size_t length = reply.find("Content-Length: ");
+    ASSERT_LT(length, headEnd) << what;
+    const std::size_t declared = std::stoul(reply.substr(length + 16));
+    EXPECT_GE(declared, least) << what;
+    EXPECT_EQ(reply.size() - headEnd - 4, declared) << what;
+  }
+}
+
+TEST_F(Abuse, UnusualButReadableHeadsAreAnsweredAndContradictoryOnesRefused) {
+  struct Case {
+    const char* what;
+    std::string sent;
+    int status;
+  };
+  const std::string version = "POST /0211Php/LoadVersion.php HTTP/1.1\r\nHost: x\r\n";
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+  for (const auto& [what, sent, status] : std::vector<Case>{
+           {"two lengths that differ", version + form + "Content-Length: 4\r\nContent-Length: 40\r\n\r\nid=1", 400},
+           {"two lengths that agree", version + form + "Content-Length: 4\r\ncontent-length: 4\r\n\r\nid=1", 200},
+           {"a wish to be told to go on, in capitals",
+            version + form + "Content-Length: 4\r\nExpect: 100-Continue\r\n\r\n", 100},
+           {"lines that end without a CR",
+            "POST /0211Php/LoadVersion.php HTTP/1.1\nHost: x\nContent-Type: application/x-www-form-urlencoded\n"
+            "Content-Length: 4\n\nid=1",
+            200},
+           {"a chunk-size line as long as may be",
+            version + form + "Transfer-Encoding: chunked\r\n\r\n4;" + std::string(kMaxChunkLine - 2, 'x') +
+                "\r\nid=1\r\n0\r\n\r\n",
+            200},
+       }) {
+    Connection client(server->Port());
+    client.Send(sent);
+    EXPECT_EQ(client.Status(), status) << what;
+  }
+}
+
+TEST_F(Abuse, DownloadsAreRefusedAsBusyWhenTheirFilesWouldTakeTheLastDescriptors) {
+  // Each download holds its connection and its file. The clients' own sockets lie far above the server's limit, so that
+  // only the server's descriptors press against it: their connections take almost all that it may have, and then all
+  // ask for a file at once.
+  std::ofstream(folder / "host/bundle") << std::string(1 << 20, 'b');
+  constexpr int kDownloads = 620;
+  constexpr int kServersLimit = 1'024;
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  const rlimit original = descriptors;
+  descriptors.rlim_cur = std::min<rlim_t>(descriptors.rlim_max, 1 << 16);
+  const int high = static_cast<int>(descriptors.rlim_cur) - kDownloads;
+  ASSERT_GT(high, 2 * kServersLimit) << "the hard limit of descriptors is too low for this test";
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  std::vector<int> clients;
+  for (int download = 0; download < kDownloads; ++download) {
+    const int opened = socket(AF_INET, SOCK_STREAM, 0);
+    clients.push_back(fcntl(opened, F_DUPFD_CLOEXEC, high));
+    close(opened);
+    // A small window, so that a reply that is not read holds its file.
+    const int small = 4096;
+    setsockopt(clients.back(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, download % 2 ? "127.0.0.2" : "127.0.0.3", &source.sin_addr);
+    bind(clients.back(), reinterpret_cast<sockaddr*>(&source), sizeof source);
+  }
+  descriptors.rlim_cur = rlim_t{kServersLimit};
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  Reopen();
+
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server->Port()))};
+  inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+  const auto sendOn = [](int client, std::string_view bytes) {
+    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  };
+  for (const int client : clients) {
+    connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    sendOn(client, "GET /bundle HTTP/1.1\r\n");
+  }
+  std::this_thread::sleep_for(500ms);
+  for (const int client : clients) sendOn(client, "Host: x\r\n\r\n");
+
+  std::map<int, int> statuses;
+  const Clock::time_point deadline = Clock::now() + 5s;
+  for (const int client : clients) {
+    const auto left = std::max<std::int64_t>((deadline - Clock::now()) / 1us, 1'000);
+    const timeval patience{.tv_sec = left / 1'000'000, .tv_usec = left % 1'000'000};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string reply(12, '\0');
+    const ssize_t received = recv(client, reply.data(), reply.size(), MSG_WAITALL);
+    ++statuses[received == 12 ? std::stoi(reply.substr(9, 3)) : 0];
+  }
+  for (const int client : clients) close(client);
+  setrlimit(RLIMIT_NOFILE, &original);
+  EXPECT_GT(statuses[200], 0) << ::testing::PrintToString(statuses);
+  EXPECT_GT(statuses[503], 0) << ::testing::PrintToString(statuses);
+  EXPECT_EQ(statuses[200] + statuses[503], kDownloads) << ::testing::PrintToString(statuses);
+}
+
 TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
   const Fields signedIn = {{"Authorization", "Basic Z2FtZTpzZWNyZXQ="}};
   const auto pushOf = [](int entries) {
@@ -232,7 +366,12 @@ TEST_F(Abuse, LogPushesAreBoundedAndQuick) {
     return fmt::format(R"({{"streams":[{{"stream":{{"level":"info"}},"values":[{}]}}]}})", values);
   };
   EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(101), signedIn).status, 400);
-  EXPECT_EQ(PostBody("loki/api/v1/push", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", signedIn).status, 400);
+  for (const char* malformed :
+       {"{", R"({"streams":[{"stream":{},"values":[["1",2]]}]})", R"({"streams":["x"]})",
+        R"({"streams":[{"stream":{},"values":"ab"}]})", R"({"streams":[{"stream":{},"values":["ab"]}]})",
+        R"({"streams":[{"values":[["1","a"]]}]})"}) {
+    EXPECT_EQ(PostBody("loki/api/v1/push", malformed, signedIn).status, 400) << malformed;
+  }
   EXPECT_EQ(PostBody("loki/api/v1/push", pushOf(100), signedIn).status, 204);
   EXPECT_EQ(server->Sql("SELECT count(*), max(line), min(source) FROM log_lines"),
             (std::vector<std::vector<std::string>>{{"100", "line 99", R"({"level":"info"})"}}));

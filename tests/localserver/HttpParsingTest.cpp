@@ -39,6 +39,21 @@ TEST(HttpParsing, AHeadGivesItsDecodedPathAndItsHeaders) {
   }
 }
 
+TEST(HttpParsing, AHeadEndsWithAnEmptyLineWhateverItsLinesEndWith) {
+  struct Case {
+    std::string_view arrived;
+    std::optional<std::size_t> length;
+  };
+  for (const auto& [arrived, length] : std::vector<Case>{{"GET / HTTP/1.1\r\nHost: x\r\n\r\nbody", 27},
+                                                         {"GET / HTTP/1.1\nHost: x\n\nbody", 24},
+                                                         {"GET / HTTP/1.1\r\nHost: x\n\r\n", 26},
+                                                         {"GET / HTTP/1.1\r\nHost: x\r\n\n", 26},
+                                                         {"GET / HTTP/1.1\r\nHost: x\r\n", std::nullopt},
+                                                         {"GET / HTTP/1.1\r\nHost: x\r\n\r", std::nullopt}}) {
+    EXPECT_EQ(HeadLength(arrived), length) << arrived;
+  }
+}
+
 TEST(HttpParsing, ARangeIsOnePartOfTheFileAndAnythingElseTheWholeFile) {
   struct Case {
     std::optional<std::string_view> header;
@@ -60,7 +75,7 @@ TEST(HttpParsing, ARangeIsOnePartOfTheFileAndAnythingElseTheWholeFile) {
                                                        {"bytes=-", whole},
                                                        {"items=0-1", whole},
                                                        {"bytes=10-", std::nullopt},
-                                                       {"bytes=5-2", std::nullopt},
+                                                       {"bytes=5-2", whole},
                                                        {"bytes=-0", std::nullopt}}) {
     const std::optional<ByteRange> found = RangeOf(header, 10);
     ASSERT_EQ(found.has_value(), range.has_value()) << header.value_or("none");
@@ -89,6 +104,7 @@ TEST(HttpParsing, AChunkedBodyIsTakenInPiecesAndItsLinesAreBounded) {
     std::string sent;
     std::string body;
   };
+  const std::string longestLine(kMaxChunkLine - 2, 'a');
   const std::string longLine(kMaxChunkLine + 1, 'a');
   for (const auto& [sent, body] : std::vector<Case>{
            {"5\r\nhello\r\n6;name=value\r\n world\r\n0\r\n\r\n", "hello world"},
@@ -100,6 +116,8 @@ TEST(HttpParsing, AChunkedBodyIsTakenInPiecesAndItsLinesAreBounded) {
            {"x\r\n", "refused"},
            {"\r\n", "refused"},
            {"fffffffffffffffff\r\n", "refused"},
+           {"1;" + longestLine + "\r\nx\r\n0\r\n" + longestLine + "::\r\n\r\n", "x"},
+           {"1;" + longestLine + "\r\r\nx\r\n0\r\n\r\n", "refused"},
            {"1;" + longLine, "refused"},
            {"0\r\n" + longLine, "refused"},
        }) {

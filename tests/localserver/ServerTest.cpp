@@ -41,7 +41,7 @@ TEST_F(ServerTest, ARangeIsOnePartOfTheFileAndSeveralAreTheWholeFileOnce) {
                                                              {"bytes=0-,0-,0-", 200, "0123456789"},
                                                              {"bytes=0-1,1-2", 200, "0123456789"},
                                                              {"bytes=10-", 416, ""},
-                                                             {"bytes=5-2", 416, ""}}) {
+                                                             {"bytes=5-2", 200, "0123456789"}}) {
     const Answer answer = Get("/bundle", {{"Range", range}});
     EXPECT_EQ(answer.status, status) << range;
     EXPECT_EQ(answer.body, body) << range;

@@ -33,17 +33,24 @@ bool MayPushLogs(const Call& call) {
   return HashSecret(call.request.authorization) == HashSecret("Basic " + ToBase64(credentials));
 }
 
-/// Well-formed, and within the limit of entries.
+/// Well-formed, and within the limit of entries. Each part is reached by its path from the root, so that no part of a
+/// malformed push is read as JSON on its own.
 bool IsPush(const Call& call) {
   const std::string& body = call.request.body;
-  const auto valid =
-      call.db.QueryOne("SELECT json_valid(?1) AND json_type(?1, '$.streams') = 'array' AS valid", {body});
-  if (!valid || valid->Int("valid") != 1) return false;
+  const auto streams =
+      call.db.QueryOne("SELECT CASE WHEN json_valid(?1) THEN json_type(?1, '$.streams') END AS type", {body});
+  if (!streams || streams->Text("type") != "array") return false;
   const auto counted = call.db.QueryOne(R"(
-    SELECT count(*) AS entries, count(*) FILTER (WHERE ifnull(json_type(entry.value, '$[1]'), '') != 'text') AS odd
-    FROM json_each(?1, '$.streams') AS stream, json_each(stream.value, '$.values') AS entry)",
+    SELECT
+      (SELECT count(*) FROM json_each(?1, '$.streams') AS stream
+       WHERE json_type(?1, stream.fullkey || '.stream') IS NULL
+         OR json_type(?1, stream.fullkey || '.values') IS NOT 'array') AS oddStreams,
+      count(*) AS entries,
+      count(*) FILTER (WHERE json_type(?1, entry.fullkey || '[1]') IS NOT 'text') AS oddEntries
+    FROM json_each(?1, '$.streams') AS stream, json_each(?1, stream.fullkey || '.values') AS entry)",
                                         {body});
-  return counted && counted->Int("odd") == 0 && counted->Int("entries") <= kMostEntriesInAPush;
+  return counted && counted->Int("oddStreams") == 0 && counted->Int("oddEntries") == 0 &&
+         counted->Int("entries") <= kMostEntriesInAPush;
 }
 
 /// Parsed and stored by SQLite in one statement, so that a push holds the database only for moments.

@@ -149,6 +149,17 @@ function startServer(binary, serverArguments) {
     folder,
     ended: null,
     peakMemoryMb: 0,
+    /** The processor time that the server has taken so far, in seconds, its threads' together. */
+    cpuSeconds() {
+      try {
+        // The fields after the name, which is in parentheses and may hold anything; utime and stime are the 14th and
+        // 15th of all, counted in the system's ticks of 1/100 s.
+        const fields = readFileSync(`/proc/${child.pid}/stat`, 'utf8').split(') ')[1].split(' ');
+        return (Number(fields[11]) + Number(fields[12])) / 100;
+      } catch {
+        return NaN;
+      }
+    },
     // Read while it runs too, since a server that fails ends before it can be asked.
     readPeakMemory() {
       try {
@@ -386,6 +397,23 @@ export const CASES = {
   // Readers of the largest file that take a little of it each second.
   slow_readers: {attack: ({port, until}) => slowReaders(port, 1, 300, until, BUNDLE, 1000)},
 
+  // Readers of the largest file that shut their sending side once their request is sent, as some clients and proxies
+  // do, and then take a little of it each second. Waiting for them to read costs the server little.
+  half_closed_readers: {
+    attack: async ({port, until, cpuSeconds}) => {
+      const before = cpuSeconds();
+      await keepConnections(port, 1, 50, until, (socket) => {
+        socket.end(`GET /${BUNDLE} HTTP/1.1\r\nHost: x\r\n\r\n`);
+        socket.on('data', () => {
+          socket.pause();
+          setTimeout(() => socket.resume(), 1000);
+        });
+      });
+      return {cpu_s: cpuSeconds() - before};
+    },
+    expect: ({cpu_s}) => cpu_s < ABUSE_S / 4,
+  },
+
   // Requests for the whole file many times over in one answer, read as fast as it comes.
   range_amplification: {
     attack: async ({port, until}) => {
@@ -622,7 +650,8 @@ export async function measure(binary, name) {
     const played = new Promise((resolve) => playing.once('message', resolve));
     await sleep(300);
     const until = performance.now() + seconds * 1000;
-    const figures = (await attack({port: server.port, until, folder: server.folder})) ?? {};
+    const figures = (await attack({port: server.port, until, folder: server.folder, cpuSeconds: server.cpuSeconds}))
+                    ?? {};
     playing.postMessage('stop');
     const {slowest, refused, failures} = await played;
     if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);
