@@ -602,6 +602,11 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
+  // A script's long reply goes out from a file of its own too.
+  if (reply.file && !connection.mayHoldFile) {
+    connection.mayHoldFile = true;
+    ++_fileDescriptors;
+  }
   connection.reply = std::move(reply);
   connection.sent = 0;
   connection.started = Clock::now();
