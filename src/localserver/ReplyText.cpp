@@ -171,9 +171,12 @@ ReplyText::~ReplyText() {
 
 void ReplyText::Append(std::string_view text) {
   if (_file < 0) {
-    _text.append(text);
-    if (_files && _text.size() > kKeptInMemory) Open();
-    return;
+    if (!_files || _text.size() + text.size() <= kKeptInMemory) {
+      _text.append(text);
+      return;
+    }
+    // Before the text that makes it long, which is not copied.
+    Open();
   }
   if (_text.size() + text.size() <= kPiece) {
     _text.append(text);

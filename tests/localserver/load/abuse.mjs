@@ -601,6 +601,9 @@ export const CASES = {
     expect: ({statuses}) => statuses[200] >= 16 && Object.keys(statuses).every((status) => status === '200'),
   },
   parallel_loads_from_3: {
+    // Short: under the sanitizers, the memory that many large records read one after another leave behind grows
+    // steadily, where a release build's stays flat.
+    seconds: 3,
     attack: async ({port, until}) => {
       const owner = await fillProgress(port, '127.0.0.2', 7);
       return {statuses: await repeat(3, 16, until, (address) => postCounted(port, LOAD, owner, address))};
