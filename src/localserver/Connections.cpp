@@ -282,6 +282,11 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
   Connections::Outgoing out;
   std::string more;
   std::size_t length = reply->body.size();
+  if (reply->longText) {
+    length = reply->longText->Size();
+    out.length = length;
+    out.file = std::move(reply->longText);
+  }
   if (reply->file) {
     const std::size_t size = reply->file->Size();
     const std::optional<ByteRange> range = RangeOf(head.Header("range"), size);
@@ -600,6 +605,11 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
+  // A script's long reply goes out from a file of its own too.
+  if (reply.file && !connection.mayHoldFile) {
+    connection.mayHoldFile = true;
+    ++_fileDescriptors;
+  }
   connection.reply = std::move(reply);
   connection.sent = 0;
   connection.started = Clock::now();

@@ -26,6 +26,15 @@ HostedFile::HostedFile(const std::filesystem::path& file) : _descriptor(open(fil
   _size = static_cast<std::size_t>(status.st_size);
 }
 
+HostedFile::HostedFile(int descriptor) : _descriptor(descriptor) {
+  struct stat status{};
+  if (fstat(_descriptor, &status) != 0) {
+    close(_descriptor);
+    throw std::runtime_error("cannot read a reply's file");
+  }
+  _size = static_cast<std::size_t>(status.st_size);
+}
+
 HostedFile::~HostedFile() { close(_descriptor); }
 
 ssize_t HostedFile::SendTo(int socket, std::size_t offset, std::size_t length) const {

@@ -14,6 +14,8 @@ class HostedFile {
  public:
   /// Throws when the file cannot be opened.
   explicit HostedFile(const std::filesystem::path& file);
+  /// Takes over a file that is open for reading.
+  explicit HostedFile(int descriptor);
   ~HostedFile();
   HostedFile(const HostedFile&) = delete;
   HostedFile& operator=(const HostedFile&) = delete;

@@ -9,6 +9,8 @@
 
 namespace localserver {
 
+class ReplyFiles;
+
 /// The codes of error replies, as the client knows them.
 enum class ErrorCode {
   kInvalidAccessToken = 101,
@@ -46,6 +48,8 @@ struct Request {
   /// memory of a costly parse. False when there is no room, and the request is then refused as busy. Unset, there is
   /// always room.
   std::function<bool(std::size_t bytes)> holdMore;
+  /// Where a reply too long to keep in memory is written while it goes out; unset, every reply is kept in memory.
+  ReplyFiles* replyFiles = nullptr;
 };
 
 class HostedFile;
@@ -64,6 +68,8 @@ struct Reply {
   std::shared_ptr<const HostedFile> file;
   /// For tests: while this is true, no more than the first half of `file` goes out. Asked on one thread at a time.
   std::function<bool()> holdsBack;
+  /// Likewise, when the text was too long to keep in memory: the whole text, in a file of its own.
+  std::shared_ptr<const HostedFile> longText;
 };
 
 }  // namespace localserver

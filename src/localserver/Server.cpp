@@ -16,6 +16,7 @@
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
+#include "localserver/ReplyText.h"
 #include "localserver/Script.h"
 #include "localserver/Secrets.h"
 #include "localserver/Seed.h"
@@ -227,6 +228,9 @@ WriteTurn::Writer WriterOf(const Request& request) {
   }
   return writer;
 }
+/// A request waits this long at most for room for its long reply.
+constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
+constexpr int kBusyStatus = 503;
 
 }  // namespace
 
@@ -239,6 +243,7 @@ class Server::Parts {
         readers(file),
         logCopier(file, writeTurn),
         diskFloor(options.dataFolder, options.minFreeDiskBytes),
+        replyFiles(options.dataFolder),
         random(options.randomSeed) {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
@@ -271,6 +276,8 @@ class Server::Parts {
   Readers readers;
   LogCopier logCopier;
   DiskFloor diskFloor;
+  /// Outlives the connections, whose replies may be sent from its files.
+  ReplyFiles replyFiles;
   /// Draws of writing scripts only, which take their turn at it.
   RandomSource random;
   Traffic traffic;
@@ -280,8 +287,17 @@ class Server::Parts {
  private:
   Reply Answer(const HttpListener::Exchange& exchange) {
     try {
-      return exchange.isPost ? RunScript(exchange.request)
-                             : ServeContentFile(options.contentFolder, exchange.request.path);
+      if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
+      const Request& request = exchange.request;
+      // An address whose replies' files hold all that they may waits for some to go before it is answered again: the
+      // reply of a write may be long too.
+      if (!replyFiles.WaitForSpace(request.address, std::chrono::steady_clock::now() + kLongestWaitForRoom)) {
+        throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
+      }
+      Reply reply = ReplyText::Kept(&replyFiles, request.address, RunScript(request));
+      // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file.
+      const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());
+      return hasRoom ? std::move(reply) : ReplyText::Kept(&replyFiles, request.address, std::move(reply), 0);
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     } catch (const std::exception& error) {
@@ -312,7 +328,24 @@ class Server::Parts {
     return reply;
   }
 
-  Reply Read(const ScriptFamily::Entry& script, const Request& request) {
+  /// A read whose long reply finds no room lets go of the database while it waits, so that a reader that is slow to
+  /// take the replies of its address holds up neither the writers nor the copy of the log.
+  Reply Read(const ScriptFamily::Entry& script, const Request& given) {
+    Request request = given;
+    request.replyFiles = &replyFiles;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForRoom;
+    while (true) {
+      try {
+        return ReadOnce(script, request);
+      } catch (const ReplyFiles::Full&) {
+        if (!replyFiles.WaitForRoom(request.address, deadline)) {
+          throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
+        }
+      }
+    }
+  }
+
+  Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {
     const Readers::Lease reader(readers);
     const Transaction transaction(*reader, false);
     // Scripts that only read draw nothing, and the writers' source is not theirs to touch.

@@ -61,6 +61,37 @@ TEST_F(ProgressScripts, ProgressAndBalancesOutliveARestart) {
   EXPECT_EQ(Load("/StoryInfos"), R"([{"ActiveSlot":1,"DataJson":"data","StoryId":24}])");
 }
 
+TEST_F(ProgressScripts, ReadsAnswerInTheFormThatTheGameParsesLongOrShort) {
+  EXPECT_EQ(Ask("progress/loadProgress", phone.With()),
+            R"({"AvailableSlotCount":3,"MaxSlotCount":3,"StoryInfos":[],"Slots":[],"ShouldMigrate":false,)"
+            R"("OldProgress":"","ShouldCheckMigrationFix":false})");
+  EXPECT_EQ(Ask("progress/getSlot", Slot("", "")),
+            R"({"Status":1,"Slot":{"SlotId":1,"Name":"","StoryId":24,"Book":1,"Chapter":1,"StoryStatus":0,)"
+            R"("ProgressJson":"{}"}})");
+
+  // Long enough that the reply goes out from a file, with every kind of escape.
+  std::string progress = R"({"ink":""Ёж" \ \/ 😀)";
+  for (char control = 1; control < 0x20; ++control) progress += control;
+  progress += std::string(200'000, 'x') + "\"}";
+  Ask("progress/updateStoryProgress", Slot("2", "7", progress));
+  Ask("progress/updateSlot", [&] {
+    Fields fields = Slot("1", "1", "short");
+    fields["storyId"] = "1";
+    return fields;
+  }());
+  server->Sql("INSERT INTO old_saves (player_id, document) VALUES (?, ?)", {phone.id, "[\"old\"]"});
+  for (const char* script :
+       {"progress/loadProgress", "progress/loadSlotProgresses", "progress/getSlot", "progress/loadStoryProgress"}) {
+    const std::string reply = Ask(script, Slot("", ""));
+    EXPECT_EQ(nlohmann::ordered_json::parse(reply).dump(), reply) << script;
+    EXPECT_NE(reply.find(nlohmann::json(progress).dump()), std::string::npos) << script;
+  }
+  EXPECT_EQ(Load("/Slots/1/ProgressJson"), progress);
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "short");
+  EXPECT_EQ(Load("/OldProgress"), "[\"old\"]");
+  EXPECT_EQ(Member(Ask("progress/loadStoryProgress", Slot("", "")), "/StoryData/DataJson"), "data");
+}
+
 TEST_F(ProgressScripts, AnotherDeviceIsRefused) {
   Fields fields = Slot("1", "1");
   fields["OurId"] = Register("b").device;

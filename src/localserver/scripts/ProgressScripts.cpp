@@ -1,8 +1,13 @@
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <iterator>
+#include <fmt/format.h>
 
+#include <charconv>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+#include "localserver/ReplyText.h"
 #include "localserver/scripts/Players.h"
 #include "localserver/scripts/ProgressStore.h"
 
@@ -10,10 +15,23 @@ namespace localserver {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+/// A record's members but its long text, which comes last.
+Json StoryHead(const StoryRecord& story) { return {{"StoryId", story.storyId}, {"ActiveSlot", story.activeSlot}}; }
+
+Json SlotHead(const SlotRecord& slot) {
+  return {{"SlotId", slot.slotId}, {"Name", slot.name.value_or("")}, {"StoryId", slot.storyId},
+          {"Book", slot.book},     {"Chapter", slot.chapter},        {"StoryStatus", slot.status}};
+}
+
+}  // namespace
+
 // The JSON library finds these four by their names.
 
 void to_json(Json& json, const StoryRecord& story) {
-  json = {{"StoryId", story.storyId}, {"ActiveSlot", story.activeSlot}, {"DataJson", story.data}};
+  json = StoryHead(story);
+  json["DataJson"] = story.data;
 }
 
 void from_json(const Json& json, StoryRecord& story) {
@@ -21,9 +39,8 @@ void from_json(const Json& json, StoryRecord& story) {
 }
 
 void to_json(Json& json, const SlotRecord& slot) {
-  json = {
-      {"SlotId", slot.slotId},   {"Name", slot.name.value_or("")}, {"StoryId", slot.storyId},      {"Book", slot.book},
-      {"Chapter", slot.chapter}, {"StoryStatus", slot.status},     {"ProgressJson", slot.progress}};
+  json = SlotHead(slot);
+  json["ProgressJson"] = slot.progress;
 }
 
 void from_json(const Json& json, SlotRecord& slot) {
@@ -83,24 +100,80 @@ Json Success(const Json& members = Json::object()) {
   return reply;
 }
 
-Json LoadProgress(const ProgressCall& call) {
+// The reads write their replies a record at a time, in the very form in which `dump` would write them whole.
+
+/// A record as `dump` writes it, without a copy of its long text.
+void WriteRecord(ReplyText& out, const Json& head, std::string_view longMember, std::string_view text) {
+  std::string members = head.dump();
+  members.pop_back();
+  out.Append(members);
+  out.Append(fmt::format(R"(,"{}":)", longMember));
+  out.AppendJsonString(text);
+  out.Append("}");
+}
+
+void Write(ReplyText& out, const StoryRecord& story) { WriteRecord(out, StoryHead(story), "DataJson", story.data); }
+
+void Write(ReplyText& out, const SlotRecord& slot) { WriteRecord(out, SlotHead(slot), "ProgressJson", slot.progress); }
+
+/// The records that a walk of the store hands over one at a time, as a JSON list.
+template <typename Record, typename Walk>
+void WriteList(ReplyText& out, const Walk& walk) {
+  out.Append("[");
+  bool isFirst = true;
+  walk([&](const Record& record) {
+    if (!std::exchange(isFirst, false)) out.Append(",");
+    Write(out, record);
+  });
+  out.Append("]");
+}
+
+void WriteStories(ReplyText& out, const ProgressStore& store) {
+  WriteList<StoryRecord>(out, [&](const auto& use) { store.EachStory(use); });
+}
+
+void WriteSlots(ReplyText& out, const ProgressStore& store) {
+  WriteList<SlotRecord>(out, [&](const auto& use) { store.EachSlot(use); });
+}
+
+std::string_view JsonBool(bool value) { return value ? "true" : "false"; }
+
+void LoadProgress(const ProgressCall& call, ReplyText& out) {
   const std::optional<Row> oldSave = call.OldSave();
   const bool shouldMigrate = oldSave && oldSave->Int("migrated") == 0;
   const bool shouldRepair = oldSave && oldSave->Int("needs_repair") != 0;
-  return {{"AvailableSlotCount", call.IntSetting("available_slots")},
-          {"MaxSlotCount", call.IntSetting("max_slots")},
-          {"StoryInfos", call.store.Stories()},
-          {"Slots", call.store.Slots()},
-          {"ShouldMigrate", shouldMigrate},
-          {"OldProgress", shouldMigrate || shouldRepair ? oldSave->Text("document") : ""},
-          {"ShouldCheckMigrationFix", shouldRepair}};
+  out.Append(fmt::format(R"({{"AvailableSlotCount":{},"MaxSlotCount":{},"StoryInfos":)",
+                         call.IntSetting("available_slots"), call.IntSetting("max_slots")));
+  WriteStories(out, call.store);
+  out.Append(R"(,"Slots":)");
+  WriteSlots(out, call.store);
+  out.Append(fmt::format(R"(,"ShouldMigrate":{},"OldProgress":)", JsonBool(shouldMigrate)));
+  out.AppendJsonString(shouldMigrate || shouldRepair ? oldSave->Text("document") : "");
+  out.Append(fmt::format(R"(,"ShouldCheckMigrationFix":{}}})", JsonBool(shouldRepair)));
 }
 
-Json LoadSlots(const ProgressCall& call) { return {{"Slots", call.store.Slots()}}; }
+void LoadSlots(const ProgressCall& call, ReplyText& out) {
+  out.Append(R"({"Slots":)");
+  WriteSlots(out, call.store);
+  out.Append("}");
+}
 
-Json GetSlot(const ProgressCall& call) { return Success({{"Slot", call.StoredSlot()}}); }
+void GetSlot(const ProgressCall& call, ReplyText& out) {
+  out.Append(R"({"Status":1,"Slot":)");
+  Write(out, call.StoredSlot());
+  out.Append("}");
+}
 
-Json LoadStoryProgress(const ProgressCall& call) {
+void LoadStoryProgress(const ProgressCall& call, ReplyText& out) {
+  out.Append(R"({"Status":1,"Slot":)");
+  Write(out, call.StoredSlot());
+  out.Append(R"(,"StoryData":)");
+  Write(out, call.store.Story(call.Int("storyId")));
+  out.Append("}");
+}
+
+/// The slot and story as a write leaves them, as `loadStoryProgress` gives them.
+Json StoredSlotAndStory(const ProgressCall& call) {
   return Success({{"Slot", call.StoredSlot()}, {"StoryData", call.store.Story(call.Int("storyId"))}});
 }
 
@@ -120,7 +193,7 @@ Json UpdateStory(const ProgressCall& call) {
 Json UpdateStoryProgress(const ProgressCall& call) {
   UpdateStory(call);
   UpdateSlot(call);
-  return LoadStoryProgress(call);
+  return StoredSlotAndStory(call);
 }
 
 Json ChangeSlotName(const ProgressCall& call) {
@@ -558,9 +631,16 @@ ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const Progr
           maxBodyBytes, std::move(prepare)};
 }
 
-ScriptFamily::Entry ProgressReading(const std::string& name, Json (*script)(const ProgressCall&)) {
-  return ScriptFamily::Reading("0211Php/progress/" + name + ".php",
-                               [script](Call& call) { return Reply::Json(script(Checked(call, "playerId")).dump()); });
+/// A read of a player whose progress is long takes its address's turn at long replies before it reads any of it.
+ScriptFamily::Entry ProgressReading(const std::string& name, void (*script)(const ProgressCall&, ReplyText&)) {
+  return ScriptFamily::Reading("0211Php/progress/" + name + ".php", [script](Call& call) {
+    const ProgressCall checked = Checked(call, "playerId");
+    const bool mayBeLong = checked.store.StoredBytes() > std::int64_t{ReplyText::kKeptInMemory} ||
+                           checked.db.QueryOne("SELECT 1 FROM old_saves WHERE player_id = ?", {checked.playerId});
+    ReplyText out(call.request, mayBeLong);
+    script(checked, out);
+    return out.Finish("application/json");
+  });
 }
 
 constexpr auto kSchema = R"(

@@ -1,6 +1,7 @@
 #include "localserver/scripts/ProgressStore.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "localserver/Script.h"
 
@@ -71,38 +72,44 @@ const ScriptFamily kTables(kSchema, {});
 /// The start of a book is kept as its chapter 0.
 int ChapterKey(Checkpoint kind, const SlotRecord& slot) { return kind == Checkpoint::kBookStart ? 0 : slot.chapter; }
 
-StoryRecord ToStory(const Row& row) { return {row.Int("story_id"), row.Int("active_slot"), row.Text("data")}; }
+/// The text of a column, taken out of the row rather than copied: it may be a long playthrough.
+std::string TakeText(Row& row, std::string_view column) {
+  const auto cell = std::ranges::find(row.cells, column, &Row::Cell::column);
+  if (cell == row.cells.end()) throw std::runtime_error(std::string("the row has no column ") + std::string(column));
+  return std::move(cell->text);
+}
 
-SlotRecord ToSlot(const Row& row) {
-  return {row.Int("story_id"), row.Int("slot_id"), row.Text("name"),    row.Int("book"),
-          row.Int("chapter"),  row.Int("status"),  row.Text("progress")};
+StoryRecord ToStory(Row row) { return {row.Int("story_id"), row.Int("active_slot"), TakeText(row, "data")}; }
+
+SlotRecord ToSlot(Row row) {
+  return {row.Int("story_id"), row.Int("slot_id"), TakeText(row, "name"),    row.Int("book"),
+          row.Int("chapter"),  row.Int("status"),  TakeText(row, "progress")};
 }
 
 }  // namespace
 
-std::vector<StoryRecord> ProgressStore::Stories() const {
-  std::vector<StoryRecord> stories;
-  std::ranges::transform(_db.Query("SELECT * FROM stories WHERE player_id = ? ORDER BY story_id", {_playerId}),
-                         std::back_inserter(stories), ToStory);
-  return stories;
+void ProgressStore::EachStory(const std::function<void(const StoryRecord&)>& use) const {
+  for (const Row& key : _db.Query("SELECT story_id FROM stories WHERE player_id = ? ORDER BY story_id", {_playerId})) {
+    use(Story(key.Int("story_id")));
+  }
 }
 
-std::vector<SlotRecord> ProgressStore::Slots() const {
-  std::vector<SlotRecord> slots;
-  std::ranges::transform(_db.Query("SELECT * FROM slots WHERE player_id = ? ORDER BY story_id, slot_id", {_playerId}),
-                         std::back_inserter(slots), ToSlot);
-  return slots;
+void ProgressStore::EachSlot(const std::function<void(const SlotRecord&)>& use) const {
+  for (const Row& key :
+       _db.Query("SELECT story_id, slot_id FROM slots WHERE player_id = ? ORDER BY story_id, slot_id", {_playerId})) {
+    use(Slot(key.Int("story_id"), key.Int("slot_id")));
+  }
 }
 
 StoryRecord ProgressStore::Story(int storyId) const {
-  const auto row = _db.QueryOne("SELECT * FROM stories WHERE player_id = ? AND story_id = ?", {_playerId, storyId});
-  return row ? ToStory(*row) : StoryRecord{storyId};
+  auto row = _db.QueryOne("SELECT * FROM stories WHERE player_id = ? AND story_id = ?", {_playerId, storyId});
+  return row ? ToStory(std::move(*row)) : StoryRecord{storyId};
 }
 
 SlotRecord ProgressStore::Slot(int storyId, int slotId) const {
-  const auto row = _db.QueryOne("SELECT * FROM slots WHERE player_id = ? AND story_id = ? AND slot_id = ?",
-                                {_playerId, storyId, slotId});
-  return row ? ToSlot(*row) : SlotRecord{storyId, slotId};
+  auto row = _db.QueryOne("SELECT * FROM slots WHERE player_id = ? AND story_id = ? AND slot_id = ?",
+                          {_playerId, storyId, slotId});
+  return row ? ToSlot(std::move(*row)) : SlotRecord{storyId, slotId};
 }
 
 // Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores.

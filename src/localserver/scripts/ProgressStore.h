@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,10 @@ class ProgressStore {
  public:
   ProgressStore(Database& database, int playerId) : _db(database), _playerId(playerId) {}
 
-  std::vector<StoryRecord> Stories() const;
-  std::vector<SlotRecord> Slots() const;
+  /// Each of the player's stories and slots in turn, in the order of their ids, so that only one record's text is
+  /// held at a time.
+  void EachStory(const std::function<void(const StoryRecord&)>& use) const;
+  void EachSlot(const std::function<void(const SlotRecord&)>& use) const;
   /// A fresh record when none is stored.
   StoryRecord Story(int storyId) const;
   SlotRecord Slot(int storyId, int slotId) const;

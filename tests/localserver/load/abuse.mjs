@@ -363,6 +363,61 @@ async function twoSavesOfASlot(port, player, index, later) {
   return JSON.parse(read.body).Slot.ProgressJson === laterProgress;
 }
 
+/** The reading of a player's progress at every start, and of one slot. */
+const LOAD = '0211Php/progress/loadProgress.php';
+const GET_SLOT = '0211Php/progress/getSlot.php';
+
+/**
+ * A player of the address's own with `saves` slots of 8 MiB, as large as a save may be: seven take most of its room.
+ * Gives the fields that load its progress.
+ */
+async function fillProgress(port, address, saves) {
+  const [player] = await registerEach(port, address);
+  const progress = 'x'.repeat(8 * MiB - 1024);
+  for (let save = 0; save < saves; ++save) {
+    const fields = {...chapterSave(player, progress), storyId: String(1 + Math.floor(save / 3)),
+                    slotId: String(save % 3)};
+    const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
+    if (status !== 200) throw new Error(`a save of 8 MiB failed with ${status}`);
+  }
+  return {...player, emei: player.OurId, storyId: '1', slotId: '0'};
+}
+
+/**
+ * A POST whose reply is counted and not kept, since many replies of 56 MiB at once would fill this process: its
+ * status, or 0 when it did not come whole. It waits longer than the server lets a request wait for its turn.
+ */
+function postCounted(port, path, fields, localAddress) {
+  const body = Buffer.from(form(fields));
+  return new Promise((resolve) => {
+    const request = http.request(
+      {host: '127.0.0.1', port, path: '/' + path, method: 'POST', localAddress, agent: false, timeout: 2 * PATIENCE_MS,
+       headers: {'Content-Type': 'application/x-www-form-urlencoded', 'Content-Length': body.length}},
+      (response) => {
+        let bytes = 0;
+        response.on('data', (chunk) => (bytes += chunk.length));
+        response.on('end', () =>
+          resolve({status: bytes === Number(response.headers['content-length']) ? response.statusCode : 0}));
+        response.on('error', () => resolve({status: 0}));
+      },
+    );
+    request.on('timeout', () => request.destroy());
+    request.on('error', () => resolve({status: 0}));
+    request.end(body);
+  });
+}
+
+/** Readers of a script's reply, `count` from each address, that take one piece of it every `pauseMs`. */
+const slowScriptReaders = (port, from, count, until, path, fieldsOf, pauseMs) =>
+  keepConnections(port, from, count, until, (socket) => {
+    const body = form(fieldsOf(socket.localAddress));
+    socket.write(head(path, Buffer.byteLength(body)) + body);
+    socket.on('data', () => {
+      socket.pause();
+      setTimeout(() => socket.resume(), pauseMs);
+    });
+  });
+
 /** What the player may suffer under any abuse. */
 export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
 
@@ -630,6 +685,47 @@ export const CASES = {
       return {statuses, players, stored_mb: folderBytes(join(folder, 'data')) / MiB};
     },
     expect: ({stored_mb}) => stored_mb <= 250,
+  },
+
+  // One player's 56 MiB of progress loaded 16 at a time from one address, each reply read as fast as it comes: every
+  // load is answered whole. From each of three addresses, more than the server makes at once: each is answered
+  // whole, or refused as busy once it has waited its time.
+  parallel_loads: {
+    attack: async ({port, until}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      return {statuses: await repeat(1, 16, until, (address) => postCounted(port, LOAD, owner, address))};
+    },
+    expect: ({statuses}) => statuses[200] >= 16 && Object.keys(statuses).every((status) => status === '200'),
+  },
+  parallel_loads_from_3: {
+    // Short: under the sanitizers, the memory that many large records read one after another leave behind grows
+    // steadily, where a release build's stays flat.
+    seconds: 3,
+    attack: async ({port, until}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      return {statuses: await repeat(3, 16, until, (address) => postCounted(port, LOAD, owner, address))};
+    },
+    expect: ({statuses}) =>
+      statuses[200] >= 16 && Object.keys(statuses).every((status) => ['200', '503'].includes(status)),
+  },
+
+  // Three connections of one address that read a load of 56 MiB of progress, a piece a second.
+  slow_load_readers: {
+    attack: async ({port, until}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      await slowScriptReaders(port, '127.0.0.2', 3, until, LOAD, () => owner, 1000);
+    },
+    expect: ({refused}) => refused === 0,
+  },
+
+  // 16 readers of a slot of 8 MiB from each of two addresses, a piece a second.
+  slow_slot_readers_from_2: {
+    attack: async ({port, until}) => {
+      const owners = await Promise.all(addresses(2).map((address) => fillProgress(port, address, 1)));
+      const ownerOf = new Map(addresses(2).map((address, index) => [address, owners[index]]));
+      await slowScriptReaders(port, 2, 16, until, GET_SLOT, (address) => ownerOf.get(address), 1000);
+    },
+    expect: ({refused}) => refused === 0,
   },
 
   // 512 connections that never send a byte from each of 40 addresses: more than the server may hold in all. Each
