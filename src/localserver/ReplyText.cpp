@@ -9,13 +9,18 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "localserver/ContentFiles.h"
 
 namespace localserver {
 namespace {
+
+/// A disk that is full, or a quota that is: the text can still be made in memory.
+bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 /// Written to the file at a time.
 constexpr std::size_t kPiece = 64 << 10;
@@ -109,10 +114,17 @@ bool ReplyFiles::WaitForRoom(const std::string& address, std::chrono::steady_clo
 int ReplyFiles::Open() const {
   std::string name = (_folder / ".reply-XXXXXX").string();
   const int file = mkostemp(name.data(), O_CLOEXEC);
+  if (file < 0 && IsOutOfRoom(errno)) return -1;
   if (file < 0)
     throw std::runtime_error(fmt::format("cannot make a file in {}: {}", _folder.string(), strerror(errno)));
   unlink(name.c_str());
   return file;
+}
+
+void ReplyFiles::TellOutOfRoom() const {
+  if (_isOutOfRoomTold.exchange(true)) return;
+  std::cerr << fmt::format("server: the disk of {} has no room for long replies; they are made in memory\n",
+                           _folder.string());
 }
 
 void ReplyFiles::Count(const std::string& address, std::size_t bytes) {
@@ -171,19 +183,23 @@ ReplyText::~ReplyText() {
 
 void ReplyText::Append(std::string_view text) {
   if (_file < 0) {
-    if (!_files || _text.size() + text.size() <= kKeptInMemory) {
+    if (!_files || _isInMemory || _text.size() + text.size() <= kKeptInMemory) {
       _text.append(text);
       return;
     }
     // Before the text that makes it long, which is not copied.
     Open();
+    if (_file < 0) {
+      _text.append(text);
+      return;
+    }
   }
   if (_text.size() + text.size() <= kPiece) {
     _text.append(text);
     return;
   }
   Flush();
-  if (text.size() < kPiece) {
+  if (_file < 0 || text.size() < kPiece) {
     _text.append(text);
   } else {
     Write(text);
@@ -223,11 +239,11 @@ Reply ReplyText::Finish(std::string contentType) {
   _turn.reset();
   Reply reply("");
   reply.contentType = std::move(contentType);
+  if (_file >= 0) Flush();
   if (_file < 0) {
     reply.body = std::move(_text);
     return reply;
   }
-  Flush();
   auto* text = new HostedFile(std::exchange(_file, -1));
   reply.longText = std::shared_ptr<const HostedFile>(
       text, [files = _files, address = _address, bytes = _written](const HostedFile* sent) {
@@ -249,22 +265,46 @@ Reply ReplyText::Kept(ReplyFiles* files, const std::string& address, Reply reply
 
 void ReplyText::Open() {
   _file = _files->Open();
+  if (_file < 0) return StayInMemory();
   Flush();
 }
 
 void ReplyText::Write(std::string_view bytes) {
-  _files->Count(_address, bytes.size());
-  _written += bytes.size();
   while (!bytes.empty()) {
     const ssize_t written = write(_file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && IsOutOfRoom(errno)) return TakeBackIntoMemory(bytes);
     if (written < 0) throw std::runtime_error(fmt::format("cannot write a long reply: {}", strerror(errno)));
+    _files->Count(_address, static_cast<std::size_t>(written));
+    _written += static_cast<std::size_t>(written);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
 
+void ReplyText::StayInMemory() {
+  _isInMemory = true;
+  _files->TellOutOfRoom();
+}
+
+void ReplyText::TakeBackIntoMemory(std::string_view unwritten) {
+  std::string whole(_written, '\0');
+  for (std::size_t read = 0; read < whole.size();) {
+    const ssize_t got = pread(_file, whole.data() + read, whole.size() - read, static_cast<off_t>(read));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw std::runtime_error(fmt::format("cannot read a long reply back: {}", strerror(errno)));
+    read += static_cast<std::size_t>(got);
+  }
+  whole.append(unwritten);
+  close(std::exchange(_file, -1));
+  _files->Give(_address, std::exchange(_written, 0));
+  // `unwritten` may be a part of the text: it is replaced only once copied.
+  _text = std::move(whole);
+  StayInMemory();
+}
+
 void ReplyText::Flush() {
   Write(_text);
+  if (_file < 0) return;
   _text.clear();
   // What was kept of a short text is not needed again.
   if (_text.capacity() > kPiece) _text.shrink_to_fit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -57,8 +58,10 @@ class ReplyFiles {
   /// of it may be kept in a file; false when the deadline comes first.
   bool WaitForSpace(const std::string& address, std::chrono::steady_clock::time_point deadline);
 
-  /// A new file, open for reading and writing, that has no name.
+  /// A new file, open for reading and writing, that has no name; -1 when the disk has no room for one.
   int Open() const;
+  /// Says once on the standard error that long replies are made in memory, as the disk has no room for their files.
+  void TellOutOfRoom() const;
   /// Counts what a file of the address holds, whatever the limits: its reply is under way.
   void Count(const std::string& address, std::size_t bytes);
   void Give(const std::string& address, std::size_t bytes);
@@ -83,6 +86,7 @@ class ReplyFiles {
   std::condition_variable _roomMade;
   std::unordered_map<std::string, Use> _uses;
   Use _inAll;
+  mutable std::atomic<bool> _isOutOfRoomTold = false;
 };
 
 /// A reply's text as it is made: in memory while it is short, and then in a file of the request's `ReplyFiles`, a
@@ -110,10 +114,14 @@ class ReplyText {
   static Reply Kept(ReplyFiles* files, const std::string& address, Reply reply, std::size_t inMemory = kKeptInMemory);
 
  private:
-  /// Goes on in a file.
+  /// Goes on in a file, or in memory when the disk has no room for one.
   void Open();
   void Write(std::string_view bytes);
   void Flush();
+  /// A disk without room costs a long reply its file, not its answer: the text is made in memory, as few at once as
+  /// in files.
+  void StayInMemory();
+  void TakeBackIntoMemory(std::string_view unwritten);
 
   ReplyFiles* _files;
   std::string _address;
@@ -122,6 +130,7 @@ class ReplyText {
   std::string _text;
   int _file = -1;
   std::size_t _written = 0;
+  bool _isInMemory = false;
 };
 
 }  // namespace localserver

@@ -242,11 +242,44 @@ class SmallDisk : public ServerFixture {
     std::cerr << saved.status << " " << saved.body << std::endl;
     _exit(0);
   }
+
+  /// Saves a long progress while there is room, fills the disk, and loads it: says how the server answered.
+  [[noreturn]] void ReadAfterItFills() {
+    minFreeDiskBytes = 0;
+    Reopen();
+    const Phone phone = Register("a");
+    const std::string progress(1 << 20, 'p');
+    const Answer saved = Post("0211Php/progress/updateSlot.php", phone.With({{"storyId", "24"},
+                                                                             {"slotId", "0"},
+                                                                             {"bookId", "1"},
+                                                                             {"chapterId", "2"},
+                                                                             {"storyStatus", "1"},
+                                                                             {"progress", progress}}));
+    if (saved.status != 200) _exit(1);
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()).flush()) continue;
+    const Answer loaded = Post("0211Php/progress/loadProgress.php", phone.With());
+    std::cerr << loaded.status << (loaded.body.find(progress) != std::string::npos ? " whole" : " without it")
+              << std::endl;
+    _exit(0);
+  }
 };
 
 [[noreturn]] void SaveOnAFullDisk() {
   if (!MountSmallDisk()) _exit(1);
   SmallDisk().SaveBeyondIt();
+}
+
+[[noreturn]] void ReadOnAFullDisk() {
+  if (!MountSmallDisk()) _exit(1);
+  SmallDisk().ReadAfterItFills();
+}
+
+TEST(ServerOnAFullDisk, ALongReadIsAnsweredWholeThoughItsReplyFindsNoRoomOnTheDisk) {
+  if (!CanMountSmallDisk()) GTEST_SKIP() << "this machine gives a test no disk of its own";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReadOnAFullDisk(), testing::ExitedWithCode(0), "200 whole");
 }
 
 TEST(ServerOnAFullDisk, AWriteThatFailsForWantOfRoomIsRefusedAsTheFloorRefusesIt) {
