@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -258,12 +259,14 @@ TEST_F(StorageTest, AFolderThatCannotBeLockedIsPlayedInWithAWarning) {
     if (level == LogLevel::Warning) warnings.push_back(message);
   });
   const std::filesystem::path leftover = LeftoverOfAKilledWrite(path / "preferences.json");
-  const std::pair<DataFolderLock::LockCall, const char*> failures[] = {
-      {FailingLock<ENOLCK>, "No locks available"},
-      {FailingLock<EOPNOTSUPP>, "Operation not supported"},
-      {FailingLock<ENOSYS>, "Function not implemented"},
+  // The causes of a mount that keeps no locks, told in the system's own words.
+  const std::pair<DataFolderLock::LockCall, int> failures[] = {
+      {FailingLock<ENOLCK>, ENOLCK},
+      {FailingLock<EOPNOTSUPP>, EOPNOTSUPP},
+      {FailingLock<ENOSYS>, ENOSYS},
   };
-  for (const auto& [lockCall, reason] : failures) {
+  for (const auto& [lockCall, error] : failures) {
+    const std::string reason = std::strerror(error);
     const DataFolderLock lock(path, {""}, lockCall);
     EXPECT_TRUE(std::filesystem::exists(leftover)) << reason;
     EXPECT_THAT(std::exchange(warnings, {}),
