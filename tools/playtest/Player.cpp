@@ -95,20 +95,13 @@ Player::~Player() {
   for (const fs::path& disk : _smallDisks) umount2(disk.c_str(), MNT_DETACH);
 }
 
-void Player::FillDisk(std::size_t freeBytes) {
-  if (_run) throw std::runtime_error("the disk is filled before the game starts");
-  const fs::path folder = DataFolder();
-  fs::create_directories(folder);
-  const std::string options = fmt::format("size={},mode=0700", kSmallDiskBytes);
-  if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
-    const std::string why = fmt::format("cannot mount a small disk: {}", std::strerror(errno));
-    if (errno == EPERM) throw Unavailable(why);
-    throw std::runtime_error(why);
-  }
-  _smallDisks.push_back(folder);
-  const int filler = open((folder / kFiller).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+namespace {
+
+/// Writes whole blocks, then single bytes, to the end of `file` until the disk under `folder` has `freeBytes` left.
+void FillUpTo(const fs::path& folder, const fs::path& file, std::size_t freeBytes) {
+  const int filler = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (filler < 0) throw std::runtime_error(fmt::format("cannot fill the small disk: {}", std::strerror(errno)));
   const std::string block(4096, 'x');
-  // Whole blocks first, then single bytes, up to what is to stay free.
   for (const std::size_t piece : {block.size(), std::size_t{1}}) {
     while (true) {
       const std::uintmax_t room = fs::space(folder).available;
@@ -118,13 +111,39 @@ void Player::FillDisk(std::size_t freeBytes) {
   close(filler);
 }
 
+void Remount(const fs::path& disk, std::uintmax_t bytes) {
+  const std::string options = fmt::format("size={},mode=0700", bytes);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot resize the small disk: {}", std::strerror(errno)));
+  }
+}
+
+}  // namespace
+
+void Player::FillDisk(std::size_t freeBytes) {
+  const fs::path folder = DataFolder();
+  if (std::ranges::find(_smallDisks, folder) != _smallDisks.end()) {
+    // The game's disk fills while it runs: shrink it to what it holds and a little more, then fill that.
+    const fs::space_info space = fs::space(folder);
+    Remount(folder, space.capacity - space.available + freeBytes + kSmallDiskBytes);
+    return FillUpTo(folder, folder / kFiller, freeBytes);
+  }
+  if (_run) throw std::runtime_error("a disk that the game already plays on is not made small: fill it before the start");
+  fs::create_directories(folder);
+  const std::string options = fmt::format("size={},mode=0700", kSmallDiskBytes);
+  if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+    const std::string why = fmt::format("cannot mount a small disk: {}", std::strerror(errno));
+    if (errno == EPERM) throw Unavailable(why);
+    throw std::runtime_error(why);
+  }
+  _smallDisks.push_back(folder);
+  FillUpTo(folder, folder / kFiller, freeBytes);
+}
+
 void Player::FreeDisk() {
-  const std::string options = fmt::format("size={},mode=0700", kRoomyDiskBytes);
   for (const fs::path& disk : _smallDisks) {
     fs::remove(disk / kFiller);
-    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
-      throw std::runtime_error(fmt::format("cannot make room on the small disk: {}", std::strerror(errno)));
-    }
+    Remount(disk, kRoomyDiskBytes);
   }
 }
 

@@ -95,8 +95,8 @@ class Player {
   /// Every line logged so far.
   std::vector<std::string> LogLines() const;
 
-  /// Puts the data folder, before the game has started on it, on a small disk of its own, filled up to `freeBytes`.
-  /// It takes the right to mount one.
+  /// Puts the data folder, before the game has started on it, on a small disk of its own, filled up to `freeBytes`;
+  /// once it is there, fills it again up to `freeBytes`, also while the game runs. It takes the right to mount one.
   void FillDisk(std::size_t freeBytes);
   /// Makes room on that disk again.
   void FreeDisk();

@@ -158,4 +158,6 @@ void AssetLibrary::ClearCache() { _loader->bundles.EvictAll(); }
 
 bool AssetLibrary::LastDownloadLackedRoom() const { return _loader->bundles.LastDownloadLackedRoom(); }
 
+void AssetLibrary::WhenOutOfRoom(std::function<void()> told) { _loader->bundles.whenOutOfRoom = std::move(told); }
+
 }  // namespace engine

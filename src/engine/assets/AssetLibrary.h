@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ class AssetLibrary {
   /// Whether the download that ended last could not be stored because this device's disk is full, for a failed load
   /// to say so. The game goes on either way.
   bool LastDownloadLackedRoom() const;
+  /// Has `told` called whenever a download cannot be stored because this device's disk is full, for the windows of
+  /// the loads that fail for it to say so.
+  void WhenOutOfRoom(std::function<void()> told);
 
  private:
   struct Wanted {

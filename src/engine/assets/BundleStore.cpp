@@ -118,6 +118,7 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
       LogWarning("Downloading again, because {}", error.what());
     } catch (const NoRoom&) {
       _lastLackedRoom = true;
+      if (whenOutOfRoom) whenOutOfRoom();
       throw;
     } catch (const std::exception&) {
       _lastLackedRoom = false;

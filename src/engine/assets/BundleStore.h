@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ class BundleStore {
 
   /// Whether the download that ended last could not be stored because this device's disk is full.
   bool LastDownloadLackedRoom() const { return _lastLackedRoom; }
+  /// Called whenever a download could not be stored because this device's disk is full.
+  std::function<void()> whenOutOfRoom;
 
  private:
   static BundleCache Cache();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Preferences.h"
+#include "game/home/ScriptForShopBarFortuneWell.h"
 
 namespace game {
 
@@ -13,11 +14,18 @@ engine::Task<bool> OpenMenuScene(std::string name) {
   co_return false;
 }
 
+engine::Task<> OpenMenuSceneOrOfferRetry(std::string name) {
+  if (co_await OpenMenuScene(name)) co_return;
+  const auto bar = ScriptForShopBarFortuneWell::Live();
+  if (!bar) co_return;
+  bar->ShowNetworkError([name] { OpenMenuSceneOrOfferRetry(name); });
+}
+
 engine::Routine VisitScene(engine::Ref<engine::Component> /*owner*/, std::string name) {
   co_await engine::Wait(kLeaveDelay);
   engine::Prefs().SetString(pref::kReturnScene, engine::Get<engine::Scenes>().Active().Name());
   engine::Prefs().Save();
-  OpenMenuScene(std::move(name));
+  OpenMenuSceneOrOfferRetry(std::move(name));
 }
 
 }  // namespace game

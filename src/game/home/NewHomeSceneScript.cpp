@@ -146,7 +146,7 @@ void NewHomeSceneScript::ReportOpenFailure(int numHistory) {
 
 void NewHomeSceneScript::OpenScene(std::string nameScene) const {
   engine::LogInfo("OPEN SCENE");
-  OpenMenuScene(std::move(nameScene));
+  OpenMenuSceneOrOfferRetry(std::move(nameScene));
 }
 
 void NewHomeSceneScript::PovtoritOshibkaSeti() const {

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/home/MenuScenes.h"
+#include "game/home/ScriptForShopBarFortuneWell.h"
 #include "game/home/SwipeDetector.h"
 
 namespace game {
@@ -89,6 +90,11 @@ engine::Routine ScriptForDownBar::Leave(std::string scene) {
   if (co_await OpenMenuScene(scene)) co_return;
   panelHideScene->SetActive(false);
   GetKoordinate(startBtn);
+  if (const auto bar = ScriptForShopBarFortuneWell::Live()) {
+    bar->ShowNetworkError([self = engine::Ref(this), scene] {
+      if (self) self->OpenScene(scene);
+    });
+  }
 }
 
 }  // namespace game

@@ -163,8 +163,11 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
       path / "data/bundles/.downloads" / (HashOf(*ReadFile(bundleFiles["page"])) + ".part");
   std::filesystem::create_directories(part.parent_path());
   std::filesystem::create_symlink("/dev/full", part);
+  int toldOutOfRoom = 0;
+  Library().WhenOutOfRoom([&] { ++toldOutOfRoom; });
   EXPECT_THAT(Finished(Library().Load<TextAsset>("page")).Error(), HasSubstr("this device's disk is full"));
   EXPECT_TRUE(Library().LastDownloadLackedRoom());
+  EXPECT_EQ(toldOutOfRoom, 1);
   EXPECT_FALSE(world.IsQuitRequested());
   EXPECT_TRUE(Finished(Library().Load<TextAsset>("page")).Succeeded());
   EXPECT_FALSE(Library().LastDownloadLackedRoom());
@@ -175,6 +178,7 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   EXPECT_FALSE(Library().LastDownloadLackedRoom());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write to the data folder")));
   EXPECT_TRUE(world.IsQuitRequested());
+  EXPECT_EQ(toldOutOfRoom, 1);
 }
 
 TEST_F(AssetLibraryTest, CataloguesAccumulateAndUpdate) {

@@ -102,7 +102,7 @@ void DeviceFile(Player& player, const Step& step) {
 }
 
 /// `disk full [KIB]` puts the data folder on a small disk of its own with that much free, none by default, before the
-/// game starts; `disk room` makes room on it.
+/// game starts, and fills that disk again whenever it comes later; `disk room` makes room on it.
 void Disk(Player& player, const Step& step) {
   constexpr std::size_t kKibibyte = 1024;
   if (step.Is(0, "full"))

@@ -1,5 +1,6 @@
 #include "game/core/boot/BootstrapInstaller.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/async/Wait.h"
 #include "engine/di/SignalBus.h"
 #include "engine/platform/Preferences.h"
@@ -17,6 +18,7 @@
 #include "game/progress/Installers.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/server/GameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/auth/AuthInstaller.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/dialogs/WaitingDialog.h"
@@ -65,6 +67,8 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().Guard(pref::kBalancesUnsent);
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
   engine::Get<UnsentProgressNotice>().tell = [] { TellThatProgressWaitsForTheServer(); };
+  // The windows of the loads that fail for it say so rather than speak of the connection.
+  engine::Library().WhenOutOfRoom([] { engine::Get<ServerTroubles>().Note(ServerTrouble::kDeviceDiskFull); });
 
   container.Bind<AssetProvider, IAssetProvider>();
   container.Bind<ResourceLoader, IResourceLoader>();

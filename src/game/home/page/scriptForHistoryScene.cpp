@@ -113,11 +113,12 @@ void scriptForHistoryScene::OnStart() {
 engine::Task<> scriptForHistoryScene::Open() {
   const bool slotIsFresh = co_await RefreshSlot();
   if (IsDestroyed()) co_return;
+  bool hasStatPlates = false;
   if (slotIsFresh) {
     RewriteBookAndChapterFromInkProgress();
     ShowStoryTexts();
     LayOutButtons();
-    co_await PlaceStatPlates();
+    hasStatPlates = co_await PlaceStatPlates();
     if (IsDestroyed()) co_return;
   }
   PlaceCurrencyBar();
@@ -130,6 +131,9 @@ engine::Task<> scriptForHistoryScene::Open() {
   // Nothing may be played from a stale slot: saving it would overwrite the server's.
   if (!slotIsFresh) {
     ShowStoryLoadFailedUi();
+    ShowNetworkError([this] { LeaveFor(scenes::kStoryPage); });
+  } else if (!hasStatPlates) {
+    // The story can be played without them, once the player has read why they are missing.
     ShowNetworkError([this] { LeaveFor(scenes::kStoryPage); });
   }
 }
@@ -194,14 +198,15 @@ void scriptForHistoryScene::LayOutByAvailability() {
   }
 }
 
-engine::Task<> scriptForHistoryScene::PlaceStatPlates() {
+engine::Task<bool> scriptForHistoryScene::PlaceStatPlates() {
   const auto plates = co_await _assetProvider->Load<engine::Template>(StatPlatesAddress(numHistory));
-  if (IsDestroyed()) co_return;
-  if (plates) {
-    engine::Instantiate(plates, ParentForStoryStat);
-  } else {
+  if (IsDestroyed()) co_return false;
+  if (!plates) {
     engine::LogError("The stat plates of story {} cannot be loaded", numHistory);
+    co_return false;
   }
+  engine::Instantiate(plates, ParentForStoryStat);
+  co_return true;
 }
 
 void scriptForHistoryScene::PlaceCurrencyBar() {

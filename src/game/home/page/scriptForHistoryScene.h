@@ -63,7 +63,8 @@ class scriptForHistoryScene : public engine::Component {
   void ShowStoryTexts() const;
   void LayOutButtons();
   void LayOutByAvailability();
-  engine::Task<> PlaceStatPlates();
+  /// False when they cannot be loaded, which is logged.
+  engine::Task<bool> PlaceStatPlates();
   void PlaceCurrencyBar();
   void ApplyNotificationChoice();
   void ShowStoryLoadFailedUi() const;

@@ -124,7 +124,7 @@ void Self::SetPlayerName() const {
 
 void Self::CopyID() const { engine::PhoneService<engine::IShell>().CopyToClipboard(txtID->GetText()); }
 
-void Self::OpenScene(std::string nameScene) const { OpenMenuScene(std::move(nameScene)); }
+void Self::OpenScene(std::string nameScene) const { OpenMenuSceneOrOfferRetry(std::move(nameScene)); }
 
 void Self::UpPanel() {
   loadAvatarsCovers();

@@ -381,7 +381,7 @@ engine::Task<> JigsawListPanel::StartGrid() {
 
 void JigsawListPanel::ReturnToMainMenu() {
   _jigsawService->ReleaseRemoteAssets();
-  OpenMenuScene(HOME_SCENE_NAME);
+  OpenMenuSceneOrOfferRetry(HOME_SCENE_NAME);
   _stateMachine->Enter<HomeScreenState>();
 }
 

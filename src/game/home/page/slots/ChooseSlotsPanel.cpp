@@ -64,7 +64,7 @@ engine::Task<> ChooseSlotsPanel::OnChangeActiveSlot(int slotId) {
 
   if (!co_await CacheCover(shared.coverNow)) co_return;
   shared.JsonAction = JsonAction::NotUpdate;
-  co_await OpenMenuScene(scenes::kStoryPage);
+  co_await OpenMenuSceneOrOfferRetry(scenes::kStoryPage);
 }
 
 engine::Task<bool> ChooseSlotsPanel::CacheCover(std::string address) {
