@@ -66,8 +66,12 @@ void PerdachavJsonPrefs::Describe(engine::Schema<PerdachavJsonPrefs>& schema) {
 void PerdachavJsonPrefs::OnCreate() { _keptNode->KeepAcrossScenes(); }
 
 void PerdachavJsonPrefs::OnStart() {
-  // Where older builds kept their save file.
-  const bool isNew = std::filesystem::create_directories(engine::Get<engine::AppInfo>().RequireDataFolder() / "Scene");
+  // Where older builds kept their save file. Nothing is written there any more, so a player's file of that name
+  // only costs the folder.
+  const std::filesystem::path folder = engine::Get<engine::AppInfo>().RequireDataFolder() / "Scene";
+  std::error_code error;
+  const bool isNew = std::filesystem::create_directories(folder, error);
+  if (error) return engine::LogWarning("The folder {} is not made: {}", folder.string(), error.message());
   engine::LogInfo("Folder Scene {}", isNew ? "create" : "est");
 }
 
