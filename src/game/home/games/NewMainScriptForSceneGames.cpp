@@ -91,8 +91,8 @@ engine::Routine Self::CountDownToMidnight() {
     co_return engine::LogWarning("The server's time is unknown: {}", failure.what());
   }
   for (;; now += 1s) {
-    co_await engine::Wait(1s);
     textTimerToNextNagrada->SetText(TimeToMidnightText(now));
+    co_await engine::Wait(1s);
   }
 }
 
