@@ -218,8 +218,13 @@ bool SaveLoadService::KeepOnDevice() {
 }
 
 void SaveLoadService::KeepBecauseRefused() {
-  if (!KeepOnDevice() || std::exchange(_hasToldOfKeeping, true)) return;
-  if (const auto& tell = engine::Get<UnsentProgressNotice>().tell) tell();
+  const UnsentProgressNotice& notice = engine::Get<UnsentProgressNotice>();
+  if (KeepOnDevice()) {
+    if (!std::exchange(_hasToldOfKeeping, true) && notice.tell) notice.tell();
+  } else if (_keepingFails) {
+    // Memory still holds it, and sends it when the server takes it: the player can make room before leaving.
+    if (!std::exchange(_hasToldOfUnkept, true) && notice.tellUnkept) notice.tellUnkept();
+  }
 }
 
 void SaveLoadService::KeepIfUnsent() {

@@ -14,10 +14,12 @@ namespace game {
 
 class ProgressService;
 
-/// How the game tells the player, once a run, that progress waits on the device for the server. Reach it with
-/// `engine::Get`; without `tell`, nobody is told.
+/// How the game tells the player, once a run, that progress waits on the device for the server, and once, when the
+/// device cannot keep it either, that it is held only while the game runs. Reach it with `engine::Get`; without its
+/// functions, nobody is told.
 struct UnsentProgressNotice {
   std::function<void()> tell;
+  std::function<void()> tellUnkept;
 };
 
 /// Sends changed progress back to the server: when asked, every few seconds, when a scene is unloaded, and when the
@@ -111,6 +113,7 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// The kept progress is in memory, so what memory holds may be written over it.
   bool _hasTakenBack = false;
   bool _hasToldOfKeeping = false;
+  bool _hasToldOfUnkept = false;
   bool _keepingFails = false;
 
   Queue _slotsQueue;

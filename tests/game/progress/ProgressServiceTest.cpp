@@ -308,6 +308,28 @@ TEST_F(SaveLoadServiceTest, WhatTheServerDoesNotTakeIsKeptAndSentAfterTheNextSta
   }
 }
 
+// A device that cannot keep it either, as a full one, holds it in memory until one of them takes it.
+TEST_F(SaveLoadServiceTest, ProgressThatTheDeviceCannotKeepEitherIsHeldAndSaidOnce) {
+  int toldKept = 0;
+  int toldUnkept = 0;
+  engine::Get<UnsentProgressNotice>().tell = [&] { ++toldKept; };
+  engine::Get<UnsentProgressNotice>().tellUnkept = [&] { ++toldUnkept; };
+  const std::filesystem::path blocker = folder / kKeptProgressFile / "in-the-way";
+  std::filesystem::create_directories(blocker);
+  ReadTo("held in memory");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  Await(Saver().Save());
+  EXPECT_EQ(toldUnkept, 1);
+  EXPECT_EQ(toldKept, 0);
+  EXPECT_THAT(complaints, HasSubstr("cannot be kept on this device"));
+
+  server->ClearFaults();
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "held in memory");
+  EXPECT_EQ(toldUnkept, 1);
+}
+
 TEST_F(SaveLoadServiceTest, WhatAQuitCannotSendIsKept) {
   server->InjectFault({.kind = Fault::Kind::kTimeOut});
   ReadTo("the last tap");

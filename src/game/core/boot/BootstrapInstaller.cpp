@@ -48,6 +48,13 @@ engine::Task<> TellThatProgressWaitsForTheServer() {
   engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
 }
 
+/// Once a run: what the server has not taken lives only in memory until the player makes room.
+engine::Task<> TellThatProgressCannotBeKept() {
+  co_await engine::NextFrame();
+  const engine::Inject<IL10nService> l10n;
+  engine::Inject<DialogService>()->ShowAlert(l10n->Message("ProgressUnkeptTitle"), l10n->Message("ProgressUnkeptText"));
+}
+
 void BindStates(engine::Container& container) {
   container.Bind<GameStateMachine, IGameStateMachine>();
   container.Bind<StateFactory, IStateFactory>();
@@ -67,6 +74,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().Guard(pref::kBalancesUnsent);
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
   engine::Get<UnsentProgressNotice>().tell = [] { TellThatProgressWaitsForTheServer(); };
+  engine::Get<UnsentProgressNotice>().tellUnkept = [] { TellThatProgressCannotBeKept(); };
   // The windows of the loads that fail for it say so rather than speak of the connection.
   engine::Library().WhenOutOfRoom([] { engine::Get<ServerTroubles>().Note(ServerTrouble::kDeviceDiskFull); });
 
