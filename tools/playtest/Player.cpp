@@ -128,7 +128,8 @@ void Player::FillDisk(std::size_t freeBytes) {
     Remount(folder, space.capacity - space.available + freeBytes + kSmallDiskBytes);
     return FillUpTo(folder, folder / kFiller, freeBytes);
   }
-  if (_run) throw std::runtime_error("a disk that the game already plays on is not made small: fill it before the start");
+  if (_run)
+    throw std::runtime_error("a disk that the game already plays on is not made small: fill it before the start");
   fs::create_directories(folder);
   const std::string options = fmt::format("size={},mode=0700", kSmallDiskBytes);
   if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
