@@ -141,6 +141,10 @@ engine::Routine Self::Display(int story) {
 engine::Routine Self::CreateStatPlates() {
   ParentForStoryStat->DestroyChildren();
   const auto plates = co_await _assetProvider->Load<engine::Template>(StatPlatesAddress(numHistoryNow));
+  if (!plates) {
+    engine::LogError("The stat plates of story {} cannot be loaded", numHistoryNow);
+    co_return OfferRetry([this] { Restart(CreateStatPlates()); });
+  }
   _assetProvider->Instantiate(plates, ParentForStoryStat);
 }
 
