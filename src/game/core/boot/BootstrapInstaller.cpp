@@ -75,8 +75,9 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
   engine::Get<UnsentProgressNotice>().tell = [] { TellThatProgressWaitsForTheServer(); };
   engine::Get<UnsentProgressNotice>().tellUnkept = [] { TellThatProgressCannotBeKept(); };
-  // The windows of the loads that fail for it say so rather than speak of the connection.
-  engine::Library().WhenOutOfRoom([] { engine::Get<ServerTroubles>().Note(ServerTrouble::kDeviceDiskFull); });
+  // The window of a load that fails says why its own download failed, and not another request's reason.
+  engine::Library().WhenDownloadFails(
+      [](const engine::DownloadFailure& failure) { engine::Get<ServerTroubles>().Note(TroubleOfDownload(failure)); });
 
   container.Bind<AssetProvider, IAssetProvider>();
   container.Bind<ResourceLoader, IResourceLoader>();
