@@ -42,6 +42,12 @@ struct NoRoom : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A failure of the download itself, as the player is told it.
+struct Failed : std::runtime_error {
+  Failed(const std::string& what, DownloadFailure why) : std::runtime_error(what), why(why) {}
+  DownloadFailure why;
+};
+
 /// Throws for a download that could not be stored, as what the reason makes it.
 [[noreturn]] void FailToStore(const std::string& bundle, const std::filesystem::path& part, std::error_code reason,
                               std::string_view text) {
@@ -117,7 +123,11 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
       LogWarning("Downloading again, because {}", error.what());
     } catch (const NoRoom&) {
       _lastLackedRoom = true;
-      if (whenOutOfRoom) whenOutOfRoom();
+      if (whenFailed) whenFailed({.kind = DownloadFailure::kNoRoom});
+      throw;
+    } catch (const Failed& failure) {
+      _lastLackedRoom = false;
+      if (whenFailed) whenFailed(failure.why);
       throw;
     } catch (const std::exception&) {
       _lastLackedRoom = false;
@@ -141,13 +151,19 @@ Task<std::shared_ptr<Bundle>> BundleStore::DownloadOnce(std::shared_ptr<const As
   if (!response.Succeeded()) {
     cache.RemoveDownload(location->bundle);
     if (response.isUnsaved) FailToStore(location->bundle.name, folder, response.whyUnsaved, response.error);
-    throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
+    const bool isRefused = response.outcome == TransferOutcome::ProtocolError;
+    throw Failed(
+        fmt::format("{}: {}", location->source, response.error),
+        {.kind = isRefused ? DownloadFailure::kRefused : DownloadFailure::kNoAnswer, .status = response.status});
   }
   try {
     co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
   } catch (const std::filesystem::filesystem_error& error) {
     const std::filesystem::path& part = error.path2().empty() ? error.path1() : error.path2();
     FailToStore(location->bundle.name, part, error.code(), error.code().message());
+  } catch (const std::runtime_error& error) {
+    // Its hash differs, or it cannot be opened.
+    throw Failed(error.what(), {.kind = DownloadFailure::kDamaged});
   }
 }
 

@@ -207,7 +207,10 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   std::filesystem::create_directories(part.parent_path());
   std::filesystem::create_symlink("/dev/full", part);
   int toldOutOfRoom = 0;
-  Library().WhenOutOfRoom([&] { ++toldOutOfRoom; });
+  Library().WhenDownloadFails([&](const DownloadFailure& failure) {
+    EXPECT_EQ(failure.kind, DownloadFailure::kNoRoom);
+    ++toldOutOfRoom;
+  });
   EXPECT_THAT(Finished(Library().Load<TextAsset>("page")).Error(), HasSubstr("this device's disk is full"));
   EXPECT_TRUE(Library().LastDownloadLackedRoom());
   EXPECT_EQ(toldOutOfRoom, 1);
@@ -222,6 +225,39 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write to the data folder")));
   EXPECT_TRUE(world.IsQuitRequested());
   EXPECT_EQ(toldOutOfRoom, 1);
+}
+
+// Each failed download says why it failed, so that the window of its load tells its own fault.
+TEST_F(AssetLibraryTest, AFailedDownloadSaysWhatItMet) {
+  PublishBook();
+  struct Case {
+    const char* name;
+    localserver::Fault fault;
+    DownloadFailure told;
+  };
+  using Kind = localserver::Fault::Kind;
+  const Case cases[] = {
+      {"damaged", {.kind = Kind::kGarbage, .path = ".bundle"}, {.kind = DownloadFailure::kDamaged}},
+      {"refused", {.kind = Kind::kError, .path = ".bundle", .status = 429}, {DownloadFailure::kRefused, 429}},
+      {"missing", {.kind = Kind::kError, .path = ".bundle", .status = 404}, {DownloadFailure::kRefused, 404}},
+      {"unanswered", {.kind = Kind::kRefuse, .path = ".bundle"}, {.kind = DownloadFailure::kNoAnswer}},
+  };
+  for (const auto& [name, fault, told] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<DownloadFailure> failures;
+    Library().WhenDownloadFails([&](const DownloadFailure& failure) { failures.push_back(failure); });
+    server.InjectFault(fault);
+    EXPECT_FALSE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front().kind, told.kind);
+    EXPECT_EQ(failures.front().status, told.status);
+    server.ClearFaults();
+    failures.clear();
+    EXPECT_TRUE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+    EXPECT_TRUE(failures.empty());
+    Library().ClearCache();
+  }
+  TakeErrors();
 }
 
 TEST_F(AssetLibraryTest, CataloguesAccumulateAndUpdate) {
