@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
-#include <set>
 
 #include "engine/async/Background.h"
 #include "engine/base/Log.h"
@@ -183,10 +182,8 @@ void BundleStore::Evict(const AssetLocation& location) {
 }
 
 void BundleStore::EvictAll() {
-  std::set<std::string> downloading;
-  for (const auto& [hash, name] : _downloading) downloading.insert(name);
   _open.clear();
-  Cache().Clear(downloading);
+  Cache().Clear(_downloading);
 }
 
 }  // namespace engine
