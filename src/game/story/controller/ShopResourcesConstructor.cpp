@@ -19,13 +19,13 @@ constexpr float kFadeInSpeed = 0.5f;
 /// `GraphicGroup`, so that it can fade out and keep its place in a layout.
 constexpr std::string_view kUnderBarTag = "UnderCurrencyBar";
 
-void CollectShownUnderBar(const engine::Node& node, std::vector<engine::Ref<engine::GraphicGroup>>& found) {
+void CollectShownUnderBar(const engine::Node& node, std::vector<ShopResourcesConstructor::Faded>& found) {
   for (const auto& child : node.ChildList()) {
     if (!child->IsActive()) continue;
     if (child->Tag() != kUnderBarTag) {
       CollectShownUnderBar(*child, found);
     } else if (const auto group = child->Get<engine::GraphicGroup>(); group && group->alpha > 0) {
-      found.push_back(group);
+      found.push_back({group, group->alpha});
     } else if (!group) {
       engine::LogError("{} cannot fade under the currency bar: it has no GraphicGroup", child->Path());
     }
@@ -87,12 +87,12 @@ void ShopResourcesConstructor::FadeWhatIsUnderIt() {
   const engine::Scene* scene = _myInk.GetNode().GetScene();
   if (!scene) return;
   CollectShownUnderBar(scene->Top(), _fadedUnderIt);
-  for (const auto& group : _fadedUnderIt) group->alpha = 0;
+  for (const auto& faded : _fadedUnderIt) faded.group->alpha = 0;
 }
 
 void ShopResourcesConstructor::ShowWhatWasUnderIt() {
-  for (const auto& group : std::exchange(_fadedUnderIt, {})) {
-    if (group) group->alpha = 1;
+  for (const auto& [group, alpha] : std::exchange(_fadedUnderIt, {})) {
+    if (group) group->alpha = alpha;
   }
 }
 

@@ -31,6 +31,12 @@ class ShopResourcesConstructor : public ScenePart {
   /// Brings back what the copy stood over, once it has closed.
   void ShowWhatWasUnderIt();
 
+  /// What the copy stands over, and how opaque it was.
+  struct Faded {
+    engine::Ref<engine::GraphicGroup> group;
+    float alpha = 1;
+  };
+
  private:
   bool OpenUntilSwiped();
   bool PlaceCopy();
@@ -42,7 +48,7 @@ class ShopResourcesConstructor : public ScenePart {
   engine::Ref<NewBuyInShopResources> _shop;
   /// The story's balances, and the titles beside them, stand where the copy's balances do: they fade while it is open,
   /// so that nothing of them shows through it.
-  std::vector<engine::Ref<engine::GraphicGroup>> _fadedUnderIt;
+  std::vector<Faded> _fadedUnderIt;
 };
 
 }  // namespace game
