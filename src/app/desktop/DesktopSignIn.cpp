@@ -51,11 +51,13 @@ void VouchWithLocalServer(const LocalServer& server) {
 
 int DesktopSignIn::AvailabilityCode() const {
   constexpr int kServiceMissing = 1;
-  return IsPlainLoopback(engine::Inject<game::Settings>()->serverUrl) ? 0 : kServiceMissing;
+  // Only the game's own server takes its word for them: another server on this machine has a key of its own.
+  return engine::Inject<game::Settings>()->isServerOwn ? 0 : kServiceMissing;
 }
 
 engine::Task<SignInResult> DesktopSignIn::SignIn() {
-  if (AvailabilityCode() != 0) co_return Failure("ServiceMissing", "made-up accounts are for the local server only");
+  if (AvailabilityCode() != 0)
+    co_return Failure("ServiceMissing", "made-up accounts are for the game's own server only");
   const std::optional<std::string> email = co_await ChooseAccount();
   if (!IsConfigured()) co_return Failure("DeveloperError", "sign-in has not been configured");
   if (engine::Get<StandInOutcomes>().Is("sign-in", "failed")) co_return Failure("NetworkError", "nobody answered");

@@ -18,7 +18,8 @@ void VouchWithLocalServer(const localserver::GameServer& server);
 /// The same for a server that may still be starting: a sign-in waits for it.
 void VouchWithLocalServer(const LocalServer& server);
 
-/// Lets the player pick a made-up account. Those prove nothing, so it is available only against the local server.
+/// Lets the player pick a made-up account. Those prove nothing but what the game's own server vouches for, so it is
+/// available only against that server.
 class DesktopSignIn : public engine::IGoogleSignIn {
  public:
   void Configure(engine::SignInOptions options) override { _options = std::move(options); }
