@@ -5,6 +5,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/progress/ProgressService.h"
+#include "game/progress/SaveLoadService.h"
+#include "game/server/ServerTrouble.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/MyInk.h"
@@ -23,8 +25,11 @@ constexpr int kCheckPointAfterRestoring = 9;
 /// Saves made in this chapter hold choices that its script no longer has.
 constexpr ChapterPosition kChapterWithStaleChoices{.story = 7, .book = 3, .chapter = 6};
 
+// The failures of these are no failed request's, so the window that tells them reads what they note.
 void RequireSlot(const Slot* slot) {
-  if (!slot) throw std::runtime_error("the server refused to hand out the slot");
+  if (slot) return;
+  engine::Get<ServerTroubles>().Note(ServerTrouble::kBusy);
+  throw std::runtime_error("the server refused to hand out the slot");
 }
 
 void ForgetExpectedPosition() { engine::Prefs().DeleteKey(pref::kExpectedPosition); }
@@ -66,9 +71,15 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
     default:
       co_await ContinueStory();
   }
-  if (_wardrobeService->EnsureWardrobeProgressOnStoryStart(_myInk, _myInk.LVL)) {
-    co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
-  }
+  // The check queues what it adds, so it goes out with the opening's own change.
+  if (_wardrobeService->EnsureWardrobeProgressOnStoryStart(_myInk, _myInk.LVL)) SendOpenedSlot();
+}
+
+// Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
+// story opens all the same.
+void LoadingWalkthroughDataConstructor::SendOpenedSlot() {
+  _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
+  _saveLoadService->Save();
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
@@ -80,7 +91,7 @@ engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
   _myInk.CheckExpectedPosition(kCheckPointAfterLoadingState);
   MarkOpened(Vars().Int(InkVar::kChapter));
   _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);
-  co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
+  SendOpenedSlot();
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::BeginFromEmptySlot() {
@@ -139,6 +150,7 @@ void LoadingWalkthroughDataConstructor::BuildStory() {
     _myInk.story = std::make_shared<ink::Story>(_myInk.inkJSONAsset);
   } catch (const ink::Error& error) {
     // The download is at fault and not the save, so the way on must not be a restart of the chapter.
+    engine::Get<ServerTroubles>().Note(ServerTrouble::kDamaged);
     throw std::runtime_error(fmt::format("its script arrived damaged: {}", error.what()));
   }
   _myInk.story->SetRandomSeed(engine::Get<engine::Random>().Int(0, std::numeric_limits<std::int16_t>::max()));

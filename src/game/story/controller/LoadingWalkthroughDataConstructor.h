@@ -5,6 +5,7 @@
 namespace game {
 
 class ProgressService;
+class SaveLoadService;
 class WardrobeService;
 struct Slot;
 
@@ -31,9 +32,11 @@ class LoadingWalkthroughDataConstructor : public ScenePart {
   void RepairSavedChoices();
   void MarkOpened(int chapter);
   void RequestSceneAssets();
+  void SendOpenedSlot();
 
   engine::Inject<ProgressService> _progressService;
   engine::Inject<WardrobeService> _wardrobeService;
+  engine::Inject<SaveLoadService> _saveLoadService;
 };
 
 }  // namespace game
