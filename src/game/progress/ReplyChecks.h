@@ -6,13 +6,17 @@
 
 #include "game/progress/Slot.h"
 #include "game/progress/StoryData.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
 /// A progress reply, or a record in one, that the operation cannot do without.
 template <class T>
 T Required(std::optional<T> part) {
-  if (!part) throw std::runtime_error("the server's progress reply is unreadable or incomplete");
+  if (!part) {
+    NoteUnreadableReply();
+    throw std::runtime_error("the server's progress reply is unreadable or incomplete");
+  }
   return std::move(*part);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/Signal.h"
 #include "game/server/ApiRequest.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/TokenPair.h"
 
 namespace game {
@@ -70,7 +71,9 @@ class IGameApiClient {
     if constexpr (std::same_as<T, std::string>) {
       co_return body;
     } else {
-      co_return JsonUtils::FromJson<T>(body);
+      std::optional<T> reply = JsonUtils::FromJson<T>(body);
+      if (!reply) NoteUnreadableReply();
+      co_return reply;
     }
   }
 

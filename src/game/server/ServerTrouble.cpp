@@ -2,6 +2,7 @@
 
 #include "engine/assets/DownloadFailure.h"
 #include "engine/base/Strings.h"
+#include "engine/base/System.h"
 #include "engine/base/Time.h"
 #include "game/server/ApiException.h"
 
@@ -74,6 +75,8 @@ std::optional<TroubleKeys> KeysOf(ServerTrouble trouble) {
       return TroubleKeys{"DeviceDiskFullTitle", "DeviceDiskFullText"};
     case ServerTrouble::kDamaged:
       return TroubleKeys{"DamagedDownloadTitle", "DamagedDownload"};
+    case ServerTrouble::kUnreadable:
+      return TroubleKeys{"UnreadableReplyTitle", "UnreadableReply"};
     case ServerTrouble::kNoAnswer:
       break;
   }
@@ -95,5 +98,7 @@ ServerTrouble ServerTroubles::Latest() const {
   if (_noted.empty() || engine::GameTime() - _noted.back().at > kFreshSeconds) return ServerTrouble::kNoAnswer;
   return _noted.back().trouble;
 }
+
+void NoteUnreadableReply() { engine::Get<ServerTroubles>().Note(ServerTrouble::kUnreadable); }
 
 }  // namespace game

@@ -23,6 +23,7 @@ enum class ServerTrouble {
   kWrongAddress,        ///< A content host answered, but what the game asked for is not there.
   kNoRoomForDownloads,  ///< This device's disk has no room for what the game downloads.
   kDamaged,             ///< A download arrived, but not as it was sent.
+  kUnreadable,          ///< The server answered, but its reply cannot be read.
 };
 
 /// Read from the reply's status and the server's own message.
@@ -31,6 +32,10 @@ ServerTrouble TroubleOf(const ApiException& failure, bool isOwnServer = false);
 ServerTrouble TroubleOfContent(int status);
 /// Why a download of the game's content failed.
 ServerTrouble TroubleOfDownload(const engine::DownloadFailure& failure);
+
+/// For the window of a request whose reply came but cannot be read, or lacks what its caller cannot do without: it
+/// says so, and not what an earlier request met.
+void NoteUnreadableReply();
 
 /// The string keys of a window that tells a trouble.
 struct TroubleKeys {

@@ -147,6 +147,10 @@ TEST_F(ApiClientTest, EachWindowReadsItsOwnRequestsTrouble) {
     server->InjectFault({.kind = Fault::Kind::kError, .reply = std::move(message), .status = status});
     return FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
   };
+  // The run's first request withdraws like any other.
+  troubles.Withdraw(fail(503, "the server's disk is full: it takes no changes for now"));
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
+
   fail(503, "the server's disk is full: it takes no changes for now");
   // A content load that then finds no connection speaks of the connection.
   troubles.Note(TroubleOfContent(0));
@@ -161,6 +165,35 @@ TEST_F(ApiClientTest, EachWindowReadsItsOwnRequestsTrouble) {
   for (int second = 0; second < 12; ++second) world->Step(1);
   troubles.Withdraw(fail(413, "the server keeps no more progress for this player"));
   EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
+}
+
+// A reply that arrives but cannot be read, or lacks what its caller needs, is told as such, and not as the refusal
+// that an earlier request met.
+TEST_F(ApiClientTest, AnUnreadableReplyIsToldAsSuch) {
+  auto& troubles = engine::Get<ServerTroubles>();
+  const auto refuse = [&] {
+    server->ClearFaults();
+    server->InjectFault({.kind = Fault::Kind::kError,
+                         .reply = "the server's disk is full: it takes no changes for now",
+                         .status = 503});
+    FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
+    ASSERT_EQ(troubles.Latest(), ServerTrouble::kDiskFull);
+  };
+  for (const char* garbled : {"<html>busy</html>", "{\"Status\": [", ""}) {
+    SCOPED_TRACE(garbled);
+    refuse();
+    server->ClearFaults();
+    server->InjectFault({.kind = Fault::Kind::kGarbage, .reply = garbled});
+    EXPECT_FALSE(Await(Service().ChangeSlotName(24, 1, "Ada")));
+    EXPECT_EQ(troubles.Latest(), ServerTrouble::kUnreadable);
+  }
+  // A reply that parses, but without the records that the operation cannot do without.
+  refuse();
+  server->ClearFaults();
+  server->InjectFault({.kind = Fault::Kind::kGarbage, .reply = R"({"Status": 0})"});
+  EXPECT_THROW(Await(Service().LoadSlotProgresses(PlayerId())), std::runtime_error);
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kUnreadable);
+  EXPECT_TRUE(KeysOf(ServerTrouble::kUnreadable).has_value());
 }
 
 TEST(ServerTrouble, AContentHostOrADownloadIsToldAsWhatItMet) {

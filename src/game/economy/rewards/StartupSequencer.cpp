@@ -1,6 +1,8 @@
 #include "game/economy/rewards/StartupSequencer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/System.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -12,6 +14,7 @@ engine::Task<> StartupSequencer::RunAsync() {
       stage = "ShowAsync";
       co_await step->ShowAsync();
     } catch (const std::exception& failure) {
+      engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
       engine::LogError("[StartupSequencer] {} failed in {}: {}", stage, step->Name(), failure.what());
     }
   }

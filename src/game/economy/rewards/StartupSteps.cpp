@@ -15,6 +15,7 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/ShowPromo.h"
 #include "game/server/ApiException.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ engine::Task<bool> DailyRewardStep::ShouldShowAsync() {
   std::string reply;
   try {
     reply = CleanReply(co_await _apiClient->DailyReward().GetDailyRewardStatus(PlayerId(), DeviceId()));
-  } catch (const ApiException&) {
+  } catch (const ApiException& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
     engine::LogWarning("[DailyRewardStep] Network error on status check");
     co_return false;
   }
@@ -65,7 +67,8 @@ engine::Task<bool> PromoStep::ShouldShowAsync() {
   std::string reply;
   try {
     reply = CleanReply(co_await _apiClient->DailyReward().LoadPromoWithData());
-  } catch (const ApiException&) {
+  } catch (const ApiException& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
     engine::LogWarning("[PromoStep] Network error");
     co_return false;
   }

@@ -11,6 +11,7 @@
 #include "game/jigsaw/service/IJigsawGameplay.h"
 #include "game/jigsaw/service/JigsawFactory.h"
 #include "game/jigsaw/service/JigsawService.h"
+#include "game/server/ServerTrouble.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 
 namespace game {
@@ -38,6 +39,7 @@ engine::Task<> LoadingJigsawState::Load() {
     if (!co_await scene) throw std::runtime_error(scene.Error());
     EnterJigsawState();
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
     engine::LogError("The jigsaw could not be opened: {}", failure.what());
     _waitingDialog->Hide();
   }

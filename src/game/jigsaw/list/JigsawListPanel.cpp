@@ -15,6 +15,7 @@
 #include "game/jigsaw/list/JigsawWidget.h"
 #include "game/jigsaw/service/JigsawFactory.h"
 #include "game/jigsaw/service/JigsawService.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -325,6 +326,7 @@ engine::Task<> JigsawVirtualizedGrid::ProcessQueue() {
       // Leaving the scene ends the loop; a cell bound elsewhere only skips its own entry.
       if (token.IsCancelled()) break;
     } catch (const std::exception& failure) {
+      engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
       engine::LogError("JigsawVirtualizedGrid: error loading puzzle {}: {}", id, failure.what());
     }
   }

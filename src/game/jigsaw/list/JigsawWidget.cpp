@@ -9,6 +9,7 @@
 #include "game/jigsaw/service/JigsawFactory.h"
 #include "game/jigsaw/service/JigsawService.h"
 #include "game/jigsaw/service/PuzzleInfo.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ engine::Task<> JigsawWidget::UpdateData(std::shared_ptr<PuzzleInfoObject> info, 
     if (_loadingIndicator && !token.IsCancelled()) _loadingIndicator->SetActive(false);
     throw;
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
     engine::LogError("JigsawWidget failed to update icon for {}: {}", info ? info->Id() : "", failure.what());
   }
   if (_loadingIndicator && !token.IsCancelled()) _loadingIndicator->SetActive(false);

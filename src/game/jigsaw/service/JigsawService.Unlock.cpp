@@ -11,6 +11,7 @@
 #include "game/jigsaw/service/JigsawFactory.h"
 #include "game/jigsaw/service/JigsawRules.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/dialogs/WaitingDialog.h"
 
@@ -53,6 +54,7 @@ engine::Task<BuyJigsawStatus> JigsawService::PayBrilliants(std::string puzzleId)
   try {
     reply = co_await _apiClient->Jigsaws().BuyJigsaw(PlayerId(), DeviceId(), puzzleId);
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // The panel tells it in words of its own.
     engine::LogWarning("The puzzle {} could not be bought: {}", puzzleId, failure.what());
     co_return BuyJigsawStatus::FAILED;
   }
@@ -91,6 +93,7 @@ engine::Task<AdJigsawResponse> JigsawService::ShowAd(std::string puzzleId) {
   try {
     reply = co_await _apiClient->Jigsaws().ShowAd(PlayerId(), DeviceId(), puzzleId);
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);
     engine::LogWarning("The advert for puzzle {} was not counted: {}", puzzleId, failure.what());
     co_return AdJigsawResponse{.Status = AdJigsawStatus::FAILED};
   }
@@ -107,6 +110,7 @@ engine::Task<SaveProgressResponse> JigsawService::SetAvailableJigsaw(std::string
   try {
     reply = co_await _apiClient->Jigsaws().SetAvailableJigsaw(PlayerId(), DeviceId(), puzzleId);
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);
     engine::LogWarning("The puzzle {} could not be set back: {}", puzzleId, failure.what());
   }
   if (!reply) co_return SaveProgressResponse{.Status = SaveProgressStatus::UNEXPECTED_ERROR};
@@ -119,6 +123,7 @@ engine::Task<SaveProgressResponse> JigsawService::SetCompleteJigsaw(std::string 
   try {
     reply = co_await _apiClient->Jigsaws().SetCompleteJigsaw(PlayerId(), DeviceId(), puzzleId);
   } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);
     engine::LogWarning("The completion of puzzle {} was not stored: {}", puzzleId, failure.what());
   }
   if (!reply) co_return SaveProgressResponse{.Status = SaveProgressStatus::UNEXPECTED_ERROR};

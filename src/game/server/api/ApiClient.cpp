@@ -77,7 +77,8 @@ engine::Task<std::string> ApiClient::RestRequest(std::shared_ptr<ApiRequest> req
 }
 
 engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, Family family) {
-  request->Id = _nextRequestId++;
+  // From 1: a note of id 0 is one that nothing withdraws.
+  request->Id = ++_nextRequestId;
   if (!request->IgnoreAuth) co_await PassTokenGate();
 
   for (int sends = 1;; ++sends) {
