@@ -253,7 +253,9 @@ ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
 
 bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes) const {
   const bool onDisk = store == Store::kDisk;
-  return UseOf(address).Of(store) + bytes <= (onDisk ? kDiskPerAddress : kMemoryPerAddress) &&
+  const std::size_t held = UseOf(address).Of(store);
+  // An address's one reply may be longer than its share, as the progress of a player given more room is.
+  return (held == 0 || held + bytes <= (onDisk ? kDiskPerAddress : kMemoryPerAddress)) &&
          _inAll.Of(store) + bytes <= (onDisk ? kDiskInAll : kMemoryInAll);
 }
 

@@ -58,7 +58,8 @@ class ReplyFiles {
   /// Long replies that one address, and all of them, may make at once.
   static constexpr std::size_t kMakersPerAddress = 2;
   static constexpr std::size_t kMakersInAll = 4;
-  /// What the files of one address, and of all, may hold on the disk.
+  /// What the files of one address, and of all, may hold on the disk; an address that holds none may make one reply
+  /// however long, within the total.
   static constexpr std::size_t kDiskPerAddress = std::size_t{128} << 20;
   static constexpr std::size_t kDiskInAll = std::size_t{1} << 30;
   /// And in memory, while the disk has no room: enough for the longest progress of one player.

@@ -133,7 +133,11 @@ TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
   }
 
   // The room that a turn takes, and what its text takes past that, are hard bounds, of the address and of all.
-  EXPECT_TRUE(isFull("127.0.0.2", ReplyFiles::kDiskPerAddress + 1));
+  {
+    ReplyText alone(&files, "127.0.0.2", ReplyFiles::kDiskPerAddress + 1);
+    EXPECT_TRUE(isFull("127.0.0.2")) << "its one reply may be longer than its share, and then it makes no more";
+  }
+  EXPECT_TRUE(isFull("127.0.0.2", ReplyFiles::kDiskInAll + 1));
   {
     ReplyText whole(&files, "127.0.0.2", ReplyFiles::kDiskPerAddress);
     EXPECT_TRUE(isFull("127.0.0.2")) << "its files hold its share";
