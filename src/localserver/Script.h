@@ -43,6 +43,9 @@ struct Call {
   /// For a script that the disk's floor lets through, before it makes the data grow: refuses the request, as the
   /// floor refuses other writes, while the disk is short of room.
   void RequireRoom() const;
+  /// Whether the disk has room for what `RequireRoom` guards: a script that may write or not uses it to write only
+  /// then.
+  bool HasRoom() const;
 
   /// The server's wall clock, which is UTC+3.
   std::chrono::local_seconds LocalTime() const;
@@ -77,11 +80,16 @@ class ScriptFamily {
     /// Lets a known player in, writing no more than its tokens, and so goes on when the disk is low; where it would
     /// make the data grow, as with a new player, it calls `Call::RequireRoom` first.
     bool letsPlayerIn = false;
+    /// Only reads where its request asks only to get, and so goes on when the disk is low; it calls
+    /// `Call::RequireRoom` before it writes.
+    bool mayOnlyRead = false;
   };
   /// The entry of a script that only reads.
   static Entry Reading(std::string path, Script script);
   /// The entry of a script that lets a known player in.
   static Entry LettingIn(std::string path, Script script);
+  /// The entry of a script that gets or sets, as its request asks.
+  static Entry GettingOrSetting(std::string path, Script script);
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
 

@@ -311,7 +311,7 @@ class Server::Parts {
     const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
-    if (!script->letsPlayerIn) diskFloor.RequireRoom();
+    if (!script->letsPlayerIn && !script->mayOnlyRead) diskFloor.RequireRoom();
     // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
     WriteTurn::Place place(writeTurn, WriterOf(request));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
