@@ -117,7 +117,7 @@ class WriteTurn {
  public:
   struct Writer {
     std::string address;
-    /// The player whose data the write changes, as its request names it; empty for none.
+    /// The player whose data the write changes, once the request has proven to come from that player; empty for none.
     std::string player;
     bool isLarge = false;
   };

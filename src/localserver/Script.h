@@ -68,6 +68,10 @@ class ScriptFamily {
   /// Checks and parses a request before the database is locked, so that a costly body holds up only its sender.
   /// Fails the request by throwing, as a script does.
   using Prepare = std::function<std::any(const Request&)>;
+  /// Checks the caller of a write on a connection that only reads, before the write waits for the writers or is
+  /// prepared, so that a request in another's name costs no more than a read. Fails the request by throwing; the
+  /// script checks again in its transaction.
+  using Check = std::function<void(const Call&)>;
   /// Most forms are a few fields. Those that carry progress or lists of what a player owns say how much they need.
   static constexpr std::size_t kSmallBody = 64 << 10;
   struct Entry {
@@ -75,6 +79,8 @@ class ScriptFamily {
     Script script;
     std::size_t maxBodyBytes = kSmallBody;
     Prepare prepare;
+    /// Where it is set, the request that passes it comes from the player that it names.
+    Check proveCaller;
     /// Runs beside writes and other reads, on a connection that cannot write, and goes on when the disk is low.
     bool readsOnly = false;
     /// Lets a known player in, writing no more than its tokens, and so goes on when the disk is low; where it would

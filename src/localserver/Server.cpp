@@ -12,6 +12,7 @@
 #include <ctime>
 #include <iostream>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
@@ -21,6 +22,7 @@
 #include "localserver/Secrets.h"
 #include "localserver/Seed.h"
 #include "localserver/Traffic.h"
+#include "localserver/scripts/Players.h"
 
 namespace localserver {
 namespace {
@@ -218,15 +220,13 @@ std::size_t BytesOf(const Request& request) {
 /// The fields in which the scripts' families name the player whose data a write changes.
 constexpr std::array<std::string_view, 3> kPlayerFields = {"playerId", "id", "UserId"};
 
-WriteTurn::Writer WriterOf(const Request& request) {
-  WriteTurn::Writer writer{.address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody};
+/// The player that the request names, whether or not it proves to be that player.
+std::optional<int> NamedPlayerId(const Request& request) {
   for (const std::string_view field : kPlayerFields) {
     const auto found = request.fields.find(std::string(field));
-    if (found == request.fields.end()) continue;
-    if (const std::optional<int> id = ParseInt(found->second)) writer.player = std::to_string(*id);
-    break;
+    if (found != request.fields.end()) return ParseInt(found->second);
   }
-  return writer;
+  return std::nullopt;
 }
 /// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
@@ -312,8 +312,9 @@ class Server::Parts {
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
     if (!script->letsPlayerIn && !script->mayOnlyRead) diskFloor.RequireRoom();
+    if (script->proveCaller) OnReader(request, script->proveCaller);
     // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
-    WriteTurn::Place place(writeTurn, WriterOf(request));
+    WriteTurn::Place place(writeTurn, WriterOf(request, script->proveCaller != nullptr));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
     Reply reply = [&] {
@@ -345,14 +346,31 @@ class Server::Parts {
     }
   }
 
-  Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {
+  /// Runs `use` with a call on a connection that only reads, beside the writers.
+  template <typename Use>
+  std::invoke_result_t<const Use&, Call&> OnReader(const Request& request, const Use& use) {
     const Readers::Lease reader(readers);
     const Transaction transaction(*reader, false);
     // Scripts that only read draw nothing, and the writers' source is not theirs to touch.
     RandomSource unused(0);
     const std::any nothingPrepared;
     Call call{request, *reader, unused, options, options.clock(), nothingPrepared};
-    return script.script(call);
+    return use(call);
+  }
+
+  Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {
+    return OnReader(request, [&](Call& call) { return script.script(call); });
+  }
+
+  /// A write holds a place among the writes of the player that it names only once it has proven to come from that
+  /// player, as its script will ask: a forged write that names another player holds up none of that player's.
+  WriteTurn::Writer WriterOf(const Request& request, bool isProven) {
+    WriteTurn::Writer writer{.address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody};
+    const std::optional<int> named = NamedPlayerId(request);
+    if (named && (isProven || OnReader(request, [&](const Call& call) { return ProvesToBe(call, *named); }))) {
+      writer.player = std::to_string(*named);
+    }
+    return writer;
   }
 };
 

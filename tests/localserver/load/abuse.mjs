@@ -34,9 +34,11 @@ const LAST_WAIT_MS = 5000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const form = (fields) => new URLSearchParams(fields).toString();
 
-/** The attackers' addresses: the one given, or as many as given from 127.0.0.2 up. */
+/** The attackers' addresses: the one given, those listed, or as many as given from 127.0.0.2 up. */
 export const addresses = (from) =>
-  typeof from === 'string' ? [from] : Array.from({length: from}, (_, index) => `127.0.0.${2 + index}`);
+  typeof from === 'string' ? [from]
+  : Array.isArray(from) ? from
+  : Array.from({length: from}, (_, index) => `127.0.0.${2 + index}`);
 
 /**
  * One POST of a form, from the given address with extra headers; gives the status and body, or status 0 when no reply
@@ -141,8 +143,12 @@ function startServer(binary, serverArguments) {
   const child = spawn(binary, ['--data', join(folder, 'data'), '--content', join(folder, 'host'), '--seed',
                                'content/_server', '--port', '0', ...serverArguments], {
     stdio: ['ignore', 'pipe', 'inherit'],
-    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back.
-    env: {...process.env, ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100'},
+    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and their stacks of
+    // returned calls, which each thread fills as it answers, what the server itself holds.
+    env: {
+      ...process.env,
+      ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100:detect_stack_use_after_return=0',
+    },
   });
   const server = {
     child,
@@ -362,6 +368,45 @@ async function twoSavesOfASlot(port, player, index, later) {
   const read = await post(port, '0211Php/progress/getSlot.php', {playerId, OurId, storyId: '24', slotId: '1'}, ORDERLY);
   return JSON.parse(read.body).Slot.ProgressJson === laterProgress;
 }
+
+/** Addresses that send forged writes, apart from those of `addresses`. */
+const FORGERS = Array.from({length: 8}, (_, index) => `127.0.0.${40 + index}`);
+/**
+ * How long a connection of theirs waits before it sends the next: what is refused at once would otherwise come back
+ * thousands of times a second, which would measure the machine rather than the order of the writes.
+ */
+const FORGERY_PAUSE_MS = 500;
+
+/** Where a player of its own saves beside the one whom forged writes name. */
+const BYSTANDER = '127.0.0.30';
+
+/**
+ * Small saves one after another until `until`, of the player that plays beside each case (its device is 'player') and
+ * of a bystander whom nothing names: the mean time that each took, in ms.
+ */
+async function savesOfNamedAndUnnamed(port, until) {
+  const named = {playerId: await playerIdOf(port), OurId: 'player'};
+  const unnamed = await register(port, 'bystander', BYSTANDER);
+  const meanOfSaves = async (player, address) => {
+    const times = [];
+    while (performance.now() < until) {
+      const start = performance.now();
+      await post(port, '0211Php/progress/updateSlot.php', {...chapterSave(player), slotId: '2'}, address);
+      times.push(performance.now() - start);
+      await sleep(50);
+    }
+    return Math.round(times.reduce((sum, time) => sum + time, 0) / Math.max(times.length, 1));
+  };
+  const [named_save_ms, unnamed_save_ms] =
+    await Promise.all([meanOfSaves(named, PLAYER), meanOfSaves(unnamed, BYSTANDER)]);
+  return {named_save_ms, unnamed_save_ms};
+}
+
+/** Whether the saves of the player whom writes name fared as those of a player whom nothing names. */
+const savesAsUnnamed = ({named_save_ms, unnamed_save_ms}) => named_save_ms < 2 * unnamed_save_ms + 50;
+
+/** The id of the player that plays beside each case: its device, registered again, gets it. */
+const playerIdOf = async (port) => (await register(port, 'player')).playerId;
 
 /** The reading of a player's progress at every start, and of one slot. */
 const LOAD = '0211Php/progress/loadProgress.php';
@@ -644,6 +689,45 @@ export const CASES = {
       return JSON.parse(read.body).StoryData.ActiveSlot === 1;
     }),
     expect: ({rounds, earlier_stood}) => rounds >= 3 && earlier_stood === 0,
+  },
+
+  // Saves of 70 KiB that name the player with a device id not its own, on four connections from each of eight
+  // addresses, while twelve others make saves of 8 MiB of their own: each is refused, and holds up none of the
+  // player's saves.
+  forged_saves_name_the_player: {
+    seconds: 10,
+    attack: async ({port, until}) => {
+      const forged = form(chapterSave({playerId: await playerIdOf(port), OurId: 'forged'}, 'f'.repeat(70 * 1024)));
+      const [forgeries, others, saves] = await Promise.all([
+        repeat(FORGERS, 4, until, async (address) => {
+          const refused = await post(port, '0211Php/progress/updateSlot.php', forged, address);
+          await sleep(FORGERY_PAUSE_MS);
+          return refused;
+        }),
+        largeSavesOfOthers(port, 12, until),
+        savesOfNamedAndUnnamed(port, until),
+      ]);
+      return {forgeries, others, ...saves};
+    },
+    expect: (figures) => figures.forgeries[403] > 0 &&
+      Object.keys(figures.forgeries).every((status) => status === '403') && savesAsUnnamed(figures),
+  },
+
+  // Migrations of 27 MiB that name the player with a device id not its own, one at a time from each of three
+  // addresses, while twelve others make saves of 8 MiB of their own.
+  forged_migrations_name_the_player: {
+    seconds: 10,
+    attack: async ({port, until}) => {
+      const forged = migrationBody({playerId: await playerIdOf(port), OurId: 'forged'}, 2000, 27 * MiB);
+      const [forgeries, others, saves] = await Promise.all([
+        repeat(FORGERS.slice(0, 3), 1, until, (address) => post(port, '0211Php/progress/migrate.php', forged, address)),
+        largeSavesOfOthers(port, 12, until),
+        savesOfNamedAndUnnamed(port, until),
+      ]);
+      return {forgeries, others, ...saves};
+    },
+    expect: (figures) => figures.forgeries[403] > 0 &&
+      Object.keys(figures.forgeries).every((status) => ['403', '503'].includes(status)) && savesAsUnnamed(figures),
   },
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
