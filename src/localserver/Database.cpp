@@ -143,6 +143,12 @@ void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
 
+void Database::AddColumn(std::string_view table, std::string_view column) {
+  const std::string_view name = column.substr(0, column.find(' '));
+  if (QueryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {std::string(table), std::string(name)})) return;
+  ExecuteAll(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
+}
+
 Database::Log Database::CopyLog() {
   int logFrames = 0;
   int copiedFrames = 0;
@@ -193,7 +199,15 @@ std::uint64_t WriteTurn::Line::Next() {
 WriteTurn::Place::Place(WriteTurn& turn, Writer writer) : _turn(turn) {
   const std::scoped_lock lock(_turn._mutex);
   _ticket = _turn._nextTicket++;
-  if (!writer.player.empty()) _turn._byPlayer[writer.player].push_back(_ticket);
+  if (!writer.player.empty()) {
+    // Behind the player's writes that arrived before it, and before those that arrived after it, but for one that is
+    // in line for its turn already.
+    std::deque<std::uint64_t>& places = _turn._byPlayer[writer.player];
+    auto at = places.end();
+    while (at != places.begin() && _turn._placed.at(*std::prev(at)).writer.stamp > writer.stamp) --at;
+    if (at == places.begin() && !places.empty() && _turn._placed.at(places.front()).isWaiting) ++at;
+    places.insert(at, _ticket);
+  }
   _turn._placed.emplace(_ticket, Placed{.writer = std::move(writer)});
 }
 

@@ -92,7 +92,8 @@ Request ToRequest(Incoming& incoming) {
                   .authorization = std::string(head.Header("authorization").value_or("")),
                   .address = incoming.client,
                   .isFromThisMachine = incoming.client.starts_with("127.") || incoming.client == "::1",
-                  .holdMore = incoming.holdMore};
+                  .holdMore = incoming.holdMore,
+                  .arrived = incoming.arrived};
   if (contentType.starts_with("application/x-www-form-urlencoded")) {
     request.fields = ParseForm(std::exchange(incoming.body, {}), incoming.holdMore);
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -50,6 +51,8 @@ struct Request {
   std::function<bool(std::size_t bytes)> holdMore;
   /// Where a reply too long to keep in memory is written while it goes out; unset, every reply is kept in memory.
   ReplyFiles* replyFiles = nullptr;
+  /// When the last byte of the request was read; unset, it counts as arriving when it is answered.
+  std::chrono::steady_clock::time_point arrived;
 };
 
 class HostedFile;

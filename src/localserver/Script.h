@@ -30,6 +30,9 @@ struct Call {
   const std::any& prepared;
   /// Refuses the request while the disk is short of its floor. Empty where there is nothing to refuse.
   std::function<void()> requireRoom = {};
+  /// When the request arrived, on a count that goes on across the server's restarts. A record that a write stores with
+  /// it is replaced only by a write stamped as late or later, so that of two writes the one that arrived last stands.
+  std::int64_t stamp = 0;
 
   /// These fail the request when the field is missing or malformed.
   const std::string& Text(const std::string& field) const;
@@ -97,7 +100,10 @@ class ScriptFamily {
   /// The entry of a script that gets or sets, as its request asks.
   static Entry GettingOrSetting(std::string path, Script script);
 
-  ScriptFamily(std::string schema, std::vector<Entry> scripts);
+  /// Brings the tables that an older server made up to date; runs after the schema.
+  using Upgrade = std::function<void(Database&)>;
+
+  ScriptFamily(std::string schema, std::vector<Entry> scripts, Upgrade upgrade = nullptr);
 
   static void CreateAllTables(Database& database);
   /// Null when no family has the path.
@@ -108,6 +114,7 @@ class ScriptFamily {
  private:
   std::string _schema;
   std::vector<Entry> _scripts;
+  Upgrade _upgrade;
 };
 
 }  // namespace localserver

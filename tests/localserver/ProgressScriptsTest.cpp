@@ -61,6 +61,45 @@ TEST_F(ProgressScripts, ProgressAndBalancesOutliveARestart) {
   EXPECT_EQ(Load("/StoryInfos"), R"([{"ActiveSlot":1,"DataJson":"data","StoryId":24}])");
 }
 
+TEST_F(ProgressScripts, AWriteThatArrivedBeforeTheStoredOneLeavesItAsItIs) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "stored"));
+  Ask("progress/saveStartChapter", Slot("1", "2", "checkpoint"));
+  // As a write that arrived after the next ones and overtook them would have left the records.
+  constexpr std::int64_t kAhead = 1'000'000'000'000'000;  // Some eleven days.
+  for (const char* table : {"slots", "stories", "checkpoints"}) {
+    server->Sql(fmt::format("UPDATE {} SET stamp = stamp + ?", table), {std::to_string(kAhead)});
+  }
+
+  // Each is answered as taken, and the records that arrived later stay.
+  EXPECT_EQ(Member(Ask("progress/updateSlot", Slot("1", "3", "earlier")), "/Status"), "1");
+  EXPECT_EQ(
+      Member(Ask("progress/changeActiveSlot", phone.With({{"storyId", "24"}, {"newActiveSlot", "0"}})), "/Status"),
+      "1");
+  EXPECT_EQ(Member(Ask("progress/saveStartChapter", Slot("1", "2", "earlier")), "/Status"), "1");
+  Ask("progress/resetSlot", Slot("", ""));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "stored");
+  EXPECT_EQ(Load("/StoryInfos/0/ActiveSlot"), "1");
+  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Slot/ProgressJson"), "checkpoint");
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+
+  // A restart's writes go beyond what an earlier run stored, though the wall clock has gone back since.
+  server->Sql("UPDATE write_stamps SET last = (SELECT max(stamp) FROM slots)");
+  Reopen();
+  Ask("progress/updateSlot", Slot("1", "4", "after the restart"));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "after the restart");
+}
+
+TEST_F(ProgressScripts, ProgressStoredBeforeWritesWereStampedIsKeptAndReplaced) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "old"));
+  for (const char* table : {"slots", "stories", "checkpoints"}) {
+    server->Sql(fmt::format("ALTER TABLE {} DROP COLUMN stamp", table));
+  }
+  Reopen();
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "old");
+  Ask("progress/updateSlot", Slot("1", "3", "new"));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "new");
+}
+
 TEST_F(ProgressScripts, ReadsAnswerInTheFormThatTheGameParsesLongOrShort) {
   EXPECT_EQ(Ask("progress/loadProgress", phone.With()),
             R"({"AvailableSlotCount":3,"MaxSlotCount":3,"StoryInfos":[],"Slots":[],"ShouldMigrate":false,)"

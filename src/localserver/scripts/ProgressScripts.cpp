@@ -594,7 +594,7 @@ Json ResetMigrationFlag(const ProgressCall& call) {
 
 ProgressCall Checked(const Call& call, const std::string& idField) {
   const int playerId = RequirePlayer(call, idField).id;
-  return {call, playerId, ProgressStore(call.db, playerId)};
+  return {call, playerId, ProgressStore(call.db, playerId, call.stamp)};
 }
 
 Reply LoadOldSave(Call& call) {

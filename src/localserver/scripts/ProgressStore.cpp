@@ -67,7 +67,13 @@ constexpr auto kSchema = R"(
   CREATE TRIGGER IF NOT EXISTS checkpoint_removed AFTER DELETE ON checkpoints BEGIN
     UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.progress) WHERE player_id = OLD.player_id; END)";
 
-const ScriptFamily kTables(kSchema, {});
+/// A record stored before writes were stamped counts as stamped before every write.
+void AddStamps(Database& database) {
+  for (const char* table : {"stories", "slots", "checkpoints"})
+    database.AddColumn(table, "stamp INTEGER NOT NULL DEFAULT 0");
+}
+
+const ScriptFamily kTables(kSchema, {}, AddStamps);
 
 /// The start of a book is kept as its chapter 0.
 int ChapterKey(Checkpoint kind, const SlotRecord& slot) { return kind == Checkpoint::kBookStart ? 0 : slot.chapter; }
@@ -112,28 +118,33 @@ SlotRecord ProgressStore::Slot(int storyId, int slotId) const {
   return row ? ToSlot(std::move(*row)) : SlotRecord{storyId, slotId};
 }
 
-// Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores.
+// Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores. A write stamped as
+// late as the record's own, as the records of one migration are, replaces it.
 
 void ProgressStore::Store(const StoryRecord& story) const {
   _db.Execute(R"(
-    INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?, ?, ?, ?)
-    ON CONFLICT DO UPDATE SET active_slot = excluded.active_slot, data = excluded.data)",
-              {_playerId, story.storyId, story.activeSlot, story.data});
+    INSERT INTO stories (player_id, story_id, active_slot, data, stamp) VALUES (?, ?, ?, ?, ?)
+    ON CONFLICT DO UPDATE SET active_slot = excluded.active_slot, data = excluded.data, stamp = excluded.stamp
+    WHERE stamp <= excluded.stamp)",
+              {_playerId, story.storyId, story.activeSlot, story.data, _stamp});
 }
 
 void ProgressStore::Store(const SlotRecord& slot) const {
-  _db.Execute(R"(
-    INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress)
-    VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
-    ON CONFLICT DO UPDATE SET name = coalesce(?4, name), book = ?5, chapter = ?6, status = ?7, progress = ?8)",
-              {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status, slot.progress});
+  _db.Execute(
+      R"(
+    INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress, stamp)
+    VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)
+    ON CONFLICT DO UPDATE SET name = coalesce(?4, name), book = ?5, chapter = ?6, status = ?7, progress = ?8,
+                              stamp = ?9
+    WHERE stamp <= ?9)",
+      {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status, slot.progress, _stamp});
 }
 
 void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
   _db.Execute(R"(
-    INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)
-    ON CONFLICT DO UPDATE SET progress = excluded.progress)",
-              {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), slot.progress});
+    INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress, stamp) VALUES (?, ?, ?, ?, ?, ?, ?)
+    ON CONFLICT DO UPDATE SET progress = excluded.progress, stamp = excluded.stamp WHERE stamp <= excluded.stamp)",
+              {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), slot.progress, _stamp});
 }
 
 std::optional<std::string> ProgressStore::FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
@@ -151,8 +162,8 @@ std::int64_t ProgressStore::StoredBytes() const {
 }
 
 void ProgressStore::DropCheckpoints(const SlotRecord& slot) const {
-  _db.Execute("DELETE FROM checkpoints WHERE player_id = ? AND story_id = ? AND slot_id = ?",
-              {_playerId, slot.storyId, slot.slotId});
+  _db.Execute("DELETE FROM checkpoints WHERE player_id = ? AND story_id = ? AND slot_id = ? AND stamp <= ?",
+              {_playerId, slot.storyId, slot.slotId, _stamp});
 }
 
 }  // namespace localserver

@@ -30,10 +30,14 @@ struct SlotRecord {
 
 enum class Checkpoint { kChapterStart, kBookStart };
 
-/// One player's progress. Its texts are opaque, and every write is an upsert.
+/// One player's progress. Its texts are opaque, and every write is an upsert. Each record keeps the stamp of the write
+/// that stored it, and a write stamped earlier leaves it as it is: of a player's writes that overtake each other on
+/// their way to the database, the one that arrived last stands.
 class ProgressStore {
  public:
-  ProgressStore(Database& database, int playerId) : _db(database), _playerId(playerId) {}
+  /// `stamp` is the writing request's, as `Call::stamp` gives it.
+  ProgressStore(Database& database, int playerId, std::int64_t stamp = 0)
+      : _db(database), _playerId(playerId), _stamp(stamp) {}
 
   /// Each of the player's stories and slots in turn, in the order of their ids, so that only one record's text is
   /// held at a time.
@@ -49,6 +53,7 @@ class ProgressStore {
   void StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
   /// The playthrough kept for the slot's book and chapter.
   std::optional<std::string> FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
+  /// Those that writes stamped later have stored stay.
   void DropCheckpoints(const SlotRecord& slot) const;
 
   /// What the player's progress takes: its texts, and a little for each record.
@@ -57,6 +62,7 @@ class ProgressStore {
  private:
   Database& _db;
   int _playerId;
+  std::int64_t _stamp;
 };
 
 }  // namespace localserver

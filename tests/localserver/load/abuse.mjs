@@ -408,6 +408,35 @@ const savesAsUnnamed = ({named_save_ms, unnamed_save_ms}) => named_save_ms < 2 *
 /** The id of the player that plays beside each case: its device, registered again, gets it. */
 const playerIdOf = async (port) => (await register(port, 'player')).playerId;
 
+/** The sizes of a large save, and how long after it arrives whole a small save of the same slot arrives. */
+const LARGE_THEN_SMALL = [[8 * MiB - 1024, 0], [8 * MiB - 1024, 5], [8 * MiB - 1024, 20], [8 * MiB - 1024, 50],
+                          [2 * MiB, 10], [1 * MiB, 5], [100 * 1024, 1]];
+const ROUNDS_OF_EACH = 4;
+
+/**
+ * Sends the large save all but its last byte, then that byte 300 ms later, and `laterMs` after it the small save on a
+ * connection of its own; gives the statuses of both.
+ */
+async function largeThenSmall(port, body, laterMs, laterFields) {
+  const bytes = Buffer.from(body);
+  const socket = net.connect({host: '127.0.0.1', port, localAddress: ORDERLY});
+  const earlier = new Promise((resolve) => {
+    const chunks = [];
+    socket.on('data', (chunk) => chunks.push(chunk));
+    socket.on('close', () =>
+      resolve(Number(Buffer.concat(chunks).toString('latin1').match(/^HTTP\/1\.1 (\d+)/)?.[1] ?? 0)));
+    socket.on('error', () => {});
+  });
+  await new Promise((resolve) => socket.once('connect', resolve));
+  socket.write(head('0211Php/progress/updateSlot.php', bytes.length));
+  socket.write(bytes.subarray(0, bytes.length - 1));
+  await sleep(300);
+  socket.write(bytes.subarray(bytes.length - 1));
+  if (laterMs > 0) await sleep(laterMs);
+  const later = post(port, '0211Php/progress/updateSlot.php', laterFields, ORDERLY);
+  return [await earlier, (await later).status];
+}
+
 /** The reading of a player's progress at every start, and of one slot. */
 const LOAD = '0211Php/progress/loadProgress.php';
 const GET_SLOT = '0211Php/progress/getSlot.php';
@@ -728,6 +757,33 @@ export const CASES = {
     },
     expect: (figures) => figures.forgeries[403] > 0 &&
       Object.keys(figures.forgeries).every((status) => ['403', '503'].includes(status)) && savesAsUnnamed(figures),
+  },
+
+  // A save of the player, large, arrives whole a moment before a small save of the same slot from another connection:
+  // however long the large one takes to read and prepare, the small one stands every time.
+  later_save_stands_after_a_large_one: {
+    seconds: 3,
+    attack: async ({port}) => {
+      const player = await register(port, 'orderly', ORDERLY);
+      const figures = {rounds: 0, earlier_stood: 0, earlier_statuses: {}, later_statuses: {}};
+      for (const [bytes, laterMs] of LARGE_THEN_SMALL) {
+        for (let round = 0; round < ROUNDS_OF_EACH; ++round) {
+          const earlier = form({...chapterSave(player, 'e'.repeat(bytes)), slotId: '1'});
+          const laterProgress = JSON.stringify({bytes, laterMs, round});
+          const [earlierStatus, laterStatus] =
+            await largeThenSmall(port, earlier, laterMs, {...chapterSave(player, laterProgress), slotId: '1'});
+          figures.earlier_statuses[earlierStatus] = (figures.earlier_statuses[earlierStatus] ?? 0) + 1;
+          figures.later_statuses[laterStatus] = (figures.later_statuses[laterStatus] ?? 0) + 1;
+          const read = await post(port, GET_SLOT, {...player, storyId: '24', slotId: '1'}, ORDERLY);
+          ++figures.rounds;
+          if (JSON.parse(read.body).Slot.ProgressJson !== laterProgress) ++figures.earlier_stood;
+        }
+      }
+      return figures;
+    },
+    expect: ({rounds, earlier_stood, earlier_statuses, later_statuses}) =>
+      rounds === LARGE_THEN_SMALL.length * ROUNDS_OF_EACH && earlier_stood === 0 &&
+      earlier_statuses[200] === rounds && later_statuses[200] === rounds,
   },
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
