@@ -139,6 +139,8 @@ int Database::Execute(std::string_view statement, const std::vector<SqlValue>& v
   return sqlite3_changes(_connection);
 }
 
+std::int64_t Database::TotalChanges() const { return sqlite3_total_changes64(_connection); }
+
 void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }

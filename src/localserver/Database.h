@@ -68,6 +68,8 @@ class Database {
   std::optional<Row> QueryOne(std::string_view statement, const std::vector<SqlValue>& values = {});
   /// Gives the number of rows changed.
   int Execute(std::string_view statement, const std::vector<SqlValue>& values = {});
+  /// The rows that the connection has changed since it was opened.
+  std::int64_t TotalChanges() const;
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
   /// Adds the column, given as "name TYPE ...", to a table that lacks it: a table made by an older server.

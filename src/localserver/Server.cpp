@@ -254,7 +254,7 @@ class WriteStamps {
     return _first + std::chrono::duration_cast<std::chrono::nanoseconds>(arrived - _started).count();
   }
 
-  /// In the transaction of a write with that stamp, so that the next run's stamps go beyond it.
+  /// In the transaction of a write with that stamp that changes something, so that the next run's stamps go beyond it.
   static void Keep(Database& database, std::int64_t stamp) {
     database.Execute("UPDATE write_stamps SET last = ?1 WHERE last < ?1", {stamp});
   }
@@ -362,8 +362,9 @@ class Server::Parts {
       Transaction transaction(database);
       Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
                 stamp};
+      const std::int64_t changesBefore = database.TotalChanges();
       Reply written = script->script(call);
-      WriteStamps::Keep(database, stamp);
+      if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
       transaction.Commit();
       return written;
     }();
