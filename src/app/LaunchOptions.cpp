@@ -30,7 +30,10 @@ void LaunchOptions::SetContentHost(const std::string& address) {
 }
 
 void LaunchOptions::UseLocalServer(const std::string& baseUrl) {
-  if (settings.serverUrl.empty()) SetServer(baseUrl);
+  if (settings.serverUrl.empty()) {
+    SetServer(baseUrl);
+    settings.isServerOwn = true;
+  }
   if (settings.contentUrl.empty()) SetContentHost(baseUrl);
 }
 

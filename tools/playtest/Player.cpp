@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
 #include "game/core/assets/ContentPaths.h"
 
@@ -250,7 +251,7 @@ void Player::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, double hol
 void Player::SaveShot(const fs::path& file) {
   Game();
   fs::create_directories(fs::absolute(file).parent_path());
-  Get<engine::Renderer>().Capture().SavePng(file);
+  Get<engine::Renderer>().Capture().SavePng(file, engine::FileUse::Cache);
 }
 
 void Player::PassTime(std::int64_t seconds) {

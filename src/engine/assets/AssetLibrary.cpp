@@ -106,7 +106,22 @@ LoadHandle AssetLibrary::UpdateCatalogues(std::vector<std::string> urls) {
 }
 
 Task<Assets> AssetLibrary::FetchCatalogues(std::vector<std::string> urls) {
-  for (const std::string& url : urls) _loader->catalogues.Put(url, co_await DownloadText(url), false);
+  for (const std::string& url : urls) {
+    HttpResponse response = co_await Get<HttpClient>().Send(HttpRequest::Get(url));
+    const auto& told = _loader->bundles.whenFailed;
+    if (!response.Succeeded()) {
+      const bool isRefused = response.outcome == TransferOutcome::ProtocolError;
+      if (told)
+        told({.kind = isRefused ? DownloadFailure::kRefused : DownloadFailure::kNoAnswer, .status = response.status});
+      throw std::runtime_error(fmt::format("{}: {}", url, response.error));
+    }
+    try {
+      _loader->catalogues.Put(url, response.body, false);
+    } catch (const std::runtime_error&) {
+      if (told) told({.kind = DownloadFailure::kDamaged});
+      throw;
+    }
+  }
   co_return {};
 }
 
@@ -158,6 +173,8 @@ void AssetLibrary::ClearCache() { _loader->bundles.EvictAll(); }
 
 bool AssetLibrary::LastDownloadLackedRoom() const { return _loader->bundles.LastDownloadLackedRoom(); }
 
-void AssetLibrary::WhenOutOfRoom(std::function<void()> told) { _loader->bundles.whenOutOfRoom = std::move(told); }
+void AssetLibrary::WhenDownloadFails(std::function<void(const DownloadFailure&)> told) {
+  _loader->bundles.whenFailed = std::move(told);
+}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/DownloadFailure.h"
 #include "engine/assets/LoadHandle.h"
 #include "engine/base/System.h"
 #include "engine/scene/Scenes.h"
@@ -72,9 +73,9 @@ class AssetLibrary {
   /// Whether the download that ended last could not be stored because this device's disk is full, for a failed load
   /// to say so. The game goes on either way.
   bool LastDownloadLackedRoom() const;
-  /// Has `told` called whenever a download cannot be stored because this device's disk is full, for the windows of
-  /// the loads that fail for it to say so.
-  void WhenOutOfRoom(std::function<void()> told);
+  /// Has `told` called whenever a download fails, with why, for the windows of the loads that fail for it to say
+  /// so: this device's disk is full, the bundle arrived damaged, the host refused or did not answer.
+  void WhenDownloadFails(std::function<void(const DownloadFailure&)> told);
 
  private:
   struct Wanted {

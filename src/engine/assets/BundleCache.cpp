@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <vector>
 
 #include "engine/platform/Crypto.h"
@@ -12,6 +13,17 @@ namespace {
 void RemoveQuietly(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+/// The entries of `folder` but those that `isSpared` spares by name.
+template <class Spared>
+std::vector<std::filesystem::path> EntriesOf(const std::filesystem::path& folder, const Spared& isSpared) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!isSpared(entry->path().filename().string())) found.push_back(entry->path());
+  }
+  return found;
 }
 
 void RequireHash(const BundleInfo& bundle, const std::string& hash) {
@@ -56,13 +68,16 @@ std::shared_ptr<Bundle> BundleCache::Open(const BundleInfo& bundle) const {
 
 void BundleCache::Remove(const BundleInfo& bundle) const { RemoveQuietly(_folder / bundle.name); }
 
-void BundleCache::Clear(const std::set<std::string>& kept) const {
-  std::vector<std::filesystem::path> removed;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (name != kDownloads && !kept.contains(name)) removed.push_back(entry->path());
-  }
+void BundleCache::Clear(const std::map<std::string, std::string>& downloading) const {
+  std::set<std::string> kept;
+  for (const auto& [hash, name] : downloading) kept.insert(name);
+  std::vector<std::filesystem::path> removed =
+      EntriesOf(_folder, [&](const std::string& name) { return name == kDownloads || kept.contains(name); });
+  // The files of one download are named by its bundle's hash, and the transfer may add a suffix to it.
+  const std::vector<std::filesystem::path> leftovers = EntriesOf(_folder / kDownloads, [&](const std::string& name) {
+    return downloading.contains(name.substr(0, name.find('.')));
+  });
+  removed.insert(removed.end(), leftovers.begin(), leftovers.end());
   for (const auto& path : removed) RemoveQuietly(path);
 }
 

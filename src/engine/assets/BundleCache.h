@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,9 +27,10 @@ class BundleCache {
   void RemoveDownload(const BundleInfo& bundle) const;
 
   void Remove(const BundleInfo& bundle) const;
-  /// Removes every bundle but those named `kept`, and no download: a download under way goes on writing, and is
-  /// moved into place as usual.
-  void Clear(const std::set<std::string>& kept = {}) const;
+  /// Removes every bundle and every file of the downloads but those of the bundles under way, given by hash with their
+  /// names in `downloading`: such a download goes on writing, and is moved into place as usual. What a download cut
+  /// short by a kill left behind goes.
+  void Clear(const std::map<std::string, std::string>& downloading = {}) const;
 
  private:
   /// Bundle names have no leading dot.

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
-#include <set>
 
 #include "engine/async/Background.h"
 #include "engine/base/Log.h"
@@ -41,6 +40,12 @@ struct TakenAway : std::runtime_error {
 
 struct NoRoom : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+/// A failure of the download itself, as the player is told it.
+struct Failed : std::runtime_error {
+  Failed(const std::string& what, DownloadFailure why) : std::runtime_error(what), why(why) {}
+  DownloadFailure why;
 };
 
 /// Throws for a download that could not be stored, as what the reason makes it.
@@ -118,7 +123,11 @@ Task<std::shared_ptr<Bundle>> BundleStore::Download(std::shared_ptr<const AssetL
       LogWarning("Downloading again, because {}", error.what());
     } catch (const NoRoom&) {
       _lastLackedRoom = true;
-      if (whenOutOfRoom) whenOutOfRoom();
+      if (whenFailed) whenFailed({.kind = DownloadFailure::kNoRoom});
+      throw;
+    } catch (const Failed& failure) {
+      _lastLackedRoom = false;
+      if (whenFailed) whenFailed(failure.why);
       throw;
     } catch (const std::exception&) {
       _lastLackedRoom = false;
@@ -142,13 +151,19 @@ Task<std::shared_ptr<Bundle>> BundleStore::DownloadOnce(std::shared_ptr<const As
   if (!response.Succeeded()) {
     cache.RemoveDownload(location->bundle);
     if (response.isUnsaved) FailToStore(location->bundle.name, folder, response.whyUnsaved, response.error);
-    throw std::runtime_error(fmt::format("{}: {}", location->source, response.error));
+    const bool isRefused = response.outcome == TransferOutcome::ProtocolError;
+    throw Failed(
+        fmt::format("{}: {}", location->source, response.error),
+        {.kind = isRefused ? DownloadFailure::kRefused : DownloadFailure::kNoAnswer, .status = response.status});
   }
   try {
     co_return co_await ComputeInBackground([cache, location] { return cache.StoreDownload(location->bundle); });
   } catch (const std::filesystem::filesystem_error& error) {
     const std::filesystem::path& part = error.path2().empty() ? error.path1() : error.path2();
     FailToStore(location->bundle.name, part, error.code(), error.code().message());
+  } catch (const std::runtime_error& error) {
+    // Its hash differs, or it cannot be opened.
+    throw Failed(error.what(), {.kind = DownloadFailure::kDamaged});
   }
 }
 
@@ -167,10 +182,8 @@ void BundleStore::Evict(const AssetLocation& location) {
 }
 
 void BundleStore::EvictAll() {
-  std::set<std::string> downloading;
-  for (const auto& [hash, name] : _downloading) downloading.insert(name);
   _open.clear();
-  Cache().Clear(downloading);
+  Cache().Clear(_downloading);
 }
 
 }  // namespace engine

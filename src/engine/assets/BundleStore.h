@@ -9,6 +9,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/CatalogueSet.h"
+#include "engine/assets/DownloadFailure.h"
 #include "engine/assets/SharedTasks.h"
 #include "engine/net/HttpClient.h"
 
@@ -32,8 +33,8 @@ class BundleStore {
 
   /// Whether the download that ended last could not be stored because this device's disk is full.
   bool LastDownloadLackedRoom() const { return _lastLackedRoom; }
-  /// Called whenever a download could not be stored because this device's disk is full.
-  std::function<void()> whenOutOfRoom;
+  /// Called whenever a download fails, with why; not for a folder that cannot be written, which ends the game.
+  std::function<void(const DownloadFailure&)> whenFailed;
 
  private:
   static BundleCache Cache();

@@ -31,8 +31,8 @@ Function* Find(void* library, const char* name) {
 
 #define IMAGE_FUNCTION(name) decltype(::name)* name = Find<decltype(::name)>(library, #name)
 
-/// SDL_image, for the pictures that are no PNG and for saving them. It loads when first needed, with the codecs that
-/// it links, which would otherwise cost every start.
+/// SDL_image, for the pictures that are no PNG. It loads when first needed, with the codecs that it links, which would
+/// otherwise cost every start.
 struct ImageLibrary {
   static const ImageLibrary& Get() {
     static const ImageLibrary image;  // Kept until the process ends.
@@ -51,7 +51,6 @@ struct ImageLibrary {
   void* library = Open();
   IMAGE_FUNCTION(IMG_Init);
   IMAGE_FUNCTION(IMG_Load_RW);
-  IMAGE_FUNCTION(IMG_SavePNG);
 };
 
 #undef IMAGE_FUNCTION
@@ -151,6 +150,62 @@ class PngReader {
   std::vector<png_bytep> _rows;
 };
 
+/// Encodes RGB or RGBA rows as a PNG in memory, so that the file can be written as every whole file is.
+class PngWriter {
+ public:
+  PngWriter() {
+    _png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &Fail, &Ignore);
+    if (_png) _info = png_create_info_struct(_png);
+    if (!_info) {
+      png_destroy_write_struct(&_png, nullptr);
+      throw std::bad_alloc();
+    }
+    png_set_write_fn(_png, this, &Write, &Flush);
+  }
+
+  PngWriter(const PngWriter&) = delete;
+  ~PngWriter() { png_destroy_write_struct(&_png, &_info); }
+
+  /// As in `PngReader`, what changes after `setjmp` lives in this object.
+  std::string Encode(const Bitmap& picture) {
+    _rows.resize(picture.size.y);
+    for (int y = 0; y < picture.size.y; ++y) _rows[y] = const_cast<png_bytep>(picture.At(0, y));
+    if (setjmp(png_jmpbuf(_png)) != 0) throw std::runtime_error("cannot encode a picture: " + _error);
+    png_set_IHDR(_png, _info, picture.size.x, picture.size.y, 8,
+                 picture.channels == Bitmap::kRgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(_png, _info);
+    png_write_image(_png, _rows.data());
+    png_write_end(_png, nullptr);
+    return std::move(_bytes);
+  }
+
+ private:
+  static void Write(png_structp png, png_bytep bytes, size_t count) {
+    auto& self = *static_cast<PngWriter*>(png_get_io_ptr(png));
+    try {
+      self._bytes.append(reinterpret_cast<const char*>(bytes), count);
+    } catch (const std::bad_alloc&) {
+      png_error(png, "out of memory");  // No exception may pass through libpng.
+    }
+  }
+
+  static void Flush(png_structp) {}
+
+  static void Fail(png_structp png, png_const_charp message) {
+    static_cast<PngWriter*>(png_get_error_ptr(png))->_error = message;
+    png_longjmp(png, 1);
+  }
+
+  static void Ignore(png_structp, png_const_charp) {}
+
+  png_structp _png = nullptr;
+  png_infop _info = nullptr;
+  std::string _error;
+  std::string _bytes;
+  std::vector<png_bytep> _rows;
+};
+
 /// Hands a surface's rows to a reader as RGBA, one at a time.
 void ReadSurface(const SDL_Surface& surface, bool isOpaqueRgb, Bitmap::RowReader& reader) {
   reader.Begin({surface.w, surface.h}, isOpaqueRgb);
@@ -203,15 +258,13 @@ void Bitmap::DecodeRows(std::string_view bytes, RowReader& reader) {
   ReadSurface(*surface, false, reader);
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-  const ImageLibrary& image = ImageLibrary::Get();
+std::string Bitmap::EncodePng() const {
   if (channels != kRgba && channels != kRgb) throw std::invalid_argument("only RGB and RGBA pictures are written");
-  const auto format = channels == kRgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
-  const Surface surface = Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), size.x, size.y,
-                                                                     channels * 8, size.x * channels, format));
-  if (image.IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
-  }
+  return PngWriter().Encode(*this);
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file, FileUse use) const {
+  WriteFileAtomically(file, EncodePng(), use);
 }
 
 Bitmap::Box Bitmap::VisibleBox(int margin) const {

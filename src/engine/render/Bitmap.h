@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -36,8 +38,12 @@ struct Bitmap {
   static Bitmap Decode(std::string_view bytes);
   /// Reads them as `Decode` does, handing each row to `reader` as soon as it is decoded.
   static void DecodeRows(std::string_view bytes, RowReader& reader);
-  /// RGBA, or RGB without alpha. Throws when the file cannot be written.
-  void SavePng(const std::filesystem::path& file) const;
+  /// RGBA, or RGB without alpha, as a PNG file's bytes.
+  std::string EncodePng() const;
+  /// Writes `EncodePng` as every whole file is written: until the new picture has taken the old one's place, the old
+  /// one stays whole, whatever fails and whenever the process dies. Throws `std::system_error` when the file cannot be
+  /// written.
+  void SavePng(const std::filesystem::path& file, FileUse use = FileUse::Private) const;
 
   /// The part that starts at `corner` (from the top left); what lies outside is transparent.
   Bitmap Crop(glm::ivec2 corner, glm::ivec2 cropSize) const;

@@ -15,6 +15,9 @@ namespace game {
 struct Settings {
   /// The game server's base. It ends in "/": script paths are appended to it as they are.
   std::string serverUrl;
+  /// The game server is the one that the game runs itself, whose disk is this device's. Another server on this
+  /// machine is a shared one like any other.
+  bool isServerOwn = false;
   /// The root of the content host (catalogues, bundles, story files), without a closing "/".
   std::string contentUrl;
   /// The host of the global config document, without a closing "/".

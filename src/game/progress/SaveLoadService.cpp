@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Device.h"
 #include "game/progress/ProgressService.h"
+#include "game/server/ApiException.h"
 
 namespace game {
 namespace {
@@ -109,9 +110,15 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
     _inFlight = mark;
     _inFlightQueue = queue;
     bool isTaken = false;
+    ServerTrouble refusal = ServerTrouble::kBusy;
     try {
       isTaken = co_await upload(mark);
       if (!isTaken) throw std::runtime_error(fmt::format("the server refused story {}", mark.storyId));
+    } catch (const ApiException& failure) {
+      engine::LogError("[SaveLoad] {}", failure.what());
+      refusal = failure.Trouble;
+      // Only a caller that waits for the upload tells its failure in a window.
+      if (_confirming == 0) engine::Get<ServerTroubles>().Withdraw(failure);
     } catch (const std::exception& failure) {
       engine::LogError("[SaveLoad] {}", failure.what());
     }
@@ -120,7 +127,7 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
     _inFlightQueue = nullptr;
     if (!isTaken) {
       queue->failed.insert(mark);
-      KeepBecauseRefused();
+      KeepBecauseRefused(refusal);
     } else if (_isKeeping) {
       KeepOnDevice();
     }
@@ -134,6 +141,15 @@ Task<> SaveLoadService::SaveAfterRunningPass() {
 }
 
 Task<bool> SaveLoadService::SaveAndConfirm(int storyId, int slotId) {
+  // Its caller tells a refusal in a window of its own.
+  struct Waiting {
+    explicit Waiting(int& count) : callers(count) { ++callers; }
+    ~Waiting() { --callers; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    int& callers;
+  };
+  const Waiting waiting(_confirming);
   co_await SaveAfterRunningPass();
   // Someone else who waited for that pass may have started the next, and taken this slot out of its queue.
   while (_saving) co_await _pass;
@@ -217,10 +233,14 @@ bool SaveLoadService::KeepOnDevice() {
   }
 }
 
-void SaveLoadService::KeepBecauseRefused() {
+void SaveLoadService::KeepBecauseRefused(ServerTrouble refusal) {
   const UnsentProgressNotice& notice = engine::Get<UnsentProgressNotice>();
   if (KeepOnDevice()) {
-    if (!std::exchange(_hasToldOfKeeping, true) && notice.tell) notice.tell();
+    // A caller that waits for the upload tells the refusal itself: a second message beside its window would differ.
+    if (_confirming > 0 || !notice.tell) return;
+    // Waiting does not make room, so a full room is told apart from a passing refusal.
+    bool& told = refusal == ServerTrouble::kRoomFull ? _hasToldOfFullRoom : _hasToldOfKeeping;
+    if (!std::exchange(told, true)) notice.tell(refusal);
   } else if (_keepingFails) {
     // Memory still holds it, and sends it when the server takes it: the player can make room before leaving.
     if (!std::exchange(_hasToldOfUnkept, true) && notice.tellUnkept) notice.tellUnkept();

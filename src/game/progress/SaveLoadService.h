@@ -9,16 +9,18 @@
 #include "engine/di/Container.h"
 #include "game/core/OrderedCollections.h"
 #include "game/progress/KeptProgress.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
 class ProgressService;
 
-/// How the game tells the player, once a run, that progress waits on the device for the server, and once, when the
-/// device cannot keep it either, that it is held only while the game runs. Reach it with `engine::Get`; without its
-/// functions, nobody is told.
+/// How the game tells the player, once a run, that progress waits on the device for the server, once more when the
+/// server refused it because the player's room there is full, and once, when the device cannot keep it either, that
+/// it is held only while the game runs. Reach it with `engine::Get`; without its functions, nobody is told.
 struct UnsentProgressNotice {
-  std::function<void()> tell;
+  /// With why the server did not take it.
+  std::function<void(ServerTrouble)> tell;
   std::function<void()> tellUnkept;
 };
 
@@ -90,7 +92,7 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// In the order in which a pass would send them.
   KeptProgress Unsent() const;
   KeptProgress::Mark KeptMark(KeptProgress::Queue queue, const Mark& mark) const;
-  void KeepBecauseRefused();
+  void KeepBecauseRefused(ServerTrouble refusal);
   void KeepIfUnsent();
   void TakeBack(const KeptProgress::Mark& kept);
   engine::Task<> Autosave();
@@ -114,6 +116,9 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   bool _hasTakenBack = false;
   bool _hasToldOfKeeping = false;
   bool _hasToldOfUnkept = false;
+  bool _hasToldOfFullRoom = false;
+  /// The callers of `SaveAndConfirm` that wait.
+  int _confirming = 0;
   bool _keepingFails = false;
 
   Queue _slotsQueue;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/JsonUtils.h"
+#include "game/server/ServerTrouble.h"
 
 namespace game {
 
@@ -36,6 +37,10 @@ class ApiException : public std::runtime_error {
   int StatusCode = 0;
   int ResponseCode = 0;
   bool FromNetwork = false;  ///< No reply came: no connection, a timeout or a cancelled send.
+  /// The failed request's `ApiRequest::Id`, once the client gives up on it.
+  int RequestId = 0;
+  /// How the player is told it.
+  ServerTrouble Trouble = ServerTrouble::kNoAnswer;
 };
 
 }  // namespace game

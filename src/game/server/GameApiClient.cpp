@@ -1,7 +1,9 @@
 #include "game/server/GameApiClient.h"
 
+#include "engine/base/System.h"
 #include "game/core/Settings.h"
 #include "game/server/ApiErrorCodes.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/api/ApiClient.h"
 #include "game/server/auth/TokenResolver.h"
 
@@ -9,7 +11,7 @@ namespace game {
 
 GameApiClient::GameApiClient() {
   const engine::Inject<Settings> settings;
-  _apiClient->Init(settings->serverUrl, settings->appVersion);
+  _apiClient->Init(settings->serverUrl, settings->appVersion, settings->isServerOwn);
 }
 
 engine::Task<std::string> GameApiClient::Request(ApiRequest request) {
@@ -21,16 +23,16 @@ engine::Task<std::string> GameApiClient::RestRequestText(ApiRequest request) {
 }
 
 engine::Task<std::string> GameApiClient::SendWithTokenRestore(Operation send, std::shared_ptr<ApiRequest> request) {
-  std::exception_ptr firstFailure;
-  int errorCode = 0;
+  std::optional<ApiException> firstFailure;
   try {
     co_return co_await (*_apiClient.*send)(request);
   } catch (const ApiException& failure) {
     if (!request->RestoresTokens) throw;
-    firstFailure = std::current_exception();
-    errorCode = failure.ResponseCode;
+    firstFailure = failure;
   }
-  if (!co_await RestoreTokens(errorCode)) std::rethrow_exception(firstFailure);
+  if (!co_await RestoreTokens(firstFailure->ResponseCode)) throw *firstFailure;
+  // Mended here, so no window tells it.
+  engine::Get<ServerTroubles>().Withdraw(*firstFailure);
   co_return co_await (*_apiClient.*send)(request);
 }
 

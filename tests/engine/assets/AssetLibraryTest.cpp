@@ -156,6 +156,49 @@ TEST_F(AssetLibraryTest, ADownloadUnderWayOutlastsAClearOrItsFileTakenAway) {
   }
 }
 
+/// A run killed in the middle of a download, or between its end and its storing, leaves its file behind, which only a
+/// clear takes away; it never touches a download under way, whenever it comes.
+TEST_F(AssetLibraryTest, AClearTakesWhatDownloadsLeftBehindAndSparesThoseUnderWay) {
+  PublishBook();
+  const std::filesystem::path downloads = path / "data/bundles/.downloads";
+  const std::filesystem::path left[] = {downloads / (HashOf("an older page") + ".part"), downloads / HashOf("a cover")};
+  for (const auto& file : left) WriteFileAtomically(file, "half a bundle", FileUse::Cache);
+  Get<HttpClient>().countStalled = [this] { return server.StalledRequests(); };
+  const std::int64_t size = Library().RemainingDownloadSize("page");
+
+  server.InjectFault({.kind = localserver::Fault::Kind::kHoldBack, .path = ".bundle"});
+  const auto page = Library().Load<TextAsset>("page");
+  ASSERT_TRUE(world.RunUntil([&] { return Library().RemainingDownloadSize("page") <= size - size / 2; }));
+  Library().ClearCache();
+  Library().ClearCache();
+  for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  EXPECT_FALSE(std::filesystem::is_empty(downloads));
+  server.ClearFaults();
+  ASSERT_TRUE(Finished(page).Succeeded()) << page.Error();
+  EXPECT_EQ(page.Result()->text, "Once upon a time");
+  EXPECT_EQ(Library().RemainingDownloadSize("page"), 0);
+  page.Release();
+
+  // A clear at every frame of two downloads, their last writes and their storing among them, and one just before.
+  Library().ClearCache();
+  const auto book = Library().Load<Template>("book");
+  EXPECT_TRUE(world.RunUntil([&] {
+    Library().ClearCache();
+    return book.IsDone();
+  }));
+  ASSERT_TRUE(book.Succeeded()) << book.Error();
+  EXPECT_EQ(Instantiate(book.Result())->As<Note>()->page->text, "Once upon a time");
+  book.Release();
+  EXPECT_TRUE(std::filesystem::is_empty(downloads));
+  EXPECT_FALSE(world.IsQuitRequested());
+
+  // One that starts right after a clear.
+  Library().ClearCache();
+  EXPECT_TRUE(Finished(Library().Download("book")).Succeeded());
+  EXPECT_EQ(Library().RemainingDownloadSize("book"), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(downloads));
+}
+
 /// A full disk is the player's to mend, and the game plays on; a folder that cannot be written ends it.
 TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   PublishBook();
@@ -164,7 +207,10 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   std::filesystem::create_directories(part.parent_path());
   std::filesystem::create_symlink("/dev/full", part);
   int toldOutOfRoom = 0;
-  Library().WhenOutOfRoom([&] { ++toldOutOfRoom; });
+  Library().WhenDownloadFails([&](const DownloadFailure& failure) {
+    EXPECT_EQ(failure.kind, DownloadFailure::kNoRoom);
+    ++toldOutOfRoom;
+  });
   EXPECT_THAT(Finished(Library().Load<TextAsset>("page")).Error(), HasSubstr("this device's disk is full"));
   EXPECT_TRUE(Library().LastDownloadLackedRoom());
   EXPECT_EQ(toldOutOfRoom, 1);
@@ -179,6 +225,39 @@ TEST_F(AssetLibraryTest, ADownloadThatCannotBeStoredSaysWhy) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot write to the data folder")));
   EXPECT_TRUE(world.IsQuitRequested());
   EXPECT_EQ(toldOutOfRoom, 1);
+}
+
+// Each failed download says why it failed, so that the window of its load tells its own fault.
+TEST_F(AssetLibraryTest, AFailedDownloadSaysWhatItMet) {
+  PublishBook();
+  struct Case {
+    const char* name;
+    localserver::Fault fault;
+    DownloadFailure told;
+  };
+  using Kind = localserver::Fault::Kind;
+  const Case cases[] = {
+      {"damaged", {.kind = Kind::kGarbage, .path = ".bundle"}, {.kind = DownloadFailure::kDamaged}},
+      {"refused", {.kind = Kind::kError, .path = ".bundle", .status = 429}, {DownloadFailure::kRefused, 429}},
+      {"missing", {.kind = Kind::kError, .path = ".bundle", .status = 404}, {DownloadFailure::kRefused, 404}},
+      {"unanswered", {.kind = Kind::kRefuse, .path = ".bundle"}, {.kind = DownloadFailure::kNoAnswer}},
+  };
+  for (const auto& [name, fault, told] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<DownloadFailure> failures;
+    Library().WhenDownloadFails([&](const DownloadFailure& failure) { failures.push_back(failure); });
+    server.InjectFault(fault);
+    EXPECT_FALSE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front().kind, told.kind);
+    EXPECT_EQ(failures.front().status, told.status);
+    server.ClearFaults();
+    failures.clear();
+    EXPECT_TRUE(Finished(Library().Load<TextAsset>("page")).Succeeded());
+    EXPECT_TRUE(failures.empty());
+    Library().ClearCache();
+  }
+  TakeErrors();
 }
 
 TEST_F(AssetLibraryTest, CataloguesAccumulateAndUpdate) {

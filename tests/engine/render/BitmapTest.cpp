@@ -1,13 +1,26 @@
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
 
 #include "engine/platform/Files.h"
 #include "engine/render/Bitmap.h"
+#include "tests/engine/FilledDisk.h"
 #include "tests/engine/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 std::vector<uint8_t> Pixels(std::initializer_list<int> values) { return {values.begin(), values.end()}; }
 
@@ -56,14 +69,64 @@ TEST(BitmapTest, DecodesEveryKindOfPngIntoRgba) {
   }
 }
 
+/// Its pixels do not repeat, so that its file is large.
+Bitmap Noise(glm::ivec2 size, int channels) {
+  Bitmap picture(size, channels);
+  std::mt19937 random(7);
+  for (uint8_t& byte : picture.bytes) byte = static_cast<uint8_t>(random());
+  return picture;
+}
+
 TEST(BitmapTest, ASavedPictureReadsBackTheSame) {
-  Bitmap picture({3, 2});
-  for (size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = static_cast<uint8_t>(i * 11);
   const TempFolder folder;
-  picture.SavePng(folder.path / "picture.png");
-  const Bitmap read = Bitmap::Decode(ReadFile(folder.path / "picture.png").value());
-  EXPECT_EQ(read.size, picture.size);
-  EXPECT_EQ(read.bytes, picture.bytes);
+  for (const int channels : {Bitmap::kRgba, Bitmap::kRgb}) {
+    SCOPED_TRACE(channels);
+    const Bitmap picture = Noise({3, 2}, channels);
+    picture.SavePng(folder.path / "picture.png");
+    const Bitmap read = Bitmap::Decode(ReadFile(folder.path / "picture.png").value());
+    EXPECT_EQ(read.size, picture.size);
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        EXPECT_TRUE(std::equal(picture.At(x, y), picture.At(x, y) + channels, read.At(x, y))) << x << ", " << y;
+        if (channels == Bitmap::kRgb) EXPECT_EQ(read.At(x, y)[3], 255);
+      }
+    }
+  }
+}
+
+/// A picture is replaced whole or not at all: on a disk that fills as it is written, and when the process dies then.
+TEST(BitmapTest, APictureThatCannotBeWrittenWholeLeavesTheOldOne) {
+  constexpr rlim_t kRoom = 4096;
+  const TempFolder folder;
+  const std::filesystem::path file = folder.path / "face.png";
+  Noise({8, 8}, Bitmap::kRgb).SavePng(file);
+  const std::string old = ReadFile(file).value();
+  const Bitmap larger = Noise({100, 100}, Bitmap::kRgb);
+
+  {
+    const FilledDisk disk(kRoom);
+    EXPECT_THAT([&] { larger.SavePng(file); },
+                ThrowsMessage<std::system_error>(
+                    AllOf(HasSubstr("cannot write " + file.string()), HasSubstr(std::strerror(EFBIG)))));
+  }
+  EXPECT_TRUE(ReadFile(file) == old) << "the old picture was replaced";
+
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr rlimit kSmall{.rlim_cur = kRoom, .rlim_max = kRoom};  // A write past it gets SIGXFSZ, which kills.
+    prctl(PR_SET_DUMPABLE, 0);
+    setrlimit(RLIMIT_FSIZE, &kSmall);
+    larger.SavePng(file);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write was not killed: " << status;
+  EXPECT_TRUE(ReadFile(file) == old) << "the old picture was replaced";
+
+  larger.SavePng(file);
+  EXPECT_GT(ReadFile(file)->size(), kRoom);
+  EXPECT_EQ(Bitmap::Decode(ReadFile(file).value()).size, larger.size);
 }
 
 }  // namespace

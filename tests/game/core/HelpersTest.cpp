@@ -3,6 +3,7 @@
 #include "game/core/Device.h"
 #include "game/core/Lang.h"
 #include "game/core/ReplyText.h"
+#include "game/core/TextVariables.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/loading/AppVersion.h"
 #include "game/core/loading/ConfigService.h"
@@ -61,6 +62,40 @@ TEST(Lang, WritesAPercentageAsTheLanguageWritesNumbers) {
   EXPECT_EQ(PercentText(60, Lang::EN), "60.00%");
   EXPECT_EQ(PercentText(60, Lang::RU), "60,00%");
   EXPECT_EQ(PercentText(99.999, Lang::RU), "100,00%");
+}
+
+TEST(TextVariables, PutsEachNumberBeforeTheWordInItsOwnForm) {
+  constexpr std::string_view kRussian = "изумруд|изумруда|изумрудов";
+  for (const auto& [count, form] : {std::pair{1, "изумруд"},
+                                    {21, "изумруд"},
+                                    {101, "изумруд"},
+                                    {-1, "изумруд"},
+                                    {2, "изумруда"},
+                                    {4, "изумруда"},
+                                    {23, "изумруда"},
+                                    {0, "изумрудов"},
+                                    {5, "изумрудов"},
+                                    {11, "изумрудов"},
+                                    {12, "изумрудов"},
+                                    {14, "изумрудов"},
+                                    {20, "изумрудов"},
+                                    {111, "изумрудов"},
+                                    {112, "изумрудов"}}) {
+    EXPECT_EQ(PluralForm(count, kRussian), form) << count;
+  }
+  for (const auto& [count, form] : {std::pair{1, "emerald"}, {0, "emeralds"}, {21, "emeralds"}}) {
+    EXPECT_EQ(PluralForm(count, "emerald|emeralds"), form) << count;
+  }
+  EXPECT_EQ(PluralForm(INT64_MIN, kRussian), "изумрудов");
+
+  const TextVariables prices = {{"price", "21"}, {"balance", "3"}};
+  EXPECT_EQ(FillVariables("{price} {price|изумруд|изумруда|изумрудов}, у вас {balance} {balance|изумруд|изумруда|"
+                          "изумрудов}; {price|один|два|пять}",
+                          prices),
+            "21 изумруд, у вас 3 изумруда; один");
+  // A value that is no number, a place without its value and one left open stay readable.
+  EXPECT_EQ(FillVariables("{price|gem|gems} {count|gem|gems} {price|gem", {{"price", "a lot"}}),
+            "gems {count|gem|gems} {price|gem");
 }
 
 TEST(AppVersion, ComparesNumbersFromTheLeft) {

@@ -9,6 +9,7 @@
 #include "game/progress/KeptProgress.h"
 #include "game/progress/migration/MigrationService.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 namespace game {
@@ -269,23 +270,28 @@ TEST_F(SaveLoadServiceTest, WhatTheServerDoesNotTakeIsKeptAndSentAfterTheNextSta
   struct Refusal {
     const char* name;
     std::function<void()> refuse;
+    ServerTrouble told;
+  };
+  const auto answer = [&](int status, std::string message) {
+    server->InjectFault({.kind = Fault::Kind::kError, .path = "update", .reply = std::move(message), .status = status});
   };
   const Refusal refusals[] = {
-      {"a refusal", [&] { RefuseAll("update", R"({"Status":0})"); }},
-      {"a full disk",
-       [&] {
-         server->InjectFault({.kind = Fault::Kind::kError,
-                              .path = "update",
-                              .reply = "the server's disk is full: it takes no changes for now",
-                              .status = 503});
-       }},
-      {"a dropped request", [&] { server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "update"}); }},
-      {"no server", [&] { server->Stop(); }},
+      {"a refusal", [&] { RefuseAll("update", R"({"Status":0})"); }, ServerTrouble::kBusy},
+      {"a full disk", [&] { answer(503, "the server's disk is full: it takes no changes for now"); },
+       ServerTrouble::kDiskFull},
+      {"a full room", [&] { answer(413, "the server keeps no more progress for this player"); },
+       ServerTrouble::kRoomFull},
+      {"a dropped request", [&] { server->InjectFault({.kind = Fault::Kind::kRefuse, .path = "update"}); },
+       ServerTrouble::kNoAnswer},
+      {"no server", [&] { server->Stop(); }, ServerTrouble::kNoAnswer},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     int told = 0;
-    engine::Get<UnsentProgressNotice>().tell = [&] { ++told; };
+    engine::Get<UnsentProgressNotice>().tell = [&](ServerTrouble why) {
+      ++told;
+      EXPECT_EQ(why, refusal.told);
+    };
     const std::string line = std::string("read during ") + refusal.name;
     Service().GetSlot(1, 0).Progress->ChapterProgress = line;
     Saver().MarkSlotDirty(1, 0);
@@ -308,11 +314,47 @@ TEST_F(SaveLoadServiceTest, WhatTheServerDoesNotTakeIsKeptAndSentAfterTheNextSta
   }
 }
 
+// A full room is no passing refusal: it is told apart, once. A caller that waits for the upload tells its refusal in
+// a window of its own, which reads that refusal; the notice would say it a second time, and differently.
+TEST_F(SaveLoadServiceTest, AFullRoomIsToldOnceAndAWaitingCallerTellsItsOwnRefusal) {
+  std::vector<ServerTrouble> told;
+  engine::Get<UnsentProgressNotice>().tell = [&](ServerTrouble why) { told.push_back(why); };
+  const auto refuse = [&](int status, std::string message) {
+    server->ClearFaults();
+    server->InjectFault({.kind = Fault::Kind::kError, .path = "update", .reply = std::move(message), .status = status});
+  };
+  auto& troubles = engine::Get<ServerTroubles>();
+
+  refuse(503, "the server's disk is full: it takes no changes for now");
+  ReadTo("at the chapter's end");
+  EXPECT_FALSE(Await(Saver().SaveAndConfirm(24, 0)));
+  EXPECT_THAT(told, IsEmpty());
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kDiskFull);
+
+  refuse(413, "the server keeps no more progress for this player");
+  ReadTo("read on");
+  Await(Saver().Save());
+  Await(Saver().Save());
+  EXPECT_THAT(told, ElementsAre(ServerTrouble::kRoomFull));
+  // No window tells an upload in the background, so none that opens next reads it.
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kDiskFull);
+
+  refuse(503, "the server is busy");
+  Await(Saver().Save());
+  refuse(413, "the server keeps no more progress for this player");
+  Await(Saver().Save());
+  EXPECT_THAT(told, ElementsAre(ServerTrouble::kRoomFull, ServerTrouble::kBusy));
+
+  server->ClearFaults();
+  EXPECT_TRUE(Await(Saver().SaveAndConfirm(24, 0)));
+  EXPECT_EQ(StoredLine(), "read on");
+}
+
 // A device that cannot keep it either, as a full one, holds it in memory until one of them takes it.
 TEST_F(SaveLoadServiceTest, ProgressThatTheDeviceCannotKeepEitherIsHeldAndSaidOnce) {
   int toldKept = 0;
   int toldUnkept = 0;
-  engine::Get<UnsentProgressNotice>().tell = [&] { ++toldKept; };
+  engine::Get<UnsentProgressNotice>().tell = [&](ServerTrouble) { ++toldKept; };
   engine::Get<UnsentProgressNotice>().tellUnkept = [&] { ++toldUnkept; };
   const std::filesystem::path blocker = folder / kKeptProgressFile / "in-the-way";
   std::filesystem::create_directories(blocker);

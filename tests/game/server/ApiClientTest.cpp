@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/DownloadFailure.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/Device.h"
@@ -8,6 +9,7 @@
 #include "game/server/ApiException.h"
 #include "game/server/IGameApiClient.h"
 #include "game/server/ServerTrouble.h"
+#include "game/server/api/IApiClient.h"
 #include "game/server/auth/AuthInstaller.h"
 #include "game/server/auth/AuthUserService.h"
 #include "game/server/auth/TokenResolver.h"
@@ -116,18 +118,72 @@ TEST_F(ApiClientTest, ARefusalIsToldAsWhatItIsForAWhile) {
     SCOPED_TRACE(fault.reply);
     server->ClearFaults();
     server->InjectFault(fault);
+    // This server is on this machine, yet not the game's own: its full disk is not this device's.
     const ApiException failure = FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
-    EXPECT_EQ(TroubleOf(failure), told);
-    // This server is on this device, so its full disk is the device's.
-    EXPECT_EQ(troubles.Latest(), told == ServerTrouble::kDiskFull ? ServerTrouble::kDeviceDiskFull : told);
+    EXPECT_EQ(failure.Trouble, told);
+    EXPECT_EQ(troubles.Latest(), told);
     EXPECT_EQ(KeysOf(told).has_value(), told != ServerTrouble::kNoAnswer);
   }
+  // The game's own server runs on this device's disk.
+  engine::Inject<IApiClient>()->Init(server->BaseUrl(), "2.5.1", true);
+  server->ClearFaults();
+  server->InjectFault(cases.front().fault);
+  EXPECT_EQ(FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build()).Trouble,
+            ServerTrouble::kDeviceDiskFull);
   // A window that opens long after is about something else: it speaks of the connection, as it always did.
   server->ClearFaults();
   server->InjectFault(cases.front().fault);
   FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
   for (int second = 0; second < 12; ++second) world->Step(1);
   EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
+}
+
+// A window reads the trouble of the request that it tells, never one that an earlier request or a request told
+// by no window met.
+TEST_F(ApiClientTest, EachWindowReadsItsOwnRequestsTrouble) {
+  auto& troubles = engine::Get<ServerTroubles>();
+  const auto fail = [&](int status, std::string message) {
+    server->ClearFaults();
+    server->InjectFault({.kind = Fault::Kind::kError, .reply = std::move(message), .status = status});
+    return FailureOf(ApiRequest::Create("0211Php/LoadVersion.php").MaxRetryCount(0).Build());
+  };
+  fail(503, "the server's disk is full: it takes no changes for now");
+  // A content load that then finds no connection speaks of the connection.
+  troubles.Note(TroubleOfContent(0));
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
+
+  // A background upload's refusal, withdrawn, leaves the told request's in force.
+  fail(429, "too many new players from this address");
+  troubles.Withdraw(fail(413, "the server keeps no more progress for this player"));
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kTooManyNewPlayers);
+  troubles.Withdraw(std::runtime_error("not a request"));
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kTooManyNewPlayers);
+  for (int second = 0; second < 12; ++second) world->Step(1);
+  troubles.Withdraw(fail(413, "the server keeps no more progress for this player"));
+  EXPECT_EQ(troubles.Latest(), ServerTrouble::kNoAnswer);
+}
+
+TEST(ServerTrouble, AContentHostOrADownloadIsToldAsWhatItMet) {
+  struct Case {
+    engine::DownloadFailure failure;
+    ServerTrouble told;
+  };
+  using engine::DownloadFailure;
+  const Case cases[] = {
+      {{DownloadFailure::kNoAnswer, 0}, ServerTrouble::kNoAnswer},
+      {{DownloadFailure::kRefused, 404}, ServerTrouble::kWrongAddress},
+      {{DownloadFailure::kRefused, 410}, ServerTrouble::kWrongAddress},
+      {{DownloadFailure::kRefused, 429}, ServerTrouble::kBusy},
+      {{DownloadFailure::kRefused, 403}, ServerTrouble::kBusy},
+      {{DownloadFailure::kRefused, 500}, ServerTrouble::kBusy},
+      {{DownloadFailure::kNoRoom, 0}, ServerTrouble::kNoRoomForDownloads},
+      {{DownloadFailure::kDamaged, 0}, ServerTrouble::kDamaged},
+  };
+  for (const auto& [failure, told] : cases) {
+    SCOPED_TRACE(testing::Message() << failure.kind << " " << failure.status);
+    EXPECT_EQ(TroubleOfDownload(failure), told);
+    if (failure.kind == DownloadFailure::kRefused) EXPECT_EQ(TroubleOfContent(failure.status), told);
+  }
 }
 
 TEST_F(ApiClientTest, ASilentServerRunsOutOfGameTime) {

@@ -2,11 +2,14 @@
 #include <fstream>
 
 #include "Player.h"
+#include "Sight.h"
 #include "engine/base/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Phone.h"
 #include "engine/platform/Preferences.h"
 
 namespace playtest {
@@ -60,6 +63,17 @@ void SetStandInOutcome(Player& player, const Step& step) {
 void RunConsoleCommand(Player& player, const Step& step) {
   player.Game();
   if (!engine::Get<engine::DebugConsole>().Run(step.Text(0))) throw std::runtime_error("there is no such command");
+}
+
+/// `clipboard X`: what the game shares or copies, within a few seconds, holds that text.
+void CheckClipboard(Player& player, const Step& step) {
+  constexpr double kPatience = 5;
+  player.Game();
+  const std::string wanted = Wanted(step.At(0)).Text();
+  const auto held = [] { return engine::PhoneService<engine::IShell>().ClipboardText(); };
+  if (!player.WaitUntil([&] { return engine::Contains(held(), wanted); }, kPatience)) {
+    throw std::runtime_error("it holds \"" + held() + "\"");
+  }
 }
 
 /// `pref set KEY VALUE`, `pref is KEY VALUE` or `pref delete KEY`; a quoted value is a text, a bare one an integer.
@@ -123,6 +137,7 @@ const StepTable kSteps{
     {"clock", [](Player& player, const Step& step) { player.PassTime(step.Int(0)); }},
     {"phone", SetStandInOutcome},
     {"console", RunConsoleCommand},
+    {"clipboard", CheckClipboard},
     {"pref", Preference},
     {"file", DeviceFile},
     {"disk", Disk},

@@ -41,11 +41,17 @@ engine::Task<> TellThatSettingsCannotBeSaved() {
                                              l10n->Message("SettingsUnsavedText"));
 }
 
-/// In passing: the progress is safe on the device, and the player reads on.
-engine::Task<> TellThatProgressWaitsForTheServer() {
+/// The progress is safe on the device, and the player reads on: in passing, unless the server's room for the player
+/// is full, which waiting does not mend.
+engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
   co_await engine::NextFrame();
   const engine::Inject<IL10nService> l10n;
-  engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
+  if (refusal == ServerTrouble::kRoomFull) {
+    engine::Inject<DialogService>()->ShowAlert(l10n->Message("PlayerRoomFullTitle"),
+                                               l10n->Message("ProgressRoomFullText"));
+  } else {
+    engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
+  }
 }
 
 /// Once a run: what the server has not taken lives only in memory until the player makes room.
@@ -73,10 +79,11 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   // Sealed with the balances: on its own it would let an older copy of them be sent over the server's.
   engine::Prefs().Guard(pref::kBalancesUnsent);
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
-  engine::Get<UnsentProgressNotice>().tell = [] { TellThatProgressWaitsForTheServer(); };
+  engine::Get<UnsentProgressNotice>().tell = [](ServerTrouble refusal) { TellThatProgressWaitsForTheServer(refusal); };
   engine::Get<UnsentProgressNotice>().tellUnkept = [] { TellThatProgressCannotBeKept(); };
-  // The windows of the loads that fail for it say so rather than speak of the connection.
-  engine::Library().WhenOutOfRoom([] { engine::Get<ServerTroubles>().Note(ServerTrouble::kDeviceDiskFull); });
+  // The window of a load that fails says why its own download failed, and not another request's reason.
+  engine::Library().WhenDownloadFails(
+      [](const engine::DownloadFailure& failure) { engine::Get<ServerTroubles>().Note(TroubleOfDownload(failure)); });
 
   container.Bind<AssetProvider, IAssetProvider>();
   container.Bind<ResourceLoader, IResourceLoader>();

@@ -15,8 +15,12 @@ bool CheckerAppVersion::IsExpired() {
   const auto running = ParseAppVersion(_settings->appVersion);
   const auto minimum = ParseAppVersion(_configService->MinAppVersion().value_or(""));
   if (!running || !minimum) {
-    const bool isWrongAddress = engine::Get<ServerTroubles>().Latest() == ServerTrouble::kWrongAddress;
-    ShowAlert("MinAppVeriosnErrorTitle", isWrongAddress ? "WrongContentAddress" : "MinAppVeriosnErrorDescription");
+    // A host that answered is no lost connection.
+    const ServerTrouble trouble = engine::Get<ServerTroubles>().Latest();
+    const char* text = trouble == ServerTrouble::kWrongAddress ? "WrongContentAddress"
+                       : trouble == ServerTrouble::kBusy       ? "ServerBusy"
+                                                               : "MinAppVeriosnErrorDescription";
+    ShowAlert("MinAppVeriosnErrorTitle", text);
     return true;
   }
   if (*running >= *minimum) return false;

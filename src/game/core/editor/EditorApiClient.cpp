@@ -7,8 +7,9 @@
 namespace game {
 
 void EditorApiClient::Init() {
-  const std::string& url = _settings->editorServerUrl.empty() ? _settings->serverUrl : _settings->editorServerUrl;
-  _apiClient->Init(url, _settings->appVersion);
+  const bool isGameServer = _settings->editorServerUrl.empty();
+  const std::string& url = isGameServer ? _settings->serverUrl : _settings->editorServerUrl;
+  _apiClient->Init(url, _settings->appVersion, isGameServer && _settings->isServerOwn);
 }
 
 const std::string& EditorApiClient::GetPath() const { return _apiClient->BaseUrl(); }

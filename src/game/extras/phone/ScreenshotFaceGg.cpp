@@ -64,7 +64,11 @@ engine::Routine ScreenshotFaceGg::CaptureAndCrop(CaptureArea area) {
 }
 
 void ScreenshotFaceGg::SaveToGallery(const engine::Bitmap& pixels) {
-  pixels.SavePng(FilePath());
+  try {
+    pixels.SavePng(FilePath());
+  } catch (const std::exception& failure) {
+    return engine::LogError("The hero's new face cannot be kept, and the one kept before stays: {}", failure.what());
+  }
   LoadScreenshot();
 }
 

@@ -24,6 +24,9 @@ class ScreenshotFaceGg : public engine::Component {
 
   /// Captures around `target` at the end of this frame. Nothing happens without a target or a camera.
   void CaptureAroundObject(engine::Ref<engine::Node> target);
+  /// Writes the face's file and reads it back. When the file cannot be written, the face and the file stay as they
+  /// were, and that is logged.
+  void SaveToGallery(const engine::Bitmap& pixels);
   /// Reads the file, when there is one; otherwise keeps the face it has.
   void LoadIfSaved();
   /// Reads the file, logging an error when there is none.
@@ -39,7 +42,6 @@ class ScreenshotFaceGg : public engine::Component {
  private:
   void OnEnable() override;
   engine::Routine CaptureAndCrop(CaptureArea area);
-  void SaveToGallery(const engine::Bitmap& pixels);
 
   float _captureSize = 400;                      ///< In the screen's pixels.
   std::string fileName = "ScreenshotGG_19.png";  ///< Until the story has its number.

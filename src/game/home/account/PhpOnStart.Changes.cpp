@@ -23,6 +23,7 @@
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/migration/MigrationService.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/auth/AuthUserService.h"
 #include "game/server/endpoints/EmailEndpoint.h"
 
@@ -148,9 +149,10 @@ engine::Task<> PhpOnStart::ZapuskIzmenitUdalitpochtu() {
   try {
     co_await _apiClient->Email().DeleteEmail(PlayerId(), "");
   } catch (const std::exception& failure) {
-    // The check finds the address still linked to a player who has left, and unlinks it again.
-    _markAtStart = StoredSignInMark();
-    OfferRetry(failure, &PhpOnStart::GetproverkaTelefonaStart);
+    // Nothing waits for its reply, so nothing stops for it, as on a server that takes no writes for now: the check
+    // of every start finds the address still linked to a player who has left, and unlinks it again.
+    engine::Get<ServerTroubles>().Withdraw(failure);
+    engine::LogWarning("The address is not unlinked for now: {}", failure.what());
   }
 }
 

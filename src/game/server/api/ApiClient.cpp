@@ -60,9 +60,10 @@ bool MayRepeat(const ApiRequest& request, const ApiException& failure, int sends
 
 }  // namespace
 
-void ApiClient::Init(std::string baseUrl, std::string appVersion) {
+void ApiClient::Init(std::string baseUrl, std::string appVersion, bool isOwnServer) {
   _url = std::move(baseUrl);
   _version = std::move(appVersion);
+  _isOwnServer = isOwnServer;
 }
 
 int ApiClient::AndroidSdkVersion() const { return engine::Get<engine::AppInfo>().systemApiLevel; }
@@ -83,9 +84,11 @@ engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, F
     SendResult result = co_await SendOnce(request, family);
     if (auto* body = std::get_if<std::string>(&result)) co_return std::move(*body);
 
-    const auto& failure = std::get<ApiException>(result);
+    auto& failure = std::get<ApiException>(result);
     if (!MayRepeat(*request, failure, sends)) {
-      engine::Get<ServerTroubles>().Note(TroubleOf(failure, engine::IsPlainLoopback(_url)));
+      failure.RequestId = request->Id;
+      failure.Trouble = TroubleOf(failure, _isOwnServer);
+      engine::Get<ServerTroubles>().Note(failure.Trouble, request->Id);
       if (request->FireEventOnError) OnError.Emit(*request, failure);
       throw failure;
     }

@@ -14,7 +14,7 @@ class IApiTokenResolver;
 
 class ApiClient : public IApiClient {
  public:
-  void Init(std::string baseUrl, std::string appVersion) override;
+  void Init(std::string baseUrl, std::string appVersion, bool isOwnServer) override;
   const std::string& BaseUrl() const override { return _url; }
   std::string UrlProtocol() const override { return "https:"; }
   int AndroidSdkVersion() const override;
@@ -46,6 +46,7 @@ class ApiClient : public IApiClient {
   engine::Inject<IApiTokenResolver> _tokenResolver;
   std::string _url;
   std::string _version;
+  bool _isOwnServer = false;
   int _nextRequestId = 0;
   int _retryingCount = 0;  ///< Requests that began repeating since a send last succeeded.
 

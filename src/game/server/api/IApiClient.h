@@ -19,7 +19,8 @@ class IApiClient {
  public:
   virtual ~IApiClient() = default;
 
-  virtual void Init(std::string baseUrl, std::string appVersion) = 0;
+  /// `isOwnServer`: the server is the one that the game runs itself, so that its full disk is this device's.
+  virtual void Init(std::string baseUrl, std::string appVersion, bool isOwnServer) = 0;
   virtual const std::string& BaseUrl() const = 0;
   virtual std::string UrlProtocol() const = 0;
   virtual int AndroidSdkVersion() const = 0;

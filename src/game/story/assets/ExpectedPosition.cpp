@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/server/endpoints/LogInfoEndpoint.h"
 #include "game/story/controller/StoryKeys.h"
 
@@ -24,7 +25,8 @@ std::optional<std::string> TakePositionReport(ChapterPosition position, int chec
 engine::Task<> SendDiagnosticLine(std::string text, const char* failureNote) {
   try {
     co_await engine::Inject<IGameApiClient>()->LogInfo().LogInfo(engine::Prefs().GetInt(pref::kPlayerId), text);
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);
     engine::LogInfo("{}", failureNote);
   }
 }

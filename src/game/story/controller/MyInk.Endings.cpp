@@ -8,6 +8,7 @@
 #include "game/minigames/MiniGamesConstructor.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/story/assets/ExpectedPosition.h"
 #include "game/story/controller/EndChapterConstructor.h"
 #include "game/story/controller/EndStoryConstructor.h"
@@ -213,7 +214,8 @@ engine::Task<> MyInk::SendEndChapterStatistic(int storyId, int book, int chapter
   try {
     co_await _apiClient->Chapter().SendEndChapterStatistic(storyId, book, chapter);
     engine::LogInfo("stat send 2");
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it.
     engine::LogInfo("stat no send 1");
   }
 }

@@ -14,6 +14,7 @@
 #include "game/core/Settings.h"
 #include "game/home/MenuScenes.h"
 #include "game/progress/ProgressService.h"
+#include "game/server/ServerTrouble.h"
 #include "game/story/assets/ExpectedPosition.h"
 #include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
@@ -55,6 +56,7 @@ engine::Routine MyInk::DownloadTextAsset() {
   engine::HttpResponse response = co_await engine::Get<engine::HttpClient>().Send(engine::HttpRequest::Get(url));
   if (!response.Succeeded()) {
     engine::LogWarning("The story's script did not arrive: {}", response.error);
+    engine::Get<ServerTroubles>().Note(TroubleOfContent(response.status));
     FailStartOnNetwork();
     co_return;
   }

@@ -1,6 +1,7 @@
 #include "game/story/controller/ShopResourcesConstructor.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/Panels.h"
@@ -14,6 +15,22 @@
 namespace game {
 namespace {
 constexpr float kFadeInSpeed = 0.5f;
+/// Marks a story's own balance that the currency bar's copy would stand over. It has a `GraphicGroup`, so that it can
+/// fade out and keep its place in a layout.
+constexpr std::string_view kStoryWalletTag = "StoryWallet";
+
+void CollectShownWallets(const engine::Node& node, std::vector<engine::Ref<engine::GraphicGroup>>& wallets) {
+  for (const auto& child : node.ChildList()) {
+    if (!child->IsActive()) continue;
+    if (child->Tag() != kStoryWalletTag) {
+      CollectShownWallets(*child, wallets);
+    } else if (const auto group = child->Get<engine::GraphicGroup>(); group && group->alpha > 0) {
+      wallets.push_back(group);
+    } else if (!group) {
+      engine::LogError("{} cannot step aside for the currency bar: it has no GraphicGroup", child->Path());
+    }
+  }
+}
 }  // namespace
 
 void ShopResourcesConstructor::GetShopObject() {
@@ -61,7 +78,22 @@ bool ShopResourcesConstructor::OpenUntilSwiped() {
   _shop->GetNode().Get<engine::GraphicGroup>()->alpha = 0;
   _shop->GetNode().Get<engine::Animator>()->SetSpeed(kFadeInSpeed);
   InitHideGroupPanels(/*destroysCopy=*/true);
+  HideStoryWallets();
   return true;
+}
+
+void ShopResourcesConstructor::HideStoryWallets() {
+  ShowStoryWallets();
+  const engine::Scene* scene = _myInk.GetNode().GetScene();
+  if (!scene) return;
+  CollectShownWallets(scene->Top(), _hiddenWallets);
+  for (const auto& wallet : _hiddenWallets) wallet->alpha = 0;
+}
+
+void ShopResourcesConstructor::ShowStoryWallets() {
+  for (const auto& wallet : std::exchange(_hiddenWallets, {})) {
+    if (wallet) wallet->alpha = 1;
+  }
 }
 
 bool ShopResourcesConstructor::PlaceCopy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "game/story/controller/ScenePart.h"
 
 namespace game {
@@ -27,15 +28,20 @@ class ShopResourcesConstructor : public ScenePart {
   void DestroyShop() const;
 
   bool IsOpen() const { return static_cast<bool>(_shop); }
+  /// Brings back the story's own balances once its copy has closed.
+  void ShowStoryWallets();
 
  private:
   bool OpenUntilSwiped();
   bool PlaceCopy();
   void InitHideGroupPanels(bool destroysCopy) const;
   void EnableDailyReward(bool enabled) const;
+  void HideStoryWallets();
 
   engine::Controller HideShop;
   engine::Ref<NewBuyInShopResources> _shop;
+  /// The story's balances stand where the copy's do, so they step aside while it is open: none shows through it.
+  std::vector<engine::Ref<engine::GraphicGroup>> _hiddenWallets;
 };
 
 }  // namespace game

@@ -31,18 +31,18 @@ VAR FriendshipName = "Доверие"
 VAR FavoriteCase0 = 0
 VAR FavoriteName0 = "Феликс Эшдаун"
 VAR FavoriteCaseDescription0 = "Наследник солеварни Эшдаунов; если верить газете, утонул у Чаячьего мыса. Тёплые руки, частый пульс и привычка извиняться перед фонарями."
-VAR FelixHeart = "Пока нет"
-VAR FelixTrust = "Незнакомец"
+VAR FelixHeart = "пока нет"
+VAR FelixTrust = "незнакомец"
 VAR FavoriteCase1 = 0
 VAR FavoriteName1 = "Джори"
 VAR FavoriteCaseDescription1 = "Сын смотрителя маяка. Не даёт остыть чайнику в фонарной, терпеть не может Чаячьи ступени и прибегает, стоит дважды махнуть фонарём."
-VAR JoryHeart = "Старый друг"
-VAR JoryTrust = "С шести лет"
+VAR JoryHeart = "старый друг"
+VAR JoryTrust = "с шести лет"
 VAR FavoriteCase2 = 0
 VAR FavoriteName2 = "Капитан Холлис"
 VAR FavoriteCaseDescription2 = "Утонул в великий шторм сорок лет назад. Каждую ночь садится на паром, каждую ночь платит и никогда не сходит на берег. Жульничает в кости — бабушка предупреждала."
-VAR HollisHeart = "Как родной дед"
-VAR HollisTrust = "Только не в кости"
+VAR HollisHeart = "как родной дед"
+VAR HollisTrust = "только не в кости"
 
 // The lantern yew on the isle: who has a hook there (1 shows one), and what hangs on it.
 VAR AmuletTree0 = 0
