@@ -265,6 +265,7 @@ class WriteStamps {
 };
 
 const ScriptFamily kStampTables(WriteStamps::kSchema, {});
+
 /// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;

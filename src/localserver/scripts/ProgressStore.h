@@ -35,8 +35,8 @@ enum class Checkpoint { kChapterStart, kBookStart };
 /// their way to the database, the one that arrived last stands.
 class ProgressStore {
  public:
-  /// `stamp` is the writing request's, as `Call::stamp` gives it.
-  ProgressStore(Database& database, int playerId, std::int64_t stamp = 0)
+  /// `stamp` is the writing request's, as `Call::stamp` gives it; a record stored with a later one is left as it is.
+  ProgressStore(Database& database, int playerId, std::int64_t stamp)
       : _db(database), _playerId(playerId), _stamp(stamp) {}
 
   /// Each of the player's stories and slots in turn, in the order of their ids, so that only one record's text is
