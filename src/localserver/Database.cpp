@@ -145,12 +145,6 @@ void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
 
-void Database::AddColumn(std::string_view table, std::string_view column) {
-  const std::string_view name = column.substr(0, column.find(' '));
-  if (QueryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {std::string(table), std::string(name)})) return;
-  ExecuteAll(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
-}
-
 Database::Log Database::CopyLog() {
   int logFrames = 0;
   int copiedFrames = 0;

@@ -72,8 +72,6 @@ class Database {
   std::int64_t TotalChanges() const;
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
-  /// Adds the column, given as "name TYPE ...", to a table that lacks it: a table made by an older server.
-  void AddColumn(std::string_view table, std::string_view column);
 
   struct Log {
     std::int64_t bytes = 0;

@@ -100,10 +100,7 @@ class ScriptFamily {
   /// The entry of a script that gets or sets, as its request asks.
   static Entry GettingOrSetting(std::string path, Script script);
 
-  /// Brings the tables that an older server made up to date; runs after the schema.
-  using Upgrade = std::function<void(Database&)>;
-
-  ScriptFamily(std::string schema, std::vector<Entry> scripts, Upgrade upgrade = nullptr);
+  ScriptFamily(std::string schema, std::vector<Entry> scripts);
 
   static void CreateAllTables(Database& database);
   /// Null when no family has the path.
@@ -114,7 +111,6 @@ class ScriptFamily {
  private:
   std::string _schema;
   std::vector<Entry> _scripts;
-  Upgrade _upgrade;
 };
 
 }  // namespace localserver

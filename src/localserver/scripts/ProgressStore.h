@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localserver/Database.h"
@@ -60,6 +61,10 @@ class ProgressStore {
   std::int64_t StoredBytes() const;
 
  private:
+  /// Keeps the write's stamp for the record that the key names in the table of stamps, unless a write stamped later
+  /// has stored it; false then, and the record is to be left as it is.
+  bool Stamp(std::string_view table, std::vector<SqlValue> key) const;
+
   Database& _db;
   int _playerId;
   std::int64_t _stamp;
