@@ -6,8 +6,12 @@ const SERVER = 'build/release/bin/fablewick-server';
 const report = (name, value, unit) => console.log(`${name} ${Number(value.toPrecision(3))} ${unit}`);
 
 for (const name of Object.keys(CASES)) {
-  const {worst_ms: worst, peak_memory_mb: peak, cpu_s: cpu} = await measure(SERVER, name);
+  const {worst_ms: worst, peak_memory_mb: peak, cpu_s: cpu, own_load_worst_ms: ownLoad, skipped} =
+    await measure(SERVER, name);
+  // A case that needs what this machine cannot give, such as a disk of its own.
+  if (skipped) continue;
   report(`server_${name}_worst_request`, worst, 'ms');
   report(`server_${name}_peak_memory`, peak, 'MB');
   if (cpu !== undefined) report(`server_${name}_processor_time`, cpu, 's');
+  if (ownLoad !== undefined) report(`server_${name}_own_load`, ownLoad, 'ms');
 }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -52,6 +54,11 @@ constexpr double kBodyBytesPerSecond = 256 << 10;
 /// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
 constexpr auto kReplyGrace = 10s;
 constexpr double kReplyBytesPerSecond = 16 << 10;
+/// A script's reply longer than this holds a file, or memory, for as long as it goes out: it must go at least at the
+/// rate of a slow phone's network, where a reader that takes it far more slowly is dropped and its file let go. The
+/// game itself gives up on a request after 30 seconds.
+constexpr std::size_t kLongReply = 64 << 10;
+constexpr double kLongReplyBytesPerSecond = 128 << 10;
 /// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
 /// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
@@ -282,12 +289,15 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
   Connections::Outgoing out;
   std::string more;
   std::size_t length = reply->body.size();
+  out.isLong = length > kLongReply;
   if (reply->longText) {
     length = reply->longText->Size();
+    out.isLong = true;
     out.length = length;
     out.file = std::move(reply->longText);
   }
   if (reply->file) {
+    out.isLong = false;
     const std::size_t size = reply->file->Size();
     const std::optional<ByteRange> range = RangeOf(head.Header("range"), size);
     more = "Accept-Ranges: bytes\r\n";
@@ -645,13 +655,13 @@ void Connections::Write(Connection& connection) {
       break;
     }
     if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
+      connection.deadline = ReplyDeadline(connection);
       return;
     }
     if (sent <= 0) return Close(connection);
     connection.sent += static_cast<std::size_t>(sent);
   }
-  connection.deadline = AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
+  connection.deadline = ReplyDeadline(connection);
   if (connection.sent < reply.bytes.size() + reply.length) return;
 
   shutdown(connection.socket, SHUT_WR);
@@ -661,6 +671,16 @@ void Connections::Write(Connection& connection) {
   connection.allowance.reset();
   epoll_event reading{.events = EPOLLIN | EPOLLRDHUP, .data = {.fd = connection.socket}};
   epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
+}
+
+Clock::time_point Connections::ReplyDeadline(const Connection& connection) {
+  if (!connection.reply.isLong) return AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
+  // What the system still holds for the client has not been taken: a slow reader gets no time for the buffers that
+  // its first bytes filled.
+  int waiting = 0;
+  if (ioctl(connection.socket, SIOCOUTQ, &waiting) != 0) waiting = 0;
+  const std::size_t taken = connection.sent - std::min(connection.sent, static_cast<std::size_t>(std::max(waiting, 0)));
+  return AtRate(connection.started, kReplyGrace, taken, kLongReplyBytesPerSecond);
 }
 
 void Connections::Hold(Connection& connection) {
@@ -722,7 +742,15 @@ void Connections::DropLate() {
   for (const auto& [socket, connection] : _connections) {
     if (connection->stage != Connection::Stage::kServing && connection->deadline < now) late.push_back(socket);
   }
-  for (const int socket : late) Close(*_connections.at(socket));
+  for (const int socket : late) {
+    Connection& connection = *_connections.at(socket);
+    // A reader that fell behind is reset, so that what the system still holds for it goes at once too.
+    if (connection.stage == Connection::Stage::kReplying) {
+      const linger abrupt{.l_onoff = 1, .l_linger = 0};
+      setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    }
+    Close(connection);
+  }
 
   std::vector<Job> expired;
   {

@@ -65,6 +65,9 @@ class Connections {
     std::size_t offset = 0;
     std::size_t length = 0;
     bool isDropped = false;
+    /// A script's reply too long to go out in one piece: it must go at a phone's rate, counted by what the client
+    /// has taken of it rather than by what waits for it in the system's buffers.
+    bool isLong = false;
     /// While this is true, the file goes no further than its half.
     std::function<bool()> holdsBack;
   };
@@ -103,6 +106,8 @@ class Connections {
   void Refuse(Connection& connection, const ScriptError& error);
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
+  /// When the reply must have gone, by what the client has taken of it so far.
+  static std::chrono::steady_clock::time_point ReplyDeadline(const Connection& connection);
   /// Stops writing a reply whose rest is held back, until the sweep finds it free again.
   void Hold(Connection& connection);
   void ResumeHeld();

@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +28,22 @@ bool IsOutOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 /// Written to the file at a time.
 constexpr std::size_t kPiece = 64 << 10;
+/// How long long replies are made in memory once the disk was found without room for one, before a file is tried
+/// again.
+constexpr auto kDiskFullFor = std::chrono::seconds(1);
+/// How often a waiter asks whether its client is still there.
+constexpr auto kLookAgain = std::chrono::milliseconds(100);
+
+/// A file that a long reply was made in and that a killed server left behind it: named as `Open` names them.
+bool IsLeftReplyFile(const std::filesystem::directory_entry& entry) {
+  constexpr std::string_view kPrefix = ".reply-";
+  const std::string name = entry.path().filename().string();
+  std::error_code unreadable;
+  return name.size() == kPrefix.size() + 6 && name.starts_with(kPrefix) &&
+         std::all_of(name.begin() + kPrefix.size(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }) &&
+         entry.is_regular_file(unreadable) && !entry.is_symlink(unreadable);
+}
 
 /// What a character of a JSON string is written as, when it is not itself: the short escapes, and the others below
 /// a space as `\u00xx` in lower case, as the JSON library writes them.
@@ -89,68 +109,141 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 }  // namespace
 
-ReplyFiles::Turn::Turn(ReplyFiles& files, std::string address) : _files(files), _address(std::move(address)) {
-  const std::scoped_lock lock(_files._mutex);
-  if (!_files.MayMake(_address)) throw Full();
-  ++_files._uses[_address].makers;
-  ++_files._inAll.makers;
+ReplyTurn::ReplyTurn(ReplyTurn&& other) noexcept
+    : _files(std::exchange(other._files, nullptr)),
+      _address(std::move(other._address)),
+      _store(other._store),
+      _room(std::exchange(other._room, 0)) {}
+
+ReplyTurn& ReplyTurn::operator=(ReplyTurn&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  _files = std::exchange(other._files, nullptr);
+  _address = std::move(other._address);
+  _store = other._store;
+  _room = std::exchange(other._room, 0);
+  return *this;
 }
 
-ReplyFiles::Turn::~Turn() {
-  {
-    const std::scoped_lock lock(_files._mutex);
-    --_files._uses[_address].makers;
-    --_files._inAll.makers;
-    _files.Forget(_address);
+ReplyTurn::~ReplyTurn() { Release(); }
+
+void ReplyTurn::Release() {
+  if (!_files) return;
+  ReplyFiles& files = *std::exchange(_files, nullptr);
+  const std::scoped_lock lock(files._mutex);
+  ReplyFiles::Use& use = files._uses[_address];
+  --use.makers;
+  --files._inAll.makers;
+  use.Of(_store) -= _room;
+  files._inAll.Of(_store) -= std::exchange(_room, 0);
+  files.Forget(_address);
+  files.LetIn();
+}
+
+ReplyFiles::ReplyFiles(std::filesystem::path folder) : _folder(std::move(folder)) {
+  // A file made by name lives under it until it is unlinked: a server killed in between leaves it.
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder, unreadable)) {
+    if (IsLeftReplyFile(entry)) std::filesystem::remove(entry.path(), unreadable);
   }
-  _files._roomMade.notify_all();
 }
 
-bool ReplyFiles::WaitForRoom(const std::string& address, std::chrono::steady_clock::time_point deadline) {
+ReplyFiles::Turn ReplyFiles::TakeTurn(const std::string& address, std::size_t bytes) {
+  const std::scoped_lock lock(_mutex);
+  const Store store = CurrentLocked();
+  // Nor does it pass the waiters of its own address.
+  if (!MayMake(address, bytes, store) || _line.contains(address)) throw Full{bytes};
+  return Grant(address, store, bytes);
+}
+
+std::optional<ReplyFiles::Turn> ReplyFiles::WaitForTurn(const std::string& address, std::size_t bytes,
+                                                        std::chrono::steady_clock::time_point deadline,
+                                                        const std::function<bool()>& isAbandoned) {
   std::unique_lock lock(_mutex);
-  return _roomMade.wait_until(lock, deadline, [&] { return MayMake(address); });
+  Waiter waiter{.address = address, .bytes = bytes};
+  std::deque<Waiter*>& waiters = _line[address];
+  if (waiters.empty()) _turns.push_back(address);
+  waiters.push_back(&waiter);
+  LetIn();
+  while (!waiter.granted && std::chrono::steady_clock::now() < deadline) {
+    lock.unlock();
+    const bool isGone = isAbandoned && isAbandoned();
+    lock.lock();
+    if (isGone || waiter.granted) break;
+    waiter.wake.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + kLookAgain));
+  }
+  Leave(waiter);
+  std::optional<Turn> granted = std::move(waiter.granted);
+  waiter.granted.reset();
+  lock.unlock();
+  return granted;
 }
 
-int ReplyFiles::Open() const {
+bool ReplyFiles::Reserve(const std::string& address, Store store, std::size_t bytes) {
+  const std::scoped_lock lock(_mutex);
+  if (!Fits(address, store, bytes)) return false;
+  _uses[address].Of(store) += bytes;
+  _inAll.Of(store) += bytes;
+  return true;
+}
+
+void ReplyFiles::Give(const std::string& address, Store store, std::size_t bytes) {
+  const std::scoped_lock lock(_mutex);
+  _uses[address].Of(store) -= bytes;
+  _inAll.Of(store) -= bytes;
+  Forget(address);
+  LetIn();
+}
+
+ReplyFiles::Store ReplyFiles::Current() const {
+  const std::scoped_lock lock(_mutex);
+  return CurrentLocked();
+}
+
+int ReplyFiles::Open(Store store) {
+  if (store == Store::kMemory) {
+    const int file = memfd_create("fablewick-reply", MFD_CLOEXEC);
+    if (file < 0) throw std::runtime_error(fmt::format("cannot make a reply's file in memory: {}", strerror(errno)));
+    return file;
+  }
+  const auto failed = [this](int error) {
+    if (IsOutOfRoom(error)) {
+      NoteDiskFull();
+      return -1;
+    }
+    throw std::runtime_error(fmt::format("cannot make a file in {}: {}", _folder.string(), strerror(error)));
+  };
+  bool hasUnnamedFiles = false;
+  {
+    const std::scoped_lock lock(_mutex);
+    hasUnnamedFiles = _hasUnnamedFiles;
+  }
+  if (hasUnnamedFiles) {
+    const int file = open(_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file >= 0) return file;
+    // A file system that cannot make a file without a name says so in one of these ways.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return failed(errno);
+    const std::scoped_lock lock(_mutex);
+    _hasUnnamedFiles = false;
+  }
   std::string name = (_folder / ".reply-XXXXXX").string();
   const int file = mkostemp(name.data(), O_CLOEXEC);
-  if (file < 0 && IsOutOfRoom(errno)) return -1;
-  if (file < 0)
-    throw std::runtime_error(fmt::format("cannot make a file in {}: {}", _folder.string(), strerror(errno)));
+  if (file < 0) return failed(errno);
   unlink(name.c_str());
   return file;
 }
 
-void ReplyFiles::TellOutOfRoom() const {
-  if (_isOutOfRoomTold.exchange(true)) return;
+void ReplyFiles::NoteDiskFull() {
+  const std::scoped_lock lock(_mutex);
+  _diskFullAt = std::chrono::steady_clock::now();
+  if (std::exchange(_isDiskFullTold, true)) return;
   std::cerr << fmt::format("server: the disk of {} has no room for long replies; they are made in memory\n",
                            _folder.string());
 }
 
-void ReplyFiles::Count(const std::string& address, std::size_t bytes) {
+std::size_t ReplyFiles::BytesOf(const std::string& address, Store store) const {
   const std::scoped_lock lock(_mutex);
-  _uses[address].bytes += bytes;
-  _inAll.bytes += bytes;
-}
-
-void ReplyFiles::Give(const std::string& address, std::size_t bytes) {
-  {
-    const std::scoped_lock lock(_mutex);
-    _uses[address].bytes -= bytes;
-    _inAll.bytes -= bytes;
-    Forget(address);
-  }
-  _roomMade.notify_all();
-}
-
-std::size_t ReplyFiles::BytesOf(const std::string& address) const {
-  const std::scoped_lock lock(_mutex);
-  return UseOf(address).bytes;
-}
-
-bool ReplyFiles::WaitForSpace(const std::string& address, std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(_mutex);
-  return _roomMade.wait_until(lock, deadline, [&] { return HasSpace(UseOf(address)); });
+  return UseOf(address).Of(store);
 }
 
 ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
@@ -158,27 +251,91 @@ ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
   return found == _uses.end() ? Use() : found->second;
 }
 
-bool ReplyFiles::HasSpace(const Use& use) const { return use.bytes < kBytesPerAddress && _inAll.bytes < kBytesInAll; }
+bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes) const {
+  const bool onDisk = store == Store::kDisk;
+  const std::size_t held = UseOf(address).Of(store);
+  // An address's one reply may be longer than its share, as the progress of a player given more room is.
+  return (held == 0 || held + bytes <= (onDisk ? kDiskPerAddress : kMemoryPerAddress)) &&
+         _inAll.Of(store) + bytes <= (onDisk ? kDiskInAll : kMemoryInAll);
+}
 
-bool ReplyFiles::MayMake(const std::string& address) const {
-  const Use use = UseOf(address);
-  return use.makers < kMakersPerAddress && _inAll.makers < kMakersInAll && HasSpace(use);
+bool ReplyFiles::MayMake(const std::string& address, std::size_t bytes, Store store) const {
+  return UseOf(address).makers < kMakersPerAddress && _inAll.makers < kMakersInAll && Fits(address, store, bytes);
+}
+
+ReplyFiles::Turn ReplyFiles::Grant(const std::string& address, Store store, std::size_t bytes) {
+  Use& use = _uses[address];
+  ++use.makers;
+  ++_inAll.makers;
+  use.Of(store) += bytes;
+  _inAll.Of(store) += bytes;
+  return {*this, address, store, bytes};
 }
 
 void ReplyFiles::Forget(const std::string& address) {
   const auto found = _uses.find(address);
-  if (found != _uses.end() && found->second.makers == 0 && found->second.bytes == 0) _uses.erase(found);
+  if (found != _uses.end() && found->second.makers == 0 && found->second.disk == 0 && found->second.memory == 0) {
+    _uses.erase(found);
+  }
 }
 
-ReplyText::ReplyText(ReplyFiles* files, std::string address, bool mayBeLong)
-    : _files(files), _address(std::move(address)) {
-  if (_files && mayBeLong) _turn.emplace(*_files, _address);
+void ReplyFiles::LetIn() {
+  const Store store = CurrentLocked();
+  for (std::size_t at = 0; at < _turns.size();) {
+    const std::string address = _turns[at];
+    std::deque<Waiter*>& waiters = _line.at(address);
+    Waiter& first = *waiters.front();
+    if (!MayMake(address, first.bytes, store)) {
+      ++at;
+      continue;
+    }
+    first.granted.emplace(Grant(address, store, first.bytes));
+    first.wake.notify_one();
+    waiters.pop_front();
+    _turns.erase(_turns.begin() + static_cast<std::ptrdiff_t>(at));
+    // The address's next waiter comes after every other address's first.
+    if (waiters.empty()) {
+      _line.erase(address);
+    } else {
+      _turns.push_back(address);
+    }
+  }
+}
+
+void ReplyFiles::Leave(Waiter& waiter) {
+  const auto found = _line.find(waiter.address);
+  if (found == _line.end()) return;
+  std::erase(found->second, &waiter);
+  if (!found->second.empty()) return;
+  _line.erase(found);
+  std::erase(_turns, waiter.address);
+}
+
+ReplyFiles::Store ReplyFiles::CurrentLocked() const {
+  const bool isDiskFull = _diskFullAt && std::chrono::steady_clock::now() - *_diskFullAt < kDiskFullFor;
+  return isDiskFull ? Store::kMemory : Store::kDisk;
+}
+
+ReplyText::ReplyText(const Request& request, std::size_t longBytes)
+    : _files(request.replyFiles), _address(request.address), _expected(longBytes) {
+  if (!_files || longBytes == 0) return;
+  if (request.isAbandoned && request.isAbandoned()) throw ReplyFiles::Gone();
+  _turn.emplace(request.replyTurn ? std::move(*request.replyTurn) : _files->TakeTurn(_address, longBytes));
+  _store = _turn->Where();
+  _reserved = _turn->TakeRoom();
+}
+
+ReplyText::ReplyText(ReplyFiles* files, std::string address, std::size_t longBytes)
+    : _files(files), _address(std::move(address)), _expected(longBytes) {
+  if (!_files || longBytes == 0) return;
+  _turn.emplace(_files->TakeTurn(_address, longBytes));
+  _store = _turn->Where();
+  _reserved = _turn->TakeRoom();
 }
 
 ReplyText::~ReplyText() {
-  if (_file < 0) return;
-  close(_file);
-  _files->Give(_address, _written);
+  if (_file >= 0) close(_file);
+  if (_reserved > 0) _files->Give(_address, _store, _reserved);
 }
 
 void ReplyText::Append(std::string_view text) {
@@ -236,54 +393,120 @@ void ReplyText::AppendJsonString(std::string_view text) {
 }
 
 Reply ReplyText::Finish(std::string contentType) {
-  _turn.reset();
   Reply reply("");
   reply.contentType = std::move(contentType);
   if (_file >= 0) Flush();
+  _turn.reset();
   if (_file < 0) {
+    if (_reserved > 0) _files->Give(_address, _store, std::exchange(_reserved, 0));
     reply.body = std::move(_text);
     return reply;
   }
   auto* text = new HostedFile(std::exchange(_file, -1));
+  if (_reserved > _written) _files->Give(_address, _store, _reserved - _written);
+  _reserved = 0;
   reply.longText = std::shared_ptr<const HostedFile>(
-      text, [files = _files, address = _address, bytes = _written](const HostedFile* sent) {
+      text, [files = _files, address = _address, store = _store, bytes = _written](const HostedFile* sent) {
         delete sent;
-        files->Give(address, bytes);
+        files->Give(address, store, bytes);
       });
   return reply;
 }
 
 Reply ReplyText::Kept(ReplyFiles* files, const std::string& address, Reply reply, std::size_t inMemory) {
-  if (reply.body.size() <= inMemory || !files) return reply;
-  ReplyText text(files, address, false);
-  text.Open();
-  text.Append(reply.body);
-  Reply kept = text.Finish(std::move(reply.contentType));
+  using Store = ReplyFiles::Store;
+  const std::size_t size = reply.body.size();
+  if (size <= inMemory || !files || files->Current() == Store::kMemory ||
+      !files->Reserve(address, Store::kDisk, size)) {
+    return reply;
+  }
+  int file = -1;
+  try {
+    file = files->Open(Store::kDisk);
+  } catch (const std::exception&) {
+    // As with too many files open: the text is there already, and goes out from memory.
+  }
+  for (std::string_view rest = reply.body; file >= 0 && !rest.empty();) {
+    const ssize_t written = write(file, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      if (IsOutOfRoom(errno)) files->NoteDiskFull();
+      close(std::exchange(file, -1));
+      break;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  std::unique_ptr<HostedFile> text;
+  try {
+    if (file >= 0) text = std::make_unique<HostedFile>(file);
+  } catch (const std::exception&) {
+    // It has closed the file.
+  }
+  if (!text) {
+    files->Give(address, Store::kDisk, size);
+    return reply;
+  }
+  Reply kept("");
   kept.status = reply.status;
+  kept.contentType = std::move(reply.contentType);
+  kept.longText = std::shared_ptr<const HostedFile>(text.release(), [files, address, size](const HostedFile* sent) {
+    delete sent;
+    files->Give(address, Store::kDisk, size);
+  });
   return kept;
 }
 
 void ReplyText::Open() {
-  _file = _files->Open();
-  if (_file < 0) return StayInMemory();
+  if (!_turn) {
+    // A reply that was not expected to be long goes on in memory where the disk gives it no file.
+    _store = ReplyFiles::Store::kDisk;
+    if (_files->Current() == ReplyFiles::Store::kDisk) {
+      try {
+        _file = _files->Open(_store);
+      } catch (const std::exception&) {
+        _file = -1;
+      }
+    }
+    if (_file < 0) {
+      _isInMemory = true;
+      return;
+    }
+    return Flush();
+  }
+  _file = _files->Open(_store);
+  // The disk has no room: in line for a turn in memory.
+  if (_file < 0) Wait(_text.size());
   Flush();
 }
 
+bool ReplyText::Reserve(std::size_t end) {
+  if (end <= _reserved) return true;
+  if (!_files->Reserve(_address, _store, end - _reserved)) return false;
+  _reserved = end;
+  return true;
+}
+
+void ReplyText::Wait(std::size_t end) { throw ReplyFiles::Full{std::max(_expected, end)}; }
+
 void ReplyText::Write(std::string_view bytes) {
+  if (!Reserve(_written + bytes.size())) {
+    if (_turn) Wait(_written + bytes.size());
+    return TakeBackIntoMemory(bytes);
+  }
   while (!bytes.empty()) {
     const ssize_t written = write(_file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && IsOutOfRoom(errno)) return TakeBackIntoMemory(bytes);
-    if (written < 0) throw std::runtime_error(fmt::format("cannot write a long reply: {}", strerror(errno)));
-    _files->Count(_address, static_cast<std::size_t>(written));
+    if (written < 0) {
+      const int error = errno;
+      const bool isDiskFull = IsOutOfRoom(error) && _store == ReplyFiles::Store::kDisk;
+      if (isDiskFull) _files->NoteDiskFull();
+      if (!_turn) return TakeBackIntoMemory(bytes);
+      if (isDiskFull) Wait(_written + bytes.size());
+      throw std::runtime_error(fmt::format("cannot write a long reply: {}", strerror(error)));
+    }
     _written += static_cast<std::size_t>(written);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-}
-
-void ReplyText::StayInMemory() {
-  _isInMemory = true;
-  _files->TellOutOfRoom();
 }
 
 void ReplyText::TakeBackIntoMemory(std::string_view unwritten) {
@@ -296,10 +519,11 @@ void ReplyText::TakeBackIntoMemory(std::string_view unwritten) {
   }
   whole.append(unwritten);
   close(std::exchange(_file, -1));
-  _files->Give(_address, std::exchange(_written, 0));
+  _written = 0;
+  if (_reserved > 0) _files->Give(_address, _store, std::exchange(_reserved, 0));
   // `unwritten` may be a part of the text: it is replaced only once copied.
   _text = std::move(whole);
-  StayInMemory();
+  _isInMemory = true;
 }
 
 void ReplyText::Flush() {

@@ -1,92 +1,149 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "localserver/Request.h"
 
 namespace localserver {
 
+enum class ReplyStore { kDisk, kMemory };
+
+class ReplyFiles;
+
+/// While it lives, a long reply of the address is being made, with room taken for its first bytes.
+class ReplyTurn {
+ public:
+  ReplyTurn(ReplyTurn&& other) noexcept;
+  ReplyTurn& operator=(ReplyTurn&& other) noexcept;
+  ~ReplyTurn();
+  ReplyTurn(const ReplyTurn&) = delete;
+  ReplyTurn& operator=(const ReplyTurn&) = delete;
+
+  ReplyStore Where() const { return _store; }
+  /// Hands the room taken for the text to its maker, who gives it back with `Give`.
+  std::size_t TakeRoom() { return std::exchange(_room, 0); }
+
+ private:
+  friend class ReplyFiles;
+  ReplyTurn(ReplyFiles& files, std::string address, ReplyStore store, std::size_t room)
+      : _files(&files), _address(std::move(address)), _store(store), _room(room) {}
+  void Release();
+
+  ReplyFiles* _files = nullptr;
+  std::string _address;
+  ReplyStore _store = ReplyStore::kDisk;
+  std::size_t _room = 0;
+};
+
 /// The files that hold the text of long replies while they go out, and the room that they may take. A reply too long
-/// to keep in memory is written to a file of its own, gone once the reply has gone, which the system's cache of it
-/// serves as the client reads, so that a slow reader holds neither memory nor a thread of the server's. Long replies
-/// are made a few at a time, each holding one record in memory; what the files of one address take is counted, so
-/// that one address's readers cannot take the room that others need. Safe on any thread.
+/// to keep among the requests' memory is written to a file of its own, gone once the reply has gone, which the
+/// system's cache of it serves as the client reads, so that a slow reader holds neither a thread nor the server's
+/// heap. While the disk has no room, the file is one in memory instead. Long replies are made a few at a time, each
+/// holding one record in memory, and every byte of their files is taken before it is written, from its address's
+/// share and from a total, both of which are hard bounds. A reply that finds no room waits in line, and the waiters
+/// are let in one at a time as room is made, taking turns by address. Safe on any thread.
 class ReplyFiles {
  public:
   /// Long replies that one address, and all of them, may make at once.
   static constexpr std::size_t kMakersPerAddress = 2;
   static constexpr std::size_t kMakersInAll = 4;
-  /// Once the files of an address take this much, it makes no more long replies until some have gone; nor does any
-  /// address once all the files take `kBytesInAll`.
-  static constexpr std::size_t kBytesPerAddress = std::size_t{256} << 20;
-  static constexpr std::size_t kBytesInAll = std::size_t{1} << 30;
+  /// What the files of one address, and of all, may hold on the disk; an address that holds none may make one reply
+  /// however long, within the total.
+  static constexpr std::size_t kDiskPerAddress = std::size_t{128} << 20;
+  static constexpr std::size_t kDiskInAll = std::size_t{1} << 30;
+  /// And in memory, while the disk has no room: enough for the longest progress of one player.
+  static constexpr std::size_t kMemoryPerAddress = std::size_t{80} << 20;
+  static constexpr std::size_t kMemoryInAll = std::size_t{128} << 20;
 
-  /// Thrown when a long reply may not be made yet. Its request lets go of the database, waits with `WaitForRoom` and
-  /// starts again.
-  struct Full {};
+  using Store = ReplyStore;
+  using Turn = ReplyTurn;
 
-  /// The files are made in `folder`, and are never seen there.
-  explicit ReplyFiles(std::filesystem::path folder) : _folder(std::move(folder)) {}
+  /// Thrown when a long reply may not be made yet: its request lets go of the database, waits in line with
+  /// `WaitForTurn` for room for `bytes`, and starts again.
+  struct Full {
+    std::size_t bytes = 0;
+  };
+  /// Thrown when the client has gone before its long reply was made: none is made, and the connection is dropped.
+  struct Gone {};
+
+  /// The files are made in `folder` and never seen there; any that a server which was killed left there is removed.
+  explicit ReplyFiles(std::filesystem::path folder);
   ReplyFiles(const ReplyFiles&) = delete;
   ReplyFiles& operator=(const ReplyFiles&) = delete;
 
-  /// While it lives, a long reply of the address is being made. Throws `Full` when it may not be.
-  class Turn {
-   public:
-    Turn(ReplyFiles& files, std::string address);
-    ~Turn();
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
+  /// A turn at once, with room for `bytes`; throws `Full` when the address must wait.
+  Turn TakeTurn(const std::string& address, std::size_t bytes);
+  /// Waits in line for a turn with room for `bytes`. Nothing when the deadline comes first, or when `isAbandoned`,
+  /// which waits a little, says that the client has gone.
+  std::optional<Turn> WaitForTurn(const std::string& address, std::size_t bytes,
+                                  std::chrono::steady_clock::time_point deadline,
+                                  const std::function<bool()>& isAbandoned);
 
-   private:
-    ReplyFiles& _files;
-    std::string _address;
-  };
+  /// Takes room for `bytes` more of the address's text in the store; false, and nothing taken, past a bound.
+  bool Reserve(const std::string& address, Store store, std::size_t bytes);
+  void Give(const std::string& address, Store store, std::size_t bytes);
 
-  /// Waits until the address may make a long reply; false when the deadline comes first.
-  bool WaitForRoom(const std::string& address, std::chrono::steady_clock::time_point deadline);
-  /// Waits until the files of the address, and of all, hold less than they may, as a request must before any reply
-  /// of it may be kept in a file; false when the deadline comes first.
-  bool WaitForSpace(const std::string& address, std::chrono::steady_clock::time_point deadline);
+  /// Where long texts go now: in memory for a while after the disk was found without room, else on the disk.
+  Store Current() const;
+  /// A new file in the store, open for reading and writing, that has no name: -1 when the disk has no room for it,
+  /// which the store then says and remembers for a while. Throws when it cannot be made for another reason.
+  int Open(Store store);
+  /// Notes that the disk has no room for a file's text, and says so once on the standard error.
+  void NoteDiskFull();
 
-  /// A new file, open for reading and writing, that has no name; -1 when the disk has no room for one.
-  int Open() const;
-  /// Says once on the standard error that long replies are made in memory, as the disk has no room for their files.
-  void TellOutOfRoom() const;
-  /// Counts what a file of the address holds, whatever the limits: its reply is under way.
-  void Count(const std::string& address, std::size_t bytes);
-  void Give(const std::string& address, std::size_t bytes);
-
-  /// What the files of an address hold.
-  std::size_t BytesOf(const std::string& address) const;
+  /// What the files of an address hold, with the room taken for those being made.
+  std::size_t BytesOf(const std::string& address, Store store = Store::kDisk) const;
 
  private:
+  friend class ReplyTurn;
   struct Use {
     std::size_t makers = 0;
+    std::size_t disk = 0;
+    std::size_t memory = 0;
+
+    std::size_t& Of(Store store) { return store == Store::kDisk ? disk : memory; }
+    std::size_t Of(Store store) const { return store == Store::kDisk ? disk : memory; }
+  };
+  struct Waiter {
+    std::string address;
     std::size_t bytes = 0;
+    std::condition_variable wake;
+    std::optional<Turn> granted;
   };
 
   /// Under `_mutex`.
   Use UseOf(const std::string& address) const;
-  bool HasSpace(const Use& use) const;
-  bool MayMake(const std::string& address) const;
+  bool Fits(const std::string& address, Store store, std::size_t bytes) const;
+  bool MayMake(const std::string& address, std::size_t bytes, Store store) const;
+  Turn Grant(const std::string& address, Store store, std::size_t bytes);
   void Forget(const std::string& address);
+  /// Gives the first waiters that room has been made for their turns, an address at a time.
+  void LetIn();
+  void Leave(Waiter& waiter);
+  Store CurrentLocked() const;
 
   std::filesystem::path _folder;
   mutable std::mutex _mutex;
-  std::condition_variable _roomMade;
   std::unordered_map<std::string, Use> _uses;
   Use _inAll;
-  mutable std::atomic<bool> _isOutOfRoomTold = false;
+  /// The waiters of each address in their order, and the addresses in the order of their turns.
+  std::unordered_map<std::string, std::deque<Waiter*>> _line;
+  std::deque<std::string> _turns;
+  std::optional<std::chrono::steady_clock::time_point> _diskFullAt;
+  bool _isDiskFullTold = false;
+  /// Whether the folder's file system makes files without a name; else they are named and then unlinked.
+  bool _hasUnnamedFiles = true;
 };
 
 /// A reply's text as it is made: in memory while it is short, and then in a file of the request's `ReplyFiles`, a
@@ -96,10 +153,12 @@ class ReplyText {
   /// Longer texts go to a file.
   static constexpr std::size_t kKeptInMemory = 64 << 10;
 
-  /// One that `mayBeLong` takes its address's turn at once, before anything is read for it, and throws
-  /// `ReplyFiles::Full` when the address must wait. Without the request's files, all of it stays in memory.
-  ReplyText(const Request& request, bool mayBeLong) : ReplyText(request.replyFiles, request.address, mayBeLong) {}
-  ReplyText(ReplyFiles* files, std::string address, bool mayBeLong);
+  /// One that is expected to be `longBytes` long (0 for a short one) takes its address's turn at once, before
+  /// anything is read for it: the turn that its request was given while it waited, or a new one. Throws
+  /// `ReplyFiles::Full` when the address must wait, and `ReplyFiles::Gone` when the client has hung up. Without the
+  /// request's files, all of it stays in memory.
+  ReplyText(const Request& request, std::size_t longBytes);
+  ReplyText(ReplyFiles* files, std::string address, std::size_t longBytes = 0);
   ~ReplyText();
   ReplyText(const ReplyText&) = delete;
   ReplyText& operator=(const ReplyText&) = delete;
@@ -110,26 +169,32 @@ class ReplyText {
 
   Reply Finish(std::string contentType);
 
-  /// A reply whose text was made whole, moved to a file when it is longer than `inMemory`.
+  /// A reply whose text was made whole, moved to a file on the disk when it is longer than `inMemory` and there is
+  /// room for it there. Never fails: a text that finds no room, or no file, stays where it is.
   static Reply Kept(ReplyFiles* files, const std::string& address, Reply reply, std::size_t inMemory = kKeptInMemory);
 
  private:
-  /// Goes on in a file, or in memory when the disk has no room for one.
+  /// Goes on in a file; without a turn, in memory when there is no file or no room for one.
   void Open();
   void Write(std::string_view bytes);
   void Flush();
-  /// A disk without room costs a long reply its file, not its answer: the text is made in memory, as few at once as
-  /// in files.
-  void StayInMemory();
+  /// Takes room for the text up to `end` bytes; false when there is none.
+  bool Reserve(std::size_t end);
+  /// A reply that had no turn and finds no room or no file goes on in memory.
   void TakeBackIntoMemory(std::string_view unwritten);
+  [[noreturn]] void Wait(std::size_t end);
 
   ReplyFiles* _files;
   std::string _address;
   std::optional<ReplyFiles::Turn> _turn;
+  ReplyFiles::Store _store = ReplyFiles::Store::kDisk;
+  std::size_t _expected = 0;
   /// All of the text while it is short; then what waits to be written.
   std::string _text;
   int _file = -1;
   std::size_t _written = 0;
+  /// Room taken in `_store` for the text.
+  std::size_t _reserved = 0;
   bool _isInMemory = false;
 };
 

@@ -11,6 +11,7 @@
 namespace localserver {
 
 class ReplyFiles;
+class ReplyTurn;
 
 /// The codes of error replies, as the client knows them.
 enum class ErrorCode {
@@ -51,6 +52,10 @@ struct Request {
   std::function<bool(std::size_t bytes)> holdMore;
   /// Where a reply too long to keep in memory is written while it goes out; unset, every reply is kept in memory.
   ReplyFiles* replyFiles = nullptr;
+  /// A turn at making a long reply that the request was given while it waited for one.
+  ReplyTurn* replyTurn = nullptr;
+  /// Waits a moment; true when the client has hung up. Unset, it never has.
+  std::function<bool()> isAbandoned;
   /// When the last byte of the request was read; unset, it counts as arriving when it is answered.
   std::chrono::steady_clock::time_point arrived;
 };

@@ -297,8 +297,8 @@ class Server::Parts {
 
     if (fault->kind == Fault::Kind::kGarbage) return fault->reply;
     if (fault->kind == Fault::Kind::kHoldBack) {
-      Reply reply = Answer(exchange);
-      if (reply.file) reply.holdsBack = admitted.holdsBack;
+      std::optional<Reply> reply = Answer(exchange);
+      if (reply && reply->file) reply->holdsBack = admitted.holdsBack;
       return reply;
     }
     if (fault->kind == Fault::Kind::kError) return Reply::Error(RefusalLike(*fault));
@@ -325,19 +325,18 @@ class Server::Parts {
   std::optional<HttpListener> listener;
 
  private:
-  Reply Answer(const HttpListener::Exchange& exchange) {
+  /// Nothing when the client has gone before its long reply was made.
+  std::optional<Reply> Answer(const HttpListener::Exchange& exchange) {
     try {
       if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
       const Request& request = exchange.request;
-      // An address whose replies' files hold all that they may waits for some to go before it is answered again: the
-      // reply of a write may be long too.
-      if (!replyFiles.WaitForSpace(request.address, std::chrono::steady_clock::now() + kLongestWaitForRoom)) {
-        throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
-      }
+      // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file if
+      // there is room for one. Neither waits: the reply of a write that was committed is given, wherever it is kept.
       Reply reply = ReplyText::Kept(&replyFiles, request.address, RunScript(request));
-      // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file.
       const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());
       return hasRoom ? std::move(reply) : ReplyText::Kept(&replyFiles, request.address, std::move(reply), 0);
+    } catch (const ReplyFiles::Gone&) {
+      return std::nullopt;
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     } catch (const std::exception& error) {
@@ -373,19 +372,23 @@ class Server::Parts {
     return reply;
   }
 
-  /// A read whose long reply finds no room lets go of the database while it waits, so that a reader that is slow to
-  /// take the replies of its address holds up neither the writers nor the copy of the log.
+  /// A read whose long reply finds no room lets go of the database while it waits in line, so that a reader that is
+  /// slow to take the replies of its address holds up neither the writers nor the copy of the log.
   Reply Read(const ScriptFamily::Entry& script, const Request& given) {
     Request request = given;
     request.replyFiles = &replyFiles;
     const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForRoom;
+    std::optional<ReplyFiles::Turn> turn;
     while (true) {
+      request.replyTurn = turn ? &*turn : nullptr;
       try {
         return ReadOnce(script, request);
-      } catch (const ReplyFiles::Full&) {
-        if (!replyFiles.WaitForRoom(request.address, deadline)) {
-          throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
-        }
+      } catch (const ReplyFiles::Full& full) {
+        turn.reset();
+        turn = replyFiles.WaitForTurn(request.address, full.bytes, deadline, request.isAbandoned);
+        if (turn) continue;
+        if (request.isAbandoned && request.isAbandoned()) throw ReplyFiles::Gone();
+        throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
       }
     }
   }

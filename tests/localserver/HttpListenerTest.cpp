@@ -22,7 +22,10 @@ using namespace std::chrono_literals;
 /// its own, as an abuser would, unless given another.
 class Connection {
  public:
-  explicit Connection(int port, const char* from = "127.0.0.2") : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  /// With `receiveBuffer`, the system keeps no more than about that much of a reply that is not read yet.
+  explicit Connection(int port, const char* from = "127.0.0.2", int receiveBuffer = 0)
+      : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in source{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &source.sin_addr);
     bind(_socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
@@ -41,6 +44,8 @@ class Connection {
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
+
+  int Socket() const { return _socket; }
 
   /// False once the server has hung up.
   bool Send(std::string_view bytes) {
@@ -183,6 +188,34 @@ TEST_F(Abuse, SlowPeersOfManyAddressesHoldNoThread) {
     EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
     EXPECT_LT(Clock::now() - start, 1s);
   }
+}
+
+TEST_F(Abuse, AReaderOfALongReplyFarSlowerThanAPhoneIsCutOff) {
+  const std::string progress(7 << 20, 'p');
+  const Fields slot = phone.With({{"storyId", "24"}, {"slotId", "0"}});
+  Fields save = slot;
+  save.insert({{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}, {"progress", progress}});
+  ASSERT_EQ(Post("0211Php/progress/updateSlot.php", save).status, 200);
+  std::string body;
+  for (const auto& [name, value] : slot) body += fmt::format("{}{}={}", body.empty() ? "" : "&", name, value);
+  // Faster than the slowest reader that a short reply waits for, and far slower than a phone on a slow network.
+  constexpr std::size_t kBytesPerSecond = 40 << 10;
+  constexpr auto kPause = 100ms;
+  Connection reader(server->Port(), "127.0.0.2", 16 << 10);
+  ASSERT_TRUE(reader.Send(Head("0211Php/progress/getSlot.php", body.size()) + body));
+  const Clock::time_point start = Clock::now();
+  std::size_t received = 0;
+  std::string piece(kBytesPerSecond * kPause / 1s, '\0');
+  for (ssize_t size = 0;
+       Clock::now() - start < 40s && (size = recv(reader.Socket(), piece.data(), piece.size(), 0)) > 0;) {
+    received += static_cast<std::size_t>(size);
+    std::this_thread::sleep_for(kPause);
+  }
+  const Clock::duration cutOffAfter = Clock::now() - start;
+  EXPECT_LT(received, progress.size()) << "cut off before the end";
+  EXPECT_LT(cutOffAfter, 20s);
+  EXPECT_GT(cutOffAfter, 10s) << "it has some seconds first";
+  EXPECT_EQ(Member(Ask("progress/getSlot", slot), "/Slot/ProgressJson"), progress) << "a reader that keeps up";
 }
 
 TEST_F(Abuse, ASmallSaveIsTakenWhileLargeBodiesHoldTheirShare) {

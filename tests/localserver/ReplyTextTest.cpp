@@ -1,11 +1,13 @@
 #include "localserver/ReplyText.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -47,7 +49,7 @@ class ReplyTextTest : public testing::Test {
   }
 
   std::string JsonString(std::string_view text) {
-    ReplyText out(&files, "127.0.0.2", false);
+    ReplyText out(&files, "127.0.0.2");
     out.AppendJsonString(text);
     return TextOf(out.Finish("application/json"));
   }
@@ -75,7 +77,7 @@ TEST_F(ReplyTextTest, TextsAreWrittenAsTheJsonLibraryWritesThem) {
 TEST_F(ReplyTextTest, ALongTextGoesOutFromAFileThatItsAddressPaysForUntilItHasGone) {
   std::optional<Reply> reply;
   {
-    ReplyText out(&files, "127.0.0.2", false);
+    ReplyText out(&files, "127.0.0.2");
     out.Append(std::string(ReplyText::kKeptInMemory, 'a'));
     reply = out.Finish("text/plain");
   }
@@ -83,7 +85,7 @@ TEST_F(ReplyTextTest, ALongTextGoesOutFromAFileThatItsAddressPaysForUntilItHasGo
   EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
 
   {
-    ReplyText out(&files, "127.0.0.2", false);
+    ReplyText out(&files, "127.0.0.2");
     out.Append(std::string(ReplyText::kKeptInMemory, 'a'));
     out.Append("b");
     out.Append(std::string(1 << 20, 'c'));
@@ -97,7 +99,7 @@ TEST_F(ReplyTextTest, ALongTextGoesOutFromAFileThatItsAddressPaysForUntilItHasGo
   EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
 
   {
-    ReplyText unfinished(&files, "127.0.0.2", false);
+    ReplyText unfinished(&files, "127.0.0.2");
     unfinished.Append(std::string(1 << 20, 'c'));
   }
   EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U) << "a reply that failed while it was made";
@@ -108,45 +110,141 @@ TEST_F(ReplyTextTest, ALongTextGoesOutFromAFileThatItsAddressPaysForUntilItHasGo
 }
 
 TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
-  const auto isFull = [&](const std::string& address) {
+  const auto isFull = [&](const std::string& address, std::size_t bytes = 1) {
     try {
-      ReplyText out(&files, address, true);
+      ReplyText out(&files, address, bytes);
       return false;
-    } catch (const ReplyFiles::Full&) {
+    } catch (const ReplyFiles::Full& full) {
+      EXPECT_EQ(full.bytes, bytes);
       return true;
     }
   };
   {
     std::vector<std::unique_ptr<ReplyText>> making;
     for (std::size_t maker = 0; maker < ReplyFiles::kMakersPerAddress; ++maker) {
-      making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.2", true));
+      making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.2", 1));
     }
     EXPECT_TRUE(isFull("127.0.0.2"));
     EXPECT_FALSE(isFull("127.0.0.3"));
-    making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.3", true));
-    making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.4", true));
+    making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.3", 1));
+    making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.4", 1));
     EXPECT_TRUE(isFull("127.0.0.5")) << "no more at once in all";
-    EXPECT_FALSE(ReplyText(&files, "127.0.0.5", false).Finish("text/plain").longText) << "a short one needs no turn";
-
-    std::future<bool> waited = std::async(
-        std::launch::async, [&] { return files.WaitForRoom("127.0.0.2", std::chrono::steady_clock::now() + 10s); });
-    EXPECT_EQ(waited.wait_for(100ms), std::future_status::timeout);
-    making.front()->Finish("text/plain");
-    EXPECT_TRUE(waited.get());
+    EXPECT_FALSE(ReplyText(&files, "127.0.0.5").Finish("text/plain").longText) << "a short one needs no turn";
   }
 
-  files.Count("127.0.0.2", ReplyFiles::kBytesPerAddress);
-  EXPECT_TRUE(isFull("127.0.0.2")) << "its files hold its share";
-  EXPECT_FALSE(isFull("127.0.0.3"));
-  EXPECT_FALSE(files.WaitForRoom("127.0.0.2", std::chrono::steady_clock::now() + 50ms));
-  EXPECT_FALSE(files.WaitForSpace("127.0.0.2", std::chrono::steady_clock::now() + 50ms)) << "nor may it write";
-  EXPECT_TRUE(files.WaitForSpace("127.0.0.3", std::chrono::steady_clock::now()));
-  files.Count("127.0.0.3", ReplyFiles::kBytesInAll - ReplyFiles::kBytesPerAddress);
-  EXPECT_TRUE(isFull("127.0.0.4")) << "the files of all hold all they may";
-  EXPECT_FALSE(files.WaitForSpace("127.0.0.4", std::chrono::steady_clock::now()));
-  files.Give("127.0.0.2", ReplyFiles::kBytesPerAddress);
-  EXPECT_FALSE(isFull("127.0.0.2"));
-  EXPECT_FALSE(isFull("127.0.0.4"));
+  // The room that a turn takes, and what its text takes past that, are hard bounds, of the address and of all.
+  {
+    ReplyText alone(&files, "127.0.0.2", ReplyFiles::kDiskPerAddress + 1);
+    EXPECT_TRUE(isFull("127.0.0.2")) << "its one reply may be longer than its share, and then it makes no more";
+  }
+  EXPECT_TRUE(isFull("127.0.0.2", ReplyFiles::kDiskInAll + 1));
+  {
+    ReplyText whole(&files, "127.0.0.2", ReplyFiles::kDiskPerAddress);
+    EXPECT_TRUE(isFull("127.0.0.2")) << "its files hold its share";
+    EXPECT_FALSE(isFull("127.0.0.3"));
+    EXPECT_FALSE(files.Reserve("127.0.0.2", ReplyFiles::Store::kDisk, 1));
+  }
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U) << "a turn's room that nothing used is given back";
+  std::vector<std::unique_ptr<ReplyText>> shares;
+  for (std::size_t address = 2; address < 2 + ReplyFiles::kDiskInAll / ReplyFiles::kDiskPerAddress; ++address) {
+    ASSERT_TRUE(
+        files.Reserve(fmt::format("127.0.1.{}", address), ReplyFiles::Store::kDisk, ReplyFiles::kDiskPerAddress));
+  }
+  EXPECT_TRUE(isFull("127.0.0.9")) << "the files of all hold all they may";
+  for (std::size_t address = 2; address < 2 + ReplyFiles::kDiskInAll / ReplyFiles::kDiskPerAddress; ++address) {
+    files.Give(fmt::format("127.0.1.{}", address), ReplyFiles::Store::kDisk, ReplyFiles::kDiskPerAddress);
+  }
+
+  {
+    ReplyText growing(&files, "127.0.0.2", 1);
+    const std::string piece(1 << 20, 'g');
+    const auto fill = [&] {
+      for (std::size_t written = 0; written <= ReplyFiles::kDiskPerAddress; written += piece.size()) {
+        growing.Append(piece);
+      }
+    };
+    EXPECT_THROW(fill(), ReplyFiles::Full) << "a text that outgrows its share waits for more";
+    EXPECT_LE(files.BytesOf("127.0.0.2"), ReplyFiles::kDiskPerAddress);
+  }
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
+
+  // What a write has stored is answered, even where its long reply finds no room in a file.
+  ASSERT_TRUE(files.Reserve("127.0.0.2", ReplyFiles::Store::kDisk, ReplyFiles::kDiskPerAddress - 10));
+  Reply written(std::string(1 << 10, 'w'));
+  written.status = 201;
+  const Reply kept = ReplyText::Kept(&files, "127.0.0.2", written, 100);
+  EXPECT_FALSE(kept.longText);
+  EXPECT_EQ(kept.body, written.body);
+  EXPECT_TRUE(ReplyText::Kept(&files, "127.0.0.3", written, 100).longText) << "another address has room";
+  ReplyFiles nowhere(folder / "missing");
+  const Reply unwritable = ReplyText::Kept(&nowhere, "127.0.0.2", written, 100);
+  EXPECT_EQ(unwritable.body, written.body) << "no file can be made, as with too many files open";
+  EXPECT_EQ(unwritable.status, 201);
+  EXPECT_EQ(nowhere.BytesOf("127.0.0.2"), 0U);
+}
+
+TEST_F(ReplyTextTest, WaitersAreLetInOneAtATimeTakingTurnsByAddress) {
+  std::vector<ReplyFiles::Turn> making;
+  for (const char* address : {"127.0.0.8", "127.0.0.8", "127.0.0.9", "127.0.0.9"}) {
+    making.push_back(files.TakeTurn(address, 1));
+  }
+  std::mutex mutex;
+  std::vector<std::string> letIn;
+  std::vector<ReplyFiles::Turn> held;
+  std::vector<std::thread> waiters;
+  const auto wait = [&](const std::string& address, const std::string& name) {
+    waiters.emplace_back([&, address, name] {
+      std::optional<ReplyFiles::Turn> turn =
+          files.WaitForTurn(address, 1, std::chrono::steady_clock::now() + 10s, nullptr);
+      const std::scoped_lock lock(mutex);
+      letIn.push_back(turn ? name : "none");
+      if (turn) held.push_back(std::move(*turn));
+    });
+    std::this_thread::sleep_for(50ms);
+  };
+  const auto hasLetIn = [&] {
+    const std::scoped_lock lock(mutex);
+    return letIn;
+  };
+  wait("127.0.0.2", "first of .2");
+  wait("127.0.0.2", "second of .2");
+  wait("127.0.0.3", "first of .3");
+  EXPECT_TRUE(hasLetIn().empty());
+
+  const auto release = [&](std::size_t expected) {
+    making.erase(making.begin());
+    for (int tries = 0; hasLetIn().size() < expected && tries < 100; ++tries) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(50ms);
+  };
+  release(1);
+  EXPECT_EQ(hasLetIn(), std::vector<std::string>{"first of .2"}) << "one is let in for one turn";
+  release(2);
+  EXPECT_EQ(hasLetIn(), (std::vector<std::string>{"first of .2", "first of .3"})) << "the other address goes next";
+  release(3);
+  for (std::thread& waiter : waiters) waiter.join();
+  EXPECT_EQ(hasLetIn(), (std::vector<std::string>{"first of .2", "first of .3", "second of .2"}));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(files.WaitForTurn("127.0.0.5", 1, start + 10s, [] { return true; })) << "its client has gone";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  held.clear();
+  EXPECT_TRUE(files.WaitForTurn("127.0.0.5", 1, start + 10s, [] { return false; })) << "nothing is waiting";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST_F(ReplyTextTest, AStartRemovesTheFilesThatAKilledServerLeftAndNothingElse) {
+  const std::vector<std::string> left = {".reply-abc123", ".reply-XYZ789"};
+  const std::vector<std::string> kept = {".reply-abc12", ".reply-abc1234", "reply-abc123", ".reply-ab_123",
+                                         "server.db"};
+  for (const std::string& name : left) std::ofstream(folder / name) << "x";
+  for (const std::string& name : kept) std::ofstream(folder / name) << "x";
+  std::filesystem::create_directory(folder / ".reply-folder");
+  std::filesystem::create_symlink(folder / "server.db", folder / ".reply-linked");
+  const ReplyFiles started(folder);
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / ".reply-folder"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / ".reply-linked"));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace game {
 
 /// What the player must hear of once the home screen is up: something that start-up repaired or could not save.
-/// Each is a title key and a text key of the string tables, and is told once. Reach it with `engine::Get`.
+/// Each is a title key and a text key of the string tables, and is told once; one without a title is told in
+/// passing, by a banner. Reach it with `engine::Get`.
 class StartNotices {
  public:
   struct Notice {
@@ -21,6 +22,8 @@ class StartNotices {
     }
     _notices.push_back({std::move(titleKey), std::move(textKey)});
   }
+
+  void AddInPassing(std::string textKey) { Add("", std::move(textKey)); }
 
   /// Those not told yet, oldest first.
   std::vector<Notice> Take() { return std::exchange(_notices, {}); }

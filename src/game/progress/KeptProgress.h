@@ -17,7 +17,7 @@ std::string VersionOf(const StoryDataInfo& story);
 /// Progress that the server has not taken yet, kept on the device until it does. Each mark of the upload queues is
 /// kept with the records that it stands for, and with the version of each that the server held when it was kept:
 /// the record goes out again only while the server still holds that version, so that it never overwrites a save
-/// that reached the server later, from this device or another.
+/// that reached the server later, from this device or another. The records of one story are judged together.
 struct KeptProgress {
   enum class Queue { Slots = 0, Stories = 1, Pairs = 2 };
 

@@ -1,12 +1,14 @@
 #include "game/progress/SaveLoadService.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "game/core/Device.h"
+#include "game/core/StartNotices.h"
 #include "game/progress/ProgressService.h"
 #include "game/server/ApiException.h"
 
@@ -20,6 +22,23 @@ constexpr Seconds kQuitLimitOnPhones(2);
 constexpr Seconds kQuitLimitElsewhere(5);
 /// Lets the last pass notice its own limit, and say so, before the game ends.
 constexpr Seconds kQuitGrace(0.25);
+
+/// How each record of a kept mark stands to the server's copy; a record that the mark lacks counts as taken.
+struct KeptStandings {
+  KeptStanding slot = KeptStanding::Taken;
+  KeptStanding story = KeptStanding::Taken;
+
+  bool IsOvertaken() const { return slot == KeptStanding::Overtaken || story == KeptStanding::Overtaken; }
+};
+
+KeptStandings Judged(const KeptProgress::Mark& kept, const ProgressService& progress) {
+  KeptStandings judged;
+  if (kept.slot && kept.slotId) {
+    judged.slot = Judge(VersionOf(*kept.slot), kept.slotBase, progress.ServerVersion(kept.storyId, *kept.slotId));
+  }
+  if (kept.story) judged.story = Judge(VersionOf(*kept.story), kept.storyBase, progress.ServerVersion(kept.storyId));
+  return judged;
+}
 
 template <class Signal>
 std::function<void()> Subscribe(Signal& signal, typename Signal::Callback callback) {
@@ -229,6 +248,8 @@ bool SaveLoadService::KeepOnDevice() {
       engine::LogError("[SaveLoad] The progress that the server has not taken cannot be kept on this device: {}",
                        failure.what());
     }
+    // The device may still hold an older file, which must not outlast what it says: write it anew at every chance.
+    _isKeeping = true;
     return false;
   }
 }
@@ -262,50 +283,53 @@ void SaveLoadService::TakeBackKept() {
     engine::LogError("[SaveLoad] The progress kept on this device cannot be read: {}", failure.what());
   }
   _hasTakenBack = true;
-  if (!kept || kept->playerId != PlayerId()) return;
-  for (const KeptProgress::Mark& mark : kept->marks) TakeBack(mark);
+  // Another player's progress is left for that player, until this one has some of its own to keep.
+  _isKeeping = kept && kept->playerId == PlayerId();
+  if (!_isKeeping) return;
+
+  // What the device kept of one story is one save: once the server has stored another save of any of its records,
+  // the server's save of the story stands whole, and none of the kept records goes out, so they never arrive split.
+  const ProgressService& progress = *_progressService;
+  std::set<int> overtaken;
+  for (const KeptProgress::Mark& mark : kept->marks) {
+    if (Judged(mark, progress).IsOvertaken()) overtaken.insert(mark.storyId);
+  }
+  for (const KeptProgress::Mark& mark : kept->marks) {
+    if (!overtaken.contains(mark.storyId)) TakeBack(mark);
+  }
+  for (const int storyId : overtaken) {
+    engine::LogWarning(
+        "[SaveLoad] The server holds a later save of story {} than the one kept on this device, and keeps it", storyId);
+  }
+  if (!overtaken.empty() && !std::exchange(_hasToldOfOvertaken, true)) {
+    engine::Get<StartNotices>().AddInPassing("KeptProgressOvertakenText");
+  }
   // Writes anew what is still unsent, and leaves out what the server has taken or overtaken.
   KeepOnDevice();
 }
 
 void SaveLoadService::TakeBack(const KeptProgress::Mark& kept) {
   ProgressService& progress = *_progressService;
-  const auto standing = [&](const std::string& version, const std::string& base, const std::string& stored) {
-    const KeptStanding judged = Judge(version, base, stored);
-    if (judged == KeptStanding::Overtaken) {
-      engine::LogWarning(
-          "[SaveLoad] The server holds a later save of story {} than the one kept on this device, and keeps it",
-          kept.storyId);
-    }
-    return judged;
-  };
-  const bool hasSlot = kept.slot && kept.slotId;
-  const KeptStanding slot =
-      hasSlot ? standing(VersionOf(*kept.slot), kept.slotBase, progress.ServerVersion(kept.storyId, *kept.slotId))
-              : KeptStanding::Taken;
-  const KeptStanding story =
-      kept.story ? standing(VersionOf(*kept.story), kept.storyBase, progress.ServerVersion(kept.storyId))
-                 : KeptStanding::Taken;
-  if (slot == KeptStanding::Newer) {
+  const KeptStandings judged = Judged(kept, progress);
+  if (judged.slot == KeptStanding::Newer) {
     Slot record = *kept.slot;
     record.StoryId = kept.storyId;
     record.SlotId = *kept.slotId;
     progress.ReplaceSlot(kept.storyId, *kept.slotId, std::move(record));
   }
-  if (story == KeptStanding::Newer) {
+  if (judged.story == KeptStanding::Newer) {
     StoryDataInfo& record = progress.Stories[kept.storyId];
     record = *kept.story;
     record.StoryId = kept.storyId;
   }
 
-  // A pair goes out as one request, as it was marked, unless the server has overtaken one of its records.
-  const bool isPair = kept.queue == KeptProgress::Queue::Pairs && hasSlot && kept.story &&
-                      slot != KeptStanding::Overtaken && story != KeptStanding::Overtaken;
-  if (isPair && (slot == KeptStanding::Newer || story == KeptStanding::Newer)) {
+  // A pair goes out as one request, as it was marked.
+  const bool isPair = kept.queue == KeptProgress::Queue::Pairs && kept.slot && kept.slotId && kept.story;
+  if (isPair && (judged.slot == KeptStanding::Newer || judged.story == KeptStanding::Newer)) {
     MarkStoryProgressDirty(kept.storyId, *kept.slotId);
-  } else if (slot == KeptStanding::Newer) {
+  } else if (judged.slot == KeptStanding::Newer) {
     MarkSlotDirty(kept.storyId, *kept.slotId);
-  } else if (story == KeptStanding::Newer) {
+  } else if (judged.story == KeptStanding::Newer) {
     MarkStoryDirty(kept.storyId);
   }
 }

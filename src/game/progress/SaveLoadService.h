@@ -28,7 +28,8 @@ struct UnsentProgressNotice {
 /// game is paused or quits. An upload that fails or is refused is logged and stays queued.
 ///
 /// What the server has not taken is also kept on the device, in the order of the queues, and goes out again once the
-/// progress of the next start has loaded, unless the server has meanwhile stored another save of the same record.
+/// progress of the next start has loaded, unless the server has meanwhile stored another save of the same story. The
+/// file says what the server lacks, and goes once the server has it all.
 class SaveLoadService : public engine::IStartable, public engine::IDisposable {
  public:
   static constexpr int STATE_SAVE_INTERVAL_SEC = 5;
@@ -58,8 +59,9 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// Writes all that the server may lack to the device now, as it stands in memory. False when that cannot be
   /// written, and the failure is logged once a run; or before the kept progress has been taken back.
   bool KeepOnDevice();
-  /// Puts back into memory and the queues what the device kept, where the server holds no later save. Call it once the
-  /// stored player's progress has loaded, and any migration of it is done.
+  /// Puts back into memory and the queues what the device kept of each story where the server holds no later save of
+  /// it; the player hears once, at the home screen, when some was dropped for one. Call it once the stored player's
+  /// progress has loaded, and any migration of it is done.
   void TakeBackKept();
 
   /// Also halts a running pass after its current upload. Marks stay queued.
@@ -110,12 +112,13 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// The item being uploaded, and its queue; dropping the marks forgets it too.
   std::optional<Mark> _inFlight;
   const Queue* _inFlightQueue = nullptr;
-  /// The device holds kept progress, to be written anew as the server takes it.
+  /// The device may hold kept progress, to be written anew as the server takes it.
   bool _isKeeping = false;
   /// The kept progress is in memory, so what memory holds may be written over it.
   bool _hasTakenBack = false;
   bool _hasToldOfKeeping = false;
   bool _hasToldOfUnkept = false;
+  bool _hasToldOfOvertaken = false;
   bool _hasToldOfFullRoom = false;
   /// The callers of `SaveAndConfirm` that wait.
   int _confirming = 0;

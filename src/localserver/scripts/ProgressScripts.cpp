@@ -635,9 +635,11 @@ ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const Progr
 ScriptFamily::Entry ProgressReading(const std::string& name, void (*script)(const ProgressCall&, ReplyText&)) {
   return ScriptFamily::Reading("0211Php/progress/" + name + ".php", [script](Call& call) {
     const ProgressCall checked = Checked(call, "playerId");
-    const bool mayBeLong = checked.store.StoredBytes() > std::int64_t{ReplyText::kKeptInMemory} ||
-                           checked.db.QueryOne("SELECT 1 FROM old_saves WHERE player_id = ?", {checked.playerId});
-    ReplyText out(call.request, mayBeLong);
+    const std::optional<Row> oldSave = checked.db.QueryOne(
+        "SELECT length(CAST(document AS BLOB)) AS bytes FROM old_saves WHERE player_id = ?", {checked.playerId});
+    const auto expected =
+        static_cast<std::size_t>(checked.store.StoredBytes() + (oldSave ? oldSave->Int64("bytes") : 0));
+    ReplyText out(call.request, expected > ReplyText::kKeptInMemory || oldSave ? expected + 1 : 0);
     script(checked, out);
     return out.Finish("application/json");
   });

@@ -172,7 +172,7 @@ TEST_F(AssetLibraryTest, AClearTakesWhatDownloadsLeftBehindAndSparesThoseUnderWa
   Library().ClearCache();
   Library().ClearCache();
   for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
-  EXPECT_FALSE(std::filesystem::is_empty(downloads));
+  EXPECT_TRUE(std::filesystem::exists(downloads / (HashOf(*ReadFile(bundleFiles["page"])) + ".part")));
   server.ClearFaults();
   ASSERT_TRUE(Finished(page).Succeeded()) << page.Error();
   EXPECT_EQ(page.Result()->text, "Once upon a time");

@@ -24,6 +24,7 @@
 #include "game/core/utils/TextureDownloader.h"
 #include "game/server/auth/AuthRepositories.h"
 #include "game/ui/dialogs/WaitingDialog.h"
+#include "tests/engine/FilledDisk.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
@@ -142,6 +143,15 @@ TEST_F(UnreachedTest, APictureReachesTheGalleryOnlyWithPermission) {
   EXPECT_THAT(gallery.added, ElementsAre("MyApp Images/owl.png"));
   EXPECT_TRUE(std::filesystem::exists(folder.path / "owl.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "refused.png"));
+
+  // A disk that fills as the picture is written leaves the one saved before, and hands the gallery nothing.
+  const std::string saved = engine::ReadFile(folder.path / "owl.png").value();
+  {
+    const engine::FilledDisk disk(16);
+    EXPECT_THROW(world.Await(TextureDownloader::SaveImage(engine::Bitmap({64, 64}), "owl")), std::system_error);
+  }
+  EXPECT_THAT(gallery.added, ElementsAre("MyApp Images/owl.png"));
+  EXPECT_TRUE(engine::ReadFile(folder.path / "owl.png") == saved) << "the picture saved before was replaced";
 }
 
 struct FakeBackend : engine::IMobileBackend {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/DebugConsole.h"
 #include "engine/platform/Files.h"
 #include "game/core/Device.h"
+#include "game/core/StartNotices.h"
 #include "game/progress/AdminService.h"
 #include "game/progress/ChapterEndpoint.h"
 #include "game/progress/KeptProgress.h"
@@ -40,7 +44,45 @@ class LoadedProgress : public ProgressFixture {
   void RefuseAll(const std::string& path, const std::string& reply) {
     server->InjectFault({.kind = Fault::Kind::kGarbage, .path = path, .reply = reply});
   }
+  /// The server stores the line `stored`; the player reads on to `kept`, which it refuses; the game ends.
+  void KeepOver(const std::string& stored, const std::string& kept) {
+    ReadTo(stored);
+    Await(Saver().Save());
+    ReadTo(kept);
+    RefuseAll("update", R"({"Status":0})");
+    Await(Saver().Save());
+    server->ClearFaults();
+    Relaunch();
+  }
 };
+
+/// While it lives, a write that makes a file longer than this fails, as on a full disk; files can still be removed.
+class NoRoomBeyond {
+ public:
+  explicit NoRoomBeyond(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    _signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~NoRoomBeyond() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _signal);
+  }
+  NoRoomBeyond(const NoRoomBeyond&) = delete;
+  NoRoomBeyond& operator=(const NoRoomBeyond&) = delete;
+
+ private:
+  rlimit _before{};
+  void (*_signal)(int) = SIG_DFL;
+};
+
+/// The text keys of the notices that wait for the home screen.
+std::vector<std::string> NoticesForTheHomeScreen() {
+  std::vector<std::string> keys;
+  for (const StartNotices::Notice& notice : engine::Get<StartNotices>().Take()) keys.push_back(notice.textKey);
+  return keys;
+}
 
 using ProgressServiceTest = LoadedProgress;
 using SaveLoadServiceTest = LoadedProgress;
@@ -397,21 +439,15 @@ TEST_F(SaveLoadServiceTest, ADamagedKeptFileIsSetAsideForTheServersProgress) {
 
 // Kept progress goes out only over the save that the server held when it was kept.
 TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
-  ReadTo("stored");
-  Await(Saver().Save());
-
   // Another device stores the slot meanwhile.
-  ReadTo("kept here");
-  RefuseAll("update", R"({"Status":0})");
-  Await(Saver().Save());
-  server->ClearFaults();
-  Relaunch();
+  KeepOver("stored", "kept here");
   server->Sql(R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}')");
   Start();
   Await(Saver().Save());
   EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "read elsewhere");
   EXPECT_EQ(StoredLine(), "read elsewhere");
   EXPECT_THAT(complaints, HasSubstr("a later save of story 24"));
+  EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
 
   // The server took it, but its answer was lost.
   ReadTo("arrived");
@@ -424,6 +460,7 @@ TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
   Await(Saver().Save());
   EXPECT_THAT(TakeRequests(), IsEmpty());
   EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "arrived");
+  EXPECT_THAT(NoticesForTheHomeScreen(), IsEmpty());
 
   // A later save of this device was taken before the game ended.
   ReadTo("refused");
@@ -438,6 +475,81 @@ TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
   Await(Saver().Save());
   EXPECT_THAT(TakeRequests(), IsEmpty());
   EXPECT_EQ(StoredLine(), "taken later");
+  EXPECT_THAT(NoticesForTheHomeScreen(), IsEmpty());
+}
+
+// What the device kept of one story goes out whole or not at all; another story's goes out all the same.
+TEST_F(SaveLoadServiceTest, TheKeptRecordsOfOneStoryAreJudgedTogether) {
+  const std::string slotElsewhere =
+      R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}' WHERE story_id = 24)";
+  struct Case {
+    const char* name;
+    std::function<void()> keep;
+    std::string overtake;
+  };
+  const Case cases[] = {
+      {"a free coat, and the slot's progress with the story",
+       [&] {
+         Service().SetBuyedClothes(24, 0, 5);
+         Saver().MarkStoryDirty(24);
+         ReadTo("kept here");
+       },
+       slotElsewhere},
+      {"a prize in the story's record and the slot",
+       [&] {
+         Service().GetStoryDataInfo(24).Data->AddRouletteNPCs(2, true);
+         Saver().MarkStoryDirty(24);
+         Service().GetCurrentSlot(24).Progress->ChapterProgress = "kept here";
+         Saver().MarkCurrentSlotDirty(24);
+       },
+       slotElsewhere},
+      {"the slot's progress, with a story record stored elsewhere", [&] { ReadTo("kept here"); },
+       R"(UPDATE stories SET data = '{"PaidChoices":[7]}' WHERE story_id = 24)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ReadTo("stored");
+    Await(Saver().Save());
+    RefuseAll("update", R"({"Status":0})");
+    test.keep();
+    Service().GetSlot(1, 0).Progress->ChapterProgress = test.name;
+    Saver().MarkSlotDirty(1, 0);
+    Await(Saver().Save());
+    server->ClearFaults();
+
+    Relaunch();
+    server->Sql(test.overtake);
+    const std::string storedStory = Stored("SELECT data FROM stories WHERE story_id = 24");
+    const std::string storedLine = StoredLine();
+    Start();
+    Await(Saver().Save());
+    EXPECT_EQ(Stored("SELECT data FROM stories WHERE story_id = 24"), storedStory);
+    EXPECT_EQ(StoredLine(), storedLine);
+    EXPECT_EQ(Stored("SELECT progress ->> 'ChapterProgress' FROM slots WHERE story_id = 1"), test.name);
+    EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
+    EXPECT_FALSE(std::filesystem::exists(folder / kKeptProgressFile));
+  }
+}
+
+// A kept file that cannot be written anew at the start, as on a full disk, goes all the same once the server has it
+// all: a later start finds nothing to send over what the server holds then.
+TEST_F(SaveLoadServiceTest, AKeptFileThatTheStartCannotWriteAnewGoesOnceAllIsTaken) {
+  KeepOver("stored", "kept");
+  {
+    const NoRoomBeyond full(std::filesystem::file_size(folder / kKeptProgressFile) / 2);
+    Start();
+  }
+  EXPECT_THAT(complaints, HasSubstr("cannot be kept on this device"));
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "kept");
+  EXPECT_FALSE(std::filesystem::exists(folder / kKeptProgressFile));
+
+  // The slot goes back to the save that the kept progress was made over, as a replay of the chapter can take it.
+  server->Sql(R"(UPDATE slots SET progress = json_set(progress, '$.ChapterProgress', 'stored') WHERE story_id = 24)");
+  Relaunch();
+  Start();
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "stored");
 }
 
 }  // namespace

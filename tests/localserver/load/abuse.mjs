@@ -1,7 +1,10 @@
 // Puts the server binary under one kind of abuse, from 127.0.0.2 and up, while a player on 127.0.0.1 goes on playing,
 // and measures how the player fares: the slowest of its requests and the server's peak resident memory.
-import {spawn} from 'node:child_process';
-import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync, mkdirSync} from 'node:fs';
+import {spawn, spawnSync} from 'node:child_process';
+import {
+  closeSync, mkdtempSync, openSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync, statfsSync, writeFileSync,
+  writeSync, mkdirSync,
+} from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import {tmpdir} from 'node:os';
@@ -135,24 +138,71 @@ if (!isMainThread) {
   parentPort.postMessage({slowest, refused, failures});
 }
 
-function startServer(binary, serverArguments) {
+/** How a command runs in a mount namespace of its own, where the user is the superuser and may mount. */
+const inNamespace = () => [...(process.getuid?.() === 0 ? [] : ['--user', '--map-root-user']), '--mount'];
+/** Mounts a small disk of `mb` MiB over the folder named first, and runs the rest. */
+const MOUNTING = 'mount -t tmpfs -o size="$0"m fablewick-load "$1" && shift && exec "$@"';
+
+let isMountingPossible = null;
+/** Whether this machine lets a process mount a small disk of its own, as a load case on a full disk needs. */
+function canMountSmallDisk() {
+  if (isMountingPossible === null) {
+    const folder = mkdtempSync(join(tmpdir(), 'fablewick-mount-'));
+    const tried = spawnSync('unshare', [...inNamespace(), '/bin/sh', '-c', MOUNTING, '1', folder, 'true'],
+                            {stdio: 'ignore'});
+    rmSync(folder, {recursive: true, force: true});
+    isMountingPossible = tried.status === 0;
+  }
+  return isMountingPossible;
+}
+
+/**
+ * What the server's files that have no name hold, in MiB: the long replies on the disk (`disk`) and those in memory
+ * (`memory`). Both are gone with the server.
+ */
+function unnamedFilesMb(pid) {
+  const held = {disk: 0, memory: 0};
+  let descriptors = [];
+  try {
+    descriptors = readdirSync(`/proc/${pid}/fd`);
+  } catch {}
+  for (const descriptor of descriptors) {
+    try {
+      const target = readlinkSync(`/proc/${pid}/fd/${descriptor}`);
+      const kind = target.startsWith('/memfd:') ? 'memory' : target.endsWith(' (deleted)') ? 'disk' : null;
+      if (kind) held[kind] += statSync(`/proc/${pid}/fd/${descriptor}`).size / MiB;
+    } catch {}
+  }
+  return held;
+}
+
+/**
+ * Starts the server with its data folder on a disk of `diskMb` MiB of its own, when given. With `countsFilesInMemory`,
+ * its peak memory counts the files that it keeps in memory, which the system does not count as the process's.
+ */
+function startServer(binary, serverArguments, {diskMb = 0, countsFilesInMemory = false} = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'fablewick-load-'));
+  const data = join(folder, 'data');
   mkdirSync(join(folder, 'host'));
+  mkdirSync(data);
   writeFileSync(join(folder, 'host', BUNDLE), Buffer.alloc(BUNDLE_BYTES, 7));
   writeFileSync(join(folder, 'host', JIGSAW), Buffer.alloc(JIGSAW_BYTES, 9));
-  const child = spawn(binary, ['--data', join(folder, 'data'), '--content', join(folder, 'host'), '--seed',
-                               'content/_server', '--port', '0', ...serverArguments], {
+  const command = [binary, '--data', data, '--content', join(folder, 'host'), '--seed', 'content/_server', '--port',
+                   '0', ...serverArguments];
+  const [program, ...programArguments] =
+    diskMb ? ['unshare', ...inNamespace(), '/bin/sh', '-c', MOUNTING, String(diskMb), data, ...command] : command;
+  const child = spawn(program, programArguments, {
     stdio: ['ignore', 'pipe', 'inherit'],
-    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and their stacks of
-    // returned calls, which each thread fills as it answers, what the server itself holds.
-    env: {
-      ...process.env,
-      ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100:detect_stack_use_after_return=0',
-    },
+    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and the stacks that they
+    // keep beside each thread's own would count as the server's memory, a few MiB for each of its threads.
+    env: {...process.env,
+          ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100:detect_stack_use_after_return=0'},
   });
   const server = {
     child,
     folder,
+    /** The data folder as the server sees it, on its own disk where it has one. */
+    data: diskMb ? `/proc/${child.pid}/root${data}` : data,
     ended: null,
     peakMemoryMb: 0,
     /** The processor time that the server has taken so far, in seconds, its threads' together. */
@@ -170,7 +220,10 @@ function startServer(binary, serverArguments) {
     readPeakMemory() {
       try {
         const status = readFileSync(`/proc/${child.pid}/status`, 'utf8');
-        server.peakMemoryMb = Number(status.match(/VmHWM:\s+(\d+) kB/)[1]) / 1024;
+        const peak = Number(status.match(/VmHWM:\s+(\d+) kB/)[1]) / 1024;
+        const now = countsFilesInMemory
+                      ? Number(status.match(/VmRSS:\s+(\d+) kB/)[1]) / 1024 + unnamedFilesMb(child.pid).memory : 0;
+        server.peakMemoryMb = Math.max(server.peakMemoryMb, peak, now);
       } catch {}
       return server.peakMemoryMb;
     },
@@ -307,11 +360,19 @@ function migrationBody(player, records, bytes) {
   return form({...player, migration: JSON.stringify(migration)});
 }
 
-/** The largest saves of players of their own, one at a time from each of the attacking addresses, until `until`. */
-async function largeSavesOfOthers(port, from, until) {
+/** A player of its own for each of the attacking addresses, and its largest save, by address. */
+async function largeSavesOf(port, from) {
   const players = new Map((await registerEach(port, from)).map((player, index) => [addresses(from)[index], player]));
   const progress = 'x'.repeat(8 * MiB - 1024);
-  const saves = new Map([...players].map(([address, player]) => [address, form(chapterSave(player, progress))]));
+  return new Map([...players].map(([address, player]) => [address, form(chapterSave(player, progress))]));
+}
+
+/**
+ * The largest saves of players of their own, one at a time from each of the attacking addresses, until `until`: those
+ * of `largeSavesOf`, made first unless given.
+ */
+async function largeSavesOfOthers(port, from, until, given = null) {
+  const saves = given ?? await largeSavesOf(port, from);
   return repeat(from, 1, until, (address) =>
     post(port, '0211Php/progress/updateSlot.php', saves.get(address), address));
 }
@@ -370,7 +431,7 @@ async function twoSavesOfASlot(port, player, index, later) {
 }
 
 /** Addresses that send forged writes, apart from those of `addresses`. */
-const FORGERS = Array.from({length: 8}, (_, index) => `127.0.0.${40 + index}`);
+const FORGERS = Array.from({length: 8}, (_, index) => `127.0.0.${50 + index}`);
 /**
  * How long a connection of theirs waits before it sends the next: what is refused at once would otherwise come back
  * thousands of times a second, which would measure the machine rather than the order of the writes.
@@ -381,12 +442,18 @@ const FORGERY_PAUSE_MS = 500;
 const BYSTANDER = '127.0.0.30';
 
 /**
- * Small saves one after another until `until`, of the player that plays beside each case (its device is 'player') and
- * of a bystander whom nothing names: the mean time that each took, in ms.
+ * What a case of forged writes needs: the saves of 8 MiB of 12 others, the player that plays beside each case (its
+ * device is 'player'), whom the forged body names, a bystander whom nothing names, and the forged body itself, made by
+ * `forge` from the fields that name the player with a device id not its own.
  */
-async function savesOfNamedAndUnnamed(port, until) {
+async function forgeries(port, forge) {
   const named = {playerId: await playerIdOf(port), OurId: 'player'};
-  const unnamed = await register(port, 'bystander', BYSTANDER);
+  return {saves: await largeSavesOf(port, 12), named, unnamed: await register(port, 'bystander', BYSTANDER),
+          forged: forge({playerId: named.playerId, OurId: 'forged'})};
+}
+
+/** Small saves one after another until `until`, of the named player and of the bystander: each one's mean, in ms. */
+async function savesOfNamedAndUnnamed(port, until, {named, unnamed}) {
   const meanOfSaves = async (player, address) => {
     const times = [];
     while (performance.now() < until) {
@@ -436,6 +503,9 @@ async function largeThenSmall(port, body, laterMs, laterFields) {
   const later = post(port, '0211Php/progress/updateSlot.php', laterFields, ORDERLY);
   return [await earlier, (await later).status];
 }
+
+/** Where a player that loads its own progress plays from, beside the player that plays throughout. */
+const PLAYER_OF_OWN = '127.0.0.40';
 
 /** The reading of a player's progress at every start, and of one slot. */
 const LOAD = '0211Php/progress/loadProgress.php';
@@ -492,12 +562,101 @@ const slowScriptReaders = (port, from, count, until, path, fieldsOf, pauseMs) =>
     });
   });
 
+/**
+ * Readers of a script's reply, `count` from each address, that take it at `bytesPerSecond`, more slowly than a phone
+ * would. Gives the most that the server's files of long replies held meanwhile, in MiB, on the disk and in memory.
+ */
+async function pacedScriptReaders(port, pid, from, count, until, path, fieldsOf, bytesPerSecond) {
+  const peak = {disk: 0, memory: 0};
+  const watching = setInterval(() => {
+    const held = unnamedFilesMb(pid);
+    peak.disk = Math.max(peak.disk, held.disk);
+    peak.memory = Math.max(peak.memory, held.memory);
+  }, 200);
+  await keepConnections(port, from, count, until, (socket) => {
+    const body = form(fieldsOf(socket.localAddress));
+    socket.write(head(path, Buffer.byteLength(body)) + body);
+    socket.on('data', (chunk) => {
+      socket.pause();
+      setTimeout(() => socket.resume(), 1000 * chunk.length / bytesPerSecond);
+    });
+  });
+  clearInterval(watching);
+  return {reply_files_mb: Math.round(peak.disk), replies_in_memory_mb: Math.round(peak.memory)};
+}
+
+/**
+ * Requests for a script's reply that hang up as soon as they are sent, on `lanes` connections at a time from each
+ * address, until `until`; meanwhile a player of its own on `PLAYER_OF_OWN` loads its own progress of `ownBytes`, and
+ * the times of its loads are given.
+ */
+async function loadsBesideHangUps(port, from, lanes, until, path, fields, own) {
+  const times = [];
+  const hangingUp = Promise.all(addresses(from).flatMap((localAddress) =>
+    Array.from({length: lanes}, async () => {
+      const body = form(fields);
+      while (performance.now() < until) {
+        const socket = net.connect({host: '127.0.0.1', port, localAddress});
+        socket.on('error', () => {});
+        await new Promise((resolve) => socket.on('connect', resolve).on('close', resolve));
+        socket.end(head(path, Buffer.byteLength(body)) + body);
+        socket.destroy();
+        await sleep(20);
+      }
+    })));
+  while (performance.now() < until) {
+    const start = performance.now();
+    const {status} = await postCounted(port, LOAD, own, PLAYER_OF_OWN);
+    times.push(status === 200 ? performance.now() - start : Infinity);
+    await sleep(100);
+  }
+  await hangingUp;
+  times.sort((a, b) => a - b);
+  return {own_loads: times.length, own_load_median_ms: Math.round(times[times.length >> 1]),
+          own_load_worst_ms: Math.round(times[times.length - 1])};
+}
+
+/** Fills the disk of the data folder but for `freeBytes`, once the database's log has been cut back. */
+async function fillDisk(data, freeBytes) {
+  const wal = join(data, 'server.db-wal');
+  for (let waited = 0; waited < 10000 && statSync(wal, {throwIfNoEntry: false})?.size > 17 * MiB; waited += 100) {
+    await sleep(100);
+  }
+  const {bavail, bsize} = statfsSync(data);
+  const filler = openSync(join(data, 'filler'), 'w');
+  const block = Buffer.alloc(16 * MiB, 'f');
+  try {
+    for (let left = bavail * bsize - freeBytes; left > 0; left -= block.length) {
+      writeSync(filler, block, 0, Math.min(left, block.length));
+    }
+  } catch {
+    // Full already.
+  } finally {
+    closeSync(filler);
+  }
+}
+
+/**
+ * The case of `count` readers from each of `from` addresses that take a load of 56 MiB at 24 KiB a second, where the
+ * files of long replies must stay within their bound of 1 GiB.
+ */
+const slowLoadReaders = (from, count) => ({
+  seconds: 12,
+  setup: ({port}) => fillProgress(port, '127.0.0.2', 7),
+  attack: ({port, pid, until, prepared: owner}) =>
+    pacedScriptReaders(port, pid, from, count, until, LOAD, () => owner, 24 << 10),
+  expect: ({refused, reply_files_mb}) => refused === 0 && reply_files_mb <= 1024,
+});
+
 /** What the player may suffer under any abuse. */
 export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
 
 /**
- * Each abuse: `attack` runs until `until` and may give figures of its own, which `expect` judges beyond `LIMITS`.
- * `seconds` is how long it runs, `server` the server's further arguments and `via` how the player reaches it.
+ * Each abuse: `setup` prepares it, as long as that takes, and gives what `attack` is handed as `prepared`; then
+ * `attack` runs until `until` and may give figures of its own, which `expect` judges beyond `LIMITS`. `seconds` is
+ * how long it runs, counted from the end of its setup, `server` the server's further arguments and `via` how the
+ * player reaches it. A case with `diskMb` runs on a disk of that many MiB of its own, and is skipped where none can
+ * be mounted.
  */
 export const CASES = {
   // Bodies that declare the largest size and then come a byte a second.
@@ -520,9 +679,11 @@ export const CASES = {
 
   // A migration that is nothing but the start of ever deeper lists.
   malformed_migration: {
-    attack: async ({port, until}) => {
+    setup: async ({port}) => {
       const [abuser] = await registerEach(port, 1);
-      const body = `${form(abuser)}&migration=${'['.repeat(30 * MiB)}`;
+      return {body: `${form(abuser)}&migration=${'['.repeat(30 * MiB)}`};
+    },
+    attack: async ({until, port, prepared: {body}}) => {
       const statuses = await repeat(1, 1, until, (address) =>
         post(port, '0211Php/progress/migrateStartProgress.php', body, address));
       return {statuses};
@@ -572,9 +733,11 @@ export const CASES = {
 
   // The largest saves that the server takes, on many connections at once.
   large_saves: {
-    attack: async ({port, until}) => {
+    setup: async ({port}) => {
       const [abuser] = await registerEach(port, 1);
-      const save = form(chapterSave(abuser, 'x'.repeat(8 * MiB - 1024)));
+      return {save: form(chapterSave(abuser, 'x'.repeat(8 * MiB - 1024)))};
+    },
+    attack: async ({port, until, prepared: {save}}) => {
       return {statuses: await repeat(1, 12, until, (address) =>
         post(port, '0211Php/progress/updateSlot.php', save, address))};
     },
@@ -676,7 +839,8 @@ export const CASES = {
   // queue of writes more than once.
   large_saves_from_12: {
     seconds: 10,
-    attack: async ({port, until}) => ({statuses: await largeSavesOfOthers(port, 12, until)}),
+    setup: ({port}) => largeSavesOf(port, 12),
+    attack: async ({port, until, prepared}) => ({statuses: await largeSavesOfOthers(port, 12, until, prepared)}),
   },
 
   // One player's save of 100 KiB waits its turn behind others' saves of 8 MiB, and its small save of the same slot
@@ -725,18 +889,18 @@ export const CASES = {
   // player's saves.
   forged_saves_name_the_player: {
     seconds: 10,
-    attack: async ({port, until}) => {
-      const forged = form(chapterSave({playerId: await playerIdOf(port), OurId: 'forged'}, 'f'.repeat(70 * 1024)));
-      const [forgeries, others, saves] = await Promise.all([
+    setup: ({port}) => forgeries(port, (fields) => form(chapterSave(fields, 'f'.repeat(70 * 1024)))),
+    attack: async ({port, until, prepared}) => {
+      const [forged, others, saves] = await Promise.all([
         repeat(FORGERS, 4, until, async (address) => {
-          const refused = await post(port, '0211Php/progress/updateSlot.php', forged, address);
+          const refused = await post(port, '0211Php/progress/updateSlot.php', prepared.forged, address);
           await sleep(FORGERY_PAUSE_MS);
           return refused;
         }),
-        largeSavesOfOthers(port, 12, until),
-        savesOfNamedAndUnnamed(port, until),
+        largeSavesOfOthers(port, 12, until, prepared.saves),
+        savesOfNamedAndUnnamed(port, until, prepared),
       ]);
-      return {forgeries, others, ...saves};
+      return {forgeries: forged, others, ...saves};
     },
     expect: (figures) => figures.forgeries[403] > 0 &&
       Object.keys(figures.forgeries).every((status) => status === '403') && savesAsUnnamed(figures),
@@ -746,14 +910,15 @@ export const CASES = {
   // addresses, while twelve others make saves of 8 MiB of their own.
   forged_migrations_name_the_player: {
     seconds: 10,
-    attack: async ({port, until}) => {
-      const forged = migrationBody({playerId: await playerIdOf(port), OurId: 'forged'}, 2000, 27 * MiB);
-      const [forgeries, others, saves] = await Promise.all([
-        repeat(FORGERS.slice(0, 3), 1, until, (address) => post(port, '0211Php/progress/migrate.php', forged, address)),
-        largeSavesOfOthers(port, 12, until),
-        savesOfNamedAndUnnamed(port, until),
+    setup: ({port}) => forgeries(port, (fields) => migrationBody(fields, 2000, 27 * MiB)),
+    attack: async ({port, until, prepared}) => {
+      const [forged, others, saves] = await Promise.all([
+        repeat(FORGERS.slice(0, 3), 1, until, (address) =>
+          post(port, '0211Php/progress/migrate.php', prepared.forged, address)),
+        largeSavesOfOthers(port, 12, until, prepared.saves),
+        savesOfNamedAndUnnamed(port, until, prepared),
       ]);
-      return {forgeries, others, ...saves};
+      return {forgeries: forged, others, ...saves};
     },
     expect: (figures) => figures.forgeries[403] > 0 &&
       Object.keys(figures.forgeries).every((status) => ['403', '503'].includes(status)) && savesAsUnnamed(figures),
@@ -763,8 +928,8 @@ export const CASES = {
   // however long the large one takes to read and prepare, the small one stands every time.
   later_save_stands_after_a_large_one: {
     seconds: 3,
-    attack: async ({port}) => {
-      const player = await register(port, 'orderly', ORDERLY);
+    setup: ({port}) => register(port, 'orderly', ORDERLY),
+    attack: async ({port, prepared: player}) => {
       const figures = {rounds: 0, earlier_stood: 0, earlier_statuses: {}, later_statuses: {}};
       for (const [bytes, laterMs] of LARGE_THEN_SMALL) {
         for (let round = 0; round < ROUNDS_OF_EACH; ++round) {
@@ -788,10 +953,12 @@ export const CASES = {
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
   large_migrations_from_3: {
-    attack: async ({port, until}) => {
+    setup: async ({port}) => {
       const players = await registerEach(port, 3);
-      const bodies = new Map(players.map((player, index) =>
-        [addresses(3)[index], migrationBody(player, 2000, 28 * MiB)]));
+      return {bodies: new Map(players.map((player, index) =>
+        [addresses(3)[index], migrationBody(player, 2000, 28 * MiB)]))};
+    },
+    attack: async ({port, until, prepared: {bodies}}) => {
       return {statuses: await repeat(3, 1, until, (address) =>
         post(port, '0211Php/progress/migrateStartProgress.php', bodies.get(address), address))};
     },
@@ -831,8 +998,8 @@ export const CASES = {
   // load is answered whole. From each of three addresses, more than the server makes at once: each is answered
   // whole, or refused as busy once it has waited its time.
   parallel_loads: {
-    attack: async ({port, until}) => {
-      const owner = await fillProgress(port, '127.0.0.2', 7);
+    setup: ({port}) => fillProgress(port, '127.0.0.2', 7),
+    attack: async ({port, until, prepared: owner}) => {
       return {statuses: await repeat(1, 16, until, (address) => postCounted(port, LOAD, owner, address))};
     },
     expect: ({statuses}) => statuses[200] >= 16 && Object.keys(statuses).every((status) => status === '200'),
@@ -841,8 +1008,8 @@ export const CASES = {
     // Short: under the sanitizers, the memory that many large records read one after another leave behind grows
     // steadily, where a release build's stays flat.
     seconds: 3,
-    attack: async ({port, until}) => {
-      const owner = await fillProgress(port, '127.0.0.2', 7);
+    setup: ({port}) => fillProgress(port, '127.0.0.2', 7),
+    attack: async ({port, until, prepared: owner}) => {
       return {statuses: await repeat(3, 16, until, (address) => postCounted(port, LOAD, owner, address))};
     },
     expect: ({statuses}) =>
@@ -851,8 +1018,8 @@ export const CASES = {
 
   // Three connections of one address that read a load of 56 MiB of progress, a piece a second.
   slow_load_readers: {
-    attack: async ({port, until}) => {
-      const owner = await fillProgress(port, '127.0.0.2', 7);
+    setup: ({port}) => fillProgress(port, '127.0.0.2', 7),
+    attack: async ({port, until, prepared: owner}) => {
       await slowScriptReaders(port, '127.0.0.2', 3, until, LOAD, () => owner, 1000);
     },
     expect: ({refused}) => refused === 0,
@@ -860,8 +1027,8 @@ export const CASES = {
 
   // 16 readers of a slot of 8 MiB from each of two addresses, a piece a second.
   slow_slot_readers_from_2: {
-    attack: async ({port, until}) => {
-      const owners = await Promise.all(addresses(2).map((address) => fillProgress(port, address, 1)));
+    setup: ({port}) => Promise.all(addresses(2).map((address) => fillProgress(port, address, 1))),
+    attack: async ({port, until, prepared: owners}) => {
       const ownerOf = new Map(addresses(2).map((address, index) => [address, owners[index]]));
       await slowScriptReaders(port, 2, 16, until, GET_SLOT, (address) => ownerOf.get(address), 1000);
     },
@@ -877,21 +1044,64 @@ export const CASES = {
     attack: ({port, until}) => keepIdleInProcesses(port, 40, 512, until, 2000),
     expect: ({refused}) => refused === 0,
   },
+
+  // 24 readers of a load of 56 MiB of progress that take it at 24 KiB a second, more slowly than a phone would: six
+  // from each of four addresses, and three from each of eight. The player's requests, whose replies are short, do not
+  // wait for the files of long replies, which hold no more than their bound.
+  slow_load_readers_from_4: slowLoadReaders(4, 6),
+  slow_load_readers_from_8: slowLoadReaders(8, 3),
+
+  // The same slow readers, eight from each of three addresses, with the data folder on a disk of 300 MiB that has 1 MiB
+  // free: their replies are made in memory, within a bound, and the server's memory, those replies' included, stays
+  // within the limit.
+  slow_load_readers_on_full_disk: {
+    seconds: 12,
+    diskMb: 300,
+    countsFilesInMemory: true,
+    server: ['--min-free-disk', '0'],
+    setup: async ({port, data}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      await fillDisk(data, MiB);
+      return owner;
+    },
+    attack: ({port, pid, until, prepared: owner}) =>
+      pacedScriptReaders(port, pid, 3, 8, until, LOAD, () => owner, 24 << 10),
+    expect: ({refused, replies_in_memory_mb}) => refused === 0 && replies_in_memory_mb <= 128,
+  },
+
+  // Loads of 56 MiB of progress from 20 addresses, four at a time from each, that hang up as soon as they are sent: no
+  // reply is made for them, and a player's own load of 200 KiB is answered as quickly as ever.
+  hung_up_loads_from_20: {
+    setup: async ({port}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      const [own] = await registerEach(port, PLAYER_OF_OWN);
+      const {status} = await post(port, '0211Php/progress/updateSlot.php',
+                                  chapterSave(own, 'o'.repeat(200 << 10)), PLAYER_OF_OWN);
+      if (status !== 200) throw new Error(`a save of 200 KiB failed with ${status}`);
+      return {owner, own: {...own, emei: own.OurId}};
+    },
+    attack: ({port, until, prepared: {owner, own}}) => loadsBesideHangUps(port, 20, 4, until, LOAD, owner, own),
+    expect: ({own_loads, own_load_worst_ms}) => own_loads >= 5 && own_load_worst_ms < 1000,
+  },
 };
 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
-  const {attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY} = CASES[name];
-  const server = await startServer(binary, serverArguments);
+  const {setup, attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY, diskMb = 0,
+         countsFilesInMemory = false} = CASES[name];
+  if (diskMb && !canMountSmallDisk()) return {skipped: 'this machine gives the server no disk of its own'};
+  const server = await startServer(binary, serverArguments, {diskMb, countsFilesInMemory});
   let playing = null;
   try {
     const player = await register(server.port, 'player', via.from, via.headers);
+    const given = {port: server.port, pid: server.child.pid, folder: server.folder, data: server.data,
+                   cpuSeconds: server.cpuSeconds};
+    const prepared = setup ? await setup(given) : undefined;
     playing = new Worker(new URL(import.meta.url), {workerData: {port: server.port, player, via}});
     const played = new Promise((resolve) => playing.once('message', resolve));
     await sleep(300);
     const until = performance.now() + seconds * 1000;
-    const figures = (await attack({port: server.port, until, folder: server.folder, cpuSeconds: server.cpuSeconds}))
-                    ?? {};
+    const figures = (await attack({...given, until, prepared})) ?? {};
     playing.postMessage('stop');
     const {slowest, refused, failures} = await played;
     if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);

@@ -1,11 +1,18 @@
 // node tests/localserver/load/run.mjs SERVER-BINARY [CASE...]: runs each case, or all, prints its figures, and fails
-// when the player was kept waiting too long, the server's memory grew too large or the abuse achieved its end.
+// when the player was kept waiting too long, the server's memory grew too large or the abuse achieved its end. A case
+// that cannot run on this machine is skipped.
 import {CASES, LIMITS, measure} from './abuse.mjs';
 
 const [binary, ...names] = process.argv.slice(2);
 let failed = false;
+let ran = 0;
 for (const name of names.length ? names : Object.keys(CASES)) {
   const figures = await measure(binary, name);
+  if (figures.skipped) {
+    console.log(`${name} skipped: ${figures.skipped}`);
+    continue;
+  }
+  ++ran;
   const problems = Object.entries(LIMITS)
     .filter(([figure, limit]) => !(figures[figure] < limit))
     .map(([figure, limit]) => `${figure} is not below ${limit}`);
@@ -15,4 +22,5 @@ for (const name of names.length ? names : Object.keys(CASES)) {
   for (const problem of problems) console.log(`  ${name}: ${problem}`);
   failed ||= problems.length > 0;
 }
-process.exitCode = failed ? 1 : 0;
+// 77 tells the test runner that nothing could run here.
+process.exitCode = failed ? 1 : ran === 0 ? 77 : 0;

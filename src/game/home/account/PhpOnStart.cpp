@@ -71,7 +71,11 @@ void PhpOnStart::OnStart() {
 void PhpOnStart::TellStartNotices() const {
   const engine::Inject<IL10nService> l10n;
   for (const StartNotices::Notice& notice : engine::Get<StartNotices>().Take()) {
-    engine::Inject<DialogService>()->ShowAlert(l10n->Message(notice.titleKey), l10n->Message(notice.textKey));
+    if (notice.titleKey.empty()) {
+      engine::Inject<DialogService>()->ShowNotice(l10n->Message(notice.textKey));
+    } else {
+      engine::Inject<DialogService>()->ShowAlert(l10n->Message(notice.titleKey), l10n->Message(notice.textKey));
+    }
   }
 }
 

@@ -132,7 +132,7 @@ void MyInk::ReloadBalances() {
 }
 
 engine::Routine MyInk::VihodIzShop() {
-  shopResourcesConstructor->ShowStoryWallets();
+  shopResourcesConstructor->ShowWhatWasUnderIt();
   PeredatZnacheniyaBriliantovAndKluchey();
   co_await engine::Wait(kSilenceAfterShop);
   if (musicVklVikl == 0) historyScript->PlayStorySound();

@@ -15,19 +15,19 @@
 namespace game {
 namespace {
 constexpr float kFadeInSpeed = 0.5f;
-/// Marks a story's own balance that the currency bar's copy would stand over. It has a `GraphicGroup`, so that it can
-/// fade out and keep its place in a layout.
-constexpr std::string_view kStoryWalletTag = "StoryWallet";
+/// Marks what the currency bar's copy would stand over: the story's own balances and the titles beside them. Each has a
+/// `GraphicGroup`, so that it can fade out and keep its place in a layout.
+constexpr std::string_view kUnderBarTag = "UnderCurrencyBar";
 
-void CollectShownWallets(const engine::Node& node, std::vector<engine::Ref<engine::GraphicGroup>>& wallets) {
+void CollectShownUnderBar(const engine::Node& node, std::vector<ShopResourcesConstructor::Faded>& found) {
   for (const auto& child : node.ChildList()) {
     if (!child->IsActive()) continue;
-    if (child->Tag() != kStoryWalletTag) {
-      CollectShownWallets(*child, wallets);
+    if (child->Tag() != kUnderBarTag) {
+      CollectShownUnderBar(*child, found);
     } else if (const auto group = child->Get<engine::GraphicGroup>(); group && group->alpha > 0) {
-      wallets.push_back(group);
+      found.push_back({group, group->alpha});
     } else if (!group) {
-      engine::LogError("{} cannot step aside for the currency bar: it has no GraphicGroup", child->Path());
+      engine::LogError("{} cannot fade under the currency bar: it has no GraphicGroup", child->Path());
     }
   }
 }
@@ -78,21 +78,21 @@ bool ShopResourcesConstructor::OpenUntilSwiped() {
   _shop->GetNode().Get<engine::GraphicGroup>()->alpha = 0;
   _shop->GetNode().Get<engine::Animator>()->SetSpeed(kFadeInSpeed);
   InitHideGroupPanels(/*destroysCopy=*/true);
-  HideStoryWallets();
+  FadeWhatIsUnderIt();
   return true;
 }
 
-void ShopResourcesConstructor::HideStoryWallets() {
-  ShowStoryWallets();
+void ShopResourcesConstructor::FadeWhatIsUnderIt() {
+  ShowWhatWasUnderIt();
   const engine::Scene* scene = _myInk.GetNode().GetScene();
   if (!scene) return;
-  CollectShownWallets(scene->Top(), _hiddenWallets);
-  for (const auto& wallet : _hiddenWallets) wallet->alpha = 0;
+  CollectShownUnderBar(scene->Top(), _fadedUnderIt);
+  for (const auto& faded : _fadedUnderIt) faded.group->alpha = 0;
 }
 
-void ShopResourcesConstructor::ShowStoryWallets() {
-  for (const auto& wallet : std::exchange(_hiddenWallets, {})) {
-    if (wallet) wallet->alpha = 1;
+void ShopResourcesConstructor::ShowWhatWasUnderIt() {
+  for (const auto& [group, alpha] : std::exchange(_fadedUnderIt, {})) {
+    if (group) group->alpha = alpha;
   }
 }
 

@@ -28,20 +28,27 @@ class ShopResourcesConstructor : public ScenePart {
   void DestroyShop() const;
 
   bool IsOpen() const { return static_cast<bool>(_shop); }
-  /// Brings back the story's own balances once its copy has closed.
-  void ShowStoryWallets();
+  /// Brings back what the copy stood over, once it has closed.
+  void ShowWhatWasUnderIt();
+
+  /// What the copy stands over, and how opaque it was.
+  struct Faded {
+    engine::Ref<engine::GraphicGroup> group;
+    float alpha = 1;
+  };
 
  private:
   bool OpenUntilSwiped();
   bool PlaceCopy();
   void InitHideGroupPanels(bool destroysCopy) const;
   void EnableDailyReward(bool enabled) const;
-  void HideStoryWallets();
+  void FadeWhatIsUnderIt();
 
   engine::Controller HideShop;
   engine::Ref<NewBuyInShopResources> _shop;
-  /// The story's balances stand where the copy's do, so they step aside while it is open: none shows through it.
-  std::vector<engine::Ref<engine::GraphicGroup>> _hiddenWallets;
+  /// The story's balances, and the titles beside them, stand where the copy's balances do: they fade while it is open,
+  /// so that nothing of them shows through it.
+  std::vector<Faded> _fadedUnderIt;
 };
 
 }  // namespace game

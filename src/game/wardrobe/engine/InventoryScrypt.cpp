@@ -11,6 +11,7 @@
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/Slot.h"
 #include "game/server/IGameApiClient.h"
+#include "game/server/ServerTrouble.h"
 #include "game/story/assets/DataForWardrobeInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/MyInk.h"
@@ -51,8 +52,9 @@ engine::Task<> InventoryScrypt::GetFreeChoise() {
   std::string reply;
   try {
     reply = co_await _apiClient->Currency().GetFreeChoise(Story().LVL);
-  } catch (const std::exception&) {
-    co_return;  // The prices stay as they are.
+  } catch (const std::exception& failure) {
+    engine::Get<ServerTroubles>().Withdraw(failure);  // No window tells it: the prices stay as they are.
+    co_return;
   }
   if (engine::TryParseInt(CleanReply(reply)) != 1) co_return;
   isFreeChoise = true;
