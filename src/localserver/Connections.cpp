@@ -602,7 +602,8 @@ void Connections::Submit(Connection& connection) {
                             pollfd hangUp{.fd = socket, .events = POLLRDHUP};
                             return poll(&hangUp, 1, kHangUpPollMs) != 0 || _stopping;
                           },
-                      .holdMore = [allowance](std::size_t bytes) { return allowance->Take(bytes); }},
+                      .holdMore = [allowance](std::size_t bytes) { return allowance->Take(bytes); },
+                      .arrived = Clock::now()},
           .queued = Clock::now(),
           .allowance = allowance};
   const std::scoped_lock lock(_mutex);

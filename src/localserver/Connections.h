@@ -30,6 +30,8 @@ struct Incoming {
   std::function<bool()> isAbandoned;
   /// Counts more of the server's memory against the request until it is answered; false when there is no room.
   std::function<bool(std::size_t bytes)> holdMore;
+  /// When its last byte was read, which orders one player's writes.
+  std::chrono::steady_clock::time_point arrived;
 };
 
 /// Accepts connections on a port and speaks HTTP on them, one request to a connection, without holding a thread for

@@ -139,6 +139,8 @@ int Database::Execute(std::string_view statement, const std::vector<SqlValue>& v
   return sqlite3_changes(_connection);
 }
 
+std::int64_t Database::TotalChanges() const { return sqlite3_total_changes64(_connection); }
+
 void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
@@ -193,7 +195,15 @@ std::uint64_t WriteTurn::Line::Next() {
 WriteTurn::Place::Place(WriteTurn& turn, Writer writer) : _turn(turn) {
   const std::scoped_lock lock(_turn._mutex);
   _ticket = _turn._nextTicket++;
-  if (!writer.player.empty()) _turn._byPlayer[writer.player].push_back(_ticket);
+  if (!writer.player.empty()) {
+    // Behind the player's writes that arrived before it, and before those that arrived after it, but for one that is
+    // in line for its turn already.
+    std::deque<std::uint64_t>& places = _turn._byPlayer[writer.player];
+    auto at = places.end();
+    while (at != places.begin() && _turn._placed.at(*std::prev(at)).writer.stamp > writer.stamp) --at;
+    if (at == places.begin() && !places.empty() && _turn._placed.at(places.front()).isWaiting) ++at;
+    places.insert(at, _ticket);
+  }
   _turn._placed.emplace(_ticket, Placed{.writer = std::move(writer)});
 }
 

@@ -68,6 +68,8 @@ class Database {
   std::optional<Row> QueryOne(std::string_view statement, const std::vector<SqlValue>& values = {});
   /// Gives the number of rows changed.
   int Execute(std::string_view statement, const std::vector<SqlValue>& values = {});
+  /// The rows that the connection has changed since it was opened.
+  std::int64_t TotalChanges() const;
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
 
@@ -112,20 +114,23 @@ class Transaction {
 /// one client's run of large writes delays another's small write by one large write at most, and another's large
 /// write by one of each address. A large write goes ahead of small ones once enough of them have passed it.
 /// All of that holds between the writes of different players only: one player's writes, from whichever device and
-/// address, go one after another in the order in which they took their places, since the last of them must stand.
+/// address, go one after another in the order in which they arrived, since the last of them must stand. A write that
+/// takes its place after a later one of its player goes before it, unless that one is already next in line.
 class WriteTurn {
  public:
   struct Writer {
     std::string address;
-    /// The player whose data the write changes, as its request names it; empty for none.
+    /// The player whose data the write changes, once the request has proven to come from that player; empty for none.
     std::string player;
     bool isLarge = false;
+    /// When the request arrived, as the server stamps it: it orders the player's writes.
+    std::int64_t stamp = 0;
   };
   class Pass;
 
-  /// A writer's place among its player's writes, taken as soon as its request has been read, so that a write that
-  /// takes long to prepare keeps its place before the player's later ones. It waits for nothing; the writer waits for
-  /// its turn with a `Pass`. A place that never gets one is given up when it goes.
+  /// A writer's place among its player's writes, taken as soon as its request has been read and its caller proven, so
+  /// that a write that takes long to prepare keeps its place before the player's later ones. It waits for nothing; the
+  /// writer waits for its turn with a `Pass`. A place that never gets one is given up when it goes.
   class Place {
    public:
     Place(WriteTurn& turn, Writer writer);

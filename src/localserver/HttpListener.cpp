@@ -93,7 +93,8 @@ Request ToRequest(Incoming& incoming) {
                   .address = incoming.client,
                   .isFromThisMachine = incoming.client.starts_with("127.") || incoming.client == "::1",
                   .holdMore = incoming.holdMore,
-                  .isAbandoned = incoming.isAbandoned};
+                  .isAbandoned = incoming.isAbandoned,
+                  .arrived = incoming.arrived};
   if (contentType.starts_with("application/x-www-form-urlencoded")) {
     request.fields = ParseForm(std::exchange(incoming.body, {}), incoming.holdMore);
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -55,6 +56,8 @@ struct Request {
   ReplyTurn* replyTurn = nullptr;
   /// Waits a moment; true when the client has hung up. Unset, it never has.
   std::function<bool()> isAbandoned;
+  /// When the last byte of the request was read; unset, it counts as arriving when it is answered.
+  std::chrono::steady_clock::time_point arrived;
 };
 
 class HostedFile;

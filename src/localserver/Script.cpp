@@ -57,6 +57,15 @@ void Call::RequireRoom() const {
   if (requireRoom) requireRoom();
 }
 
+bool Call::HasRoom() const {
+  try {
+    RequireRoom();
+    return true;
+  } catch (const ScriptError&) {
+    return false;
+  }
+}
+
 std::string Call::Setting(const std::string& name) const { return SettingRow(db, name).Text("value"); }
 
 int Call::IntSetting(const std::string& name) const { return SettingRow(db, name).Int("value"); }
@@ -79,6 +88,10 @@ ScriptFamily::Entry ScriptFamily::Reading(std::string path, Script script) {
 
 ScriptFamily::Entry ScriptFamily::LettingIn(std::string path, Script script) {
   return {.path = std::move(path), .script = std::move(script), .letsPlayerIn = true};
+}
+
+ScriptFamily::Entry ScriptFamily::GettingOrSetting(std::string path, Script script) {
+  return {.path = std::move(path), .script = std::move(script), .mayOnlyRead = true};
 }
 
 ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts)

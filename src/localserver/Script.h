@@ -30,6 +30,9 @@ struct Call {
   const std::any& prepared;
   /// Refuses the request while the disk is short of its floor. Empty where there is nothing to refuse.
   std::function<void()> requireRoom = {};
+  /// When the request arrived, on a count that goes on across the server's restarts. A record that a write stores with
+  /// it is replaced only by a write stamped as late or later, so that of two writes the one that arrived last stands.
+  std::int64_t stamp = 0;
 
   /// These fail the request when the field is missing or malformed.
   const std::string& Text(const std::string& field) const;
@@ -43,6 +46,9 @@ struct Call {
   /// For a script that the disk's floor lets through, before it makes the data grow: refuses the request, as the
   /// floor refuses other writes, while the disk is short of room.
   void RequireRoom() const;
+  /// Whether the disk has room for what `RequireRoom` guards: a script that may write or not uses it to write only
+  /// then.
+  bool HasRoom() const;
 
   /// The server's wall clock, which is UTC+3.
   std::chrono::local_seconds LocalTime() const;
@@ -65,6 +71,10 @@ class ScriptFamily {
   /// Checks and parses a request before the database is locked, so that a costly body holds up only its sender.
   /// Fails the request by throwing, as a script does.
   using Prepare = std::function<std::any(const Request&)>;
+  /// Checks the caller of a write on a connection that only reads, before the write waits for the writers or is
+  /// prepared, so that a request in another's name costs no more than a read. Fails the request by throwing; the
+  /// script checks again in its transaction.
+  using Check = std::function<void(const Call&)>;
   /// Most forms are a few fields. Those that carry progress or lists of what a player owns say how much they need.
   static constexpr std::size_t kSmallBody = 64 << 10;
   struct Entry {
@@ -72,16 +82,23 @@ class ScriptFamily {
     Script script;
     std::size_t maxBodyBytes = kSmallBody;
     Prepare prepare;
+    /// Where it is set, the request that passes it comes from the player that it names.
+    Check proveCaller;
     /// Runs beside writes and other reads, on a connection that cannot write, and goes on when the disk is low.
     bool readsOnly = false;
     /// Lets a known player in, writing no more than its tokens, and so goes on when the disk is low; where it would
     /// make the data grow, as with a new player, it calls `Call::RequireRoom` first.
     bool letsPlayerIn = false;
+    /// Only reads where its request asks only to get, and so goes on when the disk is low; it calls
+    /// `Call::RequireRoom` before it writes.
+    bool mayOnlyRead = false;
   };
   /// The entry of a script that only reads.
   static Entry Reading(std::string path, Script script);
   /// The entry of a script that lets a known player in.
   static Entry LettingIn(std::string path, Script script);
+  /// The entry of a script that gets or sets, as its request asks.
+  static Entry GettingOrSetting(std::string path, Script script);
 
   ScriptFamily(std::string schema, std::vector<Entry> scripts);
 

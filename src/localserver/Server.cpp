@@ -12,6 +12,7 @@
 #include <ctime>
 #include <iostream>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
@@ -21,6 +22,7 @@
 #include "localserver/Secrets.h"
 #include "localserver/Seed.h"
 #include "localserver/Traffic.h"
+#include "localserver/scripts/Players.h"
 
 namespace localserver {
 namespace {
@@ -218,16 +220,52 @@ std::size_t BytesOf(const Request& request) {
 /// The fields in which the scripts' families name the player whose data a write changes.
 constexpr std::array<std::string_view, 3> kPlayerFields = {"playerId", "id", "UserId"};
 
-WriteTurn::Writer WriterOf(const Request& request) {
-  WriteTurn::Writer writer{.address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody};
+/// The player that the request names, whether or not it proves to be that player.
+std::optional<int> NamedPlayerId(const Request& request) {
   for (const std::string_view field : kPlayerFields) {
     const auto found = request.fields.find(std::string(field));
-    if (found == request.fields.end()) continue;
-    if (const std::optional<int> id = ParseInt(found->second)) writer.player = std::to_string(*id);
-    break;
+    if (found != request.fields.end()) return ParseInt(found->second);
   }
-  return writer;
+  return std::nullopt;
 }
+
+/// Stamps requests by when they arrived, on a count of nanoseconds that goes on across restarts: the first stamp of a
+/// run lies beyond every stamp that an earlier run stored, whatever the wall clock has done meanwhile.
+class WriteStamps {
+ public:
+  static constexpr auto kSchema = R"(
+    CREATE TABLE IF NOT EXISTS write_stamps (last INTEGER NOT NULL);
+    INSERT INTO write_stamps SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM write_stamps))";
+
+  /// Once the tables are there.
+  void Begin(Database& database) {
+    const std::int64_t last = database.QueryOne("SELECT max(last) AS last FROM write_stamps")->Int64("last");
+    const std::int64_t wall =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    _first = std::max(wall, last + 1);
+    _started = std::chrono::steady_clock::now();
+  }
+
+  std::int64_t Of(const Request& request) const {
+    const auto arrived = request.arrived == std::chrono::steady_clock::time_point()
+                             ? std::chrono::steady_clock::now()
+                             : std::max(request.arrived, _started);
+    return _first + std::chrono::duration_cast<std::chrono::nanoseconds>(arrived - _started).count();
+  }
+
+  /// In the transaction of a write with that stamp that changes something, so that the next run's stamps go beyond it.
+  static void Keep(Database& database, std::int64_t stamp) {
+    database.Execute("UPDATE write_stamps SET last = ?1 WHERE last < ?1", {stamp});
+  }
+
+ private:
+  std::int64_t _first = 0;
+  std::chrono::steady_clock::time_point _started;
+};
+
+const ScriptFamily kStampTables(WriteStamps::kSchema, {});
+
 /// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;
@@ -248,6 +286,7 @@ class Server::Parts {
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
     SeedDatabase(database, options.SeedFolder());
+    stamps.Begin(database);
     transaction.Commit();
   }
 
@@ -280,6 +319,7 @@ class Server::Parts {
   ReplyFiles replyFiles;
   /// Draws of writing scripts only, which take their turn at it.
   RandomSource random;
+  WriteStamps stamps;
   Traffic traffic;
   /// Last, so that its threads end before anything that they use.
   std::optional<HttpListener> listener;
@@ -310,16 +350,21 @@ class Server::Parts {
     const ScriptFamily::Entry* script = ScriptFamily::Find(request.path);
     if (!script) throw ScriptError(ErrorCode::kNotFound, "no such script");
     if (script->readsOnly) return Read(*script, request);
-    if (!script->letsPlayerIn) diskFloor.RequireRoom();
+    if (!script->letsPlayerIn && !script->mayOnlyRead) diskFloor.RequireRoom();
+    const std::int64_t stamp = stamps.Of(request);
+    if (script->proveCaller) OnReader(request, script->proveCaller);
     // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
-    WriteTurn::Place place(writeTurn, WriterOf(request));
+    WriteTurn::Place place(writeTurn, WriterOf(request, stamp, script->proveCaller != nullptr));
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
     Reply reply = [&] {
       const WriteTurn::Pass pass(place);
       Transaction transaction(database);
-      Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); }};
+      Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
+                stamp};
+      const std::int64_t changesBefore = database.TotalChanges();
       Reply written = script->script(call);
+      if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
       transaction.Commit();
       return written;
     }();
@@ -349,13 +394,31 @@ class Server::Parts {
   }
 
   Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {
+    return OnReader(request, [&](Call& call) { return script.script(call); });
+  }
+
+  /// Runs `use` with a call on a connection that only reads, beside the writers.
+  template <typename Use>
+  std::invoke_result_t<const Use&, Call&> OnReader(const Request& request, const Use& use) {
     const Readers::Lease reader(readers);
     const Transaction transaction(*reader, false);
     // Scripts that only read draw nothing, and the writers' source is not theirs to touch.
     RandomSource unused(0);
     const std::any nothingPrepared;
     Call call{request, *reader, unused, options, options.clock(), nothingPrepared};
-    return script.script(call);
+    return use(call);
+  }
+
+  /// A write holds a place among the writes of the player that it names only once it has proven to come from that
+  /// player, as its script will ask: a forged write that names another player holds up none of that player's.
+  WriteTurn::Writer WriterOf(const Request& request, std::int64_t stamp, bool isProven) {
+    WriteTurn::Writer writer{
+        .address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody, .stamp = stamp};
+    const std::optional<int> named = NamedPlayerId(request);
+    if (named && (isProven || OnReader(request, [&](const Call& call) { return ProvesToBe(call, *named); }))) {
+      writer.player = std::to_string(*named);
+    }
+    return writer;
   }
 };
 

@@ -15,6 +15,7 @@ struct Writer {
   std::string address;
   bool isLarge = false;
   std::string player;
+  std::int64_t stamp = 0;
 };
 
 /// Lets the writers queue up one after another while the turn is held, then gives it up, and tells the order in
@@ -27,7 +28,7 @@ std::vector<std::string> OrderOfTurns(const std::vector<Writer>& writers) {
     const WriteTurn::Pass held(turn, {.address = "holder", .isLarge = true});
     for (const Writer& writer : writers) {
       threads.emplace_back([&turn, &order, writer] {
-        const WriteTurn::Pass pass(turn, {writer.address, writer.player, writer.isLarge});
+        const WriteTurn::Pass pass(turn, {writer.address, writer.player, writer.isLarge, writer.stamp});
         order.push_back(writer.name);
       });
       while (turn.Waiting() < threads.size()) std::this_thread::yield();
@@ -97,6 +98,29 @@ TEST(WriteTurn, APlaceTakenBeforeThePreparationKeepsThePlayersLaterWritesBehindI
     EXPECT_EQ(order, (isGivenUp ? std::vector<std::string>{"other", "later"}
                                 : std::vector<std::string>{"other", "earlier", "later"}));
   }
+}
+
+TEST(WriteTurn, APlayersWriteGoesBeforeThoseThatArrivedAfterItThoughItTookItsPlaceLater) {
+  WriteTurn turn;
+  std::vector<std::string> order;
+  // The later write prepares while the earlier one takes its place, which goes at once.
+  std::optional<WriteTurn::Place> later(std::in_place, turn, WriteTurn::Writer{"a", "1", true, 20});
+  std::jthread([&] {
+    const WriteTurn::Pass pass(turn, {"b", "1", false, 10});
+    order.push_back("earlier");
+  }).join();
+  {
+    const WriteTurn::Pass pass(*later);
+    order.push_back("later");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"earlier", "later"}));
+
+  // One that is next in line already keeps its turn; the others of the player are ordered by arrival behind it.
+  EXPECT_EQ(OrderOfTurns({{"next", "a", false, "1", 30},
+                          {"third", "b", false, "1", 25},
+                          {"second", "c", false, "1", 10},
+                          {"other", "d", false, "2", 40}}),
+            (std::vector<std::string>{"next", "other", "second", "third"}));
 }
 
 TEST(WriteTurn, ALargeWriteWaitsForNoMoreThanSixteenSmallOnes) {

@@ -10,6 +10,9 @@
 namespace localserver {
 namespace {
 
+/// How far to move a stamp so that it lies after every write of a test: some eleven days.
+const std::string kAhead = "1000000000000000";
+
 class ProgressScripts : public ServerFixture {
  protected:
   Fields Slot(const std::string& book, const std::string& chapter, const std::string& progress = "") const {
@@ -59,6 +62,54 @@ TEST_F(ProgressScripts, ProgressAndBalancesOutliveARestart) {
   EXPECT_EQ(Load("/Slots/0/ProgressJson"), progress);
   EXPECT_EQ(Load("/Slots/0/Name"), "'); --");
   EXPECT_EQ(Load("/StoryInfos"), R"([{"ActiveSlot":1,"DataJson":"data","StoryId":24}])");
+}
+
+TEST_F(ProgressScripts, AWriteThatArrivedBeforeTheStoredOneLeavesItAsItIs) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "stored"));
+  Ask("progress/saveStartChapter", Slot("1", "2", "checkpoint"));
+  // As a write that arrived after the next ones and overtook them would have left the records.
+  for (const char* table : {"slot_stamps", "story_stamps", "checkpoint_stamps"}) {
+    server->Sql(fmt::format("UPDATE {} SET stamp = stamp + ?", table), {kAhead});
+  }
+
+  // Each is answered as taken, and the records that arrived later stay.
+  EXPECT_EQ(Member(Ask("progress/updateSlot", Slot("1", "3", "earlier")), "/Status"), "1");
+  EXPECT_EQ(
+      Member(Ask("progress/changeActiveSlot", phone.With({{"storyId", "24"}, {"newActiveSlot", "0"}})), "/Status"),
+      "1");
+  EXPECT_EQ(Member(Ask("progress/saveStartChapter", Slot("1", "2", "earlier")), "/Status"), "1");
+  Ask("progress/resetSlot", Slot("", ""));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "stored");
+  EXPECT_EQ(Load("/StoryInfos/0/ActiveSlot"), "1");
+  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Slot/ProgressJson"), "checkpoint");
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+
+  // A restart's writes go beyond what an earlier run stored, though the wall clock has gone back since.
+  server->Sql("UPDATE write_stamps SET last = (SELECT max(stamp) FROM slot_stamps)");
+  Reopen();
+  Ask("progress/updateSlot", Slot("1", "4", "after the restart"));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "after the restart");
+}
+
+TEST_F(ProgressScripts, ACheckpointThatArrivedBeforeAResetOfItsSlotStaysGone) {
+  Ask("progress/saveStartChapter", Slot("1", "2", "before"));
+  Ask("progress/resetSlot", Slot("", ""));
+  // As a reset that arrived after the next checkpoint of the chapter, and overtook it, would have left them.
+  server->Sql("UPDATE checkpoint_stamps SET stamp = stamp + ?", {kAhead});
+  EXPECT_EQ(Member(Ask("progress/saveStartChapter", Slot("1", "2", "overtaken")), "/Status"), "1");
+  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Status"), "0");
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
+}
+
+TEST_F(ProgressScripts, ProgressStoredBeforeWritesWereStampedIsKeptAndReplaced) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "old"));
+  for (const char* table : {"slot_stamps", "story_stamps", "checkpoint_stamps"}) {
+    server->Sql(fmt::format("DROP TABLE {}", table));
+  }
+  Reopen();
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "old");
+  Ask("progress/updateSlot", Slot("1", "3", "new"));
+  EXPECT_EQ(Load("/Slots/0/ProgressJson"), "new");
 }
 
 TEST_F(ProgressScripts, ReadsAnswerInTheFormThatTheGameParsesLongOrShort) {

@@ -159,6 +159,10 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
                                   {"chapterId", "1"},
                                   {"storyStatus", "1"},
                                   {"progress", "{}"}});
+  const auto wheel = [&](Fields fields) {
+    fields.insert({{"RestoredString", "1-1"}, {"isTimeRunning", "1"}, {"timerDatePost", "3"}});
+    return phone.With(fields);
+  };
   struct Case {
     std::string path;
     Fields fields;
@@ -174,6 +178,16 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
            {"0211Php/PriceCheck.php", phone.With({{"Price", "1"}}), false},
            {"VeskaPhp/ServerTime.php", {}, false},
            {"VeskaPhp/FortuneStatistic.php", phone.With(), false},
+           // The wheel's scripts that get or set only read when they get.
+           {"VeskaPhp/OpenFortuneWheel.php", wheel({{"GetOrSet", "0"}, {"isGet", "1"}}), false},
+           {"VeskaPhp/OpenFortuneWheel.php", wheel({{"GetOrSet", "0"}, {"isGet", "0"}}), true},
+           {"VeskaPhp/OpenFortuneWheel.php", wheel({{"GetOrSet", "1"}, {"isGet", "1"}}), true},
+           {"VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", wheel({{"isGet", "1"}}), false},
+           {"VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", wheel({{"isGet", "0"}}), true},
+           {"VeskaPhp/CreateOrGetDateTimerFortune.php", wheel({{"isGet", "1"}}), false},
+           {"VeskaPhp/CreateOrGetDateTimerFortune.php", wheel({{"isGet", "0"}}), true},
+           {"VeskaPhp/RestoredSuperPrize280425.php", wheel({{"GetOrSet", "0"}}), false},
+           {"VeskaPhp/RestoredSuperPrize280425.php", wheel({{"GetOrSet", "1"}}), true},
            {"0211Php/AllInsertNewPlayerWhitoutemail.php",
             {{"OurId", phone.device}, {"accountType", "1"}, {"accountId", phone.device}},
             false},
@@ -188,6 +202,7 @@ TEST_F(ServerTest, OnADiskShortOfItsFloorWritesAreRefusedAndReadsGoOn) {
                    "/PlayerId"),
             phone.id);
   EXPECT_EQ(server->Sql("SELECT count(*) FROM players")[0][0], "1");
+  EXPECT_EQ(server->Sql("SELECT (SELECT count(*) FROM wheels) + (SELECT count(*) FROM won_prizes)")[0][0], "0");
   const std::string logged = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "said once, however many writes it refuses: " << logged;
   EXPECT_NE(logged.find("writes are refused"), std::string::npos) << logged;

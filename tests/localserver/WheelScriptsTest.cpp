@@ -53,5 +53,32 @@ TEST_F(WheelScripts, TheRecordOfPrizesOnlyGrowsAndBelongsToItsPlayer) {
   }
 }
 
+TEST_F(WheelScripts, BelowTheDisksFloorAskingReadsTodaysWheelAndStoresNothing) {
+  const auto dayStatus = [&] { return Wheel("SetOrGetTimeIsRunnigValue100424", {{"isGet", "1"}}); };
+  EXPECT_TRUE(Spin("0").starts_with("True@"));
+  Wheel("SetOrGetTimeIsRunnigValue100424", {{"isTimeRunning", "1"}, {"isGet", "0"}});
+  EXPECT_EQ(dayStatus(), "1:1");
+  now += 24 * 3600;
+  const auto wheelsAndStamps = [&] {
+    auto rows = server->Sql("SELECT * FROM wheels");
+    rows.push_back(server->Sql("SELECT last FROM write_stamps")[0]);
+    return rows;
+  };
+  const auto stored = wheelsAndStamps();
+
+  minFreeDiskBytes = std::numeric_limits<std::uint64_t>::max();
+  Reopen();
+  EXPECT_EQ(dayStatus(), "0:0") << "a new day's wheel";
+  EXPECT_TRUE(Wheel("OpenFortuneWheel", {{"GetOrSet", "0"}, {"RestoredString", ""}, {"isGet", "1"}}).ends_with("@0:0"));
+  EXPECT_EQ(Wheel("CreateOrGetDateTimerFortune", {{"isGet", "1"}}), "");
+  EXPECT_EQ(wheelsAndStamps(), stored) << "nothing is written";
+
+  // With room again, asking stores the new day, as it always did.
+  minFreeDiskBytes = 0;
+  Reopen();
+  EXPECT_EQ(dayStatus(), "0:0");
+  EXPECT_NE(wheelsAndStamps(), stored);
+}
+
 }  // namespace
 }  // namespace localserver

@@ -80,6 +80,22 @@ Player RequirePlayer(const Call& call, const std::string& idField, const std::st
   throw ScriptError(ErrorCode::kAccessDenied, "the caller is not this player");
 }
 
+bool ProvesToBe(const Call& call, int playerId) {
+  for (const char* deviceField : {"OurId", "emei"}) {
+    const std::optional<std::string> deviceId = SentDeviceId(call, deviceField);
+    if (!deviceId) continue;
+    if (const std::optional<Player> owner = FindPlayerByDevice(call, *deviceId); owner && owner->id == playerId) {
+      return true;
+    }
+  }
+  const std::optional<std::string> bearer = BearerToken(call);
+  try {
+    return bearer && VerifyToken(call, kAccessToken, *bearer).playerId == playerId;
+  } catch (const ScriptError&) {
+    return false;
+  }
+}
+
 std::optional<Player> NamedPlayer(const Call& call, const std::string& idField) {
   if (call.OptionalText("OurId")) return RequirePlayer(call, idField);
   return FindPlayer(call, call.Int(idField));

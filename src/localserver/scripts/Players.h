@@ -42,6 +42,9 @@ bool IsOwnDevice(const Call& call, int playerId);
 /// player's data asks for this. A request that proves nothing, or proves another player, fails with 106 (status 403);
 /// a bearer token that is unknown or expired fails with its own code, so that the client renews it.
 Player RequirePlayer(const Call& call, const std::string& idField, const std::string& deviceField = "OurId");
+/// Whether the caller proves to be the player, as `RequirePlayer` asks, by a device id in "OurId" or "emei" or by an
+/// access token. Fails nothing: a token that is unknown or has expired proves nothing.
+bool ProvesToBe(const Call& call, int playerId);
 /// For scripts that only read and whose fields include no device id; one that is sent anyway is checked.
 std::optional<Player> NamedPlayer(const Call& call, const std::string& idField);
 

@@ -594,7 +594,7 @@ Json ResetMigrationFlag(const ProgressCall& call) {
 
 ProgressCall Checked(const Call& call, const std::string& idField) {
   const int playerId = RequirePlayer(call, idField).id;
-  return {call, playerId, ProgressStore(call.db, playerId)};
+  return {call, playerId, ProgressStore(call.db, playerId, call.stamp)};
 }
 
 Reply LoadOldSave(Call& call) {
@@ -628,7 +628,7 @@ ScriptFamily::Entry Progress(const std::string& name, Json (*script)(const Progr
             RequireRoom(checked, storedBefore);
             return Reply::Json(reply.dump());
           },
-          maxBodyBytes, std::move(prepare)};
+          maxBodyBytes, std::move(prepare), [](const Call& call) { RequirePlayer(call, "playerId"); }};
 }
 
 /// A read of a player whose progress is long takes its address's turn at long replies before it reads any of it.

@@ -1,5 +1,7 @@
 #include "localserver/scripts/ProgressStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -67,7 +69,27 @@ constexpr auto kSchema = R"(
   CREATE TRIGGER IF NOT EXISTS checkpoint_removed AFTER DELETE ON checkpoints BEGIN
     UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.progress) WHERE player_id = OLD.player_id; END)";
 
+// The stamp of the write that stored each record, beside the records so that their tables stay as they were. A record
+// without one was stored before writes were stamped, and counts as stamped before every write.
+constexpr auto kStampSchema = R"(
+  CREATE TABLE IF NOT EXISTS story_stamps (
+    player_id INTEGER REFERENCES players ON DELETE CASCADE,
+    story_id INTEGER,
+    stamp INTEGER NOT NULL,
+    PRIMARY KEY (player_id, story_id));
+  CREATE TABLE IF NOT EXISTS slot_stamps (
+    player_id INTEGER REFERENCES players ON DELETE CASCADE,
+    story_id INTEGER, slot_id INTEGER,
+    stamp INTEGER NOT NULL,
+    PRIMARY KEY (player_id, story_id, slot_id));
+  CREATE TABLE IF NOT EXISTS checkpoint_stamps (
+    player_id INTEGER REFERENCES players ON DELETE CASCADE,
+    story_id INTEGER, slot_id INTEGER, book INTEGER, chapter INTEGER,
+    stamp INTEGER NOT NULL,
+    PRIMARY KEY (player_id, story_id, slot_id, book, chapter)))";
+
 const ScriptFamily kTables(kSchema, {});
+const ScriptFamily kStampTables(kStampSchema, {});
 
 /// The start of a book is kept as its chapter 0.
 int ChapterKey(Checkpoint kind, const SlotRecord& slot) { return kind == Checkpoint::kBookStart ? 0 : slot.chapter; }
@@ -112,9 +134,21 @@ SlotRecord ProgressStore::Slot(int storyId, int slotId) const {
   return row ? ToSlot(std::move(*row)) : SlotRecord{storyId, slotId};
 }
 
-// Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores.
+// Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores. A write stamped as
+// late as the record's own, as the records of one migration are, replaces it.
+
+bool ProgressStore::Stamp(std::string_view table, std::vector<SqlValue> key) const {
+  std::string places = "?";
+  for (std::size_t more = 0; more < key.size(); ++more) places += ", ?";
+  key.emplace_back(_stamp);
+  return _db.Execute(fmt::format("INSERT INTO {} VALUES ({}) ON CONFLICT DO UPDATE SET stamp = excluded.stamp "
+                                 "WHERE stamp <= excluded.stamp",
+                                 table, places),
+                     key) > 0;
+}
 
 void ProgressStore::Store(const StoryRecord& story) const {
+  if (!Stamp("story_stamps", {_playerId, story.storyId})) return;
   _db.Execute(R"(
     INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?, ?, ?, ?)
     ON CONFLICT DO UPDATE SET active_slot = excluded.active_slot, data = excluded.data)",
@@ -122,6 +156,7 @@ void ProgressStore::Store(const StoryRecord& story) const {
 }
 
 void ProgressStore::Store(const SlotRecord& slot) const {
+  if (!Stamp("slot_stamps", {_playerId, slot.storyId, slot.slotId})) return;
   _db.Execute(R"(
     INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress)
     VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
@@ -130,6 +165,7 @@ void ProgressStore::Store(const SlotRecord& slot) const {
 }
 
 void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
+  if (!Stamp("checkpoint_stamps", {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot)})) return;
   _db.Execute(R"(
     INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)
     ON CONFLICT DO UPDATE SET progress = excluded.progress)",
@@ -151,8 +187,17 @@ std::int64_t ProgressStore::StoredBytes() const {
 }
 
 void ProgressStore::DropCheckpoints(const SlotRecord& slot) const {
-  _db.Execute("DELETE FROM checkpoints WHERE player_id = ? AND story_id = ? AND slot_id = ?",
-              {_playerId, slot.storyId, slot.slotId});
+  // The stamps of those that go stay, as the reset's, so that a checkpoint that arrived before the reset and comes
+  // after it is not stored again.
+  _db.Execute(R"(
+    DELETE FROM checkpoints WHERE player_id = ?1 AND story_id = ?2 AND slot_id = ?3 AND NOT EXISTS (
+      SELECT 1 FROM checkpoint_stamps AS kept
+      WHERE kept.player_id = ?1 AND kept.story_id = ?2 AND kept.slot_id = ?3 AND kept.book = checkpoints.book
+        AND kept.chapter = checkpoints.chapter AND kept.stamp > ?4))",
+              {_playerId, slot.storyId, slot.slotId, _stamp});
+  _db.Execute(
+      "UPDATE checkpoint_stamps SET stamp = ?4 WHERE player_id = ?1 AND story_id = ?2 AND slot_id = ?3 AND stamp < ?4",
+      {_playerId, slot.storyId, slot.slotId, _stamp});
 }
 
 }  // namespace localserver

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "localserver/Database.h"
@@ -30,10 +31,14 @@ struct SlotRecord {
 
 enum class Checkpoint { kChapterStart, kBookStart };
 
-/// One player's progress. Its texts are opaque, and every write is an upsert.
+/// One player's progress. Its texts are opaque, and every write is an upsert. Each record keeps the stamp of the write
+/// that stored it, and a write stamped earlier leaves it as it is: of a player's writes that overtake each other on
+/// their way to the database, the one that arrived last stands.
 class ProgressStore {
  public:
-  ProgressStore(Database& database, int playerId) : _db(database), _playerId(playerId) {}
+  /// `stamp` is the writing request's, as `Call::stamp` gives it; a record stored with a later one is left as it is.
+  ProgressStore(Database& database, int playerId, std::int64_t stamp)
+      : _db(database), _playerId(playerId), _stamp(stamp) {}
 
   /// Each of the player's stories and slots in turn, in the order of their ids, so that only one record's text is
   /// held at a time.
@@ -49,14 +54,20 @@ class ProgressStore {
   void StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
   /// The playthrough kept for the slot's book and chapter.
   std::optional<std::string> FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
+  /// Those that writes stamped later have stored stay.
   void DropCheckpoints(const SlotRecord& slot) const;
 
   /// What the player's progress takes: its texts, and a little for each record.
   std::int64_t StoredBytes() const;
 
  private:
+  /// Keeps the write's stamp for the record that the key names in the table of stamps, unless a write stamped later
+  /// has stored it; false then, and the record is to be left as it is.
+  bool Stamp(std::string_view table, std::vector<SqlValue> key) const;
+
   Database& _db;
   int _playerId;
+  std::int64_t _stamp;
 };
 
 }  // namespace localserver

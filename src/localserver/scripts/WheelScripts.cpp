@@ -36,6 +36,22 @@ Row LoadWheelOfToday(const Call& call) {
   return LoadWheel(call);
 }
 
+/// The same, read as `LoadWheelOfToday` would leave it, without storing anything: fresh for a player who has none.
+Row WheelOfTodayAsRead(const Call& call) {
+  return call.db
+      .QueryOne(R"(
+        SELECT ?1 AS player_id, CASE WHEN day < ?2 THEN 0 ELSE ifnull(spins, 0) END AS spins,
+               CASE WHEN day < ?2 THEN 0 ELSE ifnull(timer_runs, 0) END AS timer_runs,
+               CASE WHEN day < ?2 THEN NULL ELSE end_day END AS end_day, ifnull(last_sector, 2) AS last_sector
+        FROM (SELECT 1) LEFT JOIN wheels ON player_id = ?1)",
+                {RequirePlayer(call, "id").id, WheelDay(call)})
+      .value();
+}
+
+/// Today's wheel, for a request that only asks: stored as `LoadWheelOfToday` stores it while the disk has room, and
+/// otherwise only read, so that a player on a server short of disk still sees the wheel.
+Row WheelOfTodayToAsk(const Call& call) { return call.HasRoom() ? LoadWheelOfToday(call) : WheelOfTodayAsRead(call); }
+
 // ---- Prizes
 
 std::vector<Row> PrizesOf(const Call& call, const Slot& slot) {
@@ -59,6 +75,7 @@ std::string PrizeLists(const Call& call) {
 std::string ExchangeRecord(const Call& call) {
   const Player player = RequirePlayer(call, "id");
   if (call.Int("GetOrSet") == 1) {
+    call.RequireRoom();
     const std::vector<int> flags = ParseFlags(call.Text("RestoredString"), '-');
     for (int position = 0; position < std::ssize(flags); ++position) {
       if (flags[position] != 0) RecordPrize(call, player.id, position);
@@ -178,17 +195,19 @@ Reply ListSectorAmounts(Call& call) {
 // ---- The day
 
 std::string ExchangeDayStatus(const Call& call) {
-  const int playerId = LoadWheelOfToday(call).Int("player_id");
   if (call.Int("isGet") != 1) {
+    call.RequireRoom();
+    const int playerId = LoadWheelOfToday(call).Int("player_id");
     call.db.Execute("UPDATE wheels SET timer_runs = ? WHERE player_id = ?", {call.Int("isTimeRunning") != 0, playerId});
   }
-  const Row wheel = LoadWheel(call);
+  const Row wheel = WheelOfTodayToAsk(call);
   return fmt::format("{}:{}", wheel.Int("timer_runs"), wheel.Int("spins"));
 }
 
 Reply ExchangeEndDay(Call& call) {
+  if (call.Int("isGet") == 1) return WheelOfTodayToAsk(call).Text("end_day");
+  call.RequireRoom();
   const Row wheel = LoadWheelOfToday(call);
-  if (call.Int("isGet") == 1) return wheel.Text("end_day");
   call.db.Execute("UPDATE wheels SET end_day = ? WHERE player_id = ?",
                   {call.Int("timerDatePost", 1), wheel.Int("player_id")});
   return "true";
@@ -203,7 +222,7 @@ Reply EndDay(Call& call) {
 Reply Open(Call& call) {
   const std::string record = ExchangeRecord(call);
   const std::string day = ExchangeDayStatus(call);
-  return fmt::format("{}@{}@{}@{}", PrizeLists(call), record, LoadWheel(call).Int("last_sector"), day);
+  return fmt::format("{}@{}@{}@{}", PrizeLists(call), record, WheelOfTodayToAsk(call).Int("last_sector"), day);
 }
 
 Reply Acknowledge(Call& call) {
@@ -257,17 +276,17 @@ const ScriptFamily kFamily(
                               }),
         ScriptFamily::Reading("VeskaPhp/ServerTime.php",
                               [](Call& call) -> Reply { return call.LocalTimeText("%m-%d-%Y %H:%M:%S"); }),
-        {"VeskaPhp/OpenFortuneWheel.php", Open},
+        ScriptFamily::GettingOrSetting("VeskaPhp/OpenFortuneWheel.php", Open),
         {"VeskaPhp/PostSpinCountNew.php", LoadCounters},
         {"VeskaPhp/UpdateSpinCountNew.php", StoreCounters},
         ScriptFamily::Reading("0211Php/PriceCheck.php", CheckPrice),
         {"VeskaPhp/SpinFortuneWheel.php", Spin},
         {"VeskaPhp/PostLastGiftNumber110424.php", StoreLastSector},
         {"VeskaPhp/GetLastGiftNumber110424.php", [](Call& call) { return LoadWheel(call).Text("last_sector"); }},
-        {"VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", ExchangeDayStatus},
-        {"VeskaPhp/CreateOrGetDateTimerFortune.php", ExchangeEndDay},
+        ScriptFamily::GettingOrSetting("VeskaPhp/SetOrGetTimeIsRunnigValue100424.php", ExchangeDayStatus),
+        ScriptFamily::GettingOrSetting("VeskaPhp/CreateOrGetDateTimerFortune.php", ExchangeEndDay),
         {"VeskaPhp/ResetSpinCountFromTimer100424.php", EndDay},
-        {"VeskaPhp/RestoredSuperPrize280425.php", ExchangeRecord},
+        ScriptFamily::GettingOrSetting("VeskaPhp/RestoredSuperPrize280425.php", ExchangeRecord),
         {"VeskaPhp/RestoreStatistic.php", StoreRecordCopy},
         ScriptFamily::Reading("VeskaPhp/GetThingsArrayNew.php", PrizeLists),
         ScriptFamily::Reading("VeskaPhp/GetBrilliantAndKeyRewardValueFromServer.php", ListSectorAmounts),

@@ -37,9 +37,11 @@ const LAST_WAIT_MS = 5000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const form = (fields) => new URLSearchParams(fields).toString();
 
-/** The attackers' addresses: the one given, or as many as given from 127.0.0.2 up. */
+/** The attackers' addresses: the one given, those listed, or as many as given from 127.0.0.2 up. */
 export const addresses = (from) =>
-  typeof from === 'string' ? [from] : Array.from({length: from}, (_, index) => `127.0.0.${2 + index}`);
+  typeof from === 'string' ? [from]
+  : Array.isArray(from) ? from
+  : Array.from({length: from}, (_, index) => `127.0.0.${2 + index}`);
 
 /**
  * One POST of a form, from the given address with extra headers; gives the status and body, or status 0 when no reply
@@ -428,6 +430,80 @@ async function twoSavesOfASlot(port, player, index, later) {
   return JSON.parse(read.body).Slot.ProgressJson === laterProgress;
 }
 
+/** Addresses that send forged writes, apart from those of `addresses`. */
+const FORGERS = Array.from({length: 8}, (_, index) => `127.0.0.${50 + index}`);
+/**
+ * How long a connection of theirs waits before it sends the next: what is refused at once would otherwise come back
+ * thousands of times a second, which would measure the machine rather than the order of the writes.
+ */
+const FORGERY_PAUSE_MS = 500;
+
+/** Where a player of its own saves beside the one whom forged writes name. */
+const BYSTANDER = '127.0.0.30';
+
+/**
+ * What a case of forged writes needs: the saves of 8 MiB of 12 others, the player that plays beside each case (its
+ * device is 'player'), whom the forged body names, a bystander whom nothing names, and the forged body itself, made by
+ * `forge` from the fields that name the player with a device id not its own.
+ */
+async function forgeries(port, forge) {
+  const named = {playerId: await playerIdOf(port), OurId: 'player'};
+  return {saves: await largeSavesOf(port, 12), named, unnamed: await register(port, 'bystander', BYSTANDER),
+          forged: forge({playerId: named.playerId, OurId: 'forged'})};
+}
+
+/** Small saves one after another until `until`, of the named player and of the bystander: each one's mean, in ms. */
+async function savesOfNamedAndUnnamed(port, until, {named, unnamed}) {
+  const meanOfSaves = async (player, address) => {
+    const times = [];
+    while (performance.now() < until) {
+      const start = performance.now();
+      await post(port, '0211Php/progress/updateSlot.php', {...chapterSave(player), slotId: '2'}, address);
+      times.push(performance.now() - start);
+      await sleep(50);
+    }
+    return Math.round(times.reduce((sum, time) => sum + time, 0) / Math.max(times.length, 1));
+  };
+  const [named_save_ms, unnamed_save_ms] =
+    await Promise.all([meanOfSaves(named, PLAYER), meanOfSaves(unnamed, BYSTANDER)]);
+  return {named_save_ms, unnamed_save_ms};
+}
+
+/** Whether the saves of the player whom writes name fared as those of a player whom nothing names. */
+const savesAsUnnamed = ({named_save_ms, unnamed_save_ms}) => named_save_ms < 2 * unnamed_save_ms + 50;
+
+/** The id of the player that plays beside each case: its device, registered again, gets it. */
+const playerIdOf = async (port) => (await register(port, 'player')).playerId;
+
+/** The sizes of a large save, and how long after it arrives whole a small save of the same slot arrives. */
+const LARGE_THEN_SMALL = [[8 * MiB - 1024, 0], [8 * MiB - 1024, 5], [8 * MiB - 1024, 20], [8 * MiB - 1024, 50],
+                          [2 * MiB, 10], [1 * MiB, 5], [100 * 1024, 1]];
+const ROUNDS_OF_EACH = 4;
+
+/**
+ * Sends the large save all but its last byte, then that byte 300 ms later, and `laterMs` after it the small save on a
+ * connection of its own; gives the statuses of both.
+ */
+async function largeThenSmall(port, body, laterMs, laterFields) {
+  const bytes = Buffer.from(body);
+  const socket = net.connect({host: '127.0.0.1', port, localAddress: ORDERLY});
+  const earlier = new Promise((resolve) => {
+    const chunks = [];
+    socket.on('data', (chunk) => chunks.push(chunk));
+    socket.on('close', () =>
+      resolve(Number(Buffer.concat(chunks).toString('latin1').match(/^HTTP\/1\.1 (\d+)/)?.[1] ?? 0)));
+    socket.on('error', () => {});
+  });
+  await new Promise((resolve) => socket.once('connect', resolve));
+  socket.write(head('0211Php/progress/updateSlot.php', bytes.length));
+  socket.write(bytes.subarray(0, bytes.length - 1));
+  await sleep(300);
+  socket.write(bytes.subarray(bytes.length - 1));
+  if (laterMs > 0) await sleep(laterMs);
+  const later = post(port, '0211Php/progress/updateSlot.php', laterFields, ORDERLY);
+  return [await earlier, (await later).status];
+}
+
 /** Where a player that loads its own progress plays from, beside the player that plays throughout. */
 const PLAYER_OF_OWN = '127.0.0.40';
 
@@ -806,6 +882,73 @@ export const CASES = {
       return JSON.parse(read.body).StoryData.ActiveSlot === 1;
     }),
     expect: ({rounds, earlier_stood}) => rounds >= 3 && earlier_stood === 0,
+  },
+
+  // Saves of 70 KiB that name the player with a device id not its own, on four connections from each of eight
+  // addresses, while twelve others make saves of 8 MiB of their own: each is refused, and holds up none of the
+  // player's saves.
+  forged_saves_name_the_player: {
+    seconds: 10,
+    setup: ({port}) => forgeries(port, (fields) => form(chapterSave(fields, 'f'.repeat(70 * 1024)))),
+    attack: async ({port, until, prepared}) => {
+      const [forged, others, saves] = await Promise.all([
+        repeat(FORGERS, 4, until, async (address) => {
+          const refused = await post(port, '0211Php/progress/updateSlot.php', prepared.forged, address);
+          await sleep(FORGERY_PAUSE_MS);
+          return refused;
+        }),
+        largeSavesOfOthers(port, 12, until, prepared.saves),
+        savesOfNamedAndUnnamed(port, until, prepared),
+      ]);
+      return {forgeries: forged, others, ...saves};
+    },
+    expect: (figures) => figures.forgeries[403] > 0 &&
+      Object.keys(figures.forgeries).every((status) => status === '403') && savesAsUnnamed(figures),
+  },
+
+  // Migrations of 27 MiB that name the player with a device id not its own, one at a time from each of three
+  // addresses, while twelve others make saves of 8 MiB of their own.
+  forged_migrations_name_the_player: {
+    seconds: 10,
+    setup: ({port}) => forgeries(port, (fields) => migrationBody(fields, 2000, 27 * MiB)),
+    attack: async ({port, until, prepared}) => {
+      const [forged, others, saves] = await Promise.all([
+        repeat(FORGERS.slice(0, 3), 1, until, (address) =>
+          post(port, '0211Php/progress/migrate.php', prepared.forged, address)),
+        largeSavesOfOthers(port, 12, until, prepared.saves),
+        savesOfNamedAndUnnamed(port, until, prepared),
+      ]);
+      return {forgeries: forged, others, ...saves};
+    },
+    expect: (figures) => figures.forgeries[403] > 0 &&
+      Object.keys(figures.forgeries).every((status) => ['403', '503'].includes(status)) && savesAsUnnamed(figures),
+  },
+
+  // A save of the player, large, arrives whole a moment before a small save of the same slot from another connection:
+  // however long the large one takes to read and prepare, the small one stands every time.
+  later_save_stands_after_a_large_one: {
+    seconds: 3,
+    setup: ({port}) => register(port, 'orderly', ORDERLY),
+    attack: async ({port, prepared: player}) => {
+      const figures = {rounds: 0, earlier_stood: 0, earlier_statuses: {}, later_statuses: {}};
+      for (const [bytes, laterMs] of LARGE_THEN_SMALL) {
+        for (let round = 0; round < ROUNDS_OF_EACH; ++round) {
+          const earlier = form({...chapterSave(player, 'e'.repeat(bytes)), slotId: '1'});
+          const laterProgress = JSON.stringify({bytes, laterMs, round});
+          const [earlierStatus, laterStatus] =
+            await largeThenSmall(port, earlier, laterMs, {...chapterSave(player, laterProgress), slotId: '1'});
+          figures.earlier_statuses[earlierStatus] = (figures.earlier_statuses[earlierStatus] ?? 0) + 1;
+          figures.later_statuses[laterStatus] = (figures.later_statuses[laterStatus] ?? 0) + 1;
+          const read = await post(port, GET_SLOT, {...player, storyId: '24', slotId: '1'}, ORDERLY);
+          ++figures.rounds;
+          if (JSON.parse(read.body).Slot.ProgressJson !== laterProgress) ++figures.earlier_stood;
+        }
+      }
+      return figures;
+    },
+    expect: ({rounds, earlier_stood, earlier_statuses, later_statuses}) =>
+      rounds === LARGE_THEN_SMALL.length * ROUNDS_OF_EACH && earlier_stood === 0 &&
+      earlier_statuses[200] === rounds && later_statuses[200] === rounds,
   },
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.
