@@ -72,14 +72,15 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
       co_await ContinueStory();
   }
   // The check queues what it adds, so it goes out with the opening's own change.
-  if (_wardrobeService->EnsureWardrobeProgressOnStoryStart(_myInk, _myInk.LVL)) SendOpenedSlot();
+  if (_wardrobeService->EnsureWardrobeProgressOnStoryStart(_myInk, _myInk.LVL)) co_await SendOpenedSlot();
 }
 
 // Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
-// story opens all the same.
-void LoadingWalkthroughDataConstructor::SendOpenedSlot() {
+// story opens all the same. The opening waits for the pass, so that the story's first scene is not built while its
+// slot is being written out.
+engine::Task<> LoadingWalkthroughDataConstructor::SendOpenedSlot() {
   _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
-  _saveLoadService->Save();
+  co_await _saveLoadService->Save();
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
@@ -91,7 +92,7 @@ engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
   _myInk.CheckExpectedPosition(kCheckPointAfterLoadingState);
   MarkOpened(Vars().Int(InkVar::kChapter));
   _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);
-  SendOpenedSlot();
+  co_await SendOpenedSlot();
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::BeginFromEmptySlot() {

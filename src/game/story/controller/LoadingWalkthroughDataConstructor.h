@@ -32,7 +32,7 @@ class LoadingWalkthroughDataConstructor : public ScenePart {
   void RepairSavedChoices();
   void MarkOpened(int chapter);
   void RequestSceneAssets();
-  void SendOpenedSlot();
+  engine::Task<> SendOpenedSlot();
 
   engine::Inject<ProgressService> _progressService;
   engine::Inject<WardrobeService> _wardrobeService;
