@@ -54,11 +54,13 @@ constexpr double kBodyBytesPerSecond = 256 << 10;
 /// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
 constexpr auto kReplyGrace = 10s;
 constexpr double kReplyBytesPerSecond = 16 << 10;
-/// A script's reply longer than this holds a file, or memory, for as long as it goes out: it must go at least at the
-/// rate of a slow phone's network, where a reader that takes it far more slowly is dropped and its file let go. The
-/// game itself gives up on a request after 30 seconds.
+/// A script's reply longer than this holds a file, or memory, for as long as it goes out, counted against its address's
+/// share, which keeps a slow reader from holding up others. So its reader is let go only when it has taken less than
+/// `kStalledBytes` for `kLongReplyStall`, a rate far below any phone's network: a reader that the game, which waits 30
+/// seconds for a reply, still waits for is never cut.
 constexpr std::size_t kLongReply = 64 << 10;
-constexpr double kLongReplyBytesPerSecond = 128 << 10;
+constexpr auto kLongReplyStall = 15s;
+constexpr std::size_t kStalledBytes = 32 << 10;
 /// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
 /// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
@@ -276,6 +278,9 @@ struct Connections::Connection {
 
   Outgoing reply;
   std::size_t sent = 0;
+  /// What the client had taken of a long reply when it last took `kStalledBytes` more, and when that was.
+  std::size_t taken = 0;
+  Clock::time_point takenAt;
   /// Counted in `_fileDescriptors`.
   bool mayHoldFile = false;
   /// Its reply waits for the rest of its file to be let go.
@@ -623,7 +628,9 @@ void Connections::Answer(Connection& connection, Outgoing reply) {
   }
   connection.reply = std::move(reply);
   connection.sent = 0;
+  connection.taken = 0;
   connection.started = Clock::now();
+  connection.takenAt = connection.started;
   connection.deadline = connection.started + kReplyGrace;
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
@@ -673,14 +680,18 @@ void Connections::Write(Connection& connection) {
   epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
 }
 
-Clock::time_point Connections::ReplyDeadline(const Connection& connection) {
+Clock::time_point Connections::ReplyDeadline(Connection& connection) {
   if (!connection.reply.isLong) return AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
-  // What the system still holds for the client has not been taken: a slow reader gets no time for the buffers that
-  // its first bytes filled.
+  // What the system still holds for the client has not been taken: a reader gets no time for the buffers that its
+  // first bytes filled.
   int waiting = 0;
   if (ioctl(connection.socket, SIOCOUTQ, &waiting) != 0) waiting = 0;
   const std::size_t taken = connection.sent - std::min(connection.sent, static_cast<std::size_t>(std::max(waiting, 0)));
-  return AtRate(connection.started, kReplyGrace, taken, kLongReplyBytesPerSecond);
+  if (taken >= connection.taken + kStalledBytes) {
+    connection.taken = taken;
+    connection.takenAt = Clock::now();
+  }
+  return connection.takenAt + kLongReplyStall;
 }
 
 void Connections::Hold(Connection& connection) {
@@ -740,6 +751,10 @@ void Connections::DropLate() {
   const Clock::time_point now = Clock::now();
   std::vector<int> late;
   for (const auto& [socket, connection] : _connections) {
+    // A reader takes a long reply out of the system's buffers without waking the watcher: looked at again before it
+    // is let go.
+    const bool isLong = connection->stage == Connection::Stage::kReplying && connection->reply.isLong;
+    if (isLong && !connection->isHeld && connection->deadline < now) connection->deadline = ReplyDeadline(*connection);
     if (connection->stage != Connection::Stage::kServing && connection->deadline < now) late.push_back(socket);
   }
   for (const int socket : late) {

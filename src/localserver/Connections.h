@@ -107,7 +107,7 @@ class Connections {
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
   /// When the reply must have gone, by what the client has taken of it so far.
-  static std::chrono::steady_clock::time_point ReplyDeadline(const Connection& connection);
+  static std::chrono::steady_clock::time_point ReplyDeadline(Connection& connection);
   /// Stops writing a reply whose rest is held back, until the sweep finds it free again.
   void Hold(Connection& connection);
   void ResumeHeld();

@@ -616,6 +616,30 @@ async function loadsBesideHangUps(port, from, lanes, until, path, fields, own) {
           own_load_worst_ms: Math.round(times[times.length - 1])};
 }
 
+/**
+ * A player of its own on `PLAYER_OF_OWN` that saves progress of each of `sizes` in turn and loads it back, until
+ * `until`: the times of its loads, and their statuses.
+ */
+async function ownLoadsOfEachSize(port, until, own, sizes) {
+  const times = [];
+  const statuses = {};
+  while (performance.now() < until) {
+    for (const bytes of sizes) {
+      const saved = await post(port, '0211Php/progress/updateSlot.php', chapterSave(own, 'o'.repeat(bytes)),
+                               PLAYER_OF_OWN);
+      if (saved.status !== 200) throw new Error(`a save of ${bytes} bytes failed with ${saved.status}`);
+      const start = performance.now();
+      const {status} = await postCounted(port, LOAD, {...own, emei: own.OurId}, PLAYER_OF_OWN);
+      statuses[status] = (statuses[status] ?? 0) + 1;
+      times.push(status === 200 ? performance.now() - start : Infinity);
+    }
+  }
+  times.sort((a, b) => a - b);
+  return {own_loads: times.length, own_load_statuses: statuses,
+          own_load_median_ms: Math.round(times[times.length >> 1]),
+          own_load_worst_ms: Math.round(times[times.length - 1])};
+}
+
 /** Fills the disk of the data folder but for `freeBytes`, once the database's log has been cut back. */
 async function fillDisk(data, freeBytes) {
   const wal = join(data, 'server.db-wal');
@@ -1067,6 +1091,30 @@ export const CASES = {
     attack: ({port, pid, until, prepared: owner}) =>
       pacedScriptReaders(port, pid, 3, 8, until, LOAD, () => owner, 24 << 10),
     expect: ({refused, replies_in_memory_mb}) => refused === 0 && replies_in_memory_mb <= 128,
+  },
+
+  // Two loads of 56 MiB of progress from each of nine addresses, each read at 170 KiB a second, as a phone may: their
+  // files would pass the total. A player of its own that holds none loads its progress of 30 KiB to 1 MiB meanwhile, and
+  // each load is answered within a second.
+  loads_beside_nine_holders: {
+    seconds: 12,
+    setup: async ({port}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      const [own] = await registerEach(port, PLAYER_OF_OWN);
+      return {owner, own};
+    },
+    attack: async ({port, pid, until, prepared: {owner, own}}) => {
+      const [held, loads] = await Promise.all([
+        pacedScriptReaders(port, pid, 9, 2, until, LOAD, () => owner, 170 << 10),
+        (async () => {
+          await sleep(2000);  // Until the others' files are made.
+          return ownLoadsOfEachSize(port, until, own, [30 << 10, 100 << 10, 200 << 10, 1 << 20]);
+        })(),
+      ]);
+      return {...held, ...loads};
+    },
+    expect: ({own_loads, own_load_statuses, own_load_worst_ms, reply_files_mb}) =>
+      own_loads >= 8 && own_load_statuses[200] === own_loads && own_load_worst_ms < 1000 && reply_files_mb > 800,
   },
 
   // Loads of 56 MiB of progress from 20 addresses, four at a time from each, that hang up as soon as they are sent: no
