@@ -436,6 +436,7 @@ void Server::Start() {
   parts.listener.emplace(
       parts.options.host, parts.options.port, parts.options.proxy,
       [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit,
+      ScriptFamily::Writes,
       std::exchange(parts.options.listening, -1));  // A start after a stop listens on the port itself.
   parts.options.port = parts.listener->Port();
 }
