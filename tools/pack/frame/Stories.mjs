@@ -2,7 +2,6 @@ import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
 
-const STORY_FILE = /^stories\/[^/]+\/story\.yaml$/;
 const UPCOMING = 'stories/_upcoming.yaml';
 const OPTIONAL_LISTS = {melodies: [], shops: []};
 
@@ -20,8 +19,9 @@ function loadStory(source, file) {
 /** Every story.yaml, by ascending number, each with its `id`, `folder` and `file` added. */
 export function loadStories(source) {
   return source
-    .list('stories')
-    .filter((file) => STORY_FILE.test(file))
+    .folders('stories')
+    .map((folder) => `stories/${folder}/story.yaml`)
+    .filter((file) => source.exists(file))
     .map((file) => loadStory(source, file))
     .sort((a, b) => a.id - b.id);
 }
