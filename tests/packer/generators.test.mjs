@@ -35,7 +35,8 @@ function contentFolder(folder, name, script) {
   return content;
 }
 
-test('a run redoes only the modules whose files changed, and all of them for another content folder', async (t) => {
+/** A folder with the modules, a content folder and a place for the output; `runs` tells which modules ran. */
+function fixture(t) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'fablewick-'));
   t.after(() => fs.rmSync(folder, {recursive: true}));
   const moduleFolder = path.join(folder, 'modules');
@@ -47,6 +48,11 @@ test('a run redoes only the modules whose files changed, and all of them for ano
     assert.equal(await generate({content, out, toolFolder: moduleFolder, moduleFolder, ...options}), true);
     return globalThis.ran.sort();
   };
+  return {folder, content, out, runs};
+}
+
+test('a run redoes only the modules whose files changed, and all of them for another content folder', async (t) => {
+  const {folder, content, out, runs} = fixture(t);
   const script = () => fs.readFileSync(path.join(out, 'scripts/1.txt'), 'utf8');
 
   assert.deepEqual(await runs(), ['Scripts', 'Titles']);
@@ -70,14 +76,7 @@ test('a run redoes only the modules whose files changed, and all of them for ano
 });
 
 test('a link in a loop does not stop the run', async (t) => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'fablewick-'));
-  t.after(() => fs.rmSync(folder, {recursive: true}));
-  const moduleFolder = path.join(folder, 'modules');
-  writeAll(moduleFolder, MODULES);
-  const content = contentFolder(folder, 'content', 'One.');
+  const {content, runs} = fixture(t);
   fs.symlinkSync('loop', path.join(content, 'stories/01-first/loop'));
-  globalThis.ran = [];
-  const out = path.join(folder, 'generated');
-  assert.equal(await generate({content, out, toolFolder: moduleFolder, moduleFolder}), true);
-  assert.deepEqual(globalThis.ran.sort(), ['Scripts', 'Titles']);
+  assert.deepEqual(await runs(), ['Scripts', 'Titles']);
 });
