@@ -1,34 +1,95 @@
 import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
+import {faultsOf} from './Schema.mjs';
+import {extrasPictureRules, storyRules, upcomingRules} from './StorySchema.mjs';
 
 const STORY_FILE = /^stories\/[^/]+\/story\.yaml$/;
 const UPCOMING = 'stories/_upcoming.yaml';
 const OPTIONAL_LISTS = {melodies: [], shops: []};
+const FIGURE_PARTS = 'art/_source/figure';
+const SCORES = 'sound/_scores';
+const TEMPLATE = '.svg.njk';
 
-function loadStory(source, file) {
+/** The line of each loaded story's keys, for a fault that a generator finds: `lineIn(story, ['books', 0])`. */
+const linesOf = new WeakMap();
+
+export const lineIn = (story, keys) => linesOf.get(story)?.(keys) ?? 1;
+
+const baseNames = (files, suffix) => files.map((file) => path.posix.basename(file, suffix));
+
+/** The names that story.yaml may use and that other files define: the rig's, the parts', the scores'. */
+function sharedNames(source) {
+  const rig = source.yaml(`${FIGURE_PARTS}/rig.yaml`);
+  const parts = (kind) => baseNames(source.list(`${FIGURE_PARTS}/${kind}`, TEMPLATE), TEMPLATE);
+  const games = source.list('minigames', '/Game.yaml').filter((file) => file.split('/').length === 3);
+  return {
+    emotions: Object.keys(rig.emotions),
+    builds: Object.keys(rig.builds),
+    hair: parts('hair'),
+    outfits: parts('outfits'),
+    jewellery: parts('jewellery'),
+    accessories: parts('accessories'),
+    music: baseNames(source.list(`${SCORES}/music`, '.yaml'), '.yaml'),
+    melodies: baseNames(source.list(`${SCORES}/melodies`, '.yaml'), '.yaml'),
+    minigames: games.map((file) => file.split('/')[1]),
+  };
+}
+
+const namesIn = (source, folder, suffix) =>
+  source.exists(folder) ? baseNames(source.list(folder, suffix).filter((file) => path.posix.dirname(file) === folder), suffix) : [];
+
+/** Faults of one file against `rule`, each with its line. */
+function faultsIn(file, {value, lineOf}, rule) {
+  return faultsOf(rule, value).map(({path: keys, message}) => new ContentError(message, file, lineOf(keys)));
+}
+
+function loadStory(source, file, shared) {
   const folder = path.posix.dirname(file);
   const id = Number.parseInt(path.posix.basename(folder), 10);
   if (Number.isNaN(id)) {
     throw new ContentError("a story's folder name must start with its number", file);
   }
-  const story = {...OPTIONAL_LISTS, ...source.yaml(file), id, folder, file};
-  if (story.number !== id) throw new ContentError(`the number must be ${id}, as in the folder's name`, file);
-  return story;
+  const document = source.document(file);
+  const names = {...shared, skeletons: namesIn(source, `${folder}/_skeletons`, '.yaml')};
+  const faults = faultsIn(file, document, storyRules(names));
+  if (faults.length) return {faults};
+  if (document.value.number !== id) {
+    return {faults: [new ContentError(`number: expected ${id}, as in the folder's name`, file, document.lineOf(['number']))]};
+  }
+
+  const pictures = `${folder}/_extras/pictures.yaml`;
+  if (source.exists(pictures)) {
+    const extras = {...names, extrasTemplates: namesIn(source, `${folder}/_extras`, TEMPLATE)};
+    const pictureFaults = faultsIn(pictures, source.document(pictures), extrasPictureRules(extras, document.value));
+    if (pictureFaults.length) return {faults: pictureFaults};
+  }
+  const story = {...OPTIONAL_LISTS, ...document.value, id, folder, file};
+  linesOf.set(story, document.lineOf);
+  return {story, faults: []};
 }
 
-/** Every story.yaml, by ascending number, each with its `id`, `folder` and `file` added. */
+/**
+ * Every story.yaml, by ascending number, each with its `id`, `folder` and `file` added. Each is checked against the
+ * rules of StorySchema.mjs first; a fault in any of them stops the build with all the faults found.
+ */
 export function loadStories(source) {
-  return source
+  const shared = sharedNames(source);
+  const loaded = source
     .list('stories')
     .filter((file) => STORY_FILE.test(file))
-    .map((file) => loadStory(source, file))
-    .sort((a, b) => a.id - b.id);
+    .map((file) => loadStory(source, file, shared));
+  const faults = loaded.flatMap((entry) => entry.faults);
+  if (faults.length) throw ContentError.all(faults);
+  return loaded.map(({story}) => story).sort((a, b) => a.id - b.id);
 }
 
 /** `announced` are the stories that have no folder yet; `shelf` is both kinds, from number 1 without a gap. */
 export function loadShelf(source, stories) {
-  const announced = source.yaml(UPCOMING).stories.filter(({number}) => !stories.some(({id}) => id === number));
+  const document = source.document(UPCOMING);
+  const faults = faultsIn(UPCOMING, document, upcomingRules());
+  if (faults.length) throw ContentError.all(faults);
+  const announced = document.value.stories.filter(({number}) => !stories.some(({id}) => id === number));
   const shelf = [...stories, ...announced].sort((a, b) => a.number - b.number);
   const gap = shelf.findIndex((story, index) => story.number !== index + 1);
   if (gap >= 0) throw new ContentError(`there must be exactly one story ${gap + 1}`, UPCOMING);
