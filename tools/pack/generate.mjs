@@ -32,16 +32,15 @@ function moduleNames() {
   return files.filter((file) => file.endsWith('.mjs')).map((file) => path.basename(file, '.mjs'));
 }
 
-/** Returns whether the module succeeded. One that fails keeps the files of its last good run. */
+/** Returns the module's failure, told for the author, or nothing. One that fails keeps the files of its last good run. */
 async function runModule(name, context, overlay) {
   try {
     const module = await import(pathToFileURL(path.join(moduleFolder, `${name}.mjs`)));
     await module.default({...context, emit: overlay.emitterFor(name)});
-    return true;
+    return undefined;
   } catch (failure) {
-    console.error(describeFailure(failure, name));
     overlay.keepFilesOf(name);
-    return false;
+    return describeFailure(failure, name);
   }
 }
 
@@ -60,13 +59,15 @@ async function generate({content, out, only}) {
   const isChosen = (name) => !only || only === name;
   names.filter((name) => !isChosen(name)).forEach((name) => overlay.keepFilesOf(name));
 
-  const results = await Promise.all(
+  const failures = await Promise.all(
     names.filter(isChosen).map((name) => runModule(name, context, overlay)),
   );
+  // Modules that draw the same source meet the same fault in it; the author hears of it once.
+  for (const failure of new Set(failures.filter(Boolean))) console.error(failure);
   const {written, removed} = overlay.finish();
   if (written + removed > 0) console.log(`generate: ${written} files written, ${removed} removed`);
 
-  const succeeded = results.every(Boolean);
+  const succeeded = failures.every((failure) => !failure);
   if (succeeded && !only) stamp.save();
   return succeeded;
 }
