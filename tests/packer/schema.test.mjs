@@ -3,11 +3,13 @@ import test from 'node:test';
 
 import {ContentError} from '../../tools/pack/frame/ContentError.mjs';
 import {Source} from '../../tools/pack/frame/Source.mjs';
-import {lineIn, loadShelf, loadStories} from '../../tools/pack/frame/Stories.mjs';
+import {checkServerRows, lineIn, loadShelf, loadStories} from '../../tools/pack/frame/Stories.mjs';
 
 const STORY = 'stories/24-borrowed-hour/story.yaml';
 const PICTURES = 'stories/24-borrowed-hour/_extras/pictures.yaml';
 const UPCOMING = 'stories/_upcoming.yaml';
+const JIGSAWS = '_server/jigsaw.yaml';
+const FORTUNE = '_server/fortune.yaml';
 const noStamp = {watch() {}, watchAll() {}};
 
 /** The real content, with one file changed. */
@@ -40,6 +42,7 @@ function mistake({file = STORY, from, to, line}) {
 function faultOf(source) {
   try {
     loadShelf(source, loadStories(source));
+    checkServerRows(source);
   } catch (failure) {
     assert.ok(failure instanceof ContentError, failure.stack);
     return failure.message;
@@ -74,6 +77,10 @@ const MISTAKES = [
   {name: 'a language with no text', from: '{en: Dress for the rain, ru: Наряд для дождя}', to: '{en: Dress for the rain, ru: }', says: /shops\[1\]\.title\.ru: expected a text, not nothing/},
   {name: 'a number that is not the folder\'s', from: 'number: 24\n', to: 'number: 25\n', says: /number: expected 24, as in the folder's name/},
   {name: 'a misspelt template of an extras picture', file: PICTURES, from: 'template: madame', to: 'template: madam', says: /\[0\]\.template: there is no template in _extras "madam"; there are madame/},
+  {name: 'an unknown build of an extras figure', file: PICTURES, from: 'person: {build: stately,', to: 'person: {build: statley,', says: /\[0\]\.figures\[0\]\.person\.build: there is no build "statley"; there are hero, stately/},
+  {name: 'a negative price of a jigsaw', file: JIGSAWS, from: 'price: 20, adverts: 2', to: 'price: -20, adverts: 2', says: /jigsaws\[1\]\.price: expected a whole number at least 0, not the number -20/},
+  {name: 'a reward as a word', file: JIGSAWS, from: 'reward: 25,', to: 'reward: lots,', says: /jigsaws\[0\]\.reward: expected a whole number at least 0, not the text "lots"/},
+  {name: 'a promo code used twice', file: FORTUNE, from: 'code: KEYHOLE,', to: 'code: lantern,', says: /promo_codes\[1\]: "lantern" is used twice; the first stands at promo_codes\[0\]/},
   {name: 'an announced story with no ru title', file: UPCOMING, from: 'title: {en: The Brass Nightingale, ru: Латунный соловей}', to: 'title: {en: The Brass Nightingale}', says: /stories\[0\]\.title: the text has no "ru"/},
 ];
 

@@ -11,7 +11,7 @@ import {filesUnder} from './frame/Files.mjs';
 import {Overlay} from './frame/Overlay.mjs';
 import {Source} from './frame/Source.mjs';
 import {Stamp} from './frame/Stamp.mjs';
-import {loadShelf, loadStories} from './frame/Stories.mjs';
+import {checkServerRows, loadShelf, loadStories} from './frame/Stories.mjs';
 
 const toolFolder = path.dirname(fileURLToPath(import.meta.url));
 const moduleFolder = path.join(toolFolder, 'generate');
@@ -53,6 +53,7 @@ async function generate({content, out, only}) {
 
   const source = new Source(content, stamp);
   const stories = loadStories(source);
+  checkServerRows(source);
   const context = {stories, ...loadShelf(source, stories), source, cached, run, ContentError};
   const overlay = new Overlay(out);
   const names = moduleNames();

@@ -2,7 +2,7 @@ import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
 import {faultsOf} from './Schema.mjs';
-import {extrasPictureRules, storyRules, upcomingRules} from './StorySchema.mjs';
+import {extrasPictureRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
 
 const STORY_FILE = /^stories\/[^/]+\/story\.yaml$/;
 const UPCOMING = 'stories/_upcoming.yaml';
@@ -94,4 +94,10 @@ export function loadShelf(source, stories) {
   const gap = shelf.findIndex((story, index) => story.number !== index + 1);
   if (gap >= 0) throw new ContentError(`there must be exactly one story ${gap + 1}`, UPCOMING);
   return {announced, shelf};
+}
+
+/** Refuses a negative amount or a key used twice in the server's first rows, which the server would take as they stand. */
+export function checkServerRows(source) {
+  const faults = source.list('_server', '.yaml').flatMap((file) => faultsIn(file, source.document(file), serverRowRules()));
+  if (faults.length) throw ContentError.all(faults);
 }

@@ -1,6 +1,7 @@
-// What a story's story.yaml and its `_extras/pictures.yaml` may hold. Every generator reads a story only after it has
-// passed these rules, so none of them needs to guard against a missing key, a wrong kind of value or a name that
-// refers to nothing. docs/authoring.md lists the checks.
+// What the authored YAML that generate reads may hold: a story's story.yaml and its `_extras/pictures.yaml`, the
+// announced stories, and the server's first rows. Every generator reads them only after they have passed these rules,
+// so none of them needs to guard against a missing key, a wrong kind of value or a name that refers to nothing.
+// docs/authoring.md lists the checks.
 import {MOTION_TRACKS, WEATHER} from '../generate/story/Locations.mjs';
 import {SHOP_KINDS} from '../generate/story/WardrobeItems.mjs';
 import {also, boolean, colour, id, integer, list, map, number, oneOf, optional, pair, string, text} from './Schema.mjs';
@@ -96,10 +97,9 @@ function shop() {
   });
 }
 
-/** What story.yaml may hold. `names` has the rig's emotions and builds, and the figure parts' templates. */
-export function storyRules(names) {
-  const emotions = list(oneOf('emotion', names.emotions), {min: 1, unique: (entry) => entry});
-  const person = {
+/** A figure drawn on the rig: its build, colours, hair and what it wears on its head. */
+function personRules(names) {
+  return {
     build: oneOf('build', names.builds),
     skin: colour(),
     eyes: colour(),
@@ -111,6 +111,12 @@ export function storyRules(names) {
     paint: optional(string()),
     beard: optional(string()),
   };
+}
+
+/** What story.yaml may hold. `names` has the rig's emotions and builds, and the figure parts' templates. */
+export function storyRules(names) {
+  const emotions = list(oneOf('emotion', names.emotions), {min: 1, unique: (entry) => entry});
+  const person = personRules(names);
   const face = map(
     {skin: colour(), lips: colour(), eyes: optional(colour()), freckles: optional(boolean()), mole: optional(boolean())},
     {rest: anything()},
@@ -270,8 +276,8 @@ export function storyRules(names) {
 export function extrasPictureRules(names, story) {
   const figure = map({
     figure: optional(oneOf('figure (one of the cast, or hero)', ['hero', ...idsOf(story.cast)])),
-    person: optional(map({}, {rest: anything()})),
-    dress: optional(map({}, {rest: anything()})),
+    person: optional(map(personRules(names))),
+    dress: optional(drawn(names.outfits)),
     emotion: optional(oneOf('emotion', names.emotions)),
     outfit: optional(string()),
     hair: optional(string()),
@@ -308,4 +314,32 @@ export function upcomingRules() {
       {unique: 'number'},
     ),
   });
+}
+
+/** The key columns of the server's tables: a second row with the same key would be dropped without a word. */
+const SERVER_KEYS = {
+  catalogue: ['story_id'],
+  daily_rewards: ['table_index', 'day'],
+  jigsaws: ['id'],
+  promo_codes: ['code'],
+  settings: ['name'],
+  special_stories: ['story_id'],
+  wheel_prices: ['after_spins'],
+  wheel_prizes: ['position'],
+  wheel_sectors: ['sector'],
+};
+
+/** Amounts of emeralds, keys, adverts and time, which the server hands out or takes: never below nothing. */
+const SERVER_AMOUNTS = ['price', 'emeralds', 'keys', 'reward', 'weight', 'adverts', 'cooldown', 'after_spins'];
+
+/** A file of the server's first rows: tables, each a list of rows. */
+export function serverRowRules() {
+  const amounts = Object.fromEntries(SERVER_AMOUNTS.map((field) => [field, integer({min: 0})]));
+  const row = map({}, {rest: (value, at) => (amounts[at.path.at(-1)] ?? (() => {}))(value, at)});
+  const keyOf = (columns) => (entry) =>
+    columns.every((column) => entry?.[column] !== undefined)
+      ? columns.map((column) => String(entry[column]).toLowerCase()).join(', ')
+      : undefined;
+  const rowsOf = (table) => list(row, {unique: SERVER_KEYS[table] && keyOf(SERVER_KEYS[table])});
+  return map({}, {rest: (rows, at) => rowsOf(at.path.at(-1))(rows, at)});
 }
