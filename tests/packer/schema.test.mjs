@@ -98,6 +98,8 @@ test('every fault of every story is told at once, and the content as it stands h
   const twice = original.replace('released: true', 'released: no').replace('price: 14,', 'price: -1,');
   const fault = faultOf(new ChangedSource(STORY, twice));
   assert.equal(fault.split('\n').length, 2, fault);
+  // A playtest's script of another story still compiles.
+  assert.deepEqual(loadStories(new ChangedSource(STORY, twice), {only: 13}).map(({id}) => id), [13]);
 
   const stories = loadStories(content);
   assert.equal(faultOf(content), 'no fault');

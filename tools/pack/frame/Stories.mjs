@@ -46,7 +46,7 @@ function faultsIn(file, {value, lineOf}, rule) {
 
 function loadStory(source, file, shared) {
   const folder = path.posix.dirname(file);
-  const id = Number.parseInt(path.posix.basename(folder), 10);
+  const id = numberOf(file);
   if (Number.isNaN(id)) {
     throw new ContentError("a story's folder name must start with its number", file);
   }
@@ -69,15 +69,17 @@ function loadStory(source, file, shared) {
   return {story, faults: []};
 }
 
+const numberOf = (file) => Number.parseInt(path.posix.basename(path.posix.dirname(file)), 10);
+
 /**
- * Every story.yaml, by ascending number, each with its `id`, `folder` and `file` added. Each is checked against the
- * rules of StorySchema.mjs first; a fault in any of them stops the build with all the faults found.
+ * Every story.yaml, by ascending number, each with its `id`, `folder` and `file` added; or only story `only`. Each is
+ * checked against the rules of ContentRules.mjs first; a fault in any of them stops the build with all the faults found.
  */
-export function loadStories(source) {
+export function loadStories(source, {only} = {}) {
   const shared = sharedNames(source);
   const loaded = source
     .list('stories')
-    .filter((file) => STORY_FILE.test(file))
+    .filter((file) => STORY_FILE.test(file) && (only === undefined || numberOf(file) === only))
     .map((file) => loadStory(source, file, shared));
   const faults = loaded.flatMap((entry) => entry.faults);
   if (faults.length) throw ContentError.all(faults);
