@@ -93,6 +93,21 @@ test("an author's mistake in a story's YAML is told in one line, at its file and
   }
 });
 
+test('two folders of one number are told at the second', () => {
+  class TwoOfThirteen extends Source {
+    list(folder, suffix) {
+      const files = super.list(folder, suffix);
+      return folder === 'stories' ? [...files, 'stories/13-again/story.yaml'] : files;
+    }
+
+    text(file) {
+      return super.text(file.replace('13-again', '13-comet-post'));
+    }
+  }
+  const fault = faultOf(new TwoOfThirteen('content', noStamp));
+  assert.match(fault, /^content\/stories\/13-\w+\/story\.yaml:1: error: there must be exactly one story 13$/);
+});
+
 test('every fault of every story is told at once, and the content as it stands has none', () => {
   const original = content.text(STORY);
   const twice = original.replace('released: true', 'released: no').replace('price: 14,', 'price: -1,');

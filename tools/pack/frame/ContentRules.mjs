@@ -155,7 +155,7 @@ export function storyRules(names) {
         description: optional(text()),
         art: map({icon: string(), colour: colour()}),
       }),
-      {unique: 'id'},
+      {unique: ['id', 'variable', 'number']},
     ),
     achievements: optional(
       list(map({id: id(), name: text(), description: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'}),

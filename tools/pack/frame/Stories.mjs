@@ -93,6 +93,8 @@ export function loadShelf(source, stories) {
   if (faults.length) throw ContentError.all(faults);
   const announced = document.value.stories.filter(({number}) => !stories.some(({id}) => id === number));
   const shelf = [...stories, ...announced].sort((a, b) => a.number - b.number);
+  const twice = stories.find((story, index) => index > 0 && stories[index - 1].id === story.id);
+  if (twice) throw new ContentError(`there must be exactly one story ${twice.id}`, twice.file);
   const gap = shelf.findIndex((story, index) => story.number !== index + 1);
   if (gap >= 0) throw new ContentError(`there must be exactly one story ${gap + 1}`, UPCOMING);
   return {announced, shelf};
