@@ -65,6 +65,8 @@ const MISTAKES = [
   {name: 'an unknown emotion on a cover', from: 'hair: waves_chestnut, emotion: sly', to: 'hair: waves_chestnut, emotion: smug', says: /cover\.emotion: there is no emotion "smug"; there are neutral, joy/},
   {name: "a chapter's place misspelt", from: '        place: fairground', to: '        place: fairgrund', says: /chapters\[1\]\.place: there is no place "fairgrund"/},
   {name: 'a negative price', from: 'price: 14, art: {template: tailcoat', to: 'price: -50, art: {template: tailcoat', says: /looks\[1\]\.price: expected a whole number at least 0, not the number -50/},
+  {name: 'a misspelt parameter of an outfit', from: 'trim: "#d9b779", shirt: "#f1e6d2"}', to: 'trimm: "#d9b779", shirt: "#f1e6d2"}', says: /looks\[2\]\.art\.trimm: its template reads no such key; did you mean trim\?/},
+  {name: 'a place with no drawing', from: '  - id: rooftops', to: '  - id: roofs', says: /places\[3\]\.id: there is no drawing _places\/roofs\.svg\.njk/},
   {name: 'a price as a word', from: '{place: wagon_rose, price: 12}', to: '{place: wagon_rose, price: twelve}', says: /rooms\[1\]\.price: expected a whole number at least 0, not the text "twelve"/},
   {name: 'a motion that takes no time', from: 'degrees: 9, seconds: 2}', to: 'degrees: 9, seconds: 0}', says: /motion\.seconds: expected a number above 0/},
   {name: 'two cut-scenes with one number', from: 'number: 24002', to: 'number: 24001', says: /cutscenes\[1\]\.number: "24001" is used twice; the first stands at cutscenes\[0\]/},
@@ -100,8 +102,8 @@ test('two folders of one number are told at the second', () => {
       return folder === 'stories' ? [...files, 'stories/13-again/story.yaml'] : files;
     }
 
-    text(file) {
-      return super.text(file.replace('13-again', '13-comet-post'));
+    path(file) {
+      return super.path(file.replace('13-again', '13-comet-post'));
     }
   }
   const fault = faultOf(new TwoOfThirteen('content', noStamp));

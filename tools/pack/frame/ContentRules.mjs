@@ -4,7 +4,7 @@
 // docs/authoring.md lists the checks.
 import {MOTION_TRACKS, WEATHER} from '../generate/story/Locations.mjs';
 import {SHOP_KINDS} from '../generate/story/WardrobeItems.mjs';
-import {also, boolean, colour, id, integer, list, map, number, oneOf, optional, pair, string, text} from './Schema.mjs';
+import {also, boolean, colour, id, integer, list, map, nearTo, number, oneOf, optional, pair, string, text} from './Schema.mjs';
 
 /** A price in emeralds: nothing is sold for less than nothing. */
 const price = () => integer({min: 0});
@@ -54,8 +54,25 @@ function staged(names, extra = {}) {
   });
 }
 
-/** An item of the hero's or of a look, drawn from a template of the figures' parts. */
-const drawn = (templates) => map({template: oneOf('template', templates)}, {rest: () => {}});
+/**
+ * A key beside the fields of `art` must be a parameter that its template reads; `readsOf(art)` gives those, or
+ * nothing where they cannot be known.
+ */
+const readBy = (readsOf) => (value, at) => {
+  const art = valueAt(at.root, at.path.slice(0, -1));
+  const reads = readsOf(art) ?? [];
+  const key = at.path.at(-1);
+  if (reads.includes(key)) return;
+  const near = nearTo(key, reads);
+  at.fault(`its template reads no such key${near.length ? `; did you mean ${near.join(' or ')}?` : ''}`);
+};
+
+/** An item of the hero's or of a look, drawn from a template of the figures' parts of that `kind`. */
+const drawn = (names, kind) =>
+  map(
+    {template: oneOf('template', names[kind])},
+    {rest: readBy((art) => names[kind].includes(art.template) && names.readsOf(`${kind}/${art.template}`))},
+  );
 
 /** A picture's parameters, which its own template reads. */
 const anything = () => () => {};
@@ -105,7 +122,7 @@ function personRules(names) {
     eyes: colour(),
     lips: optional(colour()),
     hair: map({style: oneOf('hairstyle', names.hair), colour: colour()}),
-    accessory: optional(drawn(names.accessories)),
+    accessory: optional(drawn(names, 'accessories')),
     aged: optional(boolean()),
     freckles: optional(boolean()),
     paint: optional(string()),
@@ -119,10 +136,10 @@ export function storyRules(names) {
   const person = personRules(names);
   const face = map(
     {skin: colour(), lips: colour(), eyes: optional(colour()), freckles: optional(boolean()), mole: optional(boolean())},
-    {rest: anything()},
+    {rest: readBy(() => names.readsOf('head'))},
   );
   const shade = map({id: id(), name: text(), colour: colour()});
-  const emptyOr = (templates) => optional(drawn(templates));
+  const emptyOr = (kind) => optional(drawn(names, kind));
 
   return map({
     number: integer({min: 1}),
@@ -161,7 +178,7 @@ export function storyRules(names) {
       list(map({id: id(), name: text(), description: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'}),
     ),
     places: list(
-      map({
+      also(map({
         id: id(),
         name: text(),
         motion: map({
@@ -176,7 +193,14 @@ export function storyRules(names) {
           map({id: oneOf('skeleton', (root) => asList(root.skeletons)), at: pair(), scale: optional(positive())}),
         ),
         weather: optional(oneOf('weather', Object.keys(WEATHER))),
-        art: optional(map({template: id()}, {rest: anything()})),
+        art: optional(
+          map(
+            {template: oneOf('drawing in _places', names.places)},
+            {rest: readBy((art) => names.places.includes(art.template) && names.readsOf(`place:${art.template}`))},
+          ),
+        ),
+      }), (entry, at) => {
+        if (!entry.art && !names.places.includes(entry.id)) at.child('id').fault(`there is no drawing _places/${entry.id}.svg.njk`);
       }),
       {min: 1, unique: 'id'},
     ),
@@ -186,8 +210,8 @@ export function storyRules(names) {
         id: also(id(), (value, at) => value === 'hero' && at.fault('"hero" is the name of the hero')),
         name: text(),
         emotions,
-        art: map(person),
-        looks: list(item({fromWheel: optional(boolean()), art: drawn(names.outfits)}), {min: 1, unique: 'id'}),
+        art: map(person, {rest: readBy(() => names.readsOf('head', 'body'))}),
+        looks: list(item({fromWheel: optional(boolean()), art: drawn(names, 'outfits')}), {min: 1, unique: 'id'}),
       }),
       {min: 1, unique: 'id'},
     ),
@@ -213,7 +237,7 @@ export function storyRules(names) {
         ),
       ),
       wardrobes: also(
-        list(map({id: id(), light: colour(), name: text(), outfits: list(item({art: drawn(names.outfits)}), {min: 1})}), {
+        list(map({id: id(), light: colour(), name: text(), outfits: list(item({art: drawn(names, 'outfits')}), {min: 1})}), {
           min: 1,
           unique: 'id',
         }),
@@ -227,8 +251,8 @@ export function storyRules(names) {
           }
         },
       ),
-      jewellery: list(item({art: emptyOr(names.jewellery)}), {min: 1, unique: 'id'}),
-      accessories: list(item({art: emptyOr(names.accessories)}), {min: 1, unique: 'id'}),
+      jewellery: list(item({art: emptyOr('jewellery')}), {min: 1, unique: 'id'}),
+      accessories: list(item({art: emptyOr('accessories')}), {min: 1, unique: 'id'}),
     }),
     gifts: optional(list(map({id: id(), name: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'})),
     shops: optional(list(shop(), {unique: 'id'})),
@@ -276,8 +300,8 @@ export function storyRules(names) {
 export function extrasPictureRules(names, story) {
   const figure = map({
     figure: optional(oneOf('figure (one of the cast, or hero)', ['hero', ...idsOf(story.cast)])),
-    person: optional(map(personRules(names))),
-    dress: optional(drawn(names.outfits)),
+    person: optional(map(personRules(names), {rest: readBy(() => names.readsOf('head', 'body'))})),
+    dress: optional(drawn(names, 'outfits')),
     emotion: optional(oneOf('emotion', names.emotions)),
     outfit: optional(string()),
     hair: optional(string()),

@@ -151,7 +151,7 @@ const distance = (a, b) => {
   return row[b.length];
 };
 
-const nearTo = (key, names) => names.filter((name) => distance(key, name) <= Math.max(1, Math.floor(name.length / 4)));
+export const nearTo = (key, names) => names.filter((name) => distance(key, name) <= Math.max(1, Math.floor(name.length / 4)));
 
 function unknownKey(key, fields, missing) {
   const near = nearTo(key, missing).length ? nearTo(key, missing) : nearTo(key, fields);

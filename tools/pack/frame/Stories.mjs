@@ -36,6 +36,24 @@ function sharedNames(source) {
   };
 }
 
+/** The names that a template's tags use: the parameters it reads, and more, but never fewer. */
+function namesReadIn(template) {
+  const tags = template.match(/{{[\s\S]*?}}|{%[\s\S]*?%}/g) ?? [];
+  const code = tags.join(' ').replace(/"(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*'/g, ' ');
+  return [...new Set(code.match(/[A-Za-z_]\w*/g))];
+}
+
+/** `readsOf(...templates)`: what the rig's part templates read; `place:NAME` is a drawing of the story's `_places`. */
+function templateReader(source, folder) {
+  const read = new Map();
+  const fileOf = (name) => (name.startsWith('place:') ? `${folder}/_places/${name.slice(6)}` : `${FIGURE_PARTS}/${name}`);
+  const readsOf = (name) => {
+    if (!read.has(name)) read.set(name, namesReadIn(source.text(`${fileOf(name)}${TEMPLATE}`)));
+    return read.get(name);
+  };
+  return (...names) => names.flatMap(readsOf);
+}
+
 const namesIn = (source, folder, suffix) =>
   source.exists(folder) ? baseNames(source.list(folder, suffix).filter((file) => path.posix.dirname(file) === folder), suffix) : [];
 
@@ -51,7 +69,12 @@ function loadStory(source, file, shared) {
     throw new ContentError("a story's folder name must start with its number", file);
   }
   const document = source.document(file);
-  const names = {...shared, skeletons: namesIn(source, `${folder}/_skeletons`, '.yaml')};
+  const names = {
+    ...shared,
+    skeletons: namesIn(source, `${folder}/_skeletons`, '.yaml'),
+    places: namesIn(source, `${folder}/_places`, TEMPLATE),
+    readsOf: templateReader(source, folder),
+  };
   const faults = faultsIn(file, document, storyRules(names));
   if (faults.length) return {faults};
   if (document.value.number !== id) {
