@@ -35,6 +35,15 @@ function contentFolder(folder, name, script) {
   return content;
 }
 
+/** The stories as the modules see them, without the rules that a real story.yaml must pass. */
+const load = (source) => ({
+  stories: source
+    .folders('stories')
+    .filter((name) => source.exists(`stories/${name}/story.yaml`))
+    .map((name) => ({...source.yaml(`stories/${name}/story.yaml`), folder: `stories/${name}`}))
+    .map((story) => ({...story, id: story.number})),
+});
+
 /** A folder with the modules, a content folder and a place for the output; `runs` tells which modules ran. */
 function fixture(t) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'fablewick-'));
@@ -45,7 +54,7 @@ function fixture(t) {
   const out = path.join(folder, 'generated');
   const runs = async (options = {}) => {
     globalThis.ran = [];
-    assert.equal(await generate({content, out, toolFolder: moduleFolder, moduleFolder, ...options}), true);
+    assert.equal(await generate({content, out, toolFolder: moduleFolder, moduleFolder, load, ...options}), true);
     return globalThis.ran.sort();
   };
   return {folder, content, out, runs};
