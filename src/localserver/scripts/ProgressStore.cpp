@@ -140,6 +140,17 @@ SlotRecord ToSlot(Row row) {
           row.Int("chapter"),  row.Int("status"),  TakeText(row, "progress")};
 }
 
+/// What an upsert sets of the parts that a write changes, given as the assignments of each part.
+std::string Assignments(unsigned changed, const std::vector<std::pair<unsigned, std::string_view>>& ofParts) {
+  std::string set;
+  for (const auto& [part, assignment] : ofParts) {
+    if ((changed & part) == 0) continue;
+    if (!set.empty()) set += ", ";
+    set += assignment;
+  }
+  return set;
+}
+
 }  // namespace
 
 void ProgressStore::EachStory(const std::function<void(const StoryRecord&)>& use) const {
@@ -210,13 +221,9 @@ void ProgressStore::Store(const StoryRecord& story, unsigned parts) const {
   const unsigned changed = Stamp("story_stamps", {{"player_id", _playerId}, {"story_id", story.storyId}},
                                  {{kActiveSlot, "active_slot_stamp"}, {kStoryData, "stamp"}}, parts);
   if (changed == 0) return;
-  std::string updates;
-  if ((changed & kActiveSlot) != 0) updates += "active_slot = ?3, ";
-  if ((changed & kStoryData) != 0) updates += "data = ?4, ";
-  updates.resize(updates.size() - 2);
   _db.Execute(fmt::format("INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET {}",
-                          updates),
+                          Assignments(changed, {{kActiveSlot, "active_slot = ?3"}, {kStoryData, "data = ?4"}})),
               {_playerId, story.storyId, story.activeSlot, story.data});
 }
 
@@ -226,14 +233,11 @@ void ProgressStore::Store(const SlotRecord& slot, unsigned parts) const {
       Stamp("slot_stamps", {{"player_id", _playerId}, {"story_id", slot.storyId}, {"slot_id", slot.slotId}},
             {{kSlotName, "name_stamp"}, {kSlotStatus, "status_stamp"}, {kSlotPlace, "stamp"}}, parts);
   if (changed == 0) return;
-  std::string updates;
-  if ((changed & kSlotName) != 0) updates += "name = ?4, ";
-  if ((changed & kSlotStatus) != 0) updates += "status = ?7, ";
-  if ((changed & kSlotPlace) != 0) updates += "book = ?5, chapter = ?6, progress = ?8, ";
-  updates.resize(updates.size() - 2);
   _db.Execute(fmt::format("INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress) "
                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT DO UPDATE SET {}",
-                          updates),
+                          Assignments(changed, {{kSlotName, "name = ?4"},
+                                                {kSlotStatus, "status = ?7"},
+                                                {kSlotPlace, "book = ?5, chapter = ?6, progress = ?8"}})),
               {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status, slot.progress});
 }
 
