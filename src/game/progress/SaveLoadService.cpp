@@ -268,6 +268,8 @@ void SaveLoadService::KeepBecauseRefused(ServerTrouble refusal) {
   }
 }
 
+void SaveLoadService::KeepUnanswered() { KeepBecauseRefused(ServerTrouble::kNoAnswer); }
+
 void SaveLoadService::KeepIfUnsent() {
   const auto holds = [](const Queue& queue) { return !queue.waiting.empty() || !queue.failed.empty(); };
   if (_isKeeping || _inFlight || holds(_slotsQueue) || holds(_storiesQueue) || holds(_storyProgressesQueue)) {

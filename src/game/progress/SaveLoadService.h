@@ -59,6 +59,9 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// Writes all that the server may lack to the device now, as it stands in memory. False when that cannot be
   /// written, and the failure is logged once a run; or before the kept progress has been taken back.
   bool KeepOnDevice();
+  /// For a caller that stops waiting for a pass whose server does not answer: keeps what the server may lack on the
+  /// device, and tells the player so, as a refusal is told.
+  void KeepUnanswered();
   /// Puts back into memory and the queues what the device kept of each story where the server holds no later save of
   /// it; the player hears once, at the home screen, when some was dropped for one. Call it once the stored player's
   /// progress has loaded, and any migration of it is done.

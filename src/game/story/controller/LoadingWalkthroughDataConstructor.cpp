@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
+#include "game/server/ApiRequest.h"
 #include "game/server/ServerTrouble.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
@@ -77,10 +78,16 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
 
 // Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
 // story opens all the same. The opening waits for the pass, so that the story's first scene is not built while its
-// slot is being written out.
+// slot is being written out; but no longer than for one request, since a server that takes the save and never
+// answers would hold it for all the pass's tries. Then the pass runs on behind the story.
 engine::Task<> LoadingWalkthroughDataConstructor::SendOpenedSlot() {
   _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
-  co_await _saveLoadService->Save();
+  try {
+    co_await engine::WithTimeout(_saveLoadService->Save(), engine::Seconds(kRequestTimeoutSec));
+  } catch (const engine::TimedOut&) {
+    engine::LogWarning("[SaveLoad] The server has not answered the save of story {} yet; the story opens", _myInk.LVL);
+    _saveLoadService->KeepUnanswered();
+  }
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
