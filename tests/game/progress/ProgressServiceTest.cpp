@@ -235,9 +235,10 @@ TEST_F(SaveLoadServiceTest, FailedAndRefusedUploadsGoOutWithTheNextPass) {
   server->Start();
 
   for (const char* script : {"updateSlot.php", "updateStory.php", "updateStoryProgress.php"}) RefuseNext(script);
+  // What failed goes out again after one look at the server's copy of its story.
   for (int pass = 0; pass < 2; ++pass) {
     Await(Saver().Save());
-    EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot", "updateStory", "updateStoryProgress"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress", "updateSlot", "updateStory", "updateStoryProgress"));
   }
   Await(Saver().Save());
   EXPECT_THAT(TakeRequests(), IsEmpty());
@@ -479,6 +480,54 @@ TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
 }
 
 // What the device kept of one story goes out whole or not at all; another story's goes out all the same.
+// While the game runs, what a failed upload held back is judged as kept progress is at the start.
+TEST_F(SaveLoadServiceTest, HeldProgressGoesOutOnlyOverTheSaveThatItWasMadeFrom) {
+  std::vector<int> givenWay;
+  Saver().LaterSaveStands.Add([&](int storyId, bool& /*isTold*/) { givenWay.push_back(storyId); });
+  ReadTo("stored");
+  Await(Saver().Save());
+  ReadTo("held");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  // Another device stores the slot meanwhile.
+  server->Sql(R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}')");
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress"));
+  EXPECT_EQ(StoredLine(), "read elsewhere");
+  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "read elsewhere");
+  EXPECT_THAT(givenWay, ElementsAre(24));
+  EXPECT_THAT(complaints, HasSubstr("a later save of story 24"));
+  EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
+
+  // A save that got no answer arrived all the same; what was read on over it is this device's own.
+  ReadTo("arrived");
+  server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "update"});
+  Await(Saver().Save());
+  server->ClearFaults();
+  ReadTo("read on");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "read on");
+  EXPECT_THAT(givenWay, ElementsAre(24));
+
+  // The server's copy cannot be fetched either: nothing goes out, and it is tried again with the next pass.
+  ReadTo("offline");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->Stop();
+  Await(Saver().Save());
+  server->Start();
+  server->ClearFaults();
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress", "updateStoryProgress"));
+  EXPECT_EQ(StoredLine(), "offline");
+}
+
 TEST_F(SaveLoadServiceTest, TheKeptRecordsOfOneStoryAreJudgedTogether) {
   const std::string slotElsewhere =
       R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}' WHERE story_id = 24)";
