@@ -178,8 +178,9 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
       }
       queue->failed.insert(mark);
       KeepBecauseRefused(refusal);
-    } else if (_isKeeping) {
-      KeepOnDevice();
+    } else {
+      for (const auto& [record, version] : sent) _unanswered.erase(record);
+      if (_isKeeping) KeepOnDevice();
     }
   }
   for (const Mark& mark : std::exchange(queue->failed, {})) queue->waiting.insert(mark);
