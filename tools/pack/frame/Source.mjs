@@ -4,6 +4,19 @@ import YAML from 'yaml';
 
 import {ContentError} from './ContentError.mjs';
 import {filesUnder} from './Files.mjs';
+import {decodeUtf8} from './Utf8.mjs';
+
+/** The line of the first alias in `text`, which `document` was parsed from. */
+function firstAliasLine(document, text) {
+  let offset = 0;
+  YAML.visit(document, {
+    Alias(_, node) {
+      offset = node.range[0];
+      return YAML.visit.BREAK;
+    },
+  });
+  return 1 + (text.slice(0, offset).match(/\n/g)?.length ?? 0);
+}
 
 /** Reads authored files by their path under content/. A change to one reruns the generators. */
 export class Source {
@@ -28,14 +41,21 @@ export class Source {
 
   text(file) {
     if (!this.exists(file)) throw new ContentError('no such file', file);
-    return fs.readFileSync(this.path(file), 'utf8');
+    return decodeUtf8(fs.readFileSync(this.path(file)), file);
   }
 
   yaml(file) {
-    const document = YAML.parseDocument(this.text(file), {merge: true});
+    const text = this.text(file);
+    const document = YAML.parseDocument(text, {merge: true});
     const [error] = document.errors;
     if (error) throw new ContentError(error.message.split('\n')[0], file, error.linePos?.[0].line);
-    return document.toJS({maxAliasCount: -1});
+    try {
+      return document.toJS();
+    } catch (failure) {
+      if (!(failure instanceof ReferenceError)) throw failure;
+      // The library's limit on aliases keeps a few lines from standing for more values than memory holds.
+      throw new ContentError('its aliases stand for too many values; write the repeated part out', file, firstAliasLine(document, text));
+    }
   }
 
   /** Sorted paths (under content/) of the files below `folder` whose names end in `suffix`. */

@@ -8,6 +8,7 @@ export default async function generate({stories, source, emit}) {
     let original;
     for (const language of LANGUAGES) {
       const script = await compileScript({source, story, language, file: `${story.folder}/ink/${language}/main.ink`});
+      script.warnings.forEach((warning) => console.warn(warning));
       if (original) checkSameStructure(original, script);
       original ??= script;
       emit.text(`host/${addressesOf(story).script(language)}`, script.json);

@@ -7,6 +7,7 @@ import {cached} from '../../frame/Cache.mjs';
 import {ContentError} from '../../frame/ContentError.mjs';
 import {checkNames, namingCalls} from './InkChecks.mjs';
 import {inkLookups} from './InkLookups.mjs';
+import {checkScript, longLines} from './ScriptChecks.mjs';
 
 const PRELUDE = 'ink/prelude.ink';
 const INDEXED_WARDROBE = 'ink/prelude/indexed-wardrobe.ink';
@@ -37,7 +38,10 @@ function compile(folder, texts) {
  */
 const withoutBlankLines = (json) => json.replaceAll('["^ ",{"->"', '["nop",{"->"');
 
-/** Returns the script's compiled `json`, its `sources` and its naming `calls`. `file` is under content/. */
+/**
+ * Returns the script's compiled `json`, its `sources`, its naming `calls` and the `warnings` for its author. `file` is
+ * under content/.
+ */
 export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
   const calls = namingCalls(sources);
@@ -55,5 +59,7 @@ export async function compileScript({source, story, language, file}) {
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
     fs.writeFileSync(out, compile(folder, texts)),
   );
-  return {json: withoutBlankLines(fs.readFileSync(compiled, 'utf8')), sources, calls};
+  const json = withoutBlankLines(fs.readFileSync(compiled, 'utf8'));
+  checkScript({story, source}, {json, sources, everything: [...prelude, wardrobeForm, ...sources]});
+  return {json, sources, calls, warnings: longLines(sources)};
 }
