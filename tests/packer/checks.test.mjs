@@ -7,14 +7,15 @@ import test from 'node:test';
 import {Source} from '../../tools/pack/frame/Source.mjs';
 import {loadStories} from '../../tools/pack/frame/Stories.mjs';
 import {compileScript} from '../../tools/pack/generate/story/InkScript.mjs';
+import {checkScript, longLines} from '../../tools/pack/generate/story/ScriptChecks.mjs';
 
 const noStamp = {watch() {}, watchAll() {}};
 const content = new Source('content', noStamp);
 const stories = loadStories(content);
 const storyNumbered = (id) => stories.find((story) => story.id === id);
 
-/** Compiles `files` ({name: text}, the first the script) as story `id`'s English script. */
-function compile(id, files) {
+/** Compiles and checks `files` ({name: text}, the first the script) as story `id`'s English script; gives its warnings. */
+async function compile(id, files) {
   const names = Object.keys(files).map((name) => `en/${name}`);
   const texts = Object.fromEntries(Object.entries(files).map(([name, text]) => [`en/${name}`, text]));
   const source = {
@@ -22,7 +23,10 @@ function compile(id, files) {
     exists: (name) => name in texts || content.exists(name),
     path: (name) => content.path(name),
   };
-  return compileScript({source, story: storyNumbered(id), language: 'en', file: names[0]});
+  const story = storyNumbered(id);
+  const script = await compileScript({source, story, language: 'en', file: names[0]});
+  checkScript({story, source}, script);
+  return longLines(script.sources);
 }
 
 const without = (text, line) => text.replace(new RegExp(`^${line}.*\\n`, 'm'), '');
@@ -50,11 +54,11 @@ test('a script that compiles but would strand the player is refused at its line'
 
 test('what the game can play passes, and a long line is warned of', async () => {
   const fine = 'One.\nEXTERNAL beep()\n~ beep()\n-> end_chapter(2, 1) ->\nTwo.\n=== function beep() ===\n~ return';
-  assert.deepEqual((await compile(24, {'main.ink': fine})).warnings, []);
-  assert.deepEqual((await compile(1, {'main.ink': `${glossary}\nOne.`})).warnings, []);
+  assert.deepEqual(await compile(24, {'main.ink': fine}), []);
+  assert.deepEqual(await compile(1, {'main.ink': `${glossary}\nOne.`}), []);
 
   const long = `One.\n${'word '.repeat(40)}\n~ say("lucan", "joy")\n${'слово '.repeat(30)}\n* [${'choice '.repeat(40)}]\n- Two.`;
-  const {warnings} = await compile(24, {'main.ink': long});
+  const warnings = await compile(24, {'main.ink': long});
   assert.deepEqual(warnings.map((warning) => warning.replace(/ warning: .*/, '')), ['content/en/main.ink:2:']);
   assert.match(warnings[0], /a line of 199 characters/);
 });

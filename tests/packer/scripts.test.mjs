@@ -13,11 +13,7 @@ const story = loadStories(content).find(({id}) => id === 24);
 
 function compile(script, language = 'en') {
   const file = `${language}/main.ink`;
-  const source = {
-    text: (name) => (name === file ? script : content.text(name)),
-    exists: (name) => name === file || content.exists(name),
-    path: (name) => content.path(name),
-  };
+  const source = {text: (name) => (name === file ? script : content.text(name)), path: (name) => content.path(name)};
   return compileScript({source, story, language, file});
 }
 

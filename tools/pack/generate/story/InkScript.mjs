@@ -7,7 +7,6 @@ import {cached} from '../../frame/Cache.mjs';
 import {ContentError} from '../../frame/ContentError.mjs';
 import {checkNames, namingCalls} from './InkChecks.mjs';
 import {inkLookups} from './InkLookups.mjs';
-import {checkScript, longLines} from './ScriptChecks.mjs';
 
 const PRELUDE = 'ink/prelude.ink';
 const INDEXED_WARDROBE = 'ink/prelude/indexed-wardrobe.ink';
@@ -39,8 +38,8 @@ function compile(folder, texts) {
 const withoutBlankLines = (json) => json.replaceAll('["^ ",{"->"', '["nop",{"->"');
 
 /**
- * Returns the script's compiled `json`, its `sources`, its naming `calls` and the `warnings` for its author. `file` is
- * under content/.
+ * Returns the script's compiled `json`, its `sources`, its naming `calls` and the `prelude` files that it was compiled
+ * behind. `file` is under content/.
  */
 export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
@@ -60,6 +59,5 @@ export async function compileScript({source, story, language, file}) {
     fs.writeFileSync(out, compile(folder, texts)),
   );
   const json = withoutBlankLines(fs.readFileSync(compiled, 'utf8'));
-  checkScript({story, source}, {json, sources, everything: [...prelude, wardrobeForm, ...sources]});
-  return {json, sources, calls, warnings: longLines(sources)};
+  return {json, sources, calls, prelude: [...prelude, wardrobeForm]};
 }

@@ -119,9 +119,9 @@ export function longLines(sources) {
   );
 }
 
-/** `sources` are the story's own files, `everything` those and the prelude's; `json` is the compiled script. */
-export function checkScript({story, source}, {json, sources, everything}) {
-  checkExternals(everything);
+/** Takes what `compileScript` returns. */
+export function checkScript({story, source}, {json, sources, prelude}) {
+  checkExternals([...prelude, ...sources]);
   checkChapterEnds(story, sources);
   checkGameReads({story, source}, json, sources);
 }
