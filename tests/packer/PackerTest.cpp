@@ -10,6 +10,9 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "game/core/assets/ContentPaths.h"
+#include "game/extras/glossary/Glosari.h"
+#include "game/extras/phone/PhoneInk.h"
+#include "game/story/controller/InkNames.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
@@ -200,6 +203,21 @@ TEST_F(PackerTest, ABundleFileHoldsItsAssetsByFileNameAndNoCatalogueListsThem) {
   std::filesystem::remove(path / "content/menu/user.yaml");
   Write("looks/_folder.yaml", "bundleFile: ../outside");
   EXPECT_THAT(Run().problems, testing::Contains(HasSubstr("no path on the host")));
+}
+
+// The story checks of the content build list the variables that the game reads; a name changed in the game must change
+// there too.
+TEST(StoryChecks, KnowTheVariablesThatThePhoneAndTheGlossaryRead) {
+  using game::PhoneVar;
+  const std::string checks = engine::ReadFile("tools/pack/generate/story/ScriptChecks.mjs").value();
+  for (const std::string_view name :
+       {game::InkVar::kPhoneButton, game::InkVar::kPhoneCall, game::InkVar::kPhoneMessage, PhoneVar::kCallResult,
+        PhoneVar::kHeroCalls, PhoneVar::kRingtone, PhoneVar::kMessageTone, PhoneVar::kWallpaper, PhoneVar::kOtherParty,
+        PhoneVar::kConversation, PhoneVar::kClock, PhoneVar::kContacts, PhoneVar::kCallLog}) {
+    EXPECT_THAT(checks, HasSubstr(fmt::format("'{}'", name)));
+  }
+  EXPECT_THAT(checks, HasSubstr(fmt::format("`{}${{index + 1}}`", game::Glosari::kListPrefix)));
+  EXPECT_THAT(checks, HasSubstr(fmt::format("GLOSSARY_CATEGORIES = {};", game::Glosari::kCategories)));
 }
 
 }  // namespace
