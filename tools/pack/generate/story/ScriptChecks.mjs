@@ -9,9 +9,9 @@ export const LONGEST_LINE = 180;
 const GLOSSARY_CATEGORIES = 6;
 
 /**
- * The variables that the game reads in a story with a feature beyond the prelude, which declares the rest. Kept in
- * step with the names in src/game/extras: `PhoneVar` and `InkVar` for the phone, `Glosari::kListPrefix` for the
- * glossary.
+ * The variables that the game reads in a story with a feature beyond the prelude, which declares the rest. The names
+ * are the game's, in src/game/extras: `PhoneVar` and `InkVar` for the phone, `Glosari` for the glossary; the packer's
+ * tests fail when the two part.
  */
 const FEATURE_VARIABLES = [
   {
