@@ -105,13 +105,18 @@ struct SeenLine {
   }
 };
 
-/// The lines that are drawn: those that a list has scrolled away are not.
+/// The lines that are drawn: those that a list has scrolled away are not. The screen's edges scroll nothing away: a
+/// line past them is a line lost.
 std::vector<SeenLine> LinesOf(const SeenText& seen) {
   std::vector<SeenLine> seenLines;
   const engine::Affine toScreen = engine::LocalToScreen(*seen.node);
   const std::vector<engine::Rect> lines = seen.node->As<engine::Text>()->LineRects();
   for (size_t index = 0; index < lines.size(); ++index) {
     const engine::Rect line = toScreen.Bounds(lines[index]);
+    if (!seen.isClipped) {
+      seenLines.push_back({index, lines.size(), line, line});
+      continue;
+    }
     if (line.max.y <= seen.clip.min.y || line.min.y >= seen.clip.max.y) continue;
     engine::Rect drawn = line;
     drawn.min.y = std::max(line.min.y, seen.clip.min.y);
