@@ -74,7 +74,7 @@ const drawn = (names, kind) =>
     {rest: readBy((art) => names[kind].includes(art.template) && names.readsOf(`${kind}/${art.template}`))},
   );
 
-/** A picture's parameters, which its own template reads. */
+/** Parameters that are handed on as they stand. */
 const anything = () => () => {};
 
 const item = (fields = {}) => map({id: id(), name: text(), price: price(), ...fields});
@@ -88,10 +88,11 @@ const SHOP_ITEMS = {
   accessories: (root) => idsOf(root.hero?.accessories),
   gifts: (root) => idsOf(root.gifts),
 };
+const ITEM_NAMES = {outfits: 'outfit', hair: 'hairstyle', faces: 'face', jewellery: 'piece of jewellery', accessories: 'accessory', gifts: 'gift'};
 const APPEARANCE_KINDS = ['faces', 'hair', 'outfits', 'jewellery', 'accessories'];
 
 function shop() {
-  const offered = (kind) => optional(list(oneOf(kind === 'hair' ? 'hairstyle' : kind.replace(/s$/, ''), SHOP_ITEMS[kind])));
+  const offered = (kind) => optional(list(oneOf(ITEM_NAMES[kind], SHOP_ITEMS[kind])));
   const rule = map({
     id: id(),
     kind: oneOf('kind of shop', Object.keys(SHOP_KINDS)),
@@ -109,7 +110,7 @@ function shop() {
     const offers = kind === 'looks' ? (root) => lookIdsOf(root, entry.character) : SHOP_ITEMS[kind];
     if (!('items' in entry)) return;
     if (!offers) return at.child('items').fault(`a shop of ${kind} offers no "items"`);
-    const what = kind === 'looks' ? `look of ${entry.character}` : kind === 'hair' ? 'hairstyle' : kind.replace(/s$/, '');
+    const what = kind === 'looks' ? `look of ${entry.character}` : ITEM_NAMES[kind];
     list(oneOf(what, offers))(entry.items, at.child('items'));
   });
 }
@@ -139,6 +140,7 @@ export function storyRules(names) {
     {rest: readBy(() => names.readsOf('head'))},
   );
   const shade = map({id: id(), name: text(), colour: colour()});
+  const emblem = map({icon: oneOf('icon', names.icons), colour: colour()});
   const emptyOr = (kind) => optional(drawn(names, kind));
 
   return map({
@@ -170,24 +172,30 @@ export function storyRules(names) {
         number: optional(count()),
         name: text(),
         description: optional(text()),
-        art: map({icon: string(), colour: colour()}),
+        art: emblem,
       }),
       {unique: ['id', 'variable', 'number']},
     ),
     achievements: optional(
-      list(map({id: id(), name: text(), description: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'}),
+      list(map({id: id(), name: text(), description: text(), art: emblem}), {unique: 'id'}),
     ),
     places: list(
       also(map({
         id: id(),
         name: text(),
-        motion: map({
-          kind: oneOf('kind of motion', Object.keys(MOTION_TRACKS)),
-          offset: optional(pair()),
-          pivot: optional(pair()),
-          degrees: optional(number()),
-          seconds: positive(),
-        }),
+        motion: also(
+          map({
+            kind: oneOf('kind of motion', Object.keys(MOTION_TRACKS)),
+            offset: optional(pair()),
+            pivot: optional(pair()),
+            degrees: optional(number()),
+            seconds: positive(),
+          }),
+          (motion, at) => {
+            const needed = {sway: 'degrees', drift: 'offset'}[motion.kind];
+            if (needed && !(needed in motion)) at.fault(`"${needed}" is missing; a ${motion.kind} needs it`);
+          },
+        ),
         layers: optional(list(id(), {unique: (entry) => entry})),
         skeleton: optional(
           map({id: oneOf('skeleton', (root) => asList(root.skeletons)), at: pair(), scale: optional(positive())}),
@@ -254,7 +262,7 @@ export function storyRules(names) {
       jewellery: list(item({art: emptyOr('jewellery')}), {min: 1, unique: 'id'}),
       accessories: list(item({art: emptyOr('accessories')}), {min: 1, unique: 'id'}),
     }),
-    gifts: optional(list(map({id: id(), name: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'})),
+    gifts: optional(list(map({id: id(), name: text(), art: emblem}), {unique: 'id'})),
     shops: optional(list(shop(), {unique: 'id'})),
     names: optional(list(map({character: castMember(), caption: text()}), {unique: 'character'})),
     cutscenes: list(
@@ -325,7 +333,7 @@ export function extrasPictureRules(names, story) {
 }
 
 /** An announced story: a cover and nothing to play. */
-export function upcomingRules() {
+export function upcomingRules(names) {
   return map({
     stories: list(
       map({
@@ -333,7 +341,7 @@ export function upcomingRules() {
         title: text(),
         genre: text(),
         blurb: text(),
-        cover: map({motif: string(), land: string(), palette: list(colour(), {min: 1})}),
+        cover: map({motif: oneOf('icon', names.icons), land: string(), palette: list(colour(), {min: 1})}),
       }),
       {unique: 'number'},
     ),

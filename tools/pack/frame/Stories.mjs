@@ -10,6 +10,7 @@ const OPTIONAL_LISTS = {melodies: [], shops: []};
 const FIGURE_PARTS = 'art/_source/figure';
 const SCORES = 'sound/_scores';
 const TEMPLATE = '.svg.njk';
+const MOTIFS = 'art/_source/kit/motifs.njk';
 
 /** The line of each loaded story's keys, for a fault that a generator finds: `lineIn(story, ['books', 0])`. */
 const linesOf = new WeakMap();
@@ -33,6 +34,8 @@ function sharedNames(source) {
     music: baseNames(source.list(`${SCORES}/music`, '.yaml'), '.yaml'),
     melodies: baseNames(source.list(`${SCORES}/melodies`, '.yaml'), '.yaml'),
     minigames: games.map((file) => file.split('/')[1]),
+    // The kit's `motif` macro draws each emblem under `name == "..."`.
+    icons: [...source.text(MOTIFS).matchAll(/name == "(\w+)"/g)].map(([, name]) => name),
   };
 }
 
@@ -112,7 +115,7 @@ export function loadStories(source, {only} = {}) {
 /** `announced` are the stories that have no folder yet; `shelf` is both kinds, from number 1 without a gap. */
 export function loadShelf(source, stories) {
   const document = source.document(UPCOMING);
-  const faults = faultsIn(UPCOMING, document, upcomingRules());
+  const faults = faultsIn(UPCOMING, document, upcomingRules(sharedNames(source)));
   if (faults.length) throw ContentError.all(faults);
   const announced = document.value.stories.filter(({number}) => !stories.some(({id}) => id === number));
   const shelf = [...stories, ...announced].sort((a, b) => a.number - b.number);
