@@ -56,13 +56,12 @@ function staged(names, extra = {}) {
 
 /**
  * A key beside the fields of `art` must be a parameter that its template reads; `readsOf(art)` gives those, or
- * nothing where they cannot be known.
+ * nothing where the template is unknown, which is told as such.
  */
 const readBy = (readsOf) => (value, at) => {
-  const art = valueAt(at.root, at.path.slice(0, -1));
-  const reads = readsOf(art) ?? [];
+  const reads = readsOf(valueAt(at.root, at.path.slice(0, -1)));
   const key = at.path.at(-1);
-  if (reads.includes(key)) return;
+  if (!reads || reads.includes(key)) return;
   const near = nearTo(key, reads);
   at.fault(`its template reads no such key${near.length ? `; did you mean ${near.join(' or ')}?` : ''}`);
 };
