@@ -67,6 +67,7 @@ const MISTAKES = [
   {name: 'a negative price', from: 'price: 14, art: {template: tailcoat', to: 'price: -50, art: {template: tailcoat', says: /looks\[1\]\.price: expected a whole number at least 0, not the number -50/},
   {name: 'a misspelt parameter of an outfit', from: 'trim: "#d9b779", shirt: "#f1e6d2"}', to: 'trimm: "#d9b779", shirt: "#f1e6d2"}', says: /looks\[2\]\.art\.trimm: its template reads no such key; did you mean trim\?/},
   {name: 'a misspelt template of a look', from: 'price: 14, art: {template: tailcoat', to: 'price: 14, art: {template: tailcot', says: /looks\[1\]\.art\.template: there is no template "tailcot"; there are coat, gown/},
+  {name: 'a colour of an outfit that is no colour', from: 'trim: "#d9b779", shirt: "#f1e6d2"}', to: 'trim: 0, shirt: "#f1e6d2"}', says: /looks\[2\]\.art\.trim: expected a colour such as "#f2b24c", not the number 0/},
   {name: 'a place with no drawing', from: '  - id: rooftops', to: '  - id: roofs', says: /places\[3\]\.id: there is no drawing _places\/roofs\.svg\.njk/},
   {name: 'an unknown icon', from: 'icon: jester_cap,', to: 'icon: jester_hat,', says: /stats\[0\]\.art\.icon: there is no icon "jester_hat"; there are jester_cap, mask/},
   {name: 'a sway with no degrees', from: 'degrees: 9, seconds: 2}', to: 'seconds: 2}', says: /places\[0\]\.motion: "degrees" is missing; a sway needs it/},

@@ -1,7 +1,7 @@
 import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
-import {faultsOf} from './Schema.mjs';
+import {faultsOf, nameOf} from './Schema.mjs';
 import {extrasPictureRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
 
 const STORY_FILE = /^stories\/[^/]+\/story\.yaml$/;
@@ -16,6 +16,17 @@ const MOTIFS = 'art/_source/kit/motifs.njk';
 const linesOf = new WeakMap();
 
 export const lineIn = (story, keys) => linesOf.get(story)?.(keys) ?? 1;
+
+/** For each map and list that a story.yaml holds, where it stands: its `file`, `line` and key `name`. */
+const origins = new WeakMap();
+
+export const originOf = (entry) => (entry && typeof entry === 'object' ? origins.get(entry) : undefined);
+
+function noteOrigins(file, lineOf, value, keys = []) {
+  if (!value || typeof value !== 'object' || origins.has(value)) return;
+  origins.set(value, {file, line: lineOf(keys), name: nameOf(keys)});
+  for (const [key, entry] of Object.entries(value)) noteOrigins(file, lineOf, entry, [...keys, Array.isArray(value) ? Number(key) : key]);
+}
 
 const baseNames = (files, suffix) => files.map((file) => path.posix.basename(file, suffix));
 
@@ -92,6 +103,7 @@ function loadStory(source, file, shared) {
   }
   const story = {...OPTIONAL_LISTS, ...document.value, id, folder, file};
   linesOf.set(story, document.lineOf);
+  noteOrigins(file, document.lineOf, document.value);
   return {story, faults: []};
 }
 

@@ -1,4 +1,5 @@
 import {ContentError} from '../../frame/ContentError.mjs';
+import {originOf} from '../../frame/Stories.mjs';
 import {SHARED_ART} from './Studio.mjs';
 
 const PARTS = `${SHARED_ART}/figure`;
@@ -6,6 +7,22 @@ const RIG_FILE = `${PARTS}/rig.yaml`;
 const FACE_AREA = 'M-150 345H150V632H-150Z';
 
 const byId = (list, id) => list.find((entry) => entry.id === id);
+
+/**
+ * Draws what an entry of story.yaml describes. A template that fails on the entry's parameters is told at the entry,
+ * with the template's own line beside it.
+ */
+function drawingOf(entry, draw) {
+  try {
+    return draw();
+  } catch (failure) {
+    const origin = originOf(entry);
+    if (!origin || !(failure instanceof ContentError) || failure.traced) throw failure;
+    const traced = new ContentError(`${origin.name}: ${failure.reason} (${failure.where})`, origin.file, origin.line);
+    traced.traced = true;
+    throw traced;
+  }
+}
 
 /** Assembles figures from the shared parts. Drawings have x = 0 on the figure's axis. */
 export class Figures {
@@ -18,37 +35,39 @@ export class Figures {
   }
 
   body(person) {
-    return this.#part('body', {build: person.build, skin: person.skin}).main;
+    return drawingOf(person, () => this.#part('body', {build: person.build, skin: person.skin}).main);
   }
 
   head(person, emotion) {
     const mood = this.#rigRow('emotions', emotion);
-    return this.#tilted(this.#part('head', person, {mood}).main, person);
+    return drawingOf(person, () => this.#tilted(this.#part('head', person, {mood}).main, person));
   }
 
-  hair(person, {style, colour}) {
-    const {back = '', front} = this.#part(`hair/${style}`, {}, {colour});
+  hair(person, hair) {
+    const {back = '', front} = drawingOf(hair, () => this.#part(`hair/${hair.style}`, {}, {colour: hair.colour}));
     return {back: this.#tilted(back, person), front: this.#tilted(front, person)};
   }
 
   /** An outfit, jewellery or accessory; its layer `head` leans with the head. */
   item(kind, person, art) {
     if (!art) return '';
-    const {main, head = ''} = this.#part(`${kind}/${art.template}`, {build: person.build}, art);
+    const {main, head = ''} = drawingOf(art, () => this.#part(`${kind}/${art.template}`, {build: person.build}, art));
     return main + this.#tilted(head, person);
   }
 
   whole(person, outfit, emotion) {
-    const hair = this.hair(person, person.hair);
-    return [
-      hair.back,
-      this.body(person),
-      this.item('outfits', person, outfit),
-      this.head(person, emotion),
-      this.item('jewellery', person, person.jewellery),
-      hair.front,
-      this.item('accessories', person, person.accessory),
-    ].join('');
+    return drawingOf(person, () => {
+      const hair = this.hair(person, person.hair);
+      return [
+        hair.back,
+        this.body(person),
+        this.item('outfits', person, outfit),
+        this.head(person, emotion),
+        this.item('jewellery', person, person.jewellery),
+        hair.front,
+        this.item('accessories', person, person.accessory),
+      ].join('');
+    });
   }
 
   /** The part of a drawing in which emotions differ. */

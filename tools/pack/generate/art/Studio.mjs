@@ -39,6 +39,13 @@ function lineOfFragment(source, fragment) {
   return 1;
 }
 
+/** Nunjucks tells a fault as "(file) [Line 4, Column 43]" and the error on a line of its own; the author gets one line. */
+function templateFault(failure, file) {
+  const [, shownFile, line] = /^\((.+?)\) \[Line (\d+)/.exec(failure.message) ?? [];
+  const reason = failure.message.split('\n').at(-1).trim().replace(/^(Template render )?(Type)?Error: /, '');
+  return new ContentError(reason, shownFile ?? file, line ? Number(line) + 1 : 1); // Nunjucks counts lines from 0.
+}
+
 const compact = (svg) => svg.replace(/(\.\d{3})\d+/g, '$1').replace(/\s{2,}/g, ' ');
 
 /** Gradient stops, evenly spaced unless written as `[offset, colour]`. */
@@ -90,7 +97,7 @@ export class Studio {
     try {
       layers.main = compact(this.#environment.render(file, parameters));
     } catch (failure) {
-      throw failure instanceof ContentError ? failure : new ContentError(failure.message, file);
+      throw failure instanceof ContentError ? failure : templateFault(failure, file);
     }
     for (const [name, drawing] of Object.entries(layers)) this.#checkMarkup(file, name, drawing);
     return layers;
