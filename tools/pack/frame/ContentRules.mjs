@@ -57,6 +57,9 @@ function staged(names, extra = {}) {
 /** The parameters that every template takes as a colour. */
 const ART_COLOURS = ['main', 'second', 'trim', 'shirt', 'fur', 'stone', 'metal', 'wall', 'fabric', 'light'];
 
+/** And those that it takes as a switch. */
+const ART_SWITCHES = ['sparkles', 'sheer', 'epaulettes', 'highCollar', 'dots', 'small'];
+
 /**
  * A key beside the fields of `art` must be a parameter that its template reads; `readsOf(art)` gives those, or
  * nothing where the template is unknown, which is told as such.
@@ -65,6 +68,7 @@ const readBy = (readsOf) => (value, at) => {
   const reads = readsOf(valueAt(at.root, at.path.slice(0, -1)));
   const key = at.path.at(-1);
   if (ART_COLOURS.includes(key)) colour()(value, at);
+  if (ART_SWITCHES.includes(key)) boolean()(value, at);
   if (!reads || reads.includes(key)) return;
   const near = nearTo(key, reads);
   at.fault(`its template reads no such key${near.length ? `; did you mean ${near.join(' or ')}?` : ''}`);

@@ -1,28 +1,11 @@
 import {ContentError} from '../../frame/ContentError.mjs';
-import {originOf} from '../../frame/Stories.mjs';
-import {SHARED_ART} from './Studio.mjs';
+import {SHARED_ART, drawingOf} from './Studio.mjs';
 
 const PARTS = `${SHARED_ART}/figure`;
 const RIG_FILE = `${PARTS}/rig.yaml`;
 const FACE_AREA = 'M-150 345H150V632H-150Z';
 
 const byId = (list, id) => list.find((entry) => entry.id === id);
-
-/**
- * Draws what an entry of story.yaml describes. A template that fails on the entry's parameters is told at the entry,
- * with the template's own line beside it.
- */
-function drawingOf(entry, draw) {
-  try {
-    return draw();
-  } catch (failure) {
-    const origin = originOf(entry);
-    if (!origin || !(failure instanceof ContentError) || failure.traced) throw failure;
-    const traced = new ContentError(`${origin.name}: ${failure.reason} (${failure.where})`, origin.file, origin.line);
-    traced.traced = true;
-    throw traced;
-  }
-}
 
 /** Assembles figures from the shared parts. Drawings have x = 0 on the figure's axis. */
 export class Figures {

@@ -2,6 +2,7 @@ import {createHash} from 'node:crypto';
 import nunjucks from 'nunjucks';
 
 import {ContentError} from '../../frame/ContentError.mjs';
+import {originOf} from '../../frame/Stories.mjs';
 import * as colour from './Colour.mjs';
 import * as geometry from './Geometry.mjs';
 
@@ -56,6 +57,22 @@ function stopsOf(colours) {
   return stops
     .map(([offset, paint]) => `<stop offset="${offset}" stop-color="${paint}"/>`)
     .join('');
+}
+
+/**
+ * Draws what an entry of story.yaml describes. A template that fails on the entry's parameters is told at the entry,
+ * with the template's own line beside it.
+ */
+export function drawingOf(entry, draw) {
+  try {
+    return draw();
+  } catch (failure) {
+    const origin = originOf(entry);
+    if (!origin || !(failure instanceof ContentError) || failure.traced) throw failure;
+    const traced = new ContentError(`${origin.name}: ${failure.reason} (${failure.where})`, origin.file, origin.line);
+    traced.traced = true;
+    throw traced;
+  }
 }
 
 /** Draws the art templates (Nunjucks over SVG) and wraps drawings into SVG files. */
