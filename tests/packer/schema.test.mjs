@@ -101,9 +101,9 @@ test("an author's mistake in a story's YAML is told in one line, at its file and
 
 test('two folders of one number are told at the second', () => {
   class TwoOfThirteen extends Source {
-    list(folder, suffix) {
-      const files = super.list(folder, suffix);
-      return folder === 'stories' ? [...files, 'stories/13-again/story.yaml'] : files;
+    folders(folder) {
+      const names = super.folders(folder);
+      return folder === 'stories' ? [...names, '13-again'] : names;
     }
 
     path(file) {

@@ -55,6 +55,8 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
 
   /// Whether the server may lack a change of this slot: it is queued, on its way, or has just failed.
   bool HasUnsentChanges(int storyId, int slotId) const;
+  /// Whether the device keeps progress that the server has not taken.
+  bool IsKeepingOnDevice() const { return _isKeeping; }
 
   /// Writes all that the server may lack to the device now, as it stands in memory. False when that cannot be
   /// written, and the failure is logged once a run; or before the kept progress has been taken back.

@@ -16,6 +16,11 @@ export class ContentError extends Error {
   }
 }
 
+/** Tells the author of a likely fault that does not stop the build. */
+export function warn(message, file, line = 1) {
+  console.warn(`content/${file}:${line}: warning: ${message}`);
+}
+
 export function describeFailure(failure, moduleName) {
   return failure instanceof ContentError ? failure.message : `${moduleName}: ${failure.stack}`;
 }

@@ -81,12 +81,24 @@ export class Source {
     return {value, lineOf: (keys) => lines.linePos(offsetOf(document, keys)).line};
   }
 
-  /** Sorted paths (under content/) of the files below `folder` whose names end in `suffix`. */
+  /** Sorted names of the folders right in `folder`. They depend on `folder` alone, not on what lies in them. */
+  folders(folder) {
+    const root = this.path(folder);
+    const entries = fs.existsSync(root) ? fs.readdirSync(root, {withFileTypes: true}) : [];
+    return entries.filter((entry) => entry.isDirectory()).map((entry) => entry.name).sort();
+  }
+
+  /**
+   * Sorted paths (under content/) of the files below `folder` whose names end in `suffix`. The list depends on those
+   * files and on the folders, whose times change when a file comes or goes, not on the other files.
+   */
   list(folder, suffix = '') {
     const root = this.path(folder);
-    this.#stamp.watchAll(filesUnder(root, {withFolders: true}), root);
-    return filesUnder(root)
-      .filter((file) => file.endsWith(suffix))
-      .map((file) => path.posix.join(folder, file));
+    const files = filesUnder(root);
+    const listed = files.filter((file) => file.endsWith(suffix));
+    const isFile = new Set(files);
+    const folders = filesUnder(root, {withFolders: true}).filter((entry) => !isFile.has(entry));
+    this.#stamp.watchAll([...folders, ...listed], root);
+    return listed.map((file) => path.posix.join(folder, file));
   }
 }

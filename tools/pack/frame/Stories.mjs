@@ -4,7 +4,6 @@ import {ContentError} from './ContentError.mjs';
 import {faultsOf, nameOf} from './Schema.mjs';
 import {extrasPictureRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
 
-const STORY_FILE = /^stories\/[^/]+\/story\.yaml$/;
 const UPCOMING = 'stories/_upcoming.yaml';
 const OPTIONAL_LISTS = {melodies: [], shops: []};
 const FIGURE_PARTS = 'art/_source/figure';
@@ -116,8 +115,9 @@ const numberOf = (file) => Number.parseInt(path.posix.basename(path.posix.dirnam
 export function loadStories(source, {only} = {}) {
   const shared = sharedNames(source);
   const loaded = source
-    .list('stories')
-    .filter((file) => STORY_FILE.test(file) && (only === undefined || numberOf(file) === only))
+    .folders('stories')
+    .map((folder) => `stories/${folder}/story.yaml`)
+    .filter((file) => source.exists(file) && (only === undefined || numberOf(file) === only))
     .map((file) => loadStory(source, file, shared));
   const faults = loaded.flatMap((entry) => entry.faults);
   if (faults.length) throw ContentError.all(faults);

@@ -42,7 +42,7 @@ engine::Task<> TellThatSettingsCannotBeSaved() {
 }
 
 /// The progress is safe on the device, and the player reads on: in passing, unless the server's room for the player
-/// is full, which waiting does not mend.
+/// is full, which waiting does not mend. No connection is told as such, and not as a server that refuses.
 engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
   co_await engine::NextFrame();
   const engine::Inject<IL10nService> l10n;
@@ -50,7 +50,11 @@ engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
     engine::Inject<DialogService>()->ShowAlert(l10n->Message("PlayerRoomFullTitle"),
                                                l10n->Message("ProgressRoomFullText"));
   } else {
-    engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
+    // Told only while it holds: by its turn, the progress may have gone out.
+    const bool isOffline = refusal == ServerTrouble::kNoAnswer;
+    engine::Inject<DialogService>()->ShowNotice(
+        l10n->Message(isOffline ? "ProgressWaitsOfflineText" : "ProgressWaitsText"),
+        [] { return engine::Inject<SaveLoadService>()->IsKeepingOnDevice(); });
   }
 }
 

@@ -5,14 +5,16 @@ import {ContentError} from '../../frame/ContentError.mjs';
 const HELPER_CALL = /\b(\w+)\(([^()]*)\)/g;
 const COMMENT = /\/\/.*/;
 
-/** Buttons count from 0, and a line offers at most three choices that the game can mark. */
-const BUTTON = {what: 'a button from 0 to 2', min: 0, max: 2};
+/** Buttons count from 0, in the order of the line's choices; a line may mark any of them. */
+const BUTTON = {what: 'a button counted from 0', min: 0};
+/** Only the first three buttons have a plate for a stat. */
+const STAT_BUTTON = {what: 'a button from 0 to 2', min: 0, max: 2};
 const WHOLE = {whole: true};
 
 /** For each helper, the range of each argument that is a number; null where it takes something else. */
 const NUMBER_ARGUMENTS = {
   paid: [{...BUTTON, ...WHOLE}, {what: 'a price of at least 0', min: 0, ...WHOLE}, {what: 'a purchase number above 0', min: 1, ...WHOLE}],
-  needs: [{...BUTTON, ...WHOLE}, null, {what: 'an amount of at least 0', min: 0, ...WHOLE}],
+  needs: [{...STAT_BUTTON, ...WHOLE}, null, {what: 'an amount of at least 0', min: 0, ...WHOLE}],
   advert: [{...BUTTON, ...WHOLE}],
   timed: [{...BUTTON, ...WHOLE}],
   grant_emeralds: [{what: 'an amount above 0', min: 1, ...WHOLE}, null],
