@@ -120,6 +120,14 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
   }
 }
 
+TEST_F(PackerTest, ALinkInALoopIsOneFaultAndTheRestIsPacked) {
+  Write("ok.yaml", "name: Fine");
+  std::filesystem::create_symlink("loop.yaml", path / "content/loop.yaml");
+  std::filesystem::create_symlink("absent.yaml", path / "content/dangling.yaml");
+  EXPECT_THAT(Run().problems, ElementsAre(AllOf(HasSubstr("loop.yaml"), HasSubstr("cannot be followed"))));
+  EXPECT_THAT(AddressesIn("host" + game::MenuCataloguePath()), testing::Contains("ok"));
+}
+
 TEST_F(PackerTest, RewritesOnlyWhatChanged) {
   Write("pieces/_piece.yaml", "name: Old");
   Write("home/user.yaml", "use: pieces/_piece");

@@ -4,6 +4,19 @@ export class ContentError extends Error {
   constructor(message, file, line = 1) {
     super(file ? `content/${file}:${line}: error: ${message}` : `error: ${message}`);
   }
+
+  /** Several faults at once, one line each. */
+  static all(errors) {
+    if (errors.length === 1) return errors[0];
+    const error = new ContentError('');
+    error.message = errors.map(({message}) => message).join('\n');
+    return error;
+  }
+}
+
+/** Tells the author of a likely fault that does not stop the build. */
+export function warn(message, file, line = 1) {
+  console.warn(`content/${file}:${line}: warning: ${message}`);
 }
 
 export function describeFailure(failure, moduleName) {

@@ -7,6 +7,7 @@ import {cached} from '../../frame/Cache.mjs';
 import {ContentError} from '../../frame/ContentError.mjs';
 import {checkNames, namingCalls} from './InkChecks.mjs';
 import {inkLookups} from './InkLookups.mjs';
+import {checkNumbers} from './InkNumbers.mjs';
 
 const PRELUDE = 'ink/prelude.ink';
 const INDEXED_WARDROBE = 'ink/prelude/indexed-wardrobe.ink';
@@ -42,6 +43,7 @@ export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
   const calls = namingCalls(sources);
   checkNames(story, calls);
+  checkNumbers(story, sources);
 
   const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
   const prelude = withIncludes(source, PRELUDE);
