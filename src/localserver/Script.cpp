@@ -94,14 +94,17 @@ ScriptFamily::Entry ScriptFamily::GettingOrSetting(std::string path, Script scri
   return {.path = std::move(path), .script = std::move(script), .mayOnlyRead = true};
 }
 
-ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts)
-    : _schema(std::move(schema)), _scripts(std::move(scripts)) {
+ScriptFamily::ScriptFamily(std::string schema, std::vector<Entry> scripts, Upgrade upgrade)
+    : _schema(std::move(schema)), _scripts(std::move(scripts)), _upgrade(upgrade) {
   Families().push_back(this);
 }
 
 void ScriptFamily::CreateAllTables(Database& database) {
   database.ExecuteAll("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-  for (const ScriptFamily* family : Families()) database.ExecuteAll(family->_schema);
+  for (const ScriptFamily* family : Families()) {
+    database.ExecuteAll(family->_schema);
+    if (family->_upgrade) family->_upgrade(database);
+  }
 }
 
 const ScriptFamily::Entry* ScriptFamily::Find(std::string_view path) {

@@ -100,7 +100,11 @@ class ScriptFamily {
   /// The entry of a script that gets or sets, as its request asks.
   static Entry GettingOrSetting(std::string path, Script script);
 
-  ScriptFamily(std::string schema, std::vector<Entry> scripts);
+  /// Brings tables that an earlier version of the server made to the shape that the schema gives new ones, where
+  /// `CREATE TABLE IF NOT EXISTS` cannot. Runs at every start, after the schema.
+  using Upgrade = void (*)(Database&);
+
+  ScriptFamily(std::string schema, std::vector<Entry> scripts, Upgrade upgrade = nullptr);
 
   static void CreateAllTables(Database& database);
   /// Null when no family has the path.
@@ -113,6 +117,7 @@ class ScriptFamily {
  private:
   std::string _schema;
   std::vector<Entry> _scripts;
+  Upgrade _upgrade;
 };
 
 }  // namespace localserver

@@ -44,8 +44,25 @@ TEST_F(EconomyScripts, TheDailyRewardComesOnceADayAndStartsOverAfterAGapOrTheLas
     Ask("EveryDayAward", phone.With());
   }
   EXPECT_EQ(Ask("EveryDayAward", phone.With()), "1-1-310-11");
-  now += 2 * kDay;
+  now += 2 * kDay + kDay / 2;
   EXPECT_EQ(status(), "1-1");
+}
+
+TEST_F(EconomyScripts, AClaimJustAfterMidnightBooksTheDayThatWasOffered) {
+  const auto day = [](const std::string& reply) { return reply.substr(0, reply.find('-', 2)); };
+  Phone late = Register("late");
+  for (const Phone* player : {&phone, &late}) Ask("EveryDayAward", player->With());
+  // The next day at 23:59:30 both are offered day 2, and they tap claim after midnight.
+  now += kDay + kDay / 2 - 30;
+  EXPECT_EQ(Ask("GetDailyRewardStatus", phone.With()), "1-2");
+  now += 40;
+  EXPECT_EQ(day(Ask("EveryDayAward", phone.With())), "1-2");
+  EXPECT_EQ(Ask("GetDailyRewardStatus", phone.With()), "1-3");
+
+  // Past the grace, the day before is missed.
+  now += 290;  // 00:05:00
+  EXPECT_EQ(Ask("GetDailyRewardStatus", late.With()), "1-1");
+  EXPECT_EQ(day(Ask("EveryDayAward", late.With())), "1-1");
 }
 
 TEST_F(EconomyScripts, APromoCountsDownAndEnds) {

@@ -66,24 +66,123 @@ TEST_F(ProgressScripts, ProgressAndBalancesOutliveARestart) {
   EXPECT_EQ(Load("/StoryInfos"), R"([{"ActiveSlot":1,"DataJson":"data","StoryId":24}])");
 }
 
-TEST_F(ProgressScripts, AWriteThatArrivedBeforeTheStoredOneLeavesItAsItIs) {
-  Ask("progress/updateStoryProgress", Slot("1", "2", "stored"));
-  Ask("progress/saveStartChapter", Slot("1", "2", "checkpoint"));
-  // As a write that arrived after the next ones and overtook them would have left the records.
-  for (const char* table : {"slot_stamps", "story_stamps", "checkpoint_stamps"}) {
-    server->Sql(fmt::format("UPDATE {} SET stamp = stamp + ?", table), {kAhead});
+/// The parts of records that the player's latest write stamped, each moved after every write of the test, as a write
+/// that arrived after the next ones and overtook them would have left them.
+void StampLatestAhead(Server& server, const Phone& phone) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> tables = {
+      {"story_stamps", {"stamp", "active_slot_stamp"}},
+      {"slot_stamps", {"stamp", "name_stamp", "status_stamp", "reset_stamp"}},
+      {"checkpoint_stamps", {"stamp"}},
+  };
+  std::string latest = "0";
+  for (const auto& [table, columns] : tables) {
+    for (const char* column : columns) {
+      const auto row =
+          server.Sql(fmt::format("SELECT ifnull(max({}), 0) FROM {} WHERE player_id = ?", column, table), {phone.id});
+      if (std::stoll(row[0][0]) > std::stoll(latest)) latest = row[0][0];
+    }
   }
+  for (const auto& [table, columns] : tables) {
+    for (const char* column : columns) {
+      server.Sql(fmt::format("UPDATE {0} SET {1} = {1} + ? WHERE player_id = ? AND {1} = ?", table, column),
+                 {kAhead, phone.id, latest});
+    }
+  }
+}
 
-  // Each is answered as taken, and the records that arrived later stay.
+TEST_F(ProgressScripts, WritesThatOvertakeEachOtherLeaveWhatTheyWouldHaveLeftInTurn) {
+  struct Write {
+    const char* script;
+    Fields fields;
+  };
+  const Fields slot = {{"storyId", "24"}, {"slotId", "1"}};
+  const auto with = [&](Fields more) {
+    more.insert(slot.begin(), slot.end());
+    return more;
+  };
+  const Write save{
+      "updateSlot",
+      with({{"bookId", "2"}, {"chapterId", "5"}, {"storyStatus", "2"}, {"progress", std::string(300'000, 's')}})};
+  const Write namedSave{
+      "updateSlot",
+      with({{"name", "saved"}, {"bookId", "2"}, {"chapterId", "5"}, {"storyStatus", "2"}, {"progress", "named save"}})};
+  const Write storySave{"updateStoryProgress", with({{"activeSlot", "0"},
+                                                     {"dataJson", "autosaved"},
+                                                     {"bookId", "2"},
+                                                     {"chapterId", "5"},
+                                                     {"storyStatus", "1"},
+                                                     {"progress", std::string(300'000, 'a')}})};
+  const Write rename{"changeSlotName", with({{"name", "renamed"}})};
+  const Write moveToSlot2{"changeActiveSlot", {{"storyId", "24"}, {"newActiveSlot", "2"}}};
+  const Write story{"updateStory", {{"storyId", "24"}, {"activeSlot", "0"}, {"dataJson", "story"}}};
+  const Write reset{"resetSlot", with({})};
+  const Write newChapter{"saveStartChapter", with({{"bookId", "3"}, {"chapterId", "4"}, {"progress", "new"}})};
+  const Write storedChapter{"saveStartChapter", with({{"bookId", "1"}, {"chapterId", "2"}, {"progress", "again"}})};
+  const Write newBook{"saveStartBook", with({{"bookId", "3"}, {"progress", "new book"}})};
+  const Write replay{"replayChapter", with({{"bookId", "1"}, {"chapterId", "2"}})};
+  const Write migratedChapters{
+      "migrateStartProgress",
+      {{"migration",
+        R"({"Stories":{},"Slots":[],"SlotsOnStartBook":[],"SlotsOnStartChapter":[{"SlotId":1,"StoryId":24,"Book":4,)"
+        R"("Chapter":1,"StoryStatus":1,"ProgressJson":"migrated"}]})"}}};
+  const std::vector<std::pair<Write, Write>> earlierThenLater = {
+      {save, rename},         {namedSave, rename}, {rename, namedSave},       {storySave, moveToSlot2},
+      {moveToSlot2, story},   {save, reset},       {namedSave, reset},        {newChapter, reset},
+      {storedChapter, reset}, {newBook, reset},    {migratedChapters, reset}, {reset, newChapter},
+      {save, replay},         {replay, save},      {reset, rename},           {rename, reset},
+  };
+
+  // What a player's progress is as the game reads it, with its checkpoints.
+  const auto progressOf = [&](const Phone& phone) {
+    std::string checkpoints;
+    for (const auto& row : server->Sql("SELECT story_id, slot_id, book, chapter, progress FROM checkpoints "
+                                       "WHERE player_id = ? ORDER BY story_id, slot_id, book, chapter",
+                                       {phone.id})) {
+      checkpoints += fmt::format("{} ", fmt::join(row, "/"));
+    }
+    return Ask("progress/loadProgress", phone.With()) + "\n" + checkpoints;
+  };
+  int pair = 0;
+  for (const auto& [earlier, later] : earlierThenLater) {
+    const std::string label = fmt::format("{} then {}, pair {}", earlier.script, later.script, pair);
+    const auto play = [&](const std::string& device, bool isOvertaken) {
+      now += 20 * 60;  // As new players come from one address.
+      const Phone phone = Register(fmt::format("{} {}", device, pair));
+      Ask("progress/updateStoryProgress", phone.With(with({{"name", "first"},
+                                                           {"bookId", "1"},
+                                                           {"chapterId", "2"},
+                                                           {"storyStatus", "1"},
+                                                           {"progress", "first"},
+                                                           {"activeSlot", "1"},
+                                                           {"dataJson", "first"}})));
+      Ask("progress/saveStartChapter", phone.With(with({{"bookId", "1"}, {"chapterId", "2"}, {"progress", "stored"}})));
+      const std::vector<const Write*> order = {isOvertaken ? &later : &earlier, isOvertaken ? &earlier : &later};
+      for (const Write* write : order) {
+        const Answer answer = Post(fmt::format("0211Php/progress/{}.php", write->script), phone.With(write->fields));
+        EXPECT_EQ(answer.status, 200) << label << ": " << write->script << " " << answer.body;
+        EXPECT_EQ(Member(answer.body, "/Status"), "1") << label << ": " << write->script;
+        if (isOvertaken && write == &later) StampLatestAhead(*server, phone);
+      }
+      return phone;
+    };
+    const Phone inTurn = play("in turn", false);
+    const Phone overtaken = play("overtaken", true);
+    EXPECT_EQ(progressOf(overtaken), progressOf(inTurn)) << label;
+    ++pair;
+  }
+  // Every stamp goes with its record.
+  EXPECT_EQ(server->Sql(R"(SELECT count(*) FROM checkpoint_stamps AS stamp WHERE NOT EXISTS (
+                             SELECT 1 FROM checkpoints AS kept WHERE kept.player_id = stamp.player_id
+                               AND kept.story_id = stamp.story_id AND kept.slot_id = stamp.slot_id
+                               AND kept.book = stamp.book AND kept.chapter = stamp.chapter))")[0][0],
+            "0");
+}
+
+TEST_F(ProgressScripts, AWriteThatArrivedBeforeTheStoredOneIsAnsweredAsTakenAndARestartsGoBeyond) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "stored"));
+  StampLatestAhead(*server, phone);
   EXPECT_EQ(Member(Ask("progress/updateSlot", Slot("1", "3", "earlier")), "/Status"), "1");
-  EXPECT_EQ(
-      Member(Ask("progress/changeActiveSlot", phone.With({{"storyId", "24"}, {"newActiveSlot", "0"}})), "/Status"),
-      "1");
-  EXPECT_EQ(Member(Ask("progress/saveStartChapter", Slot("1", "2", "earlier")), "/Status"), "1");
-  Ask("progress/resetSlot", Slot("", ""));
   EXPECT_EQ(Load("/Slots/0/ProgressJson"), "stored");
-  EXPECT_EQ(Load("/StoryInfos/0/ActiveSlot"), "1");
-  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Slot/ProgressJson"), "checkpoint");
   EXPECT_EQ(StoredBytes().first, StoredBytes().second);
 
   // A restart's writes go beyond what an earlier run stored, though the wall clock has gone back since.
@@ -91,16 +190,6 @@ TEST_F(ProgressScripts, AWriteThatArrivedBeforeTheStoredOneLeavesItAsItIs) {
   Reopen();
   Ask("progress/updateSlot", Slot("1", "4", "after the restart"));
   EXPECT_EQ(Load("/Slots/0/ProgressJson"), "after the restart");
-}
-
-TEST_F(ProgressScripts, ACheckpointThatArrivedBeforeAResetOfItsSlotStaysGone) {
-  Ask("progress/saveStartChapter", Slot("1", "2", "before"));
-  Ask("progress/resetSlot", Slot("", ""));
-  // As a reset that arrived after the next checkpoint of the chapter, and overtook it, would have left them.
-  server->Sql("UPDATE checkpoint_stamps SET stamp = stamp + ?", {kAhead});
-  EXPECT_EQ(Member(Ask("progress/saveStartChapter", Slot("1", "2", "overtaken")), "/Status"), "1");
-  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Status"), "0");
-  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
 }
 
 TEST_F(ProgressScripts, ProgressStoredBeforeWritesWereStampedIsKeptAndReplaced) {
@@ -112,6 +201,35 @@ TEST_F(ProgressScripts, ProgressStoredBeforeWritesWereStampedIsKeptAndReplaced) 
   EXPECT_EQ(Load("/Slots/0/ProgressJson"), "old");
   Ask("progress/updateSlot", Slot("1", "3", "new"));
   EXPECT_EQ(Load("/Slots/0/ProgressJson"), "new");
+}
+
+TEST_F(ProgressScripts, StampsOfRecordsAsWholesBecomeStampsOfTheirPartsAndThoseOfRemovedCheckpointsGo) {
+  Ask("progress/updateStoryProgress", Slot("1", "2", "stored"));
+  // As the server stamped whole records, and as its resets left the stamps of the checkpoints that they removed.
+  const std::string ahead = server->Sql("SELECT stamp + ? FROM slot_stamps", {kAhead})[0][0];
+  server->Sql("DROP TABLE slot_stamps");
+  server->Sql("DROP TABLE story_stamps");
+  server->Sql(
+      "CREATE TABLE slot_stamps (player_id INTEGER, story_id INTEGER, slot_id INTEGER, stamp INTEGER NOT NULL, "
+      "PRIMARY KEY (player_id, story_id, slot_id))");
+  server->Sql(
+      "CREATE TABLE story_stamps (player_id INTEGER, story_id INTEGER, stamp INTEGER NOT NULL, "
+      "PRIMARY KEY (player_id, story_id))");
+  server->Sql("INSERT INTO slot_stamps VALUES (?, 24, 1, ?)", {phone.id, ahead});
+  server->Sql("INSERT INTO story_stamps VALUES (?, 24, ?)", {phone.id, ahead});
+  server->Sql("INSERT INTO checkpoint_stamps VALUES (?, 24, 1, 1, 2, 1)", {phone.id});
+  Reopen();
+
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM checkpoint_stamps")[0][0], "0");
+  EXPECT_EQ(Member(Ask("progress/changeSlotName", phone.With({{"storyId", "24"}, {"slotId", "1"}, {"name", "new"}})),
+                   "/Status"),
+            "1");
+  EXPECT_EQ(
+      Member(Ask("progress/changeActiveSlot", phone.With({{"storyId", "24"}, {"newActiveSlot", "0"}})), "/ActiveSlot"),
+      "1");
+  EXPECT_EQ(Load("/Slots/0/Name"), "");
+  Ask("progress/saveStartChapter", Slot("1", "2", "checkpoint"));
+  EXPECT_EQ(Member(Ask("progress/replayChapter", Slot("1", "2")), "/Status"), "1");
 }
 
 TEST_F(ProgressScripts, ReadsAnswerInTheFormThatTheGameParsesLongOrShort) {

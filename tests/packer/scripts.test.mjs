@@ -40,3 +40,15 @@ test('a divert into a knot that begins with a helper leaves no blank line', asyn
   run.ChooseChoiceIndex(0);
   assert.deepEqual([run.Continue(), run.Continue()], ['Two.\n', 'Three.\n']);
 });
+
+test("a number that a script hands the game is refused outside its range, at its line", async () => {
+  const refused = [
+    ['~ paid(0, -50, 1)', /main\.ink:2: error: paid\(0, -50, 1\): expected a price of at least 0, not -50/],
+    ['~ paid(-1, 5, 1)', /main\.ink:2: error: paid\(-1, 5, 1\): expected a button counted from 0/],
+    ['~ paid(0, 5, 7)\n~ paid(1, 5, 7)', /main\.ink:3: error: .*purchase number 7 is taken by paid\(0, 5, 7\) at content\/en\/main\.ink:2/],
+    ['~ grant_emeralds(-20, "LANTERN")', /main\.ink:2: error: grant_emeralds.*expected an amount above 0, not -20/],
+    ['-> minigame(1, 2) ->', /main\.ink:2: error: minigame\(1, 2\): expected a mini-game of story\.yaml, counted from 0, not 1/],
+  ];
+  for (const [call, says] of refused) await assert.rejects(compile(`One.\n${call}\nTwo.`), says, call);
+  await compile('One.\n~ paid(2, 0, 9)\n~ needs(1, "mime", 4)\n-> minigame(0, 0) ->\nTwo.');
+});

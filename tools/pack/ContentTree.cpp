@@ -41,9 +41,17 @@ void ContentTree::AddFolder(const fs::path& root, Problems& problems) {
   if (!fs::is_directory(root)) return;
   const fs::path shownRoot = fs::proximate(root);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
     const std::string path = entry.path().lexically_relative(root).string();
-    const SourceFile file{path, entry.path(), (shownRoot / path).string()};
+    const std::string shownName = (shownRoot / path).string();
+    // A link that leads round in a loop is one fault of its own; the rest of the tree still packs. One that leads
+    // nowhere is passed over.
+    std::error_code error;
+    const fs::file_status status = entry.status(error);
+    if (error && status.type() != fs::file_type::not_found) {
+      problems.Add(shownName, fmt::format("it cannot be followed: {}", error.message()));
+    }
+    if (!fs::is_regular_file(status) || entry.path().filename().string().starts_with('.')) continue;
+    const SourceFile file{path, entry.path(), shownName};
     const auto [stored, isNew] = _files.try_emplace(path, file);
     if (!isNew) problems.Add(stored->second.shownName, "a generator makes a file of the same path");
   }

@@ -16,7 +16,8 @@ const noStamp = {watch() {}, watchAll() {}};
 async function compile([number, language, file]) {
   if (!file) throw new ContentError('usage: compile-script.mjs STORY_NUMBER LANGUAGE FILE.ink');
   const source = new Source(content, noStamp);
-  const story = loadStories(source).find(({id}) => id === Number(number));
+  // Only this story's own faults stand in the way of its script.
+  const [story] = loadStories(source, {only: Number(number)});
   if (!story) throw new ContentError(`there is no story ${number}`);
   const {json} = await compileScript({source, story, language, file: path.relative(content, path.resolve(file))});
   return json;

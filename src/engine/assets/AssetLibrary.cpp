@@ -117,7 +117,8 @@ Task<Assets> AssetLibrary::FetchCatalogues(std::vector<std::string> urls) {
     }
     try {
       _loader->catalogues.Put(url, response.body, false);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
+      // What cannot be read, be it no JSON at all, arrived damaged: the host did answer.
       if (told) told({.kind = DownloadFailure::kDamaged});
       throw;
     }

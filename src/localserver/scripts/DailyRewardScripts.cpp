@@ -1,33 +1,54 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "localserver/scripts/Players.h"
 
 namespace localserver {
 namespace {
 
-/// The table's row for today. A missed day, like the end of the table, starts again at its first day.
-std::optional<Row> DueReward(const Call& call, const Player& player) {
-  if (player.rewardedOn >= call.Today()) return std::nullopt;
-  const int day = player.rewardedOn == call.Today() - 1 ? player.loginDay + 1 : 1;
-  return call.db.QueryOne("SELECT * FROM daily_rewards WHERE table_index = ? AND day IN (1, ?) ORDER BY day DESC",
-                          {call.IntSetting("daily_reward_table"), day});
+/// How long after midnight a day's reward that a player has not claimed is still the one offered and booked: a panel
+/// opened before midnight offers that day's reward, and the player's tap, or its repeats, may come a little after.
+constexpr std::chrono::minutes kClaimGrace(5);
+
+/// A reward that is due: the table's row, and the day on the server's count of midnights that it is booked on.
+struct DueReward {
+  Row row;
+  int bookedOn = 0;
+};
+
+/// The table's row for the day due. A missed day, like the end of the table, starts again at its first day. In the
+/// grace after midnight, a player who claimed the day before yesterday and not yesterday is given yesterday's reward,
+/// which is what it was offered, and today's is due after it.
+std::optional<DueReward> Due(const Call& call, const Player& player) {
+  const int today = call.Today();
+  const std::chrono::local_seconds local = call.LocalTime();
+  const bool isInGrace = local - std::chrono::floor<std::chrono::days>(local) < kClaimGrace;
+  const int bookedOn = isInGrace && player.rewardedOn == today - 2 ? today - 1 : today;
+  if (player.rewardedOn >= bookedOn) return std::nullopt;
+  const int day = player.rewardedOn == bookedOn - 1 ? player.loginDay + 1 : 1;
+  std::optional<Row> row =
+      call.db.QueryOne("SELECT * FROM daily_rewards WHERE table_index = ? AND day IN (1, ?) ORDER BY day DESC",
+                       {call.IntSetting("daily_reward_table"), day});
+  if (!row) return std::nullopt;
+  return DueReward{std::move(*row), bookedOn};
 }
 
 Reply LoadStatus(Call& call) {
   const Player player = RequirePlayer(call, "id");
-  const std::optional<Row> due = DueReward(call, player);
+  const std::optional<DueReward> due = Due(call, player);
   if (!due) return fmt::format("0-{}", player.loginDay);
-  return fmt::format("{}-{}", due->Int("table_index"), due->Int("day"));
+  return fmt::format("{}-{}", due->row.Int("table_index"), due->row.Int("day"));
 }
 
 Reply Claim(Call& call) {
   const Player player = RequirePlayer(call, "id");
-  const std::optional<Row> due = DueReward(call, player);
+  const std::optional<DueReward> due = Due(call, player);
   if (!due) return "false";
 
   call.db.Execute("UPDATE players SET login_day = ?, rewarded_on = ? WHERE id = ?",
-                  {due->Int("day"), call.Today(), player.id});
-  const Player rewarded = ChangeBalances(call, player.id, due->Int("emeralds"), due->Int("keys")).value();
+                  {due->row.Int("day"), due->bookedOn, player.id});
+  const Player rewarded = ChangeBalances(call, player.id, due->row.Int("emeralds"), due->row.Int("keys")).value();
   return fmt::format("1-{}-{}-{}", rewarded.loginDay, rewarded.emeralds, rewarded.keys);
 }
 

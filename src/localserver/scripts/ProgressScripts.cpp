@@ -199,7 +199,7 @@ Json UpdateStoryProgress(const ProgressCall& call) {
 Json ChangeSlotName(const ProgressCall& call) {
   SlotRecord slot = call.SlotToWrite();
   slot.name = call.Text("name");
-  call.store.Store(slot);
+  call.store.Store(slot, kSlotName);
   return Success();
 }
 
@@ -207,16 +207,17 @@ Json ChangeActiveSlot(const ProgressCall& call) {
   StoryRecord story = call.store.Story(call.OfferedStory());
   story.activeSlot = call.Int("newActiveSlot", 0);
   if (story.activeSlot >= call.IntSetting("available_slots")) return Failure();
-  call.store.Store(story);
-  return Success({{"ActiveSlot", story.activeSlot}, {"Slot", call.store.Slot(story.storyId, story.activeSlot)}});
+  call.store.Store(story, kActiveSlot);
+  const int activeSlot = call.store.Story(story.storyId).activeSlot;
+  return Success({{"ActiveSlot", activeSlot}, {"Slot", call.store.Slot(story.storyId, activeSlot)}});
 }
 
 Json ResetSlot(const ProgressCall& call) {
   const SlotRecord played = call.SlotToWrite();
   const SlotRecord fresh{played.storyId, played.slotId, played.name};
-  call.store.Store(fresh);
+  call.store.Store(fresh, kSlotStatus | kSlotPlace);
   call.store.DropCheckpoints(fresh);
-  return Success({{"Slot", fresh}});
+  return Success({{"Slot", call.store.Slot(fresh.storyId, fresh.slotId)}});
 }
 
 template <Checkpoint Kind>
@@ -237,8 +238,8 @@ Json Replay(const ProgressCall& call) {
   const std::optional<std::string> progress = call.store.FindCheckpoint(Kind, slot);
   if (!progress) return Failure();
   slot.progress = *progress;
-  call.store.Store(slot);
-  return Success({{"Slot", slot}});
+  call.store.Store(slot, kSlotPlace);
+  return Success({{"Slot", call.store.Slot(slot.storyId, slot.slotId)}});
 }
 
 /// Whether the JSON text nests no deeper than `depth`, found without the parser's cost in memory.

@@ -69,18 +69,24 @@ constexpr auto kSchema = R"(
   CREATE TRIGGER IF NOT EXISTS checkpoint_removed AFTER DELETE ON checkpoints BEGIN
     UPDATE stored_bytes SET bytes = bytes - 256 - length(OLD.progress) WHERE player_id = OLD.player_id; END)";
 
-// The stamp of the write that stored each record, beside the records so that their tables stay as they were. A record
-// without one was stored before writes were stamped, and counts as stamped before every write.
+// The stamps of the writes that changed each part of a record last, beside the records so that their tables stay as
+// they were. A record or part without one was stored before writes were stamped so, and counts as stamped before every
+// write. A slot's `stamp` is that of its book, chapter and playthrough, and `reset_stamp` that of its last reset; a
+// story's `stamp` is that of its data. A row goes with its record, and the room kept for each record covers it.
 constexpr auto kStampSchema = R"(
   CREATE TABLE IF NOT EXISTS story_stamps (
     player_id INTEGER REFERENCES players ON DELETE CASCADE,
     story_id INTEGER,
     stamp INTEGER NOT NULL,
+    active_slot_stamp INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player_id, story_id));
   CREATE TABLE IF NOT EXISTS slot_stamps (
     player_id INTEGER REFERENCES players ON DELETE CASCADE,
     story_id INTEGER, slot_id INTEGER,
     stamp INTEGER NOT NULL,
+    name_stamp INTEGER NOT NULL DEFAULT 0,
+    status_stamp INTEGER NOT NULL DEFAULT 0,
+    reset_stamp INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (player_id, story_id, slot_id));
   CREATE TABLE IF NOT EXISTS checkpoint_stamps (
     player_id INTEGER REFERENCES players ON DELETE CASCADE,
@@ -88,8 +94,34 @@ constexpr auto kStampSchema = R"(
     stamp INTEGER NOT NULL,
     PRIMARY KEY (player_id, story_id, slot_id, book, chapter)))";
 
+bool HasColumn(Database& database, const char* table, const char* column) {
+  return database.QueryOne("SELECT count(*) AS found FROM pragma_table_info(?) WHERE name = ?", {table, column})
+             ->Int("found") > 0;
+}
+
+/// Stamp tables of a server that stamped each record as a whole get a stamp for each part, as the record's own. Their
+/// resets kept the stamps of the checkpoints that they removed, which go now.
+void StampPartsApart(Database& database) {
+  if (!HasColumn(database, "story_stamps", "active_slot_stamp")) {
+    database.ExecuteAll(R"(
+      ALTER TABLE story_stamps ADD COLUMN active_slot_stamp INTEGER NOT NULL DEFAULT 0;
+      UPDATE story_stamps SET active_slot_stamp = stamp)");
+  }
+  if (HasColumn(database, "slot_stamps", "reset_stamp")) return;
+  database.ExecuteAll(R"(
+    ALTER TABLE slot_stamps ADD COLUMN name_stamp INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE slot_stamps ADD COLUMN status_stamp INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE slot_stamps ADD COLUMN reset_stamp INTEGER NOT NULL DEFAULT 0;
+    UPDATE slot_stamps SET name_stamp = stamp, status_stamp = stamp;
+    DELETE FROM checkpoint_stamps WHERE NOT EXISTS (
+      SELECT 1 FROM checkpoints AS kept
+      WHERE kept.player_id = checkpoint_stamps.player_id AND kept.story_id = checkpoint_stamps.story_id
+        AND kept.slot_id = checkpoint_stamps.slot_id AND kept.book = checkpoint_stamps.book
+        AND kept.chapter = checkpoint_stamps.chapter))");
+}
+
 const ScriptFamily kTables(kSchema, {});
-const ScriptFamily kStampTables(kStampSchema, {});
+const ScriptFamily kStampTables(kStampSchema, {}, StampPartsApart);
 
 /// The start of a book is kept as its chapter 0.
 int ChapterKey(Checkpoint kind, const SlotRecord& slot) { return kind == Checkpoint::kBookStart ? 0 : slot.chapter; }
@@ -106,6 +138,17 @@ StoryRecord ToStory(Row row) { return {row.Int("story_id"), row.Int("active_slot
 SlotRecord ToSlot(Row row) {
   return {row.Int("story_id"), row.Int("slot_id"), TakeText(row, "name"),    row.Int("book"),
           row.Int("chapter"),  row.Int("status"),  TakeText(row, "progress")};
+}
+
+/// What an upsert sets of the parts that a write changes, given as the assignments of each part.
+std::string Assignments(unsigned changed, const std::vector<std::pair<unsigned, std::string_view>>& ofParts) {
+  std::string set;
+  for (const auto& [part, assignment] : ofParts) {
+    if ((changed & part) == 0) continue;
+    if (!set.empty()) set += ", ";
+    set += assignment;
+  }
+  return set;
 }
 
 }  // namespace
@@ -135,37 +178,84 @@ SlotRecord ProgressStore::Slot(int storyId, int slotId) const {
 }
 
 // Writes are upserts, never REPLACE: a replaced row would not be taken off what the player stores. A write stamped as
-// late as the record's own, as the records of one migration are, replaces it.
+// late as a part's own, as the records of one migration are, replaces it.
 
-bool ProgressStore::Stamp(std::string_view table, std::vector<SqlValue> key) const {
-  std::string places = "?";
-  for (std::size_t more = 0; more < key.size(); ++more) places += ", ?";
-  key.emplace_back(_stamp);
-  return _db.Execute(fmt::format("INSERT INTO {} VALUES ({}) ON CONFLICT DO UPDATE SET stamp = excluded.stamp "
-                                 "WHERE stamp <= excluded.stamp",
-                                 table, places),
-                     key) > 0;
+unsigned ProgressStore::Stamp(std::string_view table, const std::vector<std::pair<std::string_view, SqlValue>>& key,
+                              const std::vector<std::pair<unsigned, std::string_view>>& stampColumns,
+                              unsigned parts) const {
+  std::string where;
+  std::string columns;
+  std::vector<SqlValue> values;
+  for (const auto& [column, value] : key) {
+    where += fmt::format("{}{} = ?{}", where.empty() ? "" : " AND ", column, values.size() + 1);
+    columns += fmt::format("{}, ", column);
+    values.push_back(value);
+  }
+  const std::optional<Row> stored = _db.QueryOne(fmt::format("SELECT * FROM {} WHERE {}", table, where), values);
+
+  unsigned mayChange = 0;
+  std::string places;
+  std::string updates;
+  for (const auto& [part, column] : stampColumns) {
+    const bool isChanged = (parts & part) != 0 && (!stored || stored->Int64(column) <= _stamp);
+    if (isChanged) {
+      mayChange |= part;
+      updates += fmt::format("{}{} = excluded.{}", updates.empty() ? "" : ", ", column, column);
+    }
+    columns += column;
+    columns += ", ";
+    values.emplace_back(isChanged ? _stamp : std::int64_t{0});
+    places += fmt::format("{}?{}", places.empty() ? "" : ", ", values.size());
+  }
+  if (mayChange == 0) return 0;
+  columns.resize(columns.size() - 2);
+  std::string keyPlaces;
+  for (std::size_t place = 1; place <= key.size(); ++place) keyPlaces += fmt::format("?{}, ", place);
+  _db.Execute(fmt::format("INSERT INTO {} ({}) VALUES ({}{}) ON CONFLICT DO UPDATE SET {}", table, columns, keyPlaces,
+                          places, updates),
+              values);
+  return mayChange;
 }
 
-void ProgressStore::Store(const StoryRecord& story) const {
-  if (!Stamp("story_stamps", {_playerId, story.storyId})) return;
-  _db.Execute(R"(
-    INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?, ?, ?, ?)
-    ON CONFLICT DO UPDATE SET active_slot = excluded.active_slot, data = excluded.data)",
+void ProgressStore::Store(const StoryRecord& story, unsigned parts) const {
+  const unsigned changed = Stamp("story_stamps", {{"player_id", _playerId}, {"story_id", story.storyId}},
+                                 {{kActiveSlot, "active_slot_stamp"}, {kStoryData, "stamp"}}, parts);
+  if (changed == 0) return;
+  _db.Execute(fmt::format("INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?1, ?2, ?3, ?4) "
+                          "ON CONFLICT DO UPDATE SET {}",
+                          Assignments(changed, {{kActiveSlot, "active_slot = ?3"}, {kStoryData, "data = ?4"}})),
               {_playerId, story.storyId, story.activeSlot, story.data});
 }
 
-void ProgressStore::Store(const SlotRecord& slot) const {
-  if (!Stamp("slot_stamps", {_playerId, slot.storyId, slot.slotId})) return;
-  _db.Execute(R"(
-    INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress)
-    VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
-    ON CONFLICT DO UPDATE SET name = coalesce(?4, name), book = ?5, chapter = ?6, status = ?7, progress = ?8)",
+void ProgressStore::Store(const SlotRecord& slot, unsigned parts) const {
+  if (!slot.name) parts &= ~unsigned{kSlotName};
+  const unsigned changed =
+      Stamp("slot_stamps", {{"player_id", _playerId}, {"story_id", slot.storyId}, {"slot_id", slot.slotId}},
+            {{kSlotName, "name_stamp"}, {kSlotStatus, "status_stamp"}, {kSlotPlace, "stamp"}}, parts);
+  if (changed == 0) return;
+  _db.Execute(fmt::format("INSERT INTO slots (player_id, story_id, slot_id, name, book, chapter, status, progress) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT DO UPDATE SET {}",
+                          Assignments(changed, {{kSlotName, "name = ?4"},
+                                                {kSlotStatus, "status = ?7"},
+                                                {kSlotPlace, "book = ?5, chapter = ?6, progress = ?8"}})),
               {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status, slot.progress});
 }
 
 void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
-  if (!Stamp("checkpoint_stamps", {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot)})) return;
+  const std::optional<Row> reset =
+      _db.QueryOne("SELECT reset_stamp FROM slot_stamps WHERE player_id = ? AND story_id = ? AND slot_id = ?",
+                   {_playerId, slot.storyId, slot.slotId});
+  if (reset && reset->Int64("reset_stamp") > _stamp) return;
+  constexpr unsigned kCheckpoint = 1;
+  if (Stamp("checkpoint_stamps",
+            {{"player_id", _playerId},
+             {"story_id", slot.storyId},
+             {"slot_id", slot.slotId},
+             {"book", slot.book},
+             {"chapter", ChapterKey(kind, slot)}},
+            {{kCheckpoint, "stamp"}}, kCheckpoint) == 0) {
+    return;
+  }
   _db.Execute(R"(
     INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)
     ON CONFLICT DO UPDATE SET progress = excluded.progress)",
@@ -187,17 +277,19 @@ std::int64_t ProgressStore::StoredBytes() const {
 }
 
 void ProgressStore::DropCheckpoints(const SlotRecord& slot) const {
-  // The stamps of those that go stay, as the reset's, so that a checkpoint that arrived before the reset and comes
-  // after it is not stored again.
+  const std::vector<SqlValue> slotKey = {_playerId, slot.storyId, slot.slotId, _stamp};
+  _db.Execute(R"(
+    INSERT INTO slot_stamps (player_id, story_id, slot_id, stamp, reset_stamp) VALUES (?1, ?2, ?3, 0, ?4)
+    ON CONFLICT DO UPDATE SET reset_stamp = max(reset_stamp, excluded.reset_stamp))",
+              slotKey);
   _db.Execute(R"(
     DELETE FROM checkpoints WHERE player_id = ?1 AND story_id = ?2 AND slot_id = ?3 AND NOT EXISTS (
       SELECT 1 FROM checkpoint_stamps AS kept
       WHERE kept.player_id = ?1 AND kept.story_id = ?2 AND kept.slot_id = ?3 AND kept.book = checkpoints.book
-        AND kept.chapter = checkpoints.chapter AND kept.stamp > ?4))",
-              {_playerId, slot.storyId, slot.slotId, _stamp});
-  _db.Execute(
-      "UPDATE checkpoint_stamps SET stamp = ?4 WHERE player_id = ?1 AND story_id = ?2 AND slot_id = ?3 AND stamp < ?4",
-      {_playerId, slot.storyId, slot.slotId, _stamp});
+        AND kept.chapter = checkpoints.chapter AND kept.stamp >= ?4))",
+              slotKey);
+  _db.Execute("DELETE FROM checkpoint_stamps WHERE player_id = ?1 AND story_id = ?2 AND slot_id = ?3 AND stamp < ?4",
+              slotKey);
 }
 
 }  // namespace localserver

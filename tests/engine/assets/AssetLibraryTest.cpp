@@ -257,6 +257,19 @@ TEST_F(AssetLibraryTest, AFailedDownloadSaysWhatItMet) {
     EXPECT_TRUE(failures.empty());
     Library().ClearCache();
   }
+  // A catalogue too: one that arrives as a web page is damaged, not unanswered.
+  for (const auto& [name, fault, told] : cases) {
+    SCOPED_TRACE(std::string("catalogue ") + name);
+    std::vector<DownloadFailure> failures;
+    Library().WhenDownloadFails([&](const DownloadFailure& failure) { failures.push_back(failure); });
+    localserver::Fault onCatalogue = fault;
+    onCatalogue.path = "main.json";
+    server.InjectFault(onCatalogue);
+    EXPECT_FALSE(Finished(Library().LoadCatalogue(server.BaseUrl() + "main.json")).Succeeded());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.front().kind, told.kind);
+    server.ClearFaults();
+  }
   TakeErrors();
 }
 

@@ -482,9 +482,10 @@ const ROUNDS_OF_EACH = 4;
 
 /**
  * Sends the large save all but its last byte, then that byte 300 ms later, and `laterMs` after it the small save on a
- * connection of its own; gives the statuses of both.
+ * connection of its own; gives the statuses of both. Each goes to `updateSlot`, or to the script that `scripts` names.
  */
-async function largeThenSmall(port, body, laterMs, laterFields) {
+async function largeThenSmall(port, body, laterMs, laterFields, scripts = {}) {
+  const {earlier: earlierScript = 'updateSlot', later: laterScript = 'updateSlot'} = scripts;
   const bytes = Buffer.from(body);
   const socket = net.connect({host: '127.0.0.1', port, localAddress: ORDERLY});
   const earlier = new Promise((resolve) => {
@@ -495,17 +496,143 @@ async function largeThenSmall(port, body, laterMs, laterFields) {
     socket.on('error', () => {});
   });
   await new Promise((resolve) => socket.once('connect', resolve));
-  socket.write(head('0211Php/progress/updateSlot.php', bytes.length));
+  socket.write(head(`0211Php/progress/${earlierScript}.php`, bytes.length));
   socket.write(bytes.subarray(0, bytes.length - 1));
   await sleep(300);
   socket.write(bytes.subarray(bytes.length - 1));
   if (laterMs > 0) await sleep(laterMs);
-  const later = post(port, '0211Php/progress/updateSlot.php', laterFields, ORDERLY);
+  const later = post(port, `0211Php/progress/${laterScript}.php`, laterFields, ORDERLY);
   return [await earlier, (await later).status];
 }
 
 /** Where the players who only read play from, beside writers that fill the line of writes. */
 const READERS = ['127.0.0.41', '127.0.0.42', '127.0.0.43', '127.0.0.44'];
+
+/** Counts a status among those of its kind. */
+const count = (statuses, status) => {
+  statuses[status] = (statuses[status] ?? 0) + 1;
+};
+
+/**
+ * Rounds of a large write of the player that arrives whole a moment before a small one of the same records, for each
+ * of `pairs`: `{before, earlier, later, delays, stood}`, where `before(port, player, round)`, if given, makes what the
+ * round needs, `earlier(player, round)` gives the large write's script and fields, `later(player, round)` the small
+ * one's, and `stood(port, player, round)` whether what both changed stands as it would have, had they come one after
+ * another. Counts the rounds in which something was lost, and the statuses of each kind of write.
+ */
+async function pairsOfWrites(port, player, pairs, rounds) {
+  const figures = {rounds: 0, lost: 0, earlier_statuses: {}, later_statuses: {}};
+  for (const {before, earlier, later, delays, stood} of pairs) {
+    for (const laterMs of delays) {
+      for (let round = 0; round < rounds; ++round) {
+        const index = figures.rounds;
+        await before?.(port, player, index);
+        const first = earlier(player, index);
+        const second = later(player, index);
+        const [earlierStatus, laterStatus] = await largeThenSmall(port, form(first.fields), laterMs, second.fields,
+                                                                  {earlier: first.script, later: second.script});
+        count(figures.earlier_statuses, earlierStatus);
+        count(figures.later_statuses, laterStatus);
+        if (!await stood(port, player, index)) ++figures.lost;
+        ++figures.rounds;
+      }
+    }
+  }
+  return figures;
+}
+
+/** Whether every round of `pairsOfWrites` kept both changes, and both of its writes were answered 200. */
+const bothStood = (pairs, rounds) => ({rounds: played, lost, earlier_statuses, later_statuses}) =>
+  played === rounds * pairs.reduce((sum, {delays}) => sum + delays.length, 0) && lost === 0 &&
+  earlier_statuses[200] === played && later_statuses[200] === played;
+
+/** A playthrough of about `bytes` that tells its round. */
+const paddedProgress = (round, bytes) => JSON.stringify({round, pad: 'p'.repeat(bytes)});
+const roundOf = (progress) => JSON.parse(progress).round;
+
+/** How the order cases read one slot of story 24, with its story. */
+async function readSlot(port, player, slotId) {
+  const reply = await post(port, '0211Php/progress/loadStoryProgress.php', {...player, storyId: '24', slotId}, ORDERLY);
+  return JSON.parse(reply.body);
+}
+
+/** Writes that change part of a slot or of its story a moment after a large save of it, as the game sends them. */
+const PARTIAL_AFTER_LARGE = [
+  {
+    earlier: (player, round) =>
+      ({script: 'updateSlot', fields: {...chapterSave(player, paddedProgress(round, MiB)), slotId: '1'}}),
+    later: (player, round) =>
+      ({script: 'changeSlotName', fields: {...player, storyId: '24', slotId: '1', name: `name ${round}`}}),
+    delays: [0, 2, 5, 10],
+    stood: async (port, player, round) => {
+      const {Slot} = await readSlot(port, player, '1');
+      return Slot.Name === `name ${round}` && roundOf(Slot.ProgressJson) === round;
+    },
+  },
+  {
+    earlier: (player, round) => ({
+      script: 'updateStoryProgress',
+      fields: {...chapterSave(player, paddedProgress(round, 7 * MiB)), activeSlot: '0', dataJson: `{"round":${round}}`},
+    }),
+    later: (player, round) =>
+      ({script: 'changeActiveSlot', fields: {...player, storyId: '24', newActiveSlot: String(1 + round % 2)}}),
+    delays: [5, 20],
+    stood: async (port, player, round) => {
+      const {Slot, StoryData} = await readSlot(port, player, '0');
+      return roundOf(Slot.ProgressJson) === round && roundOf(StoryData.DataJson) === round &&
+        StoryData.ActiveSlot === 1 + round % 2;
+    },
+  },
+];
+
+/** A checkpoint of a chapter of book 5 of slot 1 in each round: one that the slot has none of, or one that it has. */
+const checkpointOfRound = (player, round, progress) =>
+  ({...player, storyId: '24', slotId: '1', bookId: '5', chapterId: String(100 + round), progress});
+
+/** Whether the slot has a checkpoint of the round's chapter. */
+async function hasCheckpoint(port, player, round) {
+  const reply = await post(port, '0211Php/progress/replayChapter.php', checkpointOfRound(player, round), ORDERLY);
+  return reply.status !== 200 || JSON.parse(reply.body).Status !== 0;
+}
+
+/** A checkpoint of 8 MiB a moment before a reset of its slot: after both, the slot has none. */
+const CHECKPOINT_THEN_RESET = [false, true].map((isStoredBefore) => ({
+  before: isStoredBefore ? async (port, player, round) => {
+    await post(port, '0211Php/progress/saveStartChapter.php', checkpointOfRound(player, round, 'before'), ORDERLY);
+  } : undefined,
+  earlier: (player, round) =>
+    ({script: 'saveStartChapter', fields: checkpointOfRound(player, round, paddedProgress(round, 8 * MiB - 1024))}),
+  later: (player) => ({script: 'resetSlot', fields: {...player, storyId: '24', slotId: '1'}}),
+  delays: [2, 5, 8, 12],
+  stood: async (port, player, round) => !await hasCheckpoint(port, player, round),
+}));
+
+/**
+ * Rounds in which the player migrates `migrations` times `records` checkpoints of chapters that its slot 1 has none
+ * of, and then resets the slot: gives the size of the database after each round, in MiB, and how long each reset took.
+ */
+async function migrationsAndResets(port, data, player, rounds, migrations, records) {
+  const figures = {database_mb: [], reset_ms: [], statuses: {}};
+  for (let round = 0; round < rounds; ++round) {
+    for (let migration = 0; migration < migrations; ++migration) {
+      const checkpoints = Array.from({length: records}, (_, index) => ({
+        SlotId: 1, StoryId: 24, Book: 1 + migration + migrations * round, Chapter: index + 1, StoryStatus: 1,
+        ProgressJson: '{}',
+      }));
+      const body = {Stories: [], Slots: [], SlotsOnStartBook: [], SlotsOnStartChapter: checkpoints};
+      const {status} = await post(port, '0211Php/progress/migrateStartProgress.php',
+                                  form({...player, migration: JSON.stringify(body)}), ORDERLY);
+      count(figures.statuses, status);
+    }
+    const start = performance.now();
+    const {status} = await post(port, '0211Php/progress/resetSlot.php', {...player, storyId: '24', slotId: '1'},
+                                ORDERLY);
+    count(figures.statuses, status);
+    figures.reset_ms.push(Math.round(performance.now() - start));
+    figures.database_mb.push(Math.round(statSync(join(data, 'server.db')).size / MiB * 10) / 10);
+  }
+  return figures;
+}
 
 /** Where a player that loads its own progress plays from, beside the player that plays throughout. */
 const PLAYER_OF_OWN = '127.0.0.40';
@@ -1044,6 +1171,37 @@ export const CASES = {
     expect: ({rounds, earlier_stood, earlier_statuses, later_statuses}) =>
       rounds === LARGE_THEN_SMALL.length * ROUNDS_OF_EACH && earlier_stood === 0 &&
       earlier_statuses[200] === rounds && later_statuses[200] === rounds,
+  },
+
+  // A write that changes part of a slot or of its story arrives a moment after a large save of the same records: a
+  // change of the slot's name, or of the story's active slot. Both changes stand every time.
+  partial_write_keeps_a_large_save: {
+    seconds: 3,
+    setup: ({port}) => register(port, 'orderly', ORDERLY),
+    attack: ({port, prepared: player}) => pairsOfWrites(port, player, PARTIAL_AFTER_LARGE, ROUNDS_OF_EACH),
+    expect: bothStood(PARTIAL_AFTER_LARGE, ROUNDS_OF_EACH),
+  },
+
+  // A checkpoint of 8 MiB arrives a moment before a reset of its slot, of a chapter that the slot has a checkpoint of
+  // and of one it has none of: after both, the slot has none every time.
+  reset_keeps_out_an_earlier_checkpoint: {
+    seconds: 3,
+    setup: ({port}) => register(port, 'orderly', ORDERLY),
+    attack: ({port, prepared: player}) => pairsOfWrites(port, player, CHECKPOINT_THEN_RESET, 2),
+    expect: bothStood(CHECKPOINT_THEN_RESET, 2),
+  },
+
+  // One player migrates 20 times 2,000 checkpoints of new chapters and then resets their slot, ten times over: the
+  // database stays within a few MiB, and the last reset is as fast as the first.
+  resets_leave_nothing_behind: {
+    seconds: 3,
+    setup: ({port}) => register(port, 'orderly', ORDERLY),
+    attack: ({port, data, prepared: player}) => migrationsAndResets(port, data, player, 10, 20, 2000),
+    expect: ({database_mb, reset_ms, statuses}) => {
+      const mean = (times) => times.reduce((sum, time) => sum + time, 0) / times.length;
+      return Object.keys(statuses).every((status) => status === '200') && Math.max(...database_mb) <= 8 &&
+        mean(reset_ms.slice(-3)) <= 1.5 * mean(reset_ms.slice(0, 3)) + 20;
+    },
   },
 
   // Migrations of 2,000 records and 28 MiB, one at a time from each of three addresses.

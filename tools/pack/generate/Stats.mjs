@@ -1,4 +1,5 @@
 // Gives each released story's stats their names and icon lists, in the places that content/stats/StatTable.yaml fixes.
+import {lineIn} from '../frame/Stories.mjs';
 import {LANGUAGES, releasedStories} from './story/Tables.mjs';
 
 const iconOf = (story, stat) => `stories/${story.id}/menu/stats/${stat.id}`;
@@ -8,7 +9,7 @@ function checkAgainstTable(story, {rows, panelOrder}, ContentError) {
   const wanted = panelOrder ?? rows.map((row) => row.variable);
   const inOrder = (variables) => (panelOrder ? variables : [...variables].sort()).join(', ');
   if (inOrder(listed) !== inOrder(wanted)) {
-    throw new ContentError(`the stats of story ${story.id} must have the variables ${wanted.join(', ')}`, story.file);
+    throw new ContentError(`the stats of story ${story.id} must have the variables ${wanted.join(', ')}`, story.file, lineIn(story, ['stats']));
   }
 }
 

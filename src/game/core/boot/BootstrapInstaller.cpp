@@ -42,7 +42,7 @@ engine::Task<> TellThatSettingsCannotBeSaved() {
 }
 
 /// The progress is safe on the device, and the player reads on: in passing, unless the server's room for the player
-/// is full, which waiting does not mend.
+/// is full, which waiting does not mend. No connection is told as such, and not as a server that refuses.
 engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
   co_await engine::NextFrame();
   const engine::Inject<IL10nService> l10n;
@@ -50,8 +50,18 @@ engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
     engine::Inject<DialogService>()->ShowAlert(l10n->Message("PlayerRoomFullTitle"),
                                                l10n->Message("ProgressRoomFullText"));
   } else {
-    engine::Inject<DialogService>()->ShowNotice(l10n->Message("ProgressWaitsText"));
+    // Told only while it holds: by its turn, the progress may have gone out.
+    const bool isOffline = refusal == ServerTrouble::kNoAnswer;
+    engine::Inject<DialogService>()->ShowNotice(
+        l10n->Message(isOffline ? "ProgressWaitsOfflineText" : "ProgressWaitsText"),
+        [] { return engine::Inject<SaveLoadService>()->IsKeepingOnDevice(); });
   }
+}
+
+/// The same banner as the start's, when held progress gives way to a later save while the game runs.
+engine::Task<> TellThatALaterSaveStands() {
+  co_await engine::NextFrame();
+  engine::Inject<DialogService>()->ShowNotice(engine::Inject<IL10nService>()->Message("KeptProgressOvertakenText"));
 }
 
 /// Once a run: what the server has not taken lives only in memory until the player makes room.
@@ -81,6 +91,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
   engine::Get<UnsentProgressNotice>().tell = [](ServerTrouble refusal) { TellThatProgressWaitsForTheServer(refusal); };
   engine::Get<UnsentProgressNotice>().tellUnkept = [] { TellThatProgressCannotBeKept(); };
+  engine::Get<UnsentProgressNotice>().tellOvertaken = [] { TellThatALaterSaveStands(); };
   // The window of a load that fails says why its own download failed, and not another request's reason.
   engine::Library().WhenDownloadFails(
       [](const engine::DownloadFailure& failure) { engine::Get<ServerTroubles>().Note(TroubleOfDownload(failure)); });

@@ -27,14 +27,20 @@ void MessageContructor::CloseNotEnoughStats() {
 }
 
 void MessageContructor::NetworkError() {
-  // Behind the saving panel or after a failed start there is nothing to go back to, so the cross repeats too.
-  const bool isDeadEnd = _myInk.errorStory || _myInk.PanelSohranenie->IsActive();
-  Windows().Show(ToldTrouble(messages::kNetworkError), {_myInk.Lastmethods},
-                 {isDeadEnd ? _myInk.Lastmethods : nullptr});
+  // After a failed start the cross goes back to the story page that the player came from, as the back key does, and
+  // sends nothing. Behind the saving panel there is nothing to go back to, so there the cross repeats too.
+  std::function<void()> onCross;
+  if (_myInk.errorStory) {
+    onCross = [this] { _myInk.LeaveFailedStart(); };
+  } else if (_myInk.PanelSohranenie->IsActive()) {
+    onCross = _myInk.Lastmethods;
+  }
+  Windows().Show(ToldTrouble(messages::kNetworkError), {_myInk.Lastmethods}, {std::move(onCross)});
 }
 
 void MessageContructor::ErrorInLoadInk() {
-  Windows().Show(messages::kErrorInLoadInk, {[this] { _myInk.inventoryScrypt->StartPromezhutochnayaScena(); }});
+  Windows().Show(messages::kErrorInLoadInk, {[this] { _myInk.inventoryScrypt->StartPromezhutochnayaScena(); }},
+                 {[this] { _myInk.historyScript->ExitScene(); }});
 }
 
 void MessageContructor::ChapterNotAvailable() { Windows().Show(messages::kChapterNotAvailable); }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetLibrary.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/dialogs/TopWindow.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,28 @@ void DialogService::ShowAlert(const std::string& title, const std::string& info,
   Push<AlertDialog>(_alertStack, kAlertTemplate).Init(title, info, std::move(onClick));
 }
 
-void DialogService::ShowNotice(const std::string& text) { Create<NoticeBanner>(kNoticeTemplate).Init(text); }
+void DialogService::ShowNotice(std::string text, std::function<bool()> stillTrue) {
+  _notices.push_back({std::move(text), std::move(stillTrue)});
+  if (!std::exchange(_isShowingNotices, true)) ShowNoticesInTurn();
+}
+
+engine::Task<> DialogService::ShowNoticesInTurn() {
+  while (!_notices.empty()) {
+    co_await engine::WaitUntil([] { return !TopWindow::IsAnyOpen(); });
+    Notice notice = std::move(_notices.front());
+    _notices.pop_front();
+    if (notice.stillTrue && !notice.stillTrue()) continue;
+    const auto isTold = std::make_shared<bool>(false);
+    NoticeBanner& banner = Create<NoticeBanner>(kNoticeTemplate);
+    banner.Init(notice.text, [isTold] { *isTold = true; });
+    const engine::Ref<engine::Node> shown(banner.GetNode());
+    co_await engine::WaitUntil([shown] { return !shown || shown->IsDoomed() || TopWindow::IsAnyOpen(); });
+    engine::Destroy(shown);
+    // A window, or the end of its scene, cut it short: it has its turn again.
+    if (!*isTold) _notices.push_front(std::move(notice));
+  }
+  _isShowingNotices = false;
+}
 
 void DialogService::ShowConfirmAlert(const std::string& title, const std::string& info, const std::string& confirmText,
                                      Callback onConfirm, Callback onReject) {

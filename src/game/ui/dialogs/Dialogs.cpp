@@ -74,15 +74,16 @@ void NoticeBanner::Describe(engine::Schema<NoticeBanner>& schema) {
   schema.Field("hide", &NoticeBanner::_hide).Required();
 }
 
-void NoticeBanner::Init(const std::string& text) {
+void NoticeBanner::Init(const std::string& text, std::function<void()> onTold) {
   _text->SetText(text);
-  HideLater();
+  HideLater(std::move(onTold));
 }
 
-engine::Routine NoticeBanner::HideLater() {
+engine::Routine NoticeBanner::HideLater(std::function<void()> onTold) {
   co_await engine::Wait(kBannerReadingTime);
   co_await _animator->PlayAndWait(_hide);
   engine::Destroy(engine::Ref<engine::Node>(GetNode()));
+  if (onTold) onTold();
 }
 
 void AdWaitingDialog::Init(engine::Completion<AdWaitingDialogStatus> adWaitingCompleteSource) {

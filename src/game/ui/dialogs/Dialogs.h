@@ -67,10 +67,11 @@ class NoticeBanner : public engine::Component {
  public:
   static void Describe(engine::Schema<NoticeBanner>& schema);
 
-  void Init(const std::string& text);
+  /// `onTold` runs once it has had its time and gone, and not when its scene takes it away before.
+  void Init(const std::string& text, std::function<void()> onTold);
 
  private:
-  engine::Routine HideLater();
+  engine::Routine HideLater(std::function<void()> onTold);
 
   engine::Ref<engine::Text> _text;
   engine::Ref<engine::Animator> _animator;

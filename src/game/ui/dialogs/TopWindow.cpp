@@ -17,6 +17,12 @@ std::vector<engine::Ref<TopWindow>>& TopWindow::OpenWindows() {
   return windows;
 }
 
+bool TopWindow::IsAnyOpen() {
+  auto& windows = OpenWindows();
+  std::erase_if(windows, [](const engine::Ref<TopWindow>& window) { return !window; });
+  return !windows.empty();
+}
+
 void TopWindow::OnEnable() {
   OpenWindows().push_back(engine::Ref(this));
   Arrange();

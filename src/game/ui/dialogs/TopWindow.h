@@ -17,6 +17,8 @@ class TopWindow : public engine::Component {
   static void Describe(engine::Schema<TopWindow>& schema);
 
   bool IsCovered() const { return _isCovered; }
+  /// Whether any window is open over the screen.
+  static bool IsAnyOpen();
 
  protected:
   void OnEnable() override;

@@ -2,10 +2,50 @@ import {createHash} from 'node:crypto';
 import nunjucks from 'nunjucks';
 
 import {ContentError} from '../../frame/ContentError.mjs';
+import {originOf} from '../../frame/Stories.mjs';
 import * as colour from './Colour.mjs';
 import * as geometry from './Geometry.mjs';
 
 export const SHARED_ART = 'art/_source';
+
+const TAG = /<(\/?)([A-Za-z][\w:.-]*)((?:\s+[\w:.-]+\s*=\s*(?:"[^"]*"|'[^']*'))*)\s*(\/?)>/y;
+
+/** The first fault of a drawing's markup, as where it stands and what it is; undefined if there is none. */
+export function markupFault(svg) {
+  const open = [];
+  for (let at = svg.indexOf('<'); at >= 0; at = svg.indexOf('<', at)) {
+    TAG.lastIndex = at;
+    const match = TAG.exec(svg);
+    if (!match) return {at, why: 'a broken tag'};
+    const [whole, closing, name, , selfClosing] = match;
+    if (closing) {
+      const last = open.pop();
+      if (last?.name !== name) return {at, why: last ? `</${name}> closes <${last.name}>` : `</${name}> closes nothing`};
+    } else if (!selfClosing) {
+      open.push({name, at});
+    }
+    at += whole.length;
+  }
+  const unclosed = open.at(-1);
+  return unclosed && {at: unclosed.at, why: `<${unclosed.name}> is never closed`};
+}
+
+/** The line of `source` that holds the longest start of `fragment`, as an author would look for it; else 1. */
+function lineOfFragment(source, fragment) {
+  const lines = source.split('\n').map((line) => line.replace(/\s{2,}/g, ' '));
+  for (let length = Math.min(fragment.length, 60); length >= 4; --length) {
+    const index = lines.findIndex((line) => line.includes(fragment.slice(0, length)));
+    if (index >= 0) return index + 1;
+  }
+  return 1;
+}
+
+/** Nunjucks tells a fault as "(file) [Line 4, Column 43]" and the error on a line of its own; the author gets one line. */
+function templateFault(failure, file) {
+  const [, shownFile, line] = /^\((.+?)\) \[Line (\d+)/.exec(failure.message) ?? [];
+  const reason = failure.message.split('\n').at(-1).trim().replace(/^(Template render )?(Type)?Error: /, '');
+  return new ContentError(reason, shownFile ?? file, line ? Number(line) + 1 : 1); // Nunjucks counts lines from 0.
+}
 
 const compact = (svg) => svg.replace(/(\.\d{3})\d+/g, '$1').replace(/\s{2,}/g, ' ');
 
@@ -19,6 +59,22 @@ function stopsOf(colours) {
     .join('');
 }
 
+/**
+ * Draws what an entry of story.yaml describes. A template that fails on the entry's parameters is told at the entry,
+ * with the template's own line beside it.
+ */
+export function drawingOf(entry, draw) {
+  try {
+    return draw();
+  } catch (failure) {
+    const origin = originOf(entry);
+    if (!origin || !(failure instanceof ContentError) || failure.traced) throw failure;
+    const traced = new ContentError(`${origin.name}: ${failure.reason} (${failure.where})`, origin.file, origin.line);
+    traced.traced = true;
+    throw traced;
+  }
+}
+
 /** Draws the art templates (Nunjucks over SVG) and wraps drawings into SVG files. */
 export class Studio {
   #environment;
@@ -27,7 +83,10 @@ export class Studio {
   #drawings = new Map();
   #layers;
 
+  #source;
+
   constructor(source) {
+    this.#source = source;
     const loader = {getSource: (file) => ({src: source.text(file), path: file})};
     this.#environment = new nunjucks.Environment(loader, {
       autoescape: false,
@@ -55,9 +114,19 @@ export class Studio {
     try {
       layers.main = compact(this.#environment.render(file, parameters));
     } catch (failure) {
-      throw failure instanceof ContentError ? failure : new ContentError(failure.message, file);
+      throw failure instanceof ContentError ? failure : templateFault(failure, file);
     }
+    for (const [name, drawing] of Object.entries(layers)) this.#checkMarkup(file, name, drawing);
     return layers;
+  }
+
+  /** A broken tag would show only in the SVG files made from the drawing, so it is told here, at the template. */
+  #checkMarkup(file, layer, drawing) {
+    const fault = markupFault(drawing);
+    if (!fault) return;
+    const fragment = drawing.slice(fault.at, fault.at + 60);
+    const where = layer === 'main' ? '' : ` in layer "${layer}"`;
+    throw new ContentError(`${fault.why}${where}: ${fragment}`, file, lineOfFragment(this.#source.text(file), fragment));
   }
 
   /** A whole SVG file, with just those gradients, clips and patterns that the drawing uses. */

@@ -7,6 +7,7 @@ import {cached} from '../../frame/Cache.mjs';
 import {ContentError} from '../../frame/ContentError.mjs';
 import {checkNames, namingCalls} from './InkChecks.mjs';
 import {inkLookups} from './InkLookups.mjs';
+import {checkNumbers} from './InkNumbers.mjs';
 
 const PRELUDE = 'ink/prelude.ink';
 const INDEXED_WARDROBE = 'ink/prelude/indexed-wardrobe.ink';
@@ -37,11 +38,15 @@ function compile(folder, texts) {
  */
 const withoutBlankLines = (json) => json.replaceAll('["^ ",{"->"', '["nop",{"->"');
 
-/** Returns the script's compiled `json`, its `sources` and its naming `calls`. `file` is under content/. */
+/**
+ * Returns the script's compiled `json`, its `sources`, its naming `calls` and the `prelude` files that it was compiled
+ * behind. `file` is under content/.
+ */
 export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
   const calls = namingCalls(sources);
   checkNames(story, calls);
+  checkNumbers(story, sources);
 
   const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
   const prelude = withIncludes(source, PRELUDE);
@@ -55,5 +60,6 @@ export async function compileScript({source, story, language, file}) {
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
     fs.writeFileSync(out, compile(folder, texts)),
   );
-  return {json: withoutBlankLines(fs.readFileSync(compiled, 'utf8')), sources, calls};
+  const json = withoutBlankLines(fs.readFileSync(compiled, 'utf8'));
+  return {json, sources, calls, prelude: [...prelude, wardrobeForm]};
 }

@@ -10,14 +10,14 @@ const toWorld = ([x, y]) => [x / PIXELS_PER_UNIT, -y / PIXELS_PER_UNIT];
 /** Goes to `peak` and back in one cycle. */
 const thereAndBack = (field, rest, peak, seconds) => ({field, keys: {0: rest, [seconds / 2]: peak, [seconds]: rest}});
 
-const MOTION_TRACKS = {
+export const MOTION_TRACKS = {
   sway: ({degrees, seconds}) => [thereAndBack('rotation.z', -degrees, degrees, seconds)],
   spin: ({seconds}) => [{field: 'rotation.z', ease: 'linear', keys: {0: 0, [seconds]: -360}}],
   drift: ({offset, seconds}) => toWorld(offset).map((way, axis) => thereAndBack(`position.${'xy'[axis]}`, 0, way, seconds)),
 };
 
 // A picture scrolls toward its own left, so what falls or rises is turned on its side.
-const WEATHER = {mist: {degrees: 0, speed: 0.02}, snow: {degrees: 75, speed: 0.16}, sparks: {degrees: -100, speed: 0.1}};
+export const WEATHER = {mist: {degrees: 0, speed: 0.02}, snow: {degrees: 75, speed: 0.16}, sparks: {degrees: -100, speed: 0.1}};
 
 const pointInPlace = (pixels) => toWorld(pixels.map((pixel, axis) => pixel - PICTURE_CENTRE[axis]));
 

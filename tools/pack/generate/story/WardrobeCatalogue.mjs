@@ -1,5 +1,6 @@
 // A story's wardrobe and shop catalogues, in the records of src/game/wardrobe/data/.
 import {ContentError} from '../../frame/ContentError.mjs';
+import {lineIn} from '../../frame/Stories.mjs';
 import {nameInputs} from './NameInputs.mjs';
 import {LANGUAGES, addressesOf, idsOf, speakersOf} from './Tables.mjs';
 import {
@@ -48,7 +49,7 @@ function faceWithEyes(face) {
 function checkNamesDiffer(story, items) {
   const names = items.map(COLUMNS.ru);
   const repeated = names.find((name, index) => names.indexOf(name) !== index);
-  if (repeated) throw new ContentError(`two items are named "${repeated}"; saves tell them apart by name`, story.file);
+  if (repeated) throw new ContentError(`two items are named "${repeated}"; saves tell them apart by name`, story.file, lineIn(story, ['hero']));
 }
 
 /** The faces of the hero's variants: by eye colour, if she has several. */
