@@ -1,13 +1,18 @@
 #include "Packer.h"
 
+#include "FileChecks.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "game/core/assets/ContentPaths.h"
+#include "game/extras/glossary/Glosari.h"
+#include "game/extras/phone/PhoneInk.h"
+#include "game/story/controller/InkNames.h"
 #include "tests/engine/TempFolder.h"
 #include "tests/engine/WorldTest.h"
 
@@ -18,11 +23,19 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 std::string Svg(std::string_view attributes = "") {
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" {}>
     <rect width="40" height="20"/></svg>)",
                      attributes);
+}
+
+/// The headers of a JPEG, up to the start of its pixels.
+std::string Jpeg(uint16_t width, uint16_t height) {
+  const auto word = [](uint16_t value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+  return "\xff\xd8\xff\xc0\x00\x11\x08"s + word(height) + word(width) +
+         "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00"s;
 }
 
 class PackerTest : protected engine::TempFolder, public engine::WorldTest {
@@ -97,6 +110,12 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
   struct Case {
     std::string file, text, place, message;
   };
+  const std::string picture = engine::Bitmap({8, 8}).EncodePng();
+  // Nine levels of nine aliases each: a few lines that stand for 9^9 values.
+  std::string aliases = "a: &a [x, x, x, x, x, x, x, x, x]";
+  for (const char name : std::string_view("bcdefghi"))
+    aliases += fmt::format("\n{0}: &{0} [{1}]", name,
+                           fmt::join(std::vector(9, fmt::format("*{}", static_cast<char>(name - 1))), ", "));
   const Case cases[] = {
       {"a.yaml", "name: Hero\nImgae: {}", "a.yaml:2", "Imgae"},
       {"a.yaml", "name: Hero\nImage: {sprite: nowhere}", "a.yaml:2", "nowhere"},
@@ -109,9 +128,27 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
       {"a.psd", "", "a.psd:1", "no asset"},
       {"strings/a.yaml", "\nHello: {en: Hello}", "a.yaml:2", "\"ru\""},
       {"strings/a.yaml", "Hello: {ru: Привет, en: Hello, you}", "a.yaml:1", "quotes"},
+      // Files that would reach the player broken, or that the game cannot hold.
+      {"a.png", picture.substr(0, picture.size() / 2), "a.png:1", "ends early"},
+      {"a.png", "", "a.png:1", "bad picture"},
+      {"a.jpg", Jpeg(16, 16).append("\x12\x34"), "a.jpg:1", "ends early"},
+      {"a.jpg", Jpeg(5000, 16), "a.jpg:1", "5000 x 16 pixels"},
+      {"a.png", engine::Bitmap({kLargestPictureSide + 1, 1}).EncodePng(), "a.png:1", "4097 x 1 pixels"},
+      {"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"/>)", "a.svg:1",
+       "20000 x 20000"},
+      {"a.svg", Svg(R"(data-resolution="200")"), "a.svg:1", "8000 x 4000"},
+      {"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5000 10"/>)", "a.svg:1", "5000 x 10"},
+      {"a.txt", std::string(kLargestAssetBytes + 1, ' '), "a.txt:1", "far more than any asset needs"},
+      {"a.yaml", aliases, "a.yaml:", "aliases"},
+      // Text saved in a Windows code page.
+      {"strings/a.yaml", "Yes: {en: 'Yes', ru: \xc4\xe0}", "a.yaml:1", "not UTF-8 (byte 0xC4 in column 22)"},
+      {"a.yaml", "name: Hero\nText: {text: \"caf\xe9\"}", "a.yaml:2", "not UTF-8"},
+      {"a.txt", "fine\n\xff", "a.txt:2", "not UTF-8"},
+      {"a.svg", Svg("aria-label=\"\xe9\""), "a.svg:1", "not UTF-8"},
   };
   Write("ok.yaml", "name: Fine");
   Write("sound.txt", "");
+  Write("picture.png", picture);
   for (const auto& [file, text, place, message] : cases) {
     Write(file, text);
     EXPECT_THAT(Run().problems, ElementsAre(AllOf(HasSubstr(place), HasSubstr(message)))) << text;
@@ -166,6 +203,21 @@ TEST_F(PackerTest, ABundleFileHoldsItsAssetsByFileNameAndNoCatalogueListsThem) {
   std::filesystem::remove(path / "content/menu/user.yaml");
   Write("looks/_folder.yaml", "bundleFile: ../outside");
   EXPECT_THAT(Run().problems, testing::Contains(HasSubstr("no path on the host")));
+}
+
+// The story checks of the content build list the variables that the game reads; a name changed in the game must change
+// there too.
+TEST(StoryChecks, KnowTheVariablesThatThePhoneAndTheGlossaryRead) {
+  using game::PhoneVar;
+  const std::string checks = engine::ReadFile("tools/pack/generate/story/ScriptChecks.mjs").value();
+  for (const std::string_view name :
+       {game::InkVar::kPhoneButton, game::InkVar::kPhoneCall, game::InkVar::kPhoneMessage, PhoneVar::kCallResult,
+        PhoneVar::kHeroCalls, PhoneVar::kRingtone, PhoneVar::kMessageTone, PhoneVar::kWallpaper, PhoneVar::kOtherParty,
+        PhoneVar::kConversation, PhoneVar::kClock, PhoneVar::kContacts, PhoneVar::kCallLog}) {
+    EXPECT_THAT(checks, HasSubstr(fmt::format("'{}'", name)));
+  }
+  EXPECT_THAT(checks, HasSubstr(fmt::format("`{}${{index + 1}}`", game::Glosari::kListPrefix)));
+  EXPECT_THAT(checks, HasSubstr(fmt::format("GLOSSARY_CATEGORIES = {};", game::Glosari::kCategories)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "FileChecks.h"
 #include "Placement.h"
 #include "ToolCache.h"
 #include "engine/base/Strings.h"
@@ -83,8 +84,16 @@ void ApplySettings(Item& item, const Data& settings) {
   }
 }
 
+double ZoomOf(const Item& item) {
+  const auto resolution = item.entry.settings.find("resolution");
+  if (resolution == item.entry.settings.end()) return 1;
+  return engine::TryParseDouble(resolution->second).value_or(1);
+}
+
+/// Applies its settings, and refuses it before it is rendered when the rendering would be too large.
 void ApplySvgSettings(Item& item) {
   const std::string svg = item.source->Read();
+  engine::RequireUtf8(svg, item.source->shownName);
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
     const auto line = 1 + std::ranges::count(std::string_view(svg).substr(0, parsed.offset), '\n');
@@ -97,6 +106,7 @@ void ApplySvgSettings(Item& item) {
     std::erase(words, "");
     ApplySetting(item, name.substr(kSvgSettingPrefix.size()), words);
   }
+  CheckSvgSize(document.document_element(), ZoomOf(item));
 }
 
 void RenderSvg(Item& item) {
@@ -124,10 +134,14 @@ void ItemReader::Read(Item& item) {
   ApplyFolderSettings(item);
   ApplySettingsFile(item, file.path + std::string(kSettingsEnding));
 
+  CheckAssetSize(file);
   if (kind.ending == ".svg") return RenderSvg(item);
   if (kind.kind == "document") return ReadDocument(item);
   if (kind.kind == "sound") MeasureSound(item);
-  item.SetPayload(file.Read());
+  std::string bytes = file.Read();
+  if (kind.kind == "picture") CheckPicture(bytes);
+  if (kind.kind == "text" || kind.kind == "skeleton") engine::RequireUtf8(bytes, file.shownName);
+  item.SetPayload(std::move(bytes));
 }
 
 void ItemReader::ApplyFolderSettings(Item& item) const {

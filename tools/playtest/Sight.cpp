@@ -119,7 +119,8 @@ std::vector<SeenText> VisibleTexts() {
     const auto* label = dynamic_cast<const engine::Text*>(shown.graphic.Get());
     if (!label || Alpha(shown) < kFaintest) continue;
     std::string text = Plain(label->PlainText());
-    if (!text.empty()) texts.push_back({label->GetNode(), std::move(text), shown.area, shown.clip, label->Fits()});
+    if (!text.empty())
+      texts.push_back({label->GetNode(), std::move(text), shown.area, shown.clip, shown.isClipped, label->Fits()});
   }
   return texts;
 }

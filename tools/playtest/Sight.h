@@ -19,6 +19,8 @@ struct SeenText {
   engine::Rect area;
   /// What clipping leaves of the screen.
   engine::Rect clip;
+  /// Whether something clips it, beside the screen's edges.
+  bool isClipped;
   bool fits;
 };
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Data.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 
@@ -13,8 +14,13 @@ class DataCodec {
  public:
   using FileName = std::shared_ptr<const std::string>;
 
-  static Data FromYaml(const YAML::Node& node, const FileName& file) {
+  /// Aliases can make a short document stand for a huge tree; `budget` is how many more values it may hold.
+  static Data FromYaml(const YAML::Node& node, const FileName& file, size_t& budget) {
     Data data;
+    if (budget-- == 0) {
+      throw ContentError(
+          fmt::format("{}:{}: its aliases make the document too large to read", *file, node.Mark().line + 1));
+    }
     data._file = file;
     data._line = node.Mark().line + 1;
     if (node.IsScalar()) {
@@ -22,13 +28,13 @@ class DataCodec {
       data._text = node.Scalar();
     } else if (node.IsSequence()) {
       data._kind = Data::Kind::List;
-      for (const YAML::Node& item : node) data.Append(FromYaml(item, file));
+      for (const YAML::Node& item : node) data.Append(FromYaml(item, file, budget));
     } else if (node.IsMap()) {
       data._kind = Data::Kind::Map;
       for (const auto& entry : node) {
-        const Data key = FromYaml(entry.first, file);
+        const Data key = FromYaml(entry.first, file, budget);
         if (data.Find(key.Text())) key.Fail(fmt::format("\"{}\" is given twice", key.Text()));
-        data.Set(key.Text(), FromYaml(entry.second, file));
+        data.Set(key.Text(), FromYaml(entry.second, file, budget));
       }
     }
     return data;
@@ -126,9 +132,27 @@ class DataCodec {
   static constexpr size_t kMore = 128;
 };
 
+namespace {
+
+/// Without aliases a document holds fewer values than bytes; these leave room for a list used a few times over.
+constexpr size_t kValuesPerByte = 4;
+constexpr size_t kSpareValues = 10'000;
+
+}  // namespace
+
+void RequireUtf8(std::string_view text, const std::string& file) {
+  const std::optional<size_t> bad = FirstInvalidUtf8(text);
+  if (!bad) return;
+  const size_t lineStart = text.rfind('\n', *bad) + 1;  // 0 on the first line, where there is no line break.
+  throw ContentError(fmt::format("{}:{}: the text is not UTF-8 (byte 0x{:02X} in column {}); save it as UTF-8", file,
+                                 LineAt(text, *bad), static_cast<unsigned char>(text[*bad]), *bad - lineStart + 1));
+}
+
 Data Data::FromYaml(std::string_view yaml, const std::string& file) {
+  RequireUtf8(yaml, file);
   try {
-    return DataCodec::FromYaml(YAML::Load(std::string(yaml)), std::make_shared<const std::string>(file));
+    size_t budget = yaml.size() * kValuesPerByte + kSpareValues;
+    return DataCodec::FromYaml(YAML::Load(std::string(yaml)), std::make_shared<const std::string>(file), budget);
   } catch (const YAML::Exception& error) {
     throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
   }

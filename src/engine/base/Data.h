@@ -13,6 +13,9 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Throws a `ContentError` that names the line and column of the first byte that is no part of valid UTF-8.
+void RequireUtf8(std::string_view text, const std::string& file);
+
 /// A value of an authored document: nothing, a scalar kept as text, a list, or a map that keeps its order.
 /// It knows where it was written, and an accessor that does not fit throws a `ContentError` saying so.
 class Data {

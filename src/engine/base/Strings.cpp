@@ -99,6 +99,16 @@ std::u32string ToCodePoints(std::string_view text) { return utf8::utf8to32(utf8:
 
 std::string FromCodePoints(std::u32string_view characters) { return utf8::utf32to8(characters); }
 
+std::optional<size_t> FirstInvalidUtf8(std::string_view text) {
+  const auto invalid = utf8::find_invalid(text.begin(), text.end());
+  if (invalid == text.end()) return std::nullopt;
+  return static_cast<size_t>(invalid - text.begin());
+}
+
+int LineAt(std::string_view text, size_t offset) {
+  return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
+
 int CharacterCount(std::string_view text) { return static_cast<int>(ToCodePoints(text).size()); }
 
 std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }

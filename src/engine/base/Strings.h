@@ -27,6 +27,10 @@ std::string ToUpper(std::string_view text);
 std::u32string ToCodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view characters);
 int CharacterCount(std::string_view text);
+/// Where the first byte lies that is no part of valid UTF-8; none when all of the text is.
+std::optional<size_t> FirstInvalidUtf8(std::string_view text);
+/// The line, counted from 1, that holds the byte at `offset`.
+int LineAt(std::string_view text, size_t offset);
 
 /// The whole text must be the number; a sign and surrounding white space are allowed.
 std::optional<int> TryParseInt(std::string_view text);

@@ -48,7 +48,7 @@ std::vector<ShownGraphic> GraphicsOnScreen() {
     const Rect bounds = (toScreen * node.ToWorld()).Bounds(node.LocalRect());
     const Rect clipped = Intersection(screen, clip.box.value_or(screen));
     const Rect area = Intersection(bounds, clipped);
-    if (HasArea(area)) found.push_back({entry.graphic, area, clipped, entry.alpha});
+    if (HasArea(area)) found.push_back({entry.graphic, area, clipped, clip.box.has_value(), entry.alpha});
   });
   std::ranges::reverse(found);
   return found;

@@ -17,6 +17,8 @@ struct ShownGraphic {
   Rect area;
   /// The part of the screen that clipping leaves: the whole screen for a graphic that nothing clips.
   Rect clip;
+  /// Whether something clips it, beside the screen's edges.
+  bool isClipped = false;
   /// Of its groups; its own colour is not counted.
   float alpha = 1;
 };

@@ -25,7 +25,8 @@ class ISceneLoader {
  public:
   virtual ~ISceneLoader() = default;
 
-  /// Calls back once the scene is active: at once when it already is, and never when it cannot be loaded.
+  /// Calls back once the scene is active: at once when it already is. When it cannot be loaded, the player is told, and
+  /// may try again or leave the game.
   virtual void LoadScene(std::string name, std::function<void()> onLoaded = {}) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneLoader.h"
 #include "game/core/l10n/L10nService.h"
 #include "game/ui/dialogs/DialogService.h"
 #include "game/ui/dialogs/Messages.h"
@@ -84,6 +85,35 @@ TEST_F(DialogsTest, EachButtonRunsItsOwnCallbackAndAFailureKeepsTheDialog) {
   TapButton(Newest(), "Close");
   EXPECT_EQ(notes, "ynx");
   EXPECT_EQ(OpenCount(), 0u);
+}
+
+/// Runs a scene loader's routines on a node of its own.
+class TestRunner : public IStepRoutineRunner {
+ public:
+  engine::Routine StartStepRoutine(const StepRoutine& routine) override { return routine(host); }
+
+  engine::Ref<Node> host = Node::Create("Runner");
+};
+
+// A built-in scene that cannot be loaded leaves the player on the boot screen, so it is told as a damaged download is.
+TEST_F(DialogsTest, ABuiltInSceneThatCannotBeLoadedIsToldAndMayBeTriedAgainOrLeft) {
+  world.Services().BindInstance<DialogService>(std::shared_ptr<DialogService>(&dialogs, [](DialogService*) {}));
+  world.Services().BindInstance<TestRunner, IStepRoutineRunner>(std::make_shared<TestRunner>());
+  world.Services().Bind<SceneLoader, ISceneLoader>();
+  bool isLoaded = false;
+  engine::Inject<ISceneLoader>()->LoadScene("Nowhere", [&] { isLoaded = true; });
+  world.RunFor(1s);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"Nowhere\" cannot be loaded")));
+  EXPECT_EQ(OpenCount(), 1u);
+  EXPECT_THAT(Newest()->FindDescendant("Title")->Get<engine::Text>()->GetText(), HasSubstr("damaged"));
+
+  TapButton(Newest(), "Confirm");
+  world.RunFor(1s);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("\"Nowhere\" cannot be loaded")));
+  EXPECT_EQ(OpenCount(), 1u);
+  TapButton(Newest(), "Close");
+  EXPECT_TRUE(world.IsQuitRequested());
+  EXPECT_FALSE(isLoaded);
 }
 
 TEST_F(DialogsTest, HidingSkipsDialogsThatAreGoneAlready) {

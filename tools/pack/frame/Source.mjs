@@ -4,6 +4,19 @@ import YAML from 'yaml';
 
 import {ContentError} from './ContentError.mjs';
 import {filesUnder} from './Files.mjs';
+import {decodeUtf8} from './Utf8.mjs';
+
+/** Where the first alias in the document stands. */
+function firstAliasOffset(document) {
+  let offset = 0;
+  YAML.visit(document, {
+    Alias(_, node) {
+      offset = node.range[0];
+      return YAML.visit.BREAK;
+    },
+  });
+  return offset;
+}
 
 /** Where the key or entry at `keys` begins, or as near to it as the file goes. Aliases and merge keys are followed. */
 function offsetOf(document, keys) {
@@ -64,7 +77,7 @@ export class Source {
 
   text(file) {
     if (!this.exists(file)) throw new ContentError('no such file', file);
-    return fs.readFileSync(this.path(file), 'utf8');
+    return decodeUtf8(fs.readFileSync(this.path(file)), file);
   }
 
   yaml(file) {
@@ -77,8 +90,15 @@ export class Source {
     const document = YAML.parseDocument(this.text(file), {merge: true, lineCounter: lines});
     const [error] = document.errors;
     if (error) throw new ContentError(error.message.split('\n')[0], file, error.linePos?.[0].line);
-    const value = document.toJS({maxAliasCount: -1});
-    return {value, lineOf: (keys) => lines.linePos(offsetOf(document, keys)).line};
+    const lineOf = (keys) => lines.linePos(offsetOf(document, keys)).line;
+    try {
+      return {value: document.toJS(), lineOf};
+    } catch (failure) {
+      if (!(failure instanceof ReferenceError)) throw failure;
+      // The library's limit on aliases keeps a few lines from standing for more values than memory holds.
+      const line = lines.linePos(firstAliasOffset(document)).line;
+      throw new ContentError('its aliases stand for too many values; write the repeated part out', file, line);
+    }
   }
 
   /** Sorted names of the folders right in `folder`. They depend on `folder` alone, not on what lies in them. */

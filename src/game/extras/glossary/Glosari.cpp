@@ -106,7 +106,8 @@ engine::Routine Glosari::OpenGlosari() {
 void Glosari::UpdateAvailableNumber() {
   const PanelInk ink(*myInk->story);
   for (int category = 0; category < kCategories; ++category) {
-    itemCurrentNumberItem[category] = ink.Text(Numbered(kListPrefix, category + 1));
+    // A story that lacks a category's list shows that category empty, and the glossary still opens and closes.
+    itemCurrentNumberItem[category] = ink.TextIfDeclared(Numbered(kListPrefix, category + 1), "Glossary").value_or("0");
     itemsNumber[category] = static_cast<int>(engine::Split(itemCurrentNumberItem[category], "-").size());
   }
 }

@@ -130,6 +130,10 @@ void MainScriptPhoneCall::ShowWallpaper(int index) {
 
 int MainScriptPhoneCall::ChosenIndex(std::string_view variable, size_t count) {
   if (count == 0) return 0;
+  if (!Story().Vars().Has(variable)) {
+    engine::LogError(R"(The phone's "{}" is no Ink variable of the story; the first is taken)", variable);
+    return 0;
+  }
   const std::string text = Story().Vars().Text(variable);
   const std::optional<int> index = engine::TryParseInt(text);
   if (index && *index >= 0 && *index < static_cast<int>(count)) return *index;

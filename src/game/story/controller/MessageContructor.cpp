@@ -39,7 +39,8 @@ void MessageContructor::NetworkError() {
 }
 
 void MessageContructor::ErrorInLoadInk() {
-  Windows().Show(messages::kErrorInLoadInk, {[this] { _myInk.inventoryScrypt->StartPromezhutochnayaScena(); }});
+  Windows().Show(messages::kErrorInLoadInk, {[this] { _myInk.inventoryScrypt->StartPromezhutochnayaScena(); }},
+                 {[this] { _myInk.historyScript->ExitScene(); }});
 }
 
 void MessageContructor::ChapterNotAvailable() { Windows().Show(messages::kChapterNotAvailable); }

@@ -53,7 +53,10 @@ inline constexpr Message kNotEnoughKeys{"PanelNehvatkaKlucheiNuzhnoBolshe", "Pan
 inline constexpr Message kNotEnoughStats{"Hm", "PanelNehvatkaStatovOpisanie", "Ponyatno"};
 inline constexpr Message kNetworkError{"PanelOshibkaSetiOshibkaseti", "PanelOshibkaSetiOpisanie", "NewRepeat",
                                        Message::kCross};
-inline constexpr Message kErrorInLoadInk{"ErrorInInkHeader", "ErrorInInkBodyText", "ErrorInInkTextOnBtn"};
+/// A story that fails on the same line again would bring the window back at every restart, so it also lets the reader
+/// leave.
+inline constexpr Message kErrorInLoadInk{"ErrorInInkHeader", "ErrorInInkBodyText", "ErrorInInkTextOnBtn",
+                                         Message::kNoCross, "SettingsVihod"};
 inline constexpr Message kChapterNotAvailable{"PanelGlavaVRazrabotkeVrazrabotke", "PanelGlavaVRazrabotkeOpisanie",
                                               "NewPonyatno"};
 inline constexpr Message kShowAds{"BolsheIZumrudov", "AddTwoFreeIzumrudaZareklamu", "NewProsmotr", Message::kCross};

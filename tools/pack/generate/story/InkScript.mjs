@@ -38,7 +38,10 @@ function compile(folder, texts) {
  */
 const withoutBlankLines = (json) => json.replaceAll('["^ ",{"->"', '["nop",{"->"');
 
-/** Returns the script's compiled `json`, its `sources` and its naming `calls`. `file` is under content/. */
+/**
+ * Returns the script's compiled `json`, its `sources`, its naming `calls` and the `prelude` files that it was compiled
+ * behind. `file` is under content/.
+ */
 export async function compileScript({source, story, language, file}) {
   const sources = withIncludes(source, file);
   const calls = namingCalls(sources);
@@ -57,5 +60,6 @@ export async function compileScript({source, story, language, file}) {
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
     fs.writeFileSync(out, compile(folder, texts)),
   );
-  return {json: withoutBlankLines(fs.readFileSync(compiled, 'utf8')), sources, calls};
+  const json = withoutBlankLines(fs.readFileSync(compiled, 'utf8'));
+  return {json, sources, calls, prelude: [...prelude, wardrobeForm]};
 }
