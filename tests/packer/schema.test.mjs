@@ -3,13 +3,14 @@ import test from 'node:test';
 
 import {ContentError} from '../../tools/pack/frame/ContentError.mjs';
 import {Source} from '../../tools/pack/frame/Source.mjs';
-import {checkServerRows, lineIn, loadShelf, loadStories} from '../../tools/pack/frame/Stories.mjs';
+import {checkSharedFiles, lineIn, loadShelf, loadStories} from '../../tools/pack/frame/Stories.mjs';
 
 const STORY = 'stories/24-borrowed-hour/story.yaml';
 const PICTURES = 'stories/24-borrowed-hour/_extras/pictures.yaml';
 const UPCOMING = 'stories/_upcoming.yaml';
 const JIGSAWS = '_server/jigsaw.yaml';
 const FORTUNE = '_server/fortune.yaml';
+const MAIN_WARDROBE = 'wardrobe-main/_catalogue.yaml';
 const noStamp = {watch() {}, watchAll() {}};
 
 /** The real content, with one file changed. */
@@ -42,7 +43,7 @@ function mistake({file = STORY, from, to, line}) {
 function faultOf(source) {
   try {
     loadShelf(source, loadStories(source));
-    checkServerRows(source);
+    checkSharedFiles(source);
   } catch (failure) {
     assert.ok(failure instanceof ContentError, failure.stack);
     return failure.message;
@@ -87,6 +88,8 @@ const MISTAKES = [
   {name: 'a negative price of a jigsaw', file: JIGSAWS, from: 'price: 20, adverts: 2', to: 'price: -20, adverts: 2', says: /jigsaws\[1\]\.price: expected a whole number at least 0, not the number -20/},
   {name: 'a reward as a word', file: JIGSAWS, from: 'reward: 25,', to: 'reward: lots,', says: /jigsaws\[0\]\.reward: expected a whole number at least 0, not the text "lots"/},
   {name: 'a promo code used twice', file: FORTUNE, from: 'code: KEYHOLE,', to: 'code: lantern,', says: /promo_codes\[1\]: "lantern" is used twice; the first stands at promo_codes\[0\]/},
+  {name: "a negative price in the home screen's wardrobe", file: MAIN_WARDROBE, from: 'price: 8,', to: 'price: -8,', says: /faces\[2\]\.price: expected a whole number at least 0, not the number -8/},
+  {name: "a name cut at a comma in the home screen's wardrobe", file: MAIN_WARDROBE, from: '{en: Birch bark, ru: Берёста}', to: '{en: Birch, bark, ru: Берёста}', says: /faces\[2\]\.name: the text is cut at a comma before "bark"/},
   {name: 'an announced story with no ru title', file: UPCOMING, from: 'title: {en: The Brass Nightingale, ru: Латунный соловей}', to: 'title: {en: The Brass Nightingale}', says: /stories\[0\]\.title: the text has no "ru"/},
 ];
 

@@ -355,6 +355,26 @@ export function upcomingRules(names) {
   });
 }
 
+/** The wardrobe of the home screen: the hero's faces, hair, outfits and jewellery, owned, offered or neither. */
+export function mainWardrobeRules(names) {
+  const flag = () => integer({min: 0, max: 1});
+  const entry = (fields) => map({id: id(), name: text(), owned: optional(flag()), offered: optional(flag()), price: optional(price()), ...fields});
+  const face = map(
+    {skin: colour(), lips: colour(), eyes: colour(), freckles: optional(boolean()), mole: optional(boolean())},
+    {rest: readBy(() => names.readsOf('head'))},
+  );
+  return map({
+    story: integer({min: 1}),
+    bundle: string(),
+    hairStart: integer({min: 0}),
+    dressStart: integer({min: 0}),
+    faces: list(entry({art: face}), {min: 1, unique: 'id'}),
+    hair: list(entry({style: oneOf('hairstyle', names.hair), colour: colour()}), {min: 1, unique: 'id'}),
+    outfits: list(entry({art: drawn(names, 'outfits')}), {min: 1, unique: 'id'}),
+    jewellery: list(entry({art: optional(drawn(names, 'jewellery'))}), {min: 1, unique: 'id'}),
+  });
+}
+
 /** The key columns of the server's tables: a second row with the same key would be dropped without a word. */
 const SERVER_KEYS = {
   catalogue: ['story_id'],

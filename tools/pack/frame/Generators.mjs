@@ -9,7 +9,7 @@ import {filesUnder} from './Files.mjs';
 import {Overlay} from './Overlay.mjs';
 import {Source} from './Source.mjs';
 import {Stamp} from './Stamp.mjs';
-import {checkServerRows, loadShelf, loadStories} from './Stories.mjs';
+import {checkSharedFiles, loadShelf, loadStories} from './Stories.mjs';
 
 function moduleNames(moduleFolder) {
   const files = fs.existsSync(moduleFolder) ? fs.readdirSync(moduleFolder) : [];
@@ -31,7 +31,7 @@ async function runModule(file, name, context, overlay) {
 /** What every module is given besides its source: the stories, checked against their rules, and the shelf. */
 function loadContent(source) {
   const stories = loadStories(source);
-  checkServerRows(source);
+  checkSharedFiles(source);
   return {stories, ...loadShelf(source, stories)};
 }
 

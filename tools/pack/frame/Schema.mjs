@@ -44,7 +44,7 @@ export class At {
 }
 
 /**
- * The faults of `value` against `rule`, in the order of the file. Names that refer to other entries are checked only
+ * The faults of `value` against `rule`, as the rules meet them. Names that refer to other entries are checked only
  * once the file's shape is sound, so that one missing list is not told again at each name that it would hold.
  */
 export function faultsOf(rule, value) {

@@ -2,7 +2,7 @@ import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
 import {faultsOf, nameOf} from './Schema.mjs';
-import {extrasPictureRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
+import {extrasPictureRules, mainWardrobeRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
 
 const UPCOMING = 'stories/_upcoming.yaml';
 const OPTIONAL_LISTS = {melodies: [], shops: []};
@@ -138,8 +138,16 @@ export function loadShelf(source, stories) {
   return {announced, shelf};
 }
 
-/** Refuses a negative amount or a key used twice in the server's first rows, which the server would take as they stand. */
-export function checkServerRows(source) {
-  const faults = source.list('_server', '.yaml').flatMap((file) => faultsIn(file, source.document(file), serverRowRules()));
+const MAIN_WARDROBE = 'wardrobe-main/_catalogue.yaml';
+
+/**
+ * Checks the files beside the stories that generate reads: the server's first rows, which the server would take as
+ * they stand, and the home screen's wardrobe.
+ */
+export function checkSharedFiles(source) {
+  const rows = source.list('_server', '.yaml').flatMap((file) => faultsIn(file, source.document(file), serverRowRules()));
+  const names = {...sharedNames(source), readsOf: templateReader(source)};
+  const wardrobe = faultsIn(MAIN_WARDROBE, source.document(MAIN_WARDROBE), mainWardrobeRules(names));
+  const faults = [...rows, ...wardrobe];
   if (faults.length) throw ContentError.all(faults);
 }
