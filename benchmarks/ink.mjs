@@ -1,5 +1,7 @@
 // Times our Ink interpreter beside inkjs on the same random walk through a generated story and one of our own, both
-// read again from the start whenever they end.
+// read again from the start whenever they end. Each side reads for a second or more a round, so that warming up
+// weighs little, and the rounds of the two take turns, so that a busy moment of the machine falls on both; the medians
+// of the rounds count.
 // Usage: node benchmarks/ink.mjs [build/release/bin/ink-bench]
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -9,8 +11,10 @@ import { compileInk } from '../tools/pack/CompileInk.mjs';
 
 const SCENES = 80;
 const STATS = 60;
-const LINES = 10_000;
-const ROUNDS = 3;
+/** Both sides read this many lines first, to check that they print the same text. */
+const CHECK_LINES = 10_000;
+const ROUND_SECONDS = 1;
+const ROUNDS = 5;
 
 /** About 25 lines in the manner of the game's stories: staging through variables, talk, a choice. */
 function scene(n) {
@@ -59,14 +63,14 @@ const SEED = 1;
 /** A line that holds no text, such as the one a conditional divert leaves behind, is read but not counted. */
 const hasText = (line) => line.trim() !== '';
 
-function walk(json, mode) {
+function walk(json, mode, lines) {
   const story = new Story(json);
   story.state.storySeed = SEED;
   let random = 1;
   let textBytes = 0;
-  let lines = 0;
+  let read = 0;
   const start = performance.now();
-  while (lines < LINES) {
+  while (read < lines) {
     if (!story.canContinue && story.currentChoices.length === 0) {
       story.ResetState(); // The story has ended: read it again.
       story.state.storySeed = SEED;
@@ -76,15 +80,26 @@ function walk(json, mode) {
     }
     const line = story.Continue();
     textBytes += Buffer.byteLength(line, 'utf8');
-    if (hasText(line)) lines++;
+    if (hasText(line)) read++;
     if (mode === 'save') story.state.toJson();
   }
-  return { microsecondsPerLine: ((performance.now() - start) * 1000) / LINES, textBytes };
+  return { microsecondsPerLine: ((performance.now() - start) * 1000) / lines, textBytes };
 }
 
-function fastest(run) {
-  return Array.from({ length: ROUNDS }, run).sort((a, b) => a.microsecondsPerLine - b.microsecondsPerLine)[0];
+const seconds = (run, lines) => (run.microsecondsPerLine * lines) / 1e6;
+
+/** How many lines make a round of `read` last a second or more. */
+function linesForARound(read) {
+  let lines = CHECK_LINES;
+  for (;;) {
+    const taken = seconds(read(lines), lines);
+    if (taken >= ROUND_SECONDS) return lines;
+    // A quarter more than the estimate, so that a slightly quicker round still lasts long enough.
+    lines = Math.ceil(lines * Math.min(10, (1.25 * ROUND_SECONDS) / Math.max(taken, 1e-3)));
+  }
 }
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const program = process.argv[2] ?? 'build/release/bin/ink-bench';
 // One of our own chapters in Russian, as the content build leaves it beside the program.
@@ -95,10 +110,20 @@ const stories = [
 ];
 for (const { prefix, json } of stories) {
   for (const mode of ['continue', 'save']) {
-    const ours = fastest(() => JSON.parse(execFileSync(program, [String(LINES), mode], { input: json })));
-    const theirs = fastest(() => walk(json, mode));
-    if (ours.textBytes !== theirs.textBytes) throw new Error(`${prefix}: the two walks printed different text`);
-    console.log(`${prefix}_${mode}_per_line ${ours.microsecondsPerLine.toFixed(2)} us`);
-    console.log(`${prefix}_${mode}_vs_inkjs ${(theirs.microsecondsPerLine / ours.microsecondsPerLine).toFixed(1)} x`);
+    const ours = (lines) => JSON.parse(execFileSync(program, [String(lines), mode], { input: json }));
+    const theirs = (lines) => walk(json, mode, lines);
+    if (ours(CHECK_LINES).textBytes !== theirs(CHECK_LINES).textBytes) {
+      throw new Error(`${prefix}: the two walks printed different text`);
+    }
+    const sides = [ours, theirs].map((read) => ({ read, lines: linesForARound(read), runs: [] }));
+    for (let round = 0; round < ROUNDS; round++) {
+      for (const side of sides) side.runs.push(side.read(side.lines));
+    }
+    const [ourRuns, theirRuns] = sides.map((side) => side.runs.map((run) => run.microsecondsPerLine));
+    // Each ratio is of two rounds next to each other in time, so that a machine that grows busier or quieter
+    // meanwhile changes it little.
+    const ratios = ourRuns.map((ours, round) => theirRuns[round] / ours);
+    console.log(`${prefix}_${mode}_per_line ${median(ourRuns).toFixed(2)} us`);
+    console.log(`${prefix}_${mode}_vs_inkjs ${median(ratios).toFixed(1)} x`);
   }
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "tests/localserver/ServerFixture.h"
@@ -98,6 +100,24 @@ TEST_F(AccountScripts, ARecoveryTokenExpiresAndWorksOnce) {
   }
   EXPECT_EQ(Recover(Register("third"), token), "tokenIsInput");
   EXPECT_EQ(Ask("LoadOnlyId", {{"OurId", newer.device}}), older.id);
+}
+
+TEST_F(AccountScripts, TheRecoveryLetterIsInThePlayersLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"ru", "Subject: Ваш аккаунт в Фейблвике"},
+                                                       {"en", "Subject: Your Fablewick account"},
+                                                       {"", "Subject: Your Fablewick account"}};
+  for (const auto& [lang, says] : cases) {
+    SCOPED_TRACE(lang);
+    now += 2 * 60;
+    // An older game sends no language.
+    Fields fields{{"email", kEmail}};
+    if (*lang) fields["lang"] = lang;
+    EXPECT_EQ(Ask("accountRecovery/GetSetAccountRecovery", newer.With(fields)), "true");
+    std::ifstream file(folder / "data/outbox" / (std::to_string(now) + "-" + older.id + ".eml"));
+    const std::string letter((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_THAT(letter, testing::HasSubstr(says));
+    EXPECT_THAT(letter, testing::HasSubstr("charset=UTF-8"));
+  }
 }
 
 TEST_F(AccountScripts, RecoveryIsAskedFromADeviceAndSparingly) {

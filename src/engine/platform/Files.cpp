@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -35,13 +38,42 @@ bool IsUnfinishedWrite(const std::filesystem::path& file) {
   return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
-bool WriteAll(int file, std::string_view bytes) {
+bool WriteAll(int file, std::string_view bytes, FileCalls& calls) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
+    const ssize_t written = calls.Write(file, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+[[noreturn]] void Fail(int error, std::string_view what, const std::filesystem::path& path) {
+  throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", what, path.string()));
+}
+
+/// Puts on the disk which files the folder names, as a rename, a removal or a new folder left it: until then a power
+/// cut may bring back what it named before. The system's error, or 0.
+int SyncFolder(const std::filesystem::path& folder, FileCalls& calls) {
+  const int file = calls.OpenFolder(folder.empty() ? "." : folder.c_str());
+  if (file < 0) return errno;
+  const int synced = calls.Sync(file) == 0 ? 0 : errno;
+  const int closed = calls.Close(file) == 0 ? 0 : errno;
+  return synced != 0 ? synced : closed;
+}
+
+/// A private file's folders are kept as it is, each named in its own parent on the disk.
+void CreateFolders(const std::filesystem::path& folder, FileUse use, FileCalls& calls) {
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  if (missing.empty()) return;
+  std::filesystem::create_directories(folder);
+  if (use != FileUse::Private) return;
+  for (const std::filesystem::path& made : missing) {
+    if (const int error = SyncFolder(made.parent_path(), calls)) Fail(error, "keep the new folder", made);
+  }
 }
 
 }  // namespace
@@ -55,20 +87,52 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string unfinished = path.string() + std::string(kUnfinishedMarker) + std::string(kUniqueLetters);
-  const int file = mkostemp(unfinished.data(), O_CLOEXEC);  // Creates it for the owner only.
-  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+int FileCalls::MakeUniqueFile(char* nameTemplate) { return mkostemp(nameTemplate, O_CLOEXEC); }
+ssize_t FileCalls::Write(int file, const char* bytes, std::size_t size) { return write(file, bytes, size); }
+int FileCalls::Sync(int file) { return fsync(file); }
+int FileCalls::ShareWithAll(int file) { return fchmod(file, kReadableByAll); }
+int FileCalls::Close(int file) { return close(file); }
+int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::Remove(const char* path) { return unlink(path); }
+int FileCalls::OpenFolder(const char* path) { return open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
-  const bool done = WriteAll(file, bytes) &&
-                    (use == FileUse::Private ? fsync(file) : fchmod(file, kReadableByAll)) == 0 &&
-                    rename(unfinished.c_str(), path.c_str()) == 0;
-  const int error = errno;
-  close(file);
-  if (done) return;
-  unlink(unfinished.c_str());
-  throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+FileCalls& FileCalls::System() {
+  static FileCalls calls;
+  return calls;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileUse use, FileCalls& calls) {
+  CreateFolders(path.parent_path(), use, calls);
+  std::string unfinished = path.string() + std::string(kUnfinishedMarker) + std::string(kUniqueLetters);
+  const int file = calls.MakeUniqueFile(unfinished.data());  // Creates it for the owner only.
+  if (file < 0) Fail(errno, "write", path);
+
+  bool done =
+      WriteAll(file, bytes, calls) && (use == FileUse::Private ? calls.Sync(file) : calls.ShareWithAll(file)) == 0;
+  int error = errno;
+  // Some disks, as one over the network, tell of a write that failed only when the file is closed.
+  if (calls.Close(file) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  if (done && calls.Rename(unfinished.c_str(), path.c_str()) != 0) {
+    done = false;
+    error = errno;
+  }
+  if (!done) {
+    calls.Remove(unfinished.c_str());
+    Fail(error, "write", path);
+  }
+  if (use != FileUse::Private) return;
+  if (const int folderError = SyncFolder(path.parent_path(), calls)) Fail(folderError, "write", path);
+}
+
+void RemoveFileDurably(const std::filesystem::path& path, FileCalls& calls) {
+  // Gone already, maybe by a removal whose folder did not reach the disk: the folder is synced all the same.
+  if (calls.Remove(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "remove", path);
+  std::error_code missing;
+  if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), missing)) return;
+  if (const int error = SyncFolder(path.parent_path(), calls)) Fail(error, "remove", path);
 }
 
 void RemoveUnfinishedWrites(const std::filesystem::path& folder) {

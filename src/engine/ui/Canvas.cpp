@@ -41,6 +41,7 @@ void Canvas::Describe(Schema<Canvas>& schema) {
   schema.Field("camera", &Canvas::_camera);
   schema.Field("scaleFactor", &Canvas::_scaleFactor);
   schema.Field("referenceHeight", &Canvas::_referenceHeight);
+  schema.Field("leastWidth", &Canvas::_leastWidth);
   schema.Field("referenceResolution", &Canvas::_referenceResolution);
   schema.Field("match", &Canvas::_match);
   schema.Field("planeDistance", &Canvas::planeDistance);
@@ -79,7 +80,11 @@ bool Canvas::IsOverlay() const { return _mode == CanvasMode::Overlay || (_mode =
 Vec2 Canvas::PixelSize() const { return _mode == CanvasMode::Camera && _camera ? _camera->PixelSize() : ScreenSize(); }
 
 float Canvas::ScaleFactor() const {
-  if (_referenceHeight > 0) return std::max(PixelSize().y / _referenceHeight, kSmallestScale);
+  if (_referenceHeight > 0) {
+    const Vec2 pixels = PixelSize();
+    const float byHeight = pixels.y / _referenceHeight;
+    return std::max(_leastWidth > 0 ? std::min(byHeight, pixels.x / _leastWidth) : byHeight, kSmallestScale);
+  }
   if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return std::max(_scaleFactor, kSmallestScale);
   const Vec2 scales = glm::max(PixelSize() / _referenceResolution, kSmallestScale);
   const float match = std::clamp(_match, 0.f, 1.f);

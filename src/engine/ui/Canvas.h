@@ -58,6 +58,9 @@ class Canvas : public Sorted {
   float _scaleFactor = 1;
   /// Above zero, the canvas is this many units high on every screen.
   float _referenceHeight = 0;
+  /// Above zero, with a reference height: a screen too narrow to hold this many units across at that height scales
+  /// the canvas by its width instead, so that a layout drawn for this width never reaches off its sides.
+  float _leastWidth = 0;
   /// Above zero, and unless `_referenceHeight` is set, the canvas scales between fitting this width (`_match` 0) and
   /// this height (1), by the geometric mean of the two scales that `_match` weighs.
   Vec2 _referenceResolution{0};

@@ -10,11 +10,14 @@ namespace {
 Availability Judge(const StoryDataInfo& story, const Slot& slot, bool isReleased) {
   if (slot.StoryStatus == StoryStatus::COMPLETED) return Availability::Completed;
   if (!isReleased) return Availability::NotReleased;
-  const bool hasBegun = story.Data->IsOpenedStory && slot.StoryStatus != StoryStatus::NOT_STARTED;
-  return hasBegun ? Availability::Playable : Availability::New;
+  return HasBegun(story, slot) ? Availability::Playable : Availability::New;
 }
 
 }  // namespace
+
+bool HasBegun(const StoryDataInfo& story, const Slot& slot) {
+  return story.Data->IsOpenedStory && slot.StoryStatus != StoryStatus::NOT_STARTED;
+}
 
 bool IsReleased(const StoryDescriptor* descriptor, int book, int chapter, Lang lang) {
   if (!descriptor || LangIndex(lang) >= descriptor->Books.size()) return false;

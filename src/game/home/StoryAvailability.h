@@ -7,7 +7,12 @@ namespace game {
 
 class ForOpisnayaHistory;
 class ProgressService;
+struct Slot;
+struct StoryDataInfo;
 struct StoryDescriptor;
+
+/// Whether the player has read any of the story in this slot.
+bool HasBegun(const StoryDataInfo& story, const Slot& slot);
 
 /// Whether a chapter is out in a language. A story without a descriptor has none out.
 bool IsReleased(const StoryDescriptor* descriptor, int book, int chapter, Lang lang);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/platform/AppInfo.h"
@@ -50,9 +49,7 @@ std::optional<KeptProgress> ReadKeptProgress() {
 void WriteKeptProgress(const KeptProgress& kept) {
   const std::filesystem::path path = KeptProgressPath();
   if (!kept.marks.empty()) return engine::WriteFileAtomically(path, JsonUtils::ToJson(kept));
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) throw std::system_error(error, "cannot remove " + path.string());
+  engine::RemoveFileDurably(path);
 }
 
 }  // namespace game

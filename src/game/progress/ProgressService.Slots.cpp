@@ -118,6 +118,29 @@ Task<bool> ProgressService::LoadStoryProgress(int storyId, int slotId) {
   co_return true;
 }
 
+Task<std::optional<ProgressService::ServerCopies>> ProgressService::LookAtServerCopies(int storyId, int slotId) {
+  const StoryProgressDto reply = Required(co_await Endpoint().LoadStoryProgress(PlayerId(), storyId, slotId));
+  if (reply.Status != ResponseStatus::SUCCESS) co_return std::nullopt;
+  ServerCopies copies{.story = Required(reply.StoryData), .slot = SlotOf(reply)};
+  ReportIfUnreadable(copies.story);
+  copies.story.StoryId = copies.slot.StoryId = storyId;
+  copies.slot.SlotId = slotId;
+  if (!ServerVersion(storyId).empty()) NoteServerCopy(copies.story);
+  if (!ServerVersion(storyId, slotId).empty()) NoteServerCopy(copies.slot);
+  co_return copies;
+}
+
+void ProgressService::TakeServerCopies(const ServerCopies& copies) {
+  NoteServerCopy(copies.story);
+  NoteServerCopy(copies.slot);
+  Stories[copies.story.StoryId] = copies.story;
+  if (const auto held = FindSlot(copies.slot.StoryId, copies.slot.SlotId); held != Slots.end()) {
+    held->CopyFrom(copies.slot);
+  } else {
+    Slots.push_back(copies.slot);
+  }
+}
+
 Task<bool> ProgressService::SaveStartBook(const Slot& slot) {
   return IsAccepted(Endpoint().SaveStartBook(PlayerId(), slot));
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ class ProgressService {
   engine::Task<bool> UpdateStoryProgress(StoryDataInfo story, Slot slot);
   engine::Task<bool> UpdateStoryProgress(int storyId, int slotId);
   engine::Task<bool> UpdateCurrentStoryProgress(int storyId);
+
+  /// The server's own records of a story and of one of its slots, apart from those held in memory.
+  struct ServerCopies {
+    StoryDataInfo story;
+    Slot slot;
+  };
+  /// Fetches them, and notes their versions as the server's, but only of records that this run knows the server to
+  /// hold: for one that it did not, the reply cannot tell a record that another device has made since from none.
+  /// None when the server refused.
+  engine::Task<std::optional<ServerCopies>> LookAtServerCopies(int storyId, int slotId);
+  /// The server's records take the place of those held in memory, which stay where they are.
+  void TakeServerCopies(const ServerCopies& copies);
 
   /// The `VersionOf` the record that the server holds, as far as this run knows it: from the load, the replies that
   /// hand a record back, and the uploads that it took. "" for a record that it does not hold.

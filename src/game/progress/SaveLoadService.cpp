@@ -87,6 +87,9 @@ void SaveLoadService::MarkCurrentStoryProgressDirty(int storyId) {
 
 void SaveLoadService::DropMarks() {
   _slotsQueue = _storiesQueue = _storyProgressesQueue = {};
+  _heldStories.clear();
+  _unanswered.clear();
+  ++_drops;
   _inFlight.reset();
   _inFlightQueue = nullptr;
   // What the device keeps is the stored player's, and waits for the next load.
@@ -115,6 +118,7 @@ Task<> SaveLoadService::Save() {
 Task<> SaveLoadService::RunPass() {
   ProgressService& progress = *_progressService;
   _saving = true;
+  _lookedAt.clear();
   co_await Drain(&_slotsQueue, [&](Mark mark) { return progress.UpdateSlot(mark.storyId, *mark.slotId); });
   co_await Drain(&_storiesQueue, [&](Mark mark) { return progress.UpdateStory(mark.storyId); });
   co_await Drain(&_storyProgressesQueue,
@@ -125,10 +129,32 @@ Task<> SaveLoadService::RunPass() {
 Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
   while (!queue->waiting.empty() && MayUpload()) {
     const Mark mark = *queue->waiting.begin();
+    if (_heldStories.contains(mark.storyId)) {
+      // Once a pass: what its uploads hold back meanwhile waits for the next.
+      if (!_lookedAt.contains(mark.storyId)) {
+        const int drops = _drops;
+        const std::optional<bool> overtaken = co_await IsHeldOvertaken(mark.storyId);
+        if (drops != _drops) continue;
+        if (overtaken && *overtaken) continue;
+        _lookedAt[mark.storyId] = overtaken.has_value();
+        if (overtaken) _heldStories.erase(mark.storyId);
+      }
+      if (!_lookedAt.at(mark.storyId)) {
+        // The server cannot be asked either: the story's marks wait for the next pass.
+        for (const Mark& waiting : OrderedSet<Mark>(queue->waiting)) {
+          if (waiting.storyId == mark.storyId && queue->waiting.erase(waiting)) queue->failed.insert(waiting);
+        }
+        KeepOnDevice();
+        continue;
+      }
+      if (!queue->waiting.contains(mark)) continue;
+    }
     queue->waiting.erase(mark);
     _inFlight = mark;
     _inFlightQueue = queue;
+    const auto sent = VersionsSent(*queue, mark);
     bool isTaken = false;
+    bool isUnanswered = false;
     ServerTrouble refusal = ServerTrouble::kBusy;
     try {
       isTaken = co_await upload(mark);
@@ -136,6 +162,7 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
     } catch (const ApiException& failure) {
       engine::LogError("[SaveLoad] {}", failure.what());
       refusal = failure.Trouble;
+      isUnanswered = failure.FromNetwork;
       // Only a caller that waits for the upload tells its failure in a window.
       if (_confirming == 0) engine::Get<ServerTroubles>().Withdraw(failure);
     } catch (const std::exception& failure) {
@@ -145,13 +172,116 @@ Task<> SaveLoadService::Drain(Queue* queue, Upload upload) {
     if (!std::exchange(_inFlight, std::nullopt)) continue;
     _inFlightQueue = nullptr;
     if (!isTaken) {
+      _heldStories.insert(mark.storyId);
+      if (isUnanswered) {
+        for (const auto& [record, version] : sent) _unanswered[record].insert(version);
+      }
       queue->failed.insert(mark);
       KeepBecauseRefused(refusal);
-    } else if (_isKeeping) {
-      KeepOnDevice();
+    } else {
+      for (const auto& [record, version] : sent) _unanswered.erase(record);
+      if (_isKeeping) KeepOnDevice();
     }
   }
   for (const Mark& mark : std::exchange(queue->failed, {})) queue->waiting.insert(mark);
+}
+
+std::vector<std::pair<SaveLoadService::Record, std::string>> SaveLoadService::VersionsSent(const Queue& queue,
+                                                                                           const Mark& mark) const {
+  const ProgressService& progress = *_progressService;
+  std::vector<std::pair<Record, std::string>> sent;
+  if (&queue != &_slotsQueue) {
+    if (const StoryDataInfo* story = progress.Stories.Find(mark.storyId)) {
+      sent.emplace_back(Record{mark.storyId, std::nullopt}, VersionOf(*story));
+    }
+  }
+  if (mark.slotId) {
+    const auto held = std::ranges::find_if(
+        progress.Slots, [&](const Slot& slot) { return slot.StoryId == mark.storyId && slot.SlotId == *mark.slotId; });
+    if (held != progress.Slots.end()) sent.emplace_back(Record{mark.storyId, mark.slotId}, VersionOf(*held));
+  }
+  return sent;
+}
+
+// The same judgement as the start's over what the device kept, of the marks that a pass would send now, with the
+// server's copies fetched afresh.
+Task<std::optional<bool>> SaveLoadService::IsHeldOvertaken(int storyId) {
+  ProgressService& progress = *_progressService;
+  KeptProgress held = Unsent();
+  std::erase_if(held.marks, [&](const KeptProgress::Mark& kept) { return kept.storyId != storyId; });
+  std::set<int> slotIds;
+  for (const KeptProgress::Mark& kept : held.marks) {
+    if (kept.slotId) slotIds.insert(*kept.slotId);
+  }
+  if (slotIds.empty()) {
+    const StoryDataInfo* story = progress.Stories.Find(storyId);
+    slotIds.insert(story ? story->ActiveSlot : 0);
+  }
+
+  std::vector<ProgressService::ServerCopies> copies;
+  try {
+    for (const int slotId : slotIds) {
+      std::optional<ProgressService::ServerCopies> copy = co_await progress.LookAtServerCopies(storyId, slotId);
+      if (!copy) throw std::runtime_error(fmt::format("the server would not hand out story {}", storyId));
+      copies.push_back(std::move(*copy));
+    }
+  } catch (const ApiException& failure) {
+    engine::LogError("[SaveLoad] {}", failure.what());
+    if (_confirming == 0) engine::Get<ServerTroubles>().Withdraw(failure);
+    co_return std::nullopt;
+  } catch (const std::exception& failure) {
+    engine::LogError("[SaveLoad] {}", failure.what());
+    co_return std::nullopt;
+  }
+
+  // A save that went out without an answer may have arrived: progress made over it was made over this device's own.
+  const auto mayHaveSent = [&](const Record& record, const std::string& version) {
+    const auto sent = _unanswered.find(record);
+    return sent != _unanswered.end() && sent->second.contains(version);
+  };
+  for (KeptProgress::Mark& kept : held.marks) {
+    if (kept.slotId && mayHaveSent({storyId, kept.slotId}, progress.ServerVersion(storyId, *kept.slotId))) {
+      kept.slotBase = progress.ServerVersion(storyId, *kept.slotId);
+    }
+    if (kept.story && mayHaveSent({storyId, std::nullopt}, progress.ServerVersion(storyId))) {
+      kept.storyBase = progress.ServerVersion(storyId);
+    }
+  }
+  const bool isOvertaken = std::ranges::any_of(
+      held.marks, [&](const KeptProgress::Mark& kept) { return Judged(kept, progress).IsOvertaken(); });
+  if (isOvertaken) GiveWayToLaterSave(storyId, copies);
+  co_return isOvertaken;
+}
+
+void SaveLoadService::GiveWayToLaterSave(int storyId, const std::vector<ProgressService::ServerCopies>& copies) {
+  for (Queue* queue : {&_slotsQueue, &_storiesQueue, &_storyProgressesQueue}) {
+    for (OrderedSet<Mark>* marks : {&queue->waiting, &queue->failed}) {
+      for (const Mark& mark : OrderedSet<Mark>(*marks)) {
+        if (mark.storyId == storyId) marks->erase(mark);
+      }
+    }
+  }
+  _heldStories.erase(storyId);
+  std::erase_if(_unanswered, [&](const auto& entry) { return entry.first.first == storyId; });
+  for (const ProgressService::ServerCopies& copy : copies) _progressService->TakeServerCopies(copy);
+  bool isTold = false;
+  LaterSaveStands.Emit(storyId, isTold);
+  TellOfLaterSaves({storyId}, false, isTold);
+  // Writes anew what is still unsent, without the story's.
+  if (_isKeeping) KeepOnDevice();
+}
+
+void SaveLoadService::TellOfLaterSaves(const std::set<int>& storyIds, bool isAtStart, bool isTold) {
+  for (const int storyId : storyIds) {
+    engine::LogWarning(
+        "[SaveLoad] The server holds a later save of story {} than the one kept on this device, and keeps it", storyId);
+  }
+  if (storyIds.empty() || isTold) return;
+  // While the game runs, each time: the open story gives way too, and the reader must hear why.
+  const UnsentProgressNotice& notice = engine::Get<UnsentProgressNotice>();
+  if (!isAtStart && notice.tellOvertaken) return notice.tellOvertaken();
+  // The start tells it once the home screen is up.
+  if (!std::exchange(_hasToldOfOvertaken, true)) engine::Get<StartNotices>().AddInPassing("KeptProgressOvertakenText");
 }
 
 Task<> SaveLoadService::SaveAfterRunningPass() {
@@ -268,6 +398,8 @@ void SaveLoadService::KeepBecauseRefused(ServerTrouble refusal) {
   }
 }
 
+void SaveLoadService::KeepUnanswered() { KeepBecauseRefused(ServerTrouble::kNoAnswer); }
+
 void SaveLoadService::KeepIfUnsent() {
   const auto holds = [](const Queue& queue) { return !queue.waiting.empty() || !queue.failed.empty(); };
   if (_isKeeping || _inFlight || holds(_slotsQueue) || holds(_storiesQueue) || holds(_storyProgressesQueue)) {
@@ -297,13 +429,7 @@ void SaveLoadService::TakeBackKept() {
   for (const KeptProgress::Mark& mark : kept->marks) {
     if (!overtaken.contains(mark.storyId)) TakeBack(mark);
   }
-  for (const int storyId : overtaken) {
-    engine::LogWarning(
-        "[SaveLoad] The server holds a later save of story {} than the one kept on this device, and keeps it", storyId);
-  }
-  if (!overtaken.empty() && !std::exchange(_hasToldOfOvertaken, true)) {
-    engine::Get<StartNotices>().AddInPassing("KeptProgressOvertakenText");
-  }
+  TellOfLaterSaves(overtaken, true);
   // Writes anew what is still unsent, and leaves out what the server has taken or overtaken.
   KeepOnDevice();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/base/Signal.h"
 #include "engine/di/Container.h"
 #include "game/core/OrderedCollections.h"
 #include "game/progress/KeptProgress.h"
+#include "game/progress/ProgressService.h"
 #include "game/server/ServerTrouble.h"
 
 namespace game {
-
-class ProgressService;
 
 /// How the game tells the player, once a run, that progress waits on the device for the server, once more when the
 /// server refused it because the player's room there is full, and once, when the device cannot keep it either, that
@@ -22,6 +25,8 @@ struct UnsentProgressNotice {
   /// With why the server did not take it.
   std::function<void(ServerTrouble)> tell;
   std::function<void()> tellUnkept;
+  /// While the game runs, that progress held back was dropped for a later save on the server.
+  std::function<void()> tellOvertaken;
 };
 
 /// Sends changed progress back to the server: when asked, every few seconds, when a scene is unloaded, and when the
@@ -29,7 +34,8 @@ struct UnsentProgressNotice {
 ///
 /// What the server has not taken is also kept on the device, in the order of the queues, and goes out again once the
 /// progress of the next start has loaded, unless the server has meanwhile stored another save of the same story. The
-/// file says what the server lacks, and goes once the server has it all.
+/// file says what the server lacks, and goes once the server has it all. While the game runs, what a failed upload
+/// held back goes out again only after a look at the server's copy, judged as the start judges what the device kept.
 class SaveLoadService : public engine::IStartable, public engine::IDisposable {
  public:
   static constexpr int STATE_SAVE_INTERVAL_SEC = 5;
@@ -61,10 +67,19 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// Writes all that the server may lack to the device now, as it stands in memory. False when that cannot be
   /// written, and the failure is logged once a run; or before the kept progress has been taken back.
   bool KeepOnDevice();
+  /// For a caller that stops waiting for a pass whose server does not answer: keeps what the server may lack on the
+  /// device, and tells the player so, as a refusal is told.
+  void KeepUnanswered();
   /// Puts back into memory and the queues what the device kept of each story where the server holds no later save of
   /// it; the player hears once, at the home screen, when some was dropped for one. Call it once the stored player's
   /// progress has loaded, and any migration of it is done.
   void TakeBackKept();
+
+  /// Story id, and whether the player has been told: while the game runs, the progress of the story that uploads held
+  /// back has given way to a later save on the server, which memory now holds. What the story's open scene holds is
+  /// older, and must not be saved. A listener that tells the player itself, as a screen that will be gone by the time
+  /// a banner shows, sets the flag.
+  engine::Signal<int, bool&> LaterSaveStands;
 
   /// Also halts a running pass after its current upload. Marks stay queued.
   void DisableSave() { _canSave = false; }
@@ -90,6 +105,8 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
     OrderedSet<Mark> failed;
   };
   using Upload = std::function<engine::Task<bool>(Mark)>;
+  /// A story's record, or one of its slots.
+  using Record = std::pair<int, std::optional<int>>;
 
   bool MayUpload() const;
   bool IsWaiting(int storyId, int slotId) const;
@@ -102,6 +119,13 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   engine::Task<> Autosave();
   engine::Task<> RunPass();
   engine::Task<> Drain(Queue* queue, Upload upload);
+  /// True when the server has stored a later save of the story than the one that its held progress was made from,
+  /// which is then dropped; none when the server's copy cannot be looked at.
+  engine::Task<std::optional<bool>> IsHeldOvertaken(int storyId);
+  void GiveWayToLaterSave(int storyId, const std::vector<ProgressService::ServerCopies>& copies);
+  void TellOfLaterSaves(const std::set<int>& storyIds, bool isAtStart, bool isTold = false);
+  /// The versions of the records that the upload of the mark sends.
+  std::vector<std::pair<Record, std::string>> VersionsSent(const Queue& queue, const Mark& mark) const;
   engine::Task<> SaveAfterRunningPass();
   engine::Task<> SaveOnQuit(engine::Seconds limit);
 
@@ -125,6 +149,15 @@ class SaveLoadService : public engine::IStartable, public engine::IDisposable {
   /// The callers of `SaveAndConfirm` that wait.
   int _confirming = 0;
   bool _keepingFails = false;
+
+  /// Stories whose upload has failed since the server's copy of them was last looked at.
+  std::set<int> _heldStories;
+  /// The held stories that the running pass has looked at, and whether the server could be asked.
+  std::map<int, bool> _lookedAt;
+  /// The versions of records that went out and got no answer, and so may have arrived.
+  std::map<Record, std::set<std::string>> _unanswered;
+  /// Counts the drops of all marks, which end what was under way for the player before.
+  int _drops = 0;
 
   Queue _slotsQueue;
   Queue _storiesQueue;

@@ -38,6 +38,9 @@ struct FormValue {
 /// One call of a server script:
 ///
 ///   ApiRequest::Create("0211Php/LoadVersion.php").AddParam("id", 1).Build()
+/// How long the game waits for the answer to one send of a request.
+inline constexpr int kRequestTimeoutSec = 30;
+
 class ApiRequest {
  public:
   class Builder;
@@ -63,9 +66,9 @@ class ApiRequest {
   Fields Parameters;
   int RetryCount = 8;  ///< Further sends still allowed after a failed one.
   bool Retrying = false;
-  bool IgnoreAuth = true;        ///< Sent without the bearer token.
-  bool RetryOnApiError = false;  ///< Repeated even when the server answers with an error code.
-  int TimeoutSec = 30;           ///< For each single send.
+  bool IgnoreAuth = true;               ///< Sent without the bearer token.
+  bool RetryOnApiError = false;         ///< Repeated even when the server answers with an error code.
+  int TimeoutSec = kRequestTimeoutSec;  ///< For each single send.
   bool FireEventOnError = true;
   bool RestoresTokens = true;  ///< Off for the log-in, whose refusal must not start another log-in.
 

@@ -3,9 +3,16 @@
 #include "game/core/TimeUtils.h"
 
 namespace game {
+namespace {
 
-bool TokenPair::ShouldRefresh() const { return AccessExpiresIn < TimeUtils::Now(); }
+std::int64_t NowSeconds() { return TimeUtils::NowMs() / 1000; }
 
-bool TokenPair::IsRefreshExpired() const { return RefreshExpiresIn < TimeUtils::Now(); }
+}  // namespace
+
+void TokenPair::MarkIssued() { isJudgedByServer = AccessExpiresIn <= NowSeconds(); }
+
+bool TokenPair::ShouldRefresh() const { return !isJudgedByServer && AccessExpiresIn < NowSeconds(); }
+
+bool TokenPair::IsRefreshExpired() const { return !isJudgedByServer && RefreshExpiresIn < NowSeconds(); }
 
 }  // namespace game

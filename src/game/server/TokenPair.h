@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -8,9 +9,14 @@ namespace game {
 struct TokenPair {
   std::string AccessToken;
   std::string RefreshToken;
-  // Despite their names these are moments, in Unix seconds, and not durations.
-  int AccessExpiresIn = 0;
-  int RefreshExpiresIn = 0;
+  // Despite their names these are moments, in Unix seconds of the server's clock, and not durations. They pass 2^31
+  // within 30 days of 2038, so they are read whole.
+  std::int64_t AccessExpiresIn = 0;
+  std::int64_t RefreshExpiresIn = 0;
+
+  /// For a pair that the server has just issued. A fresh token cannot have expired: when the device's clock says so
+  /// all the same, it runs ahead of the server's, and the server alone says when the pair has run out.
+  void MarkIssued();
 
   bool ShouldRefresh() const;
   bool IsRefreshExpired() const;
@@ -21,6 +27,9 @@ struct TokenPair {
     json("AccessExpiresIn", AccessExpiresIn);
     json("RefreshExpiresIn", RefreshExpiresIn);
   }
+
+  /// The device's clock cannot judge this pair.
+  bool isJudgedByServer = false;
 };
 
 }  // namespace game

@@ -154,13 +154,28 @@ std::string NewRecoveryToken(const Call& call) {
   return token;
 }
 
+/// The letter's subject and its line before the token, which names the minutes.
+struct RecoveryLetter {
+  const char* subject;
+  const char* lead;
+};
+
+/// In the language that the player plays in, as the game says with "lang"; English for any other.
+RecoveryLetter RecoveryLetterIn(const std::string& lang) {
+  if (lang == "ru") return {"Ваш аккаунт в Фейблвике", "Этот код действует один раз, в течение {} минут:"};
+  return {"Your Fablewick account", "This code works once, for {} minutes:"};
+}
+
 void MailRecoveryToken(const Call& call, const Player& account, const std::string& token) {
   const std::filesystem::path outbox = call.options.dataFolder / "outbox";
   std::filesystem::create_directories(outbox);
   std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
   std::ofstream letter(outbox / fmt::format("{}-{}.eml", call.now, account.id));
-  letter << fmt::format("To: {}\nSubject: Your Fablewick account\n\nThis code works once, for {} minutes:\n\n{}\n",
-                        account.email, kRecoveryLifetimeSeconds / 60, token);
+  const RecoveryLetter words = RecoveryLetterIn(call.OptionalText("lang").value_or(""));
+  letter << fmt::format("To: {}\nSubject: {}\nMIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n\n",
+                        account.email, words.subject)
+         << fmt::format(fmt::runtime(words.lead), kRecoveryLifetimeSeconds / 60) << "\n\n"
+         << token << "\n";
   if (!letter.flush()) throw std::runtime_error("cannot write to " + outbox.string());
 }
 

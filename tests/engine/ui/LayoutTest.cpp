@@ -30,6 +30,20 @@ TEST_F(LayoutTest, ACanvasScalesBetweenItsReferenceWidthAndHeight) {
   EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.25f);
 }
 
+TEST_F(LayoutTest, ACanvasOfAReferenceHeightKeepsItsLeastWidthOnANarrowScreen) {
+  const Ref<Canvas> canvas = Place("{Canvas: {referenceHeight: 1600, leastWidth: 720}}")->Get<Canvas>();
+  const struct {
+    glm::ivec2 screen;
+    float factor;
+  } cases[] = {{{1080, 2400}, 1.5f}, {{1536, 2048}, 1.28f}, {{1080, 2520}, 1.5f}, {{904, 2316}, 904 / 720.f}};
+  for (const auto& [screen, factor] : cases) {
+    Get<Screen>().size = screen;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), factor) << screen.x << "x" << screen.y;
+    canvas->Fit();
+    EXPECT_GE(canvas->GetNode().Size().x, 720 - 1e-3f);
+  }
+}
+
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndSkipsWhatIsOffOrIgnored) {
   const Ref<Node> row = Place(R"(
     rect: {width: 500, height: 100}

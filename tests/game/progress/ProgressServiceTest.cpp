@@ -24,6 +24,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// The text keys of the notices that wait for the home screen.
+std::vector<std::string> NoticesForTheHomeScreen() {
+  std::vector<std::string> keys;
+  for (const StartNotices::Notice& notice : engine::Get<StartNotices>().Take()) keys.push_back(notice.textKey);
+  return keys;
+}
+
 class LoadedProgress : public ProgressFixture {
  protected:
   LoadedProgress() {
@@ -54,6 +61,20 @@ class LoadedProgress : public ProgressFixture {
     server->ClearFaults();
     Relaunch();
   }
+  /// The server takes the line, and its answer is lost.
+  void SendAndLoseTheAnswer(const std::string& line) {
+    ReadTo(line);
+    server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "update"});
+    Await(Saver().Save());
+    server->ClearFaults();
+  }
+  /// What another device stored stands, in memory and on the server, and the player hears of it.
+  void ExpectTheLaterSaveStands() {
+    EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "read elsewhere");
+    EXPECT_EQ(StoredLine(), "read elsewhere");
+    EXPECT_THAT(complaints, HasSubstr("a later save of story 24"));
+    EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
+  }
 };
 
 /// While it lives, a write that makes a file longer than this fails, as on a full disk; files can still be removed.
@@ -76,13 +97,6 @@ class NoRoomBeyond {
   rlimit _before{};
   void (*_signal)(int) = SIG_DFL;
 };
-
-/// The text keys of the notices that wait for the home screen.
-std::vector<std::string> NoticesForTheHomeScreen() {
-  std::vector<std::string> keys;
-  for (const StartNotices::Notice& notice : engine::Get<StartNotices>().Take()) keys.push_back(notice.textKey);
-  return keys;
-}
 
 using ProgressServiceTest = LoadedProgress;
 using SaveLoadServiceTest = LoadedProgress;
@@ -235,9 +249,10 @@ TEST_F(SaveLoadServiceTest, FailedAndRefusedUploadsGoOutWithTheNextPass) {
   server->Start();
 
   for (const char* script : {"updateSlot.php", "updateStory.php", "updateStoryProgress.php"}) RefuseNext(script);
+  // What failed goes out again after one look at the server's copy of its story.
   for (int pass = 0; pass < 2; ++pass) {
     Await(Saver().Save());
-    EXPECT_THAT(TakeRequests(), ElementsAre("updateSlot", "updateStory", "updateStoryProgress"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress", "updateSlot", "updateStory", "updateStoryProgress"));
   }
   Await(Saver().Save());
   EXPECT_THAT(TakeRequests(), IsEmpty());
@@ -444,16 +459,10 @@ TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
   server->Sql(R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}')");
   Start();
   Await(Saver().Save());
-  EXPECT_EQ(Service().GetCurrentSlot(24).Progress->ChapterProgress, "read elsewhere");
-  EXPECT_EQ(StoredLine(), "read elsewhere");
-  EXPECT_THAT(complaints, HasSubstr("a later save of story 24"));
-  EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
+  ExpectTheLaterSaveStands();
 
   // The server took it, but its answer was lost.
-  ReadTo("arrived");
-  server->InjectFault({.kind = Fault::Kind::kLoseReply, .path = "update"});
-  Await(Saver().Save());
-  server->ClearFaults();
+  SendAndLoseTheAnswer("arrived");
   Relaunch();
   Start();
   TakeRequests();
@@ -479,6 +488,48 @@ TEST_F(SaveLoadServiceTest, KeptProgressNeverOverwritesALaterSave) {
 }
 
 // What the device kept of one story goes out whole or not at all; another story's goes out all the same.
+// While the game runs, what a failed upload held back is judged as kept progress is at the start.
+TEST_F(SaveLoadServiceTest, HeldProgressGoesOutOnlyOverTheSaveThatItWasMadeFrom) {
+  std::vector<int> givenWay;
+  Saver().LaterSaveStands.Add([&](int storyId, bool& /*isTold*/) { givenWay.push_back(storyId); });
+  ReadTo("stored");
+  Await(Saver().Save());
+  ReadTo("held");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  // Another device stores the slot meanwhile.
+  server->Sql(R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}')");
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress"));
+  EXPECT_THAT(givenWay, ElementsAre(24));
+  ExpectTheLaterSaveStands();
+
+  // A save that got no answer arrived all the same; what was read on over it is this device's own.
+  SendAndLoseTheAnswer("arrived");
+  ReadTo("read on");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->ClearFaults();
+  Await(Saver().Save());
+  EXPECT_EQ(StoredLine(), "read on");
+  EXPECT_THAT(givenWay, ElementsAre(24));
+
+  // The server's copy cannot be fetched either: nothing goes out, and it is tried again with the next pass.
+  ReadTo("offline");
+  RefuseAll("update", R"({"Status":0})");
+  Await(Saver().Save());
+  server->Stop();
+  Await(Saver().Save());
+  server->Start();
+  server->ClearFaults();
+  TakeRequests();
+  Await(Saver().Save());
+  EXPECT_THAT(TakeRequests(), ElementsAre("loadStoryProgress", "updateStoryProgress"));
+  EXPECT_EQ(StoredLine(), "offline");
+}
+
 TEST_F(SaveLoadServiceTest, TheKeptRecordsOfOneStoryAreJudgedTogether) {
   const std::string slotElsewhere =
       R"(UPDATE slots SET progress = '{"ChapterProgress":"read elsewhere"}' WHERE story_id = 24)";

@@ -165,11 +165,13 @@ TEST_F(WidgetsTest, ASwipeRowEasesToTheNearestCardAndCopesWithOne) {
 }
 
 TEST_F(WidgetsTest, ScalersFollowTheScreen) {
+  // A screen narrower than 1080 x 2400 for its height is scaled by its width, so that it still holds 800 units across.
   const struct {
     glm::ivec2 screen;
     float byHeight, byWidth, cameraSize;
-  } cases[] = {
-      {{1080, 2400}, 1.35f, 1.35f, 5.56f}, {{720, 1280}, 0.72f, 0.9f, 5.5f}, {{1170, 2532}, 1.42425f, 1.4625f, 7}};
+  } cases[] = {{{1080, 2400}, 1.35f, 1.35f, 5.56f},  {{720, 1280}, 0.72f, 0.9f, 5.5f},
+               {{1170, 2532}, 1.42425f, 1.4625f, 7}, {{1536, 2048}, 1.152f, 1.92f, 7},
+               {{1080, 2520}, 1.35f, 1.35f, 7},      {{904, 2316}, 1.13f, 1.13f, 7}};
   for (const auto& [screen, byHeight, byWidth, cameraSize] : cases) {
     engine::Get<engine::Screen>().size = screen;
     const Ref<Node> scene = Place(R"(

@@ -9,7 +9,9 @@ One throw, and away.
 -> minigame(0, 1) ->
 * [Choose at once]
 - Chosen.
--> minigame(7, 1) ->
+// Content from elsewhere may name a game that the story lacks; the build refuses a written number, not a reckoned one.
+~ temp missing = 7
+-> minigame(missing, 1) ->
 There is no such game.
 The end.
 -> DONE

@@ -3,6 +3,8 @@ export class ContentError extends Error {
   /** `file` is relative to content/; `line` counts from 1 and may be left out. */
   constructor(message, file, line = 1) {
     super(file ? `content/${file}:${line}: error: ${message}` : `error: ${message}`);
+    this.reason = message;
+    this.where = file && `content/${file}:${line}`;
   }
 
   /** Several faults at once, one line each. */

@@ -54,15 +54,22 @@ function staged(names, extra = {}) {
   });
 }
 
+/** The parameters that every template takes as a colour. */
+const ART_COLOURS = ['main', 'second', 'trim', 'shirt', 'fur', 'stone', 'metal', 'wall', 'fabric', 'light'];
+
+/** And those that it takes as a switch. */
+const ART_SWITCHES = ['sparkles', 'sheer', 'epaulettes', 'highCollar', 'dots', 'small'];
+
 /**
  * A key beside the fields of `art` must be a parameter that its template reads; `readsOf(art)` gives those, or
- * nothing where they cannot be known.
+ * nothing where the template is unknown, which is told as such.
  */
 const readBy = (readsOf) => (value, at) => {
-  const art = valueAt(at.root, at.path.slice(0, -1));
-  const reads = readsOf(art) ?? [];
+  const reads = readsOf(valueAt(at.root, at.path.slice(0, -1)));
   const key = at.path.at(-1);
-  if (reads.includes(key)) return;
+  if (ART_COLOURS.includes(key)) colour()(value, at);
+  if (ART_SWITCHES.includes(key)) boolean()(value, at);
+  if (!reads || reads.includes(key)) return;
   const near = nearTo(key, reads);
   at.fault(`its template reads no such key${near.length ? `; did you mean ${near.join(' or ')}?` : ''}`);
 };
@@ -74,7 +81,7 @@ const drawn = (names, kind) =>
     {rest: readBy((art) => names[kind].includes(art.template) && names.readsOf(`${kind}/${art.template}`))},
   );
 
-/** A picture's parameters, which its own template reads. */
+/** Parameters that are handed on as they stand. */
 const anything = () => () => {};
 
 const item = (fields = {}) => map({id: id(), name: text(), price: price(), ...fields});
@@ -88,10 +95,11 @@ const SHOP_ITEMS = {
   accessories: (root) => idsOf(root.hero?.accessories),
   gifts: (root) => idsOf(root.gifts),
 };
+const ITEM_NAMES = {outfits: 'outfit', hair: 'hairstyle', faces: 'face', jewellery: 'piece of jewellery', accessories: 'accessory', gifts: 'gift'};
 const APPEARANCE_KINDS = ['faces', 'hair', 'outfits', 'jewellery', 'accessories'];
 
 function shop() {
-  const offered = (kind) => optional(list(oneOf(kind === 'hair' ? 'hairstyle' : kind.replace(/s$/, ''), SHOP_ITEMS[kind])));
+  const offered = (kind) => optional(list(oneOf(ITEM_NAMES[kind], SHOP_ITEMS[kind])));
   const rule = map({
     id: id(),
     kind: oneOf('kind of shop', Object.keys(SHOP_KINDS)),
@@ -109,7 +117,7 @@ function shop() {
     const offers = kind === 'looks' ? (root) => lookIdsOf(root, entry.character) : SHOP_ITEMS[kind];
     if (!('items' in entry)) return;
     if (!offers) return at.child('items').fault(`a shop of ${kind} offers no "items"`);
-    const what = kind === 'looks' ? `look of ${entry.character}` : kind === 'hair' ? 'hairstyle' : kind.replace(/s$/, '');
+    const what = kind === 'looks' ? `look of ${entry.character}` : ITEM_NAMES[kind];
     list(oneOf(what, offers))(entry.items, at.child('items'));
   });
 }
@@ -139,6 +147,7 @@ export function storyRules(names) {
     {rest: readBy(() => names.readsOf('head'))},
   );
   const shade = map({id: id(), name: text(), colour: colour()});
+  const emblem = map({icon: oneOf('icon', names.icons), colour: colour()});
   const emptyOr = (kind) => optional(drawn(names, kind));
 
   return map({
@@ -170,24 +179,30 @@ export function storyRules(names) {
         number: optional(count()),
         name: text(),
         description: optional(text()),
-        art: map({icon: string(), colour: colour()}),
+        art: emblem,
       }),
       {unique: ['id', 'variable', 'number']},
     ),
     achievements: optional(
-      list(map({id: id(), name: text(), description: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'}),
+      list(map({id: id(), name: text(), description: text(), art: emblem}), {unique: 'id'}),
     ),
     places: list(
       also(map({
         id: id(),
         name: text(),
-        motion: map({
-          kind: oneOf('kind of motion', Object.keys(MOTION_TRACKS)),
-          offset: optional(pair()),
-          pivot: optional(pair()),
-          degrees: optional(number()),
-          seconds: positive(),
-        }),
+        motion: also(
+          map({
+            kind: oneOf('kind of motion', Object.keys(MOTION_TRACKS)),
+            offset: optional(pair()),
+            pivot: optional(pair()),
+            degrees: optional(number()),
+            seconds: positive(),
+          }),
+          (motion, at) => {
+            const needed = {sway: 'degrees', drift: 'offset'}[motion.kind];
+            if (needed && !(needed in motion)) at.fault(`"${needed}" is missing; a ${motion.kind} needs it`);
+          },
+        ),
         layers: optional(list(id(), {unique: (entry) => entry})),
         skeleton: optional(
           map({id: oneOf('skeleton', (root) => asList(root.skeletons)), at: pair(), scale: optional(positive())}),
@@ -254,7 +269,7 @@ export function storyRules(names) {
       jewellery: list(item({art: emptyOr('jewellery')}), {min: 1, unique: 'id'}),
       accessories: list(item({art: emptyOr('accessories')}), {min: 1, unique: 'id'}),
     }),
-    gifts: optional(list(map({id: id(), name: text(), art: map({icon: string(), colour: colour()})}), {unique: 'id'})),
+    gifts: optional(list(map({id: id(), name: text(), art: emblem}), {unique: 'id'})),
     shops: optional(list(shop(), {unique: 'id'})),
     names: optional(list(map({character: castMember(), caption: text()}), {unique: 'character'})),
     cutscenes: list(
@@ -325,7 +340,7 @@ export function extrasPictureRules(names, story) {
 }
 
 /** An announced story: a cover and nothing to play. */
-export function upcomingRules() {
+export function upcomingRules(names) {
   return map({
     stories: list(
       map({
@@ -333,7 +348,7 @@ export function upcomingRules() {
         title: text(),
         genre: text(),
         blurb: text(),
-        cover: map({motif: string(), land: string(), palette: list(colour(), {min: 1})}),
+        cover: map({motif: oneOf('icon', names.icons), land: string(), palette: list(colour(), {min: 1})}),
       }),
       {unique: 'number'},
     ),

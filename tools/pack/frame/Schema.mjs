@@ -3,6 +3,10 @@
 // value, for rules that refer to other entries. Each fault names the key it concerns, so that it can be told with the
 // line of that key.
 
+/** A path of keys and indexes as an author would look for it: "books[0].cover.outfit". */
+export const nameOf = (keys) =>
+  keys.map((key, index) => (typeof key === 'number' ? `[${key}]` : `${index ? '.' : ''}${key}`)).join('');
+
 /** Where one value stands, and where its faults go. */
 export class At {
   #faults;
@@ -19,9 +23,9 @@ export class At {
     return new At(this.#faults, this.root, this.references, [...this.path, key]);
   }
 
-  /** The key or list entry that this value stands at, as an author would look for it: "books[0].cover.outfit". */
+  /** The key or list entry that this value stands at. */
   get name() {
-    return this.path.map((key, index) => (typeof key === 'number' ? `[${key}]` : `${index ? '.' : ''}${key}`)).join('');
+    return nameOf(this.path);
   }
 
   /** How many faults the whole file has so far. */

@@ -1,7 +1,7 @@
 import path from 'node:path';
 
 import {ContentError} from './ContentError.mjs';
-import {faultsOf} from './Schema.mjs';
+import {faultsOf, nameOf} from './Schema.mjs';
 import {extrasPictureRules, serverRowRules, storyRules, upcomingRules} from './ContentRules.mjs';
 
 const UPCOMING = 'stories/_upcoming.yaml';
@@ -9,11 +9,23 @@ const OPTIONAL_LISTS = {melodies: [], shops: []};
 const FIGURE_PARTS = 'art/_source/figure';
 const SCORES = 'sound/_scores';
 const TEMPLATE = '.svg.njk';
+const MOTIFS = 'art/_source/kit/motifs.njk';
 
 /** The line of each loaded story's keys, for a fault that a generator finds: `lineIn(story, ['books', 0])`. */
 const linesOf = new WeakMap();
 
 export const lineIn = (story, keys) => linesOf.get(story)?.(keys) ?? 1;
+
+/** For each map and list that a story.yaml holds, where it stands: its `file`, `line` and key `name`. */
+const origins = new WeakMap();
+
+export const originOf = (entry) => (entry && typeof entry === 'object' ? origins.get(entry) : undefined);
+
+function noteOrigins(file, lineOf, value, keys = []) {
+  if (!value || typeof value !== 'object' || origins.has(value)) return;
+  origins.set(value, {file, line: lineOf(keys), name: nameOf(keys)});
+  for (const [key, entry] of Object.entries(value)) noteOrigins(file, lineOf, entry, [...keys, Array.isArray(value) ? Number(key) : key]);
+}
 
 const baseNames = (files, suffix) => files.map((file) => path.posix.basename(file, suffix));
 
@@ -32,6 +44,8 @@ function sharedNames(source) {
     music: baseNames(source.list(`${SCORES}/music`, '.yaml'), '.yaml'),
     melodies: baseNames(source.list(`${SCORES}/melodies`, '.yaml'), '.yaml'),
     minigames: games.map((file) => file.split('/')[1]),
+    // The kit's `motif` macro draws each emblem under `name == "..."`.
+    icons: [...source.text(MOTIFS).matchAll(/name == "(\w+)"/g)].map(([, name]) => name),
   };
 }
 
@@ -88,6 +102,7 @@ function loadStory(source, file, shared) {
   }
   const story = {...OPTIONAL_LISTS, ...document.value, id, folder, file};
   linesOf.set(story, document.lineOf);
+  noteOrigins(file, document.lineOf, document.value);
   return {story, faults: []};
 }
 
@@ -112,7 +127,7 @@ export function loadStories(source, {only} = {}) {
 /** `announced` are the stories that have no folder yet; `shelf` is both kinds, from number 1 without a gap. */
 export function loadShelf(source, stories) {
   const document = source.document(UPCOMING);
-  const faults = faultsIn(UPCOMING, document, upcomingRules());
+  const faults = faultsIn(UPCOMING, document, upcomingRules(sharedNames(source)));
   if (faults.length) throw ContentError.all(faults);
   const announced = document.value.stories.filter(({number}) => !stories.some(({id}) => id === number));
   const shelf = [...stories, ...announced].sort((a, b) => a.number - b.number);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Player.h"
+#include "Sight.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -10,17 +11,29 @@
 namespace playtest {
 namespace {
 
-/// The last line of the newest letter; empty when there is none. Letters are named by their time.
-std::string MailedToken(const Player& player) {
+/// The newest letter; empty when there is none. Letters are named by their time.
+std::string NewestLetter(const Player& player) {
   std::error_code noOutbox;
   const std::set<std::filesystem::path> letters(
       std::filesystem::directory_iterator(player.ServerFolder() / "outbox", noOutbox), {});
   if (letters.empty()) return "";
-  return engine::Split(engine::Trim(engine::ReadFile(*letters.rbegin()).value()), "\n").back();
+  return engine::ReadFile(*letters.rbegin()).value();
 }
 
-void TypeMailedToken(Player& player, const Step&) {
+/// Its last line.
+std::string MailedToken(const Player& player) {
+  const std::string letter = engine::Trim(NewestLetter(player));
+  return letter.empty() ? "" : engine::Split(letter, "\n").back();
+}
+
+/// `letter` types the token; `letter says X` checks that the newest letter holds the text.
+void TypeMailedToken(Player& player, const Step& step) {
   player.Game();
+  if (!step.arguments.empty() && step.Is(0, "says")) {
+    const std::string letter = NewestLetter(player);
+    if (!engine::Contains(letter, Wanted(step.At(1)).Text())) throw std::runtime_error("it says \"" + letter + "\"");
+    return;
+  }
   const std::string token = MailedToken(player);
   if (token.empty()) throw std::runtime_error("the server has sent no letter");
   engine::Get<engine::Input>().PushText(token);

@@ -41,14 +41,10 @@ void Shoot(Player& player, const Step& step) {
   player.SaveShot(options.shotFolder / fmt::format("{}-{}.png", step.Text(0), options.language));
 }
 
-std::pair<engine::Rect, engine::Rect> AreasOf(const Wanted& first, const Wanted& second) {
-  const std::optional<engine::Rect> firstArea = first.Extent();
-  const std::optional<engine::Rect> secondArea = second.Extent();
-  if (!firstArea || !secondArea) {
-    throw std::runtime_error(fmt::format("\"{}\" is not on the screen, which shows {}",
-                                         (firstArea ? second : first).Text(), DescribeScreen()));
-  }
-  return {*firstArea, *secondArea};
+engine::Rect AreaOf(const Wanted& wanted) {
+  const std::optional<engine::Rect> area = wanted.Extent();
+  if (area) return *area;
+  throw std::runtime_error(fmt::format("\"{}\" is not on the screen, which shows {}", wanted.Text(), DescribeScreen()));
 }
 
 /// Two things that must not be drawn over each other: their rectangles on the screen share no area.
@@ -56,22 +52,26 @@ void CheckApart(Player& player, const Step& step) {
   player.Game();
   const Wanted first(step.At(0));
   const Wanted second(step.At(1));
-  const auto [firstArea, secondArea] = AreasOf(first, second);
-  const engine::Rect shared = engine::Intersection(firstArea, secondArea);
+  const engine::Rect shared = engine::Intersection(AreaOf(first), AreaOf(second));
   if (!engine::HasArea(shared)) return;
   const engine::Vec2 corner = FlipY({shared.min.x, shared.max.y});
   throw std::runtime_error(fmt::format("\"{}\" and \"{}\" overlap by {:.0f}x{:.0f} from {:.0f} {:.0f}", first.Text(),
                                        second.Text(), shared.Size().x, shared.Size().y, corner.x, corner.y));
 }
 
-/// A thing shown whole within another, such as the last row of a list within the list.
+/// A thing shown whole within another, such as the last row of a list within the list; or, alone, within the screen.
 void CheckInside(Player& player, const Step& step) {
   player.Game();
   const Wanted inner(step.At(0));
-  const Wanted outer(step.At(1));
-  const auto [innerArea, outerArea] = AreasOf(inner, outer);
+  const engine::Rect innerArea = AreaOf(inner);
+  const bool isOnScreen = step.arguments.size() < 2;
+  const engine::Rect outerArea =
+      isOnScreen ? engine::Rect{engine::Vec2(0), engine::ScreenSize()} : AreaOf(Wanted(step.At(1)));
   if (outerArea.Contains(innerArea.min) && outerArea.Contains(innerArea.max)) return;
-  throw std::runtime_error(fmt::format("\"{}\" reaches out of \"{}\"", inner.Text(), outer.Text()));
+  const engine::Vec2 corner = FlipY({innerArea.min.x, innerArea.max.y});
+  throw std::runtime_error(fmt::format("\"{}\" ({:.0f}x{:.0f} from {:.0f} {:.0f}) reaches out of {}", inner.Text(),
+                                       innerArea.Size().x, innerArea.Size().y, corner.x, corner.y,
+                                       isOnScreen ? "the screen" : fmt::format("\"{}\"", Wanted(step.At(1)).Text())));
 }
 
 /// What rounding may leave of a line past an edge, in pixels.

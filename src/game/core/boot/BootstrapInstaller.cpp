@@ -58,6 +58,12 @@ engine::Task<> TellThatProgressWaitsForTheServer(ServerTrouble refusal) {
   }
 }
 
+/// The same banner as the start's, when held progress gives way to a later save while the game runs.
+engine::Task<> TellThatALaterSaveStands() {
+  co_await engine::NextFrame();
+  engine::Inject<DialogService>()->ShowNotice(engine::Inject<IL10nService>()->Message("KeptProgressOvertakenText"));
+}
+
 /// Once a run: what the server has not taken lives only in memory until the player makes room.
 engine::Task<> TellThatProgressCannotBeKept() {
   co_await engine::NextFrame();
@@ -85,6 +91,7 @@ void BootstrapInstaller::InstallBindings(engine::Container& container) {
   engine::Prefs().onSaveFailure = [](const std::string&) { TellThatSettingsCannotBeSaved(); };
   engine::Get<UnsentProgressNotice>().tell = [](ServerTrouble refusal) { TellThatProgressWaitsForTheServer(refusal); };
   engine::Get<UnsentProgressNotice>().tellUnkept = [] { TellThatProgressCannotBeKept(); };
+  engine::Get<UnsentProgressNotice>().tellOvertaken = [] { TellThatALaterSaveStands(); };
   // The window of a load that fails says why its own download failed, and not another request's reason.
   engine::Library().WhenDownloadFails(
       [](const engine::DownloadFailure& failure) { engine::Get<ServerTroubles>().Note(TroubleOfDownload(failure)); });

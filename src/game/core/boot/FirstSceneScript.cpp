@@ -78,7 +78,8 @@ void FirstSceneScript::OnCreate() {
 void FirstSceneScript::Begin() {
   ShowPlayerId();
   SetLinkMode(HypperLinkTextSupport::kMailTappedLink);
-  for (const auto& canvas : _canvases) canvas->SetScaleFactor(CanvasFactorForHeight(engine::ScreenHeight()));
+  for (const auto& canvas : _canvases)
+    canvas->SetScaleFactor(CanvasFactor(engine::ScreenWidth(), engine::ScreenHeight()));
   _afterCheck = &FirstSceneScript::LoadPlayer;
   Open();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/TextInput.h"
+#include "game/core/IL10nService.h"
+#include "game/core/Lang.h"
 #include "game/core/Panels.h"
 #include "game/core/ReplyText.h"
 #include "game/home/NameSpaceMain.h"
@@ -85,8 +87,9 @@ engine::Routine SinginWithEmail::ClosePanelEnterEmail() {
 
 engine::Task<> SinginWithEmail::CheckAccountRecovery() {
   try {
-    const std::string reply =
-        CleanReply(co_await _apiClient->Account().SendToAccountRecovery(PlayerId(), _emailInput->GetText()));
+    const std::string reply = CleanReply(co_await _apiClient->Account().SendToAccountRecovery(
+        PlayerId(), _emailInput->GetText(),
+        LangTypeExtensions::GetLocale(engine::Inject<IL10nService>()->CurrentLang())));
     if (ExplainRefusal(kAddressRefusals, reply, Messages())) co_return;
     if (reply != "true") throw std::runtime_error("the server's reply cannot be read");
   } catch (const std::exception& failure) {

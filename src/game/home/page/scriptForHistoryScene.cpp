@@ -19,6 +19,7 @@
 #include "game/home/NameSpaceMain.h"
 #include "game/home/NewAllObjectInMainMenu.h"
 #include "game/home/ScriptForShopBarFortuneWell.h"
+#include "game/home/StoryAvailability.h"
 #include "game/home/page/NewBtnScriptForOpenHistoryScene.h"
 #include "game/home/page/StoryPageRules.h"
 #include "game/home/page/StoryStats.h"
@@ -191,7 +192,11 @@ void scriptForHistoryScene::LayOutByAvailability() {
   const Availability state = StoryAvailability();
   DostupnayaSeriya = state == Availability::Playable || state == Availability::New;
   if (state == Availability::Completed) _buttons->BtnStartGame->SetInteractable(false);
-  if (state == Availability::New) {
+  // A story not begun has nothing to restart, be it new or only announced.
+  const bool isUnread =
+      state == Availability::New ||
+      (state == Availability::NotReleased && !HasBegun(_progressService->GetStoryDataInfo(numHistory), CurrentSlot()));
+  if (isUnread) {
     engine::Node& start = _buttons->BtnStartGame->GetNode();
     start.SetLocalPosition({0, start.LocalPosition().y, 0});
     _buttons->ShowWardrobeAndRestart(false);

@@ -29,8 +29,9 @@ engine::Task<> ApiClient::FetchFreshPair() {
                                                             .AddParam("refreshToken", refreshToken)
                                                             .MaxRetryCount(AuthEndpoint::RETRY_COUNT)
                                                             .Build()));
-  const auto pair = JsonUtils::FromJson<TokenPair>(reply);
+  auto pair = JsonUtils::FromJson<TokenPair>(reply);
   if (!pair) throw TokenException();
+  pair->MarkIssued();
   // The device may have changed players meanwhile, and the former one's pair must not come back.
   if (_tokenPair && _tokenPair->RefreshToken == refreshToken) _tokenPair = pair;
 }

@@ -5,14 +5,14 @@
 namespace game {
 
 engine::Task<bool> AuthEndpoint::RefreshToken(int playerId, std::string password) const {
-  const auto pair =
-      co_await _apiClient.RestRequest<TokenPair>(ApiRequest::Create("0211Php/auth/refreshRefreshingToken.php")
-                                                     .AddParam("playerId", playerId)
-                                                     .AddParam("password", password)
-                                                     .MaxRetryCount(RETRY_COUNT)
-                                                     .RestoreTokens(false)
-                                                     .Build());
+  auto pair = co_await _apiClient.RestRequest<TokenPair>(ApiRequest::Create("0211Php/auth/refreshRefreshingToken.php")
+                                                             .AddParam("playerId", playerId)
+                                                             .AddParam("password", password)
+                                                             .MaxRetryCount(RETRY_COUNT)
+                                                             .RestoreTokens(false)
+                                                             .Build());
   if (!pair) throw TokenException();
+  pair->MarkIssued();
 
   AuthUser user = _authUserService->GetAuthUser().value_or(AuthUser{playerId, password, ""});
   _apiClient.SetTokenPair(pair);

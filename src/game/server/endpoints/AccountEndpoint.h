@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/Device.h"
 #include "game/server/ApiEndpoint.h"
 
@@ -21,10 +23,10 @@ class AccountEndpoint : public ApiEndpoint {
   }
 
   /// Has a one-time token mailed to the address: "true", or a word that says why not. The server lets each device ask
-  /// only a few times, so it is told which device asks.
-  engine::Task<std::string> SendToAccountRecovery(int id, const std::string& email) const {
+  /// only a few times, so it is told which device asks; and it writes the letter in `lang`, "en" or "ru".
+  engine::Task<std::string> SendToAccountRecovery(int id, const std::string& email, std::string_view lang) const {
     return Post("0211Php/accountRecovery/GetSetAccountRecovery.php",
-                {{"id", id}, {"email", email}, {"OurId", DeviceId()}});
+                {{"id", id}, {"email", email}, {"OurId", DeviceId()}, {"lang", std::string(lang)}});
   }
 
   /// Trades the token for the account's record, or a word that says why not.

@@ -17,6 +17,7 @@
 #include "game/progress/ProgressService.h"
 #include "game/story/assets/ExpectedPosition.h"
 #include "game/story/assets/StoryAssets.h"
+#include "game/story/controller/MyInk.h"
 #include "game/ui/dialogs/Messages.h"
 
 namespace game {
@@ -168,20 +169,26 @@ void ScriptPromezhutochnoiSceni::TryAgain() {
   StartGameScene();
 }
 
+// Back leaves at any point of the loading, also while the story scene beneath waits for the server.
 void ScriptPromezhutochnoiSceni::OnFrame() {
-  if (_isAsking && engine::Get<engine::Input>().WasKeyPressed(engine::Key::Back)) {
-    if (_window) _window->Close();
-    Leave();
-  }
+  if (!engine::Get<engine::Input>().WasKeyPressed(engine::Key::Back)) return;
+  if (_window) _window->Close();
+  Leave();
 }
 
 engine::Task<> ScriptPromezhutochnoiSceni::Leave() {
   if (std::exchange(_isLeaving, true)) co_return;
   _isAsking = false;
   _window = {};
-  for (engine::LoadHandle* handle :
-       {&remoteAssetHolder->NeitralAddress, &remoteAssetHolder->ObjectForLoadingSceneAddress})
-    handle->Release();
+  if (remoteAssetHolder) {
+    for (engine::LoadHandle* handle :
+         {&remoteAssetHolder->NeitralAddress, &remoteAssetHolder->ObjectForLoadingSceneAddress})
+      handle->Release();
+  }
+  // The story scene beneath may have begun to fetch its own.
+  if (const auto story = engine::FindComponent<MyInk>(); story && story->remoteAssetHolder && story->inventoryScrypt) {
+    for (const engine::LoadHandle& handle : HeldStoryAssets(*story)) handle.Release();
+  }
   if (!co_await OpenMenuScene(scenes::kStoryPage)) {
     _isLeaving = false;
     OfferRetry("the story page could not be opened either");

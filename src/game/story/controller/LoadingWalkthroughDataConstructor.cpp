@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
+#include "game/server/ApiRequest.h"
 #include "game/server/ServerTrouble.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
@@ -33,6 +34,19 @@ void RequireSlot(const Slot* slot) {
 }
 
 void ForgetExpectedPosition() { engine::Prefs().DeleteKey(pref::kExpectedPosition); }
+
+/// A request that the opening cannot do without waits no longer than one send of it: a server that takes it and never
+/// answers would hold the loading screen for all its tries. Then the opening's window tells no answer, and offers to
+/// try again; the request itself runs on.
+template <class T>
+engine::Task<T> WithinOneRequest(engine::Task<T> request) {
+  try {
+    co_return co_await engine::WithTimeout(std::move(request), engine::Seconds(kRequestTimeoutSec));
+  } catch (const engine::TimedOut&) {
+    engine::Get<ServerTroubles>().Note(ServerTrouble::kNoAnswer);
+    throw std::runtime_error("the server has not answered for as long as the game waits for a request");
+  }
+}
 
 }  // namespace
 
@@ -77,14 +91,20 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
 
 // Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
 // story opens all the same. The opening waits for the pass, so that the story's first scene is not built while its
-// slot is being written out.
+// slot is being written out; but no longer than for one request, since a server that takes the save and never
+// answers would hold it for all the pass's tries. Then the pass runs on behind the story.
 engine::Task<> LoadingWalkthroughDataConstructor::SendOpenedSlot() {
   _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
-  co_await _saveLoadService->Save();
+  try {
+    co_await engine::WithTimeout(_saveLoadService->Save(), engine::Seconds(kRequestTimeoutSec));
+  } catch (const engine::TimedOut&) {
+    engine::LogWarning("[SaveLoad] The server has not answered the save of story {} yet; the story opens", _myInk.LVL);
+    _saveLoadService->KeepUnanswered();
+  }
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
-  RequireSlot(co_await _progressService->LoadSlot(_myInk.LVL, _myInk.CurrentSlot().SlotId));
+  RequireSlot(co_await WithinOneRequest(_progressService->LoadSlot(_myInk.LVL, _myInk.CurrentSlot().SlotId)));
   if (_myInk.CurrentSlot().IsProgressEmpty()) co_return co_await BeginFromEmptySlot();
 
   RepairSavedChoices();
@@ -107,28 +127,30 @@ engine::Task<> LoadingWalkthroughDataConstructor::BeginFromEmptySlot() {
   // The checkpoints go first: once the slot holds a state, no later start makes up for missing ones.
   Slot start = _myInk.CurrentSlot();
   start.Progress->ChapterProgress = state;
-  if (!co_await _progressService->SaveStartChapter(start) || !co_await _progressService->SaveStartBook(start)) {
+  if (!co_await WithinOneRequest(_progressService->SaveStartChapter(start)) ||
+      !co_await WithinOneRequest(_progressService->SaveStartBook(start))) {
     throw std::runtime_error("the server did not take the first checkpoints");
   }
   _myInk.CurrentSlot().Progress->ChapterProgress = state;
-  co_await _progressService->UpdateSlot(_myInk.CurrentSlot());
+  co_await WithinOneRequest(_progressService->UpdateSlot(_myInk.CurrentSlot()));
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::FetchBookStart() {
   ForgetExpectedPosition();
-  RequireSlot(co_await _progressService->ReplayBook(_myInk.LVL, _myInk.CurrentSlot().SlotId, _myInk.Book));
+  RequireSlot(
+      co_await WithinOneRequest(_progressService->ReplayBook(_myInk.LVL, _myInk.CurrentSlot().SlotId, _myInk.Book)));
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::RestartStory() {
   co_await FetchBookStart();
   LoadStateOfSlot();
   MarkOpened(1);
-  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
+  co_await WithinOneRequest(_progressService->SaveStartChapter(_myInk.CurrentSlot()));
 }
 
 engine::Task<> LoadingWalkthroughDataConstructor::RestartChapter() {
   ForgetExpectedPosition();
-  RequireSlot(co_await _progressService->ReplayChapter(_myInk.LVL, _myInk.CurrentSlot().SlotId));
+  RequireSlot(co_await WithinOneRequest(_progressService->ReplayChapter(_myInk.LVL, _myInk.CurrentSlot().SlotId)));
   RepairSavedChoices();
   LoadStateOfSlot();
   _myInk.savedJsonStartSeria = _myInk.savedJson;
@@ -142,7 +164,7 @@ engine::Task<> LoadingWalkthroughDataConstructor::RestartBook() {
   _myInk.savedJsonStartSeria = _myInk.savedJson;
   _myInk.CurrentSlot().StoryStatus = StoryStatus::IN_PROGRESS;
   _myInk.RefreshView();
-  co_await _progressService->SaveStartChapter(_myInk.CurrentSlot());
+  co_await WithinOneRequest(_progressService->SaveStartChapter(_myInk.CurrentSlot()));
   _myInk.CurrentSlot().Progress->ChapterStatus = ChapterStatus::OPENED;
 }
 

@@ -23,7 +23,7 @@ void CanvasKonecActivirovat::OnEnable() {
 
 engine::Routine CanvasKonecActivirovat::FitToScreen() {
   co_await engine::NextFrame();
-  GetNode().Get<engine::Canvas>()->SetScaleFactor(CanvasFactorForHeight(engine::ScreenHeight()));
+  GetNode().Get<engine::Canvas>()->SetScaleFactor(CanvasFactor(engine::ScreenWidth(), engine::ScreenHeight()));
 }
 
 }  // namespace game

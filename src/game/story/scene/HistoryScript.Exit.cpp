@@ -95,7 +95,14 @@ void HistoryScript::CleanCache() {
   zagruzkaSceni();
 }
 
-engine::Routine HistoryScript::zagruzkaSceni() {
+// The story page's Continue then opens the server's save, where the reader carries on.
+void HistoryScript::LeaveForLaterSave() {
+  if (std::exchange(_isLeaving, true)) return;
+  inkScript->HoldTaps();
+  zagruzkaSceni(false, true);
+}
+
+engine::Routine HistoryScript::zagruzkaSceni(bool savesStory, bool tellsOfLaterSave) {
   co_await engine::Wait(kLeaveStep);
   SwitchFiguresOff(*inkScript);
   ReleaseAddressobj();
@@ -104,10 +111,11 @@ engine::Routine HistoryScript::zagruzkaSceni() {
   auto& shared = engine::Get<NameSpaceMain>();
   shared.JsonAction = JsonAction::NotUpdate;
   shared.SetAvailability(LVL, Availability::Playable);
-  if (ChapterPosition{shared.numHistoryNow, shared.numBookNow, shared.numChapterNow} != inkScript->ScriptPosition()) {
+  if (savesStory &&
+      ChapterPosition{shared.numHistoryNow, shared.numBookNow, shared.numChapterNow} != inkScript->ScriptPosition()) {
     inventoryScrypt->SaveStoryData();
   }
-  ZafruzchikMainMenu();
+  ZafruzchikMainMenu(tellsOfLaterSave);
 }
 
 void HistoryScript::ReleaseAddressobj() const {
@@ -115,11 +123,16 @@ void HistoryScript::ReleaseAddressobj() const {
 }
 
 // A task, since its second half runs when this scene is gone.
-engine::Task<> HistoryScript::ZafruzchikMainMenu() {
+engine::Task<> HistoryScript::ZafruzchikMainMenu(bool tellsOfLaterSave) {
   const auto holder = inkScript->remoteAssetHolder;
-  if (!co_await OpenMenuScene(scenes::kStoryPage)) co_return inkScript->OfferRetry([this] { ZafruzchikMainMenu(); });
+  if (!co_await OpenMenuScene(scenes::kStoryPage)) {
+    co_return inkScript->OfferRetry([this, tellsOfLaterSave] { ZafruzchikMainMenu(tellsOfLaterSave); });
+  }
   SafeReleaseRemoteAsset(holder->locAddress, Download::Keep);
   holder->ResetBlur();
+  // A banner of the story scene would go with it.
+  const UnsentProgressNotice& notice = engine::Get<UnsentProgressNotice>();
+  if (tellsOfLaterSave && notice.tellOvertaken) notice.tellOvertaken();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/notifications/NotificationManager.h"
+#include "game/progress/SaveLoadService.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryKeys.h"
 #include "game/wardrobe/engine/InventoryScrypt.h"
@@ -57,6 +58,11 @@ void HistoryScript::OnStart() {
   ShowToggles();
   if (musicOffOnn == 1) engine::Get<engine::AudioMixer>().SetMasterVolume(0);
   if (audioSource) audioSource->SetEnabled(false);
+  _saveLoadService->LaterSaveStands.Add(*this, [this](int storyId, bool& isTold) {
+    if (storyId != LVL) return;
+    isTold = true;
+    LeaveForLaterSave();
+  });
 }
 
 }  // namespace game

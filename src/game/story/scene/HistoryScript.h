@@ -83,6 +83,9 @@ class HistoryScript : public engine::Component {
   void ExitScene();
   /// Empties the download cache, and leaves without saving.
   void CleanCache();
+  /// Leaves without saving what the scene holds, which a later save on the server has overtaken, and tells the player
+  /// so on the story page.
+  void LeaveForLaterSave();
 
   NodeRef PanelSohranenie;  ///< The saving panel.
 
@@ -97,10 +100,11 @@ class HistoryScript : public engine::Component {
   engine::Routine PomenyatpodlozkuExit();  ///< Covers the story, and records where it stands.
   void ShowSavingPanel() const;
   void RecordPosition() const;
-  void SaveJson();                  ///< Starts the upload, and leaves without waiting for it.
-  engine::Routine zagruzkaSceni();  ///< Leaves.
+  void SaveJson();  ///< Starts the upload, and leaves without waiting for it.
+  /// Leaves; the story's shared record is saved when the reader has moved on in the story and `savesStory` says so.
+  engine::Routine zagruzkaSceni(bool savesStory = true, bool tellsOfLaterSave = false);
   void ReleaseAddressobj() const;
-  engine::Task<> ZafruzchikMainMenu();  ///< Loads the story page.
+  engine::Task<> ZafruzchikMainMenu(bool tellsOfLaterSave = false);  ///< Loads the story page.
 
   engine::Inject<SaveLoadService> _saveLoadService;
   bool _isLeaving = false;

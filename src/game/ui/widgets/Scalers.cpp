@@ -1,5 +1,7 @@
 #include "game/ui/widgets/Scalers.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -39,6 +41,10 @@ float CanvasFactorForWidth(int screenWidth) {
   return static_cast<float>(screenWidth) / kReferenceWidth * kReferenceFactor;
 }
 
+float CanvasFactor(int screenWidth, int screenHeight) {
+  return std::min(CanvasFactorForHeight(screenHeight), CanvasFactorForWidth(screenWidth));
+}
+
 std::optional<float> MenuCameraSize(int screenWidth, int screenHeight) {
   for (const auto& [width, height, size] : kMenuCameraSizes) {
     if (width == screenWidth && height == screenHeight) return size;
@@ -53,9 +59,9 @@ void IzmenitScaleCanvas::Describe(engine::Schema<IzmenitScaleCanvas>& schema) {
 engine::Routine IzmenitScaleCanvas::Zaderzkha() {
   const auto canvas = GetNode().Get<engine::Canvas>();
   co_await engine::Wait(kStep);
-  const int screenHeight = engine::ScreenHeight();
+  const float factor = CanvasFactor(engine::ScreenWidth(), engine::ScreenHeight());
   co_await engine::Wait(kStep);
-  canvas->SetScaleFactor(CanvasFactorForHeight(screenHeight));
+  canvas->SetScaleFactor(factor);
   if (!isCanvasToCamera) co_return;
 
   co_await engine::Wait(kStep);
@@ -70,7 +76,7 @@ engine::Routine IzmenitScaleWidthCanvas::Scale() {
 void SceneScaler::Describe(engine::Schema<SceneScaler>& schema) { schema.Field("canvass", &SceneScaler::canvass); }
 
 void SceneScaler::OnStart() {
-  scaleFloat = CanvasFactorForHeight(engine::ScreenHeight());
+  scaleFloat = CanvasFactor(engine::ScreenWidth(), engine::ScreenHeight());
   for (const auto& canvas : canvass) canvas->SetScaleFactor(scaleFloat);
   if (const auto size = CameraSize()) GetNode().Get<engine::Camera>()->orthographicSize = *size;
 }

@@ -17,10 +17,13 @@ namespace game {
 /// The scale factor of a canvas on a screen of this height, or of this width: 1.35 for 1080 x 2400.
 float CanvasFactorForHeight(int screenHeight);
 float CanvasFactorForWidth(int screenWidth);
+/// The height's factor, unless the screen is too narrow for the layouts at that factor: then the width's, so that
+/// nothing drawn for 1080 x 2400 reaches off the sides of a taller, narrower screen.
+float CanvasFactor(int screenWidth, int screenHeight);
 /// The size of a menu's camera on one of the screens that have their own.
 std::optional<float> MenuCameraSize(int screenWidth, int screenHeight);
 
-/// Scales its own canvas by the screen's height, a few frames after each activation.
+/// Scales its own canvas by the screen's height (or its width, on a narrow screen), a few frames after each activation.
 class IzmenitScaleCanvas : public engine::Component {
  public:
   static void Describe(engine::Schema<IzmenitScaleCanvas>& schema);
@@ -42,7 +45,7 @@ class IzmenitScaleWidthCanvas : public engine::Component {
   engine::Routine Scale();
 };
 
-/// At its start, scales some canvases by the screen's height and sizes the camera on its own node.
+/// At its start, scales some canvases by the screen, as `CanvasFactor` does, and sizes the camera on its own node.
 class SceneScaler : public engine::Component {
  public:
   static void Describe(engine::Schema<SceneScaler>& schema);

@@ -1,5 +1,5 @@
 import {ContentError} from '../../frame/ContentError.mjs';
-import {SHARED_ART} from './Studio.mjs';
+import {SHARED_ART, drawingOf} from './Studio.mjs';
 
 const PARTS = `${SHARED_ART}/figure`;
 const RIG_FILE = `${PARTS}/rig.yaml`;
@@ -18,37 +18,39 @@ export class Figures {
   }
 
   body(person) {
-    return this.#part('body', {build: person.build, skin: person.skin}).main;
+    return drawingOf(person, () => this.#part('body', {build: person.build, skin: person.skin}).main);
   }
 
   head(person, emotion) {
     const mood = this.#rigRow('emotions', emotion);
-    return this.#tilted(this.#part('head', person, {mood}).main, person);
+    return drawingOf(person, () => this.#tilted(this.#part('head', person, {mood}).main, person));
   }
 
-  hair(person, {style, colour}) {
-    const {back = '', front} = this.#part(`hair/${style}`, {}, {colour});
+  hair(person, hair) {
+    const {back = '', front} = drawingOf(hair, () => this.#part(`hair/${hair.style}`, {}, {colour: hair.colour}));
     return {back: this.#tilted(back, person), front: this.#tilted(front, person)};
   }
 
   /** An outfit, jewellery or accessory; its layer `head` leans with the head. */
   item(kind, person, art) {
     if (!art) return '';
-    const {main, head = ''} = this.#part(`${kind}/${art.template}`, {build: person.build}, art);
+    const {main, head = ''} = drawingOf(art, () => this.#part(`${kind}/${art.template}`, {build: person.build}, art));
     return main + this.#tilted(head, person);
   }
 
   whole(person, outfit, emotion) {
-    const hair = this.hair(person, person.hair);
-    return [
-      hair.back,
-      this.body(person),
-      this.item('outfits', person, outfit),
-      this.head(person, emotion),
-      this.item('jewellery', person, person.jewellery),
-      hair.front,
-      this.item('accessories', person, person.accessory),
-    ].join('');
+    return drawingOf(person, () => {
+      const hair = this.hair(person, person.hair);
+      return [
+        hair.back,
+        this.body(person),
+        this.item('outfits', person, outfit),
+        this.head(person, emotion),
+        this.item('jewellery', person, person.jewellery),
+        hair.front,
+        this.item('accessories', person, person.accessory),
+      ].join('');
+    });
   }
 
   /** The part of a drawing in which emotions differ. */

@@ -1,6 +1,6 @@
 import {ContentError} from '../../frame/ContentError.mjs';
 import {lineIn} from '../../frame/Stories.mjs';
-import {SHARED_ART} from './Studio.mjs';
+import {SHARED_ART, drawingOf} from './Studio.mjs';
 
 export const PICTURES = `${SHARED_ART}/pictures`;
 export const PLACE_CENTRE = 864;
@@ -54,10 +54,7 @@ export class Scenes {
     const index = story.places.findIndex((candidate) => candidate.id === id);
     const place = story.places[index];
     if (!place) throw new ContentError(`there is no place "${id}"`, story.file);
-    const drawn = this.#studio.draw(
-      `${story.folder}/_places/${place.art?.template ?? id}`,
-      place.art,
-    );
+    const drawn = drawingOf(place.art, () => this.#studio.draw(`${story.folder}/_places/${place.art?.template ?? id}`, place.art));
     const names = ['far', 'mid', 'moving', ...(switchable ?? place.layers ?? []), 'near'];
     const missing = names.find((name) => !(name in drawn));
     if (missing)

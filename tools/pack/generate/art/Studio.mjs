@@ -2,6 +2,7 @@ import {createHash} from 'node:crypto';
 import nunjucks from 'nunjucks';
 
 import {ContentError} from '../../frame/ContentError.mjs';
+import {originOf} from '../../frame/Stories.mjs';
 import * as colour from './Colour.mjs';
 import * as geometry from './Geometry.mjs';
 
@@ -39,6 +40,13 @@ function lineOfFragment(source, fragment) {
   return 1;
 }
 
+/** Nunjucks tells a fault as "(file) [Line 4, Column 43]" and the error on a line of its own; the author gets one line. */
+function templateFault(failure, file) {
+  const [, shownFile, line] = /^\((.+?)\) \[Line (\d+)/.exec(failure.message) ?? [];
+  const reason = failure.message.split('\n').at(-1).trim().replace(/^(Template render )?(Type)?Error: /, '');
+  return new ContentError(reason, shownFile ?? file, line ? Number(line) + 1 : 1); // Nunjucks counts lines from 0.
+}
+
 const compact = (svg) => svg.replace(/(\.\d{3})\d+/g, '$1').replace(/\s{2,}/g, ' ');
 
 /** Gradient stops, evenly spaced unless written as `[offset, colour]`. */
@@ -49,6 +57,22 @@ function stopsOf(colours) {
   return stops
     .map(([offset, paint]) => `<stop offset="${offset}" stop-color="${paint}"/>`)
     .join('');
+}
+
+/**
+ * Draws what an entry of story.yaml describes. A template that fails on the entry's parameters is told at the entry,
+ * with the template's own line beside it.
+ */
+export function drawingOf(entry, draw) {
+  try {
+    return draw();
+  } catch (failure) {
+    const origin = originOf(entry);
+    if (!origin || !(failure instanceof ContentError) || failure.traced) throw failure;
+    const traced = new ContentError(`${origin.name}: ${failure.reason} (${failure.where})`, origin.file, origin.line);
+    traced.traced = true;
+    throw traced;
+  }
 }
 
 /** Draws the art templates (Nunjucks over SVG) and wraps drawings into SVG files. */
@@ -90,7 +114,7 @@ export class Studio {
     try {
       layers.main = compact(this.#environment.render(file, parameters));
     } catch (failure) {
-      throw failure instanceof ContentError ? failure : new ContentError(failure.message, file);
+      throw failure instanceof ContentError ? failure : templateFault(failure, file);
     }
     for (const [name, drawing] of Object.entries(layers)) this.#checkMarkup(file, name, drawing);
     return layers;
