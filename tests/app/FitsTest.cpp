@@ -21,7 +21,8 @@ TEST(Fits, FindsAStoryLineThatRunsOffTheScreen) {
     player.Play("fits");
     ADD_FAILURE() << "a line past the bottom of the screen fits";
   } catch (const std::runtime_error& failure) {
-    EXPECT_THAT(failure.what(), HasSubstr("out of the screen"));
+    EXPECT_THAT(failure.what(), HasSubstr("px out of the screen"));
+    EXPECT_THAT(failure.what(), HasSubstr("/Plate/Words) reaches"));
   }
 }
 

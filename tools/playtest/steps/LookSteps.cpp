@@ -244,8 +244,15 @@ void CheckFits(Player& player, const Step& step) {
     if (!boxes.empty() && box == boxes.end()) continue;
     std::vector<Bound> bounds{{"the screen", screen}, {"its clipping", seen.clip, true}};
     if (box != boxes.end()) bounds.push_back(box->bound);
-    bounds.push_back({"its own rectangle", engine::ScreenRect(*seen.node)});
+    const engine::Rect own = engine::ScreenRect(*seen.node);
+    bounds.push_back({"its own rectangle", own});
     std::ranges::move(WordsOutside(seen, bounds), std::back_inserter(faults));
+    // A box that grows with its words can run off the screen while its last line still shows.
+    const float beyond = std::max(Overreach(own, screen, 0), Overreach(own, screen, 1));
+    if (!seen.isClipped && beyond > kEdgeSlack) {
+      faults.push_back(fmt::format("the rectangle of \"{}\" ({}) reaches {:.0f} px off the screen", seen.text,
+                                   seen.node->Path(), beyond));
+    }
     const auto isItself = [&](const engine::ShownGraphic& shown) {
       return &shown.graphic->GetNode() == seen.node.Get();
     };
