@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "game/core/SceneNames.h"
 #include "game/core/assets/IResourceLoader.h"
+#include "game/home/NameSpaceMain.h"
 #include "game/progress/ProgressService.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/controller/StoryKeys.h"
@@ -54,6 +55,8 @@ game::StartMode StartModeOf(const Step& step) {
 
 /// Does what the story page does, without its taps and without spending a key.
 engine::Task<> Launch(int story, game::StartMode mode) {
+  // The page is where back from the story's loading leads.
+  engine::Get<game::NameSpaceMain>().numHistoryNow = story;
   engine::Prefs().SetInt(game::pref::kStoryNumber, story);
   engine::Prefs().SetInt(game::pref::kStartMode, static_cast<int>(mode));
   engine::Prefs().SetInt(game::pref::kChapterBegun, 0);
