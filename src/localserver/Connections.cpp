@@ -41,8 +41,9 @@ constexpr std::size_t kConnectionsPerAddress = 512;
 constexpr std::size_t kServedPerAddress = 16;
 /// A request that has waited this long for a thread is turned away.
 constexpr auto kTurnTime = 10s;
-/// Threads are made when all are busy; this many at the most.
+/// Threads are made when all are busy; this many at the most, of which large writes may hold `kMostLargeWriters`.
 constexpr std::size_t kMostThreads = 128;
+constexpr std::size_t kMostLargeWriters = kMostThreads / 2;
 /// Descriptors kept free for the database, the served files and the threads' own needs.
 constexpr rlim_t kReservedDescriptors = 384;
 constexpr int kWatchIntervalMs = 100;
@@ -54,11 +55,13 @@ constexpr double kBodyBytesPerSecond = 256 << 10;
 /// A reply likewise, at a rate that the slowest phone's network still keeps: a reader that stalls is dropped.
 constexpr auto kReplyGrace = 10s;
 constexpr double kReplyBytesPerSecond = 16 << 10;
-/// A script's reply longer than this holds a file, or memory, for as long as it goes out: it must go at least at the
-/// rate of a slow phone's network, where a reader that takes it far more slowly is dropped and its file let go. The
-/// game itself gives up on a request after 30 seconds.
+/// A script's reply longer than this holds a file, or memory, for as long as it goes out, counted against its address's
+/// share, which keeps a slow reader from holding up others. So its reader is let go only when it has taken less than
+/// `kStalledBytes` for `kLongReplyStall`, a rate far below any phone's network: a reader that the game, which waits 30
+/// seconds for a reply, still waits for is never cut.
 constexpr std::size_t kLongReply = 64 << 10;
-constexpr double kLongReplyBytesPerSecond = 128 << 10;
+constexpr auto kLongReplyStall = 15s;
+constexpr std::size_t kStalledBytes = 32 << 10;
 /// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
 /// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
@@ -276,6 +279,9 @@ struct Connections::Connection {
 
   Outgoing reply;
   std::size_t sent = 0;
+  /// What the client had taken of a long reply when it last took `kStalledBytes` more, and when that was.
+  std::size_t taken = 0;
+  Clock::time_point takenAt;
   /// Counted in `_fileDescriptors`.
   bool mayHoldFile = false;
   /// Its reply waits for the rest of its file to be let go.
@@ -333,9 +339,10 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
 }  // namespace
 
 Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit,
-                         int listeningSocket)
+                         Writes writes, int listeningSocket)
     : _serve(std::move(serve)),
       _bodyLimit(std::move(bodyLimit)),
+      _writes(std::move(writes)),
       _proxy(std::move(proxy)),
       _listener(listeningSocket >= 0 ? fcntl(listeningSocket, F_DUPFD_CLOEXEC, 0) : ListenOn(host, port)),
       _mostConnections(MostConnections()),
@@ -362,7 +369,7 @@ Connections::~Connections() {
   {
     const std::scoped_lock lock(_mutex);
     _queues.clear();
-    _turns.clear();
+    for (auto& turns : _turns) turns.clear();
   }
   _workToDo.notify_all();
   for (std::thread& thread : _threads) thread.join();
@@ -592,8 +599,10 @@ void Connections::Submit(Connection& connection) {
   epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
   const int socket = connection.socket;
   const std::shared_ptr<Allowance> allowance = connection.allowance;
+  const bool isLargeWrite = connection.received > kSmallBody && _writes && _writes(connection.head);
   Job job{.socket = socket,
           .address = connection.address,
+          .isLargeWrite = isLargeWrite,
           .request = {.head = std::move(connection.head),
                       .body = std::move(connection.body),
                       .client = connection.address,
@@ -616,6 +625,9 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
+  // What a refused body had brought is no longer counted once the reply goes out, so it must not stay either.
+  connection.body = std::string();
+  connection.chunked.reset();
   // A script's long reply goes out from a file of its own too.
   if (reply.file && !connection.mayHoldFile) {
     connection.mayHoldFile = true;
@@ -623,7 +635,9 @@ void Connections::Answer(Connection& connection, Outgoing reply) {
   }
   connection.reply = std::move(reply);
   connection.sent = 0;
+  connection.taken = 0;
   connection.started = Clock::now();
+  connection.takenAt = connection.started;
   connection.deadline = connection.started + kReplyGrace;
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
@@ -673,14 +687,18 @@ void Connections::Write(Connection& connection) {
   epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
 }
 
-Clock::time_point Connections::ReplyDeadline(const Connection& connection) {
+Clock::time_point Connections::ReplyDeadline(Connection& connection) {
   if (!connection.reply.isLong) return AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
-  // What the system still holds for the client has not been taken: a slow reader gets no time for the buffers that
-  // its first bytes filled.
+  // What the system still holds for the client has not been taken: a reader gets no time for the buffers that its
+  // first bytes filled.
   int waiting = 0;
   if (ioctl(connection.socket, SIOCOUTQ, &waiting) != 0) waiting = 0;
   const std::size_t taken = connection.sent - std::min(connection.sent, static_cast<std::size_t>(std::max(waiting, 0)));
-  return AtRate(connection.started, kReplyGrace, taken, kLongReplyBytesPerSecond);
+  if (taken >= connection.taken + kStalledBytes) {
+    connection.taken = taken;
+    connection.takenAt = Clock::now();
+  }
+  return connection.takenAt + kLongReplyStall;
 }
 
 void Connections::Hold(Connection& connection) {
@@ -740,6 +758,10 @@ void Connections::DropLate() {
   const Clock::time_point now = Clock::now();
   std::vector<int> late;
   for (const auto& [socket, connection] : _connections) {
+    // A reader takes a long reply out of the system's buffers without waking the watcher: looked at again before it
+    // is let go.
+    const bool isLong = connection->stage == Connection::Stage::kReplying && connection->reply.isLong;
+    if (isLong && !connection->isHeld && connection->deadline < now) connection->deadline = ReplyDeadline(*connection);
     if (connection->stage != Connection::Stage::kServing && connection->deadline < now) late.push_back(socket);
   }
   for (const int socket : late) {
@@ -782,7 +804,7 @@ void Connections::TakeAnswers() {
 void Connections::Enqueue(Job job) {
   const std::string address = job.address;
   Queue& queue = _queues[address];
-  queue.ready.push_back(std::move(job));
+  queue.Of(job.isLargeWrite).ready.push_back(std::move(job));
   ++_readyJobs;
   GiveTurn(address, queue);
   if (_readyJobs > _idleThreads && _threads.size() < kMostThreads) _threads.emplace_back([this] { Work(); });
@@ -790,28 +812,39 @@ void Connections::Enqueue(Job job) {
 }
 
 void Connections::GiveTurn(const std::string& address, Queue& queue) {
-  if (queue.hasTurn || queue.ready.empty() || queue.served >= kServedPerAddress) return;
-  queue.hasTurn = true;
-  _turns.push_back(address);
+  for (const bool writes : {false, true}) {
+    Queue::Lane& lane = queue.Of(writes);
+    if (lane.hasTurn || lane.ready.empty() || queue.served >= kServedPerAddress) continue;
+    lane.hasTurn = true;
+    _turns[writes ? 1 : 0].push_back(address);
+  }
+}
+
+bool Connections::HasWork() const {
+  return !_turns[0].empty() || (!_turns[1].empty() && _largeWriters < kMostLargeWriters);
 }
 
 std::vector<Connections::Job> Connections::TakeExpired() {
   std::vector<Job> expired;
   const Clock::time_point oldest = Clock::now() - kTurnTime;
   for (auto& [address, queue] : _queues) {
-    while (!queue.ready.empty() && queue.ready.front().queued < oldest) {
-      expired.push_back(std::move(queue.ready.front()));
-      queue.ready.pop_front();
-      --_readyJobs;
+    for (Queue::Lane& lane : queue.lanes) {
+      while (!lane.ready.empty() && lane.ready.front().queued < oldest) {
+        expired.push_back(std::move(lane.ready.front()));
+        lane.ready.pop_front();
+        --_readyJobs;
+      }
     }
   }
-  std::erase_if(_queues, [](const auto& entry) { return entry.second.ready.empty() && entry.second.served == 0; });
-  std::erase_if(_turns, [this](const std::string& address) {
-    const auto found = _queues.find(address);
-    if (found != _queues.end() && !found->second.ready.empty()) return false;
-    if (found != _queues.end()) found->second.hasTurn = false;
-    return true;
-  });
+  std::erase_if(_queues, [](const auto& entry) { return entry.second.IsEmpty() && entry.second.served == 0; });
+  for (const bool writes : {false, true}) {
+    std::erase_if(_turns[writes ? 1 : 0], [&](const std::string& address) {
+      const auto found = _queues.find(address);
+      if (found != _queues.end() && !found->second.Of(writes).ready.empty()) return false;
+      if (found != _queues.end()) found->second.Of(writes).hasTurn = false;
+      return true;
+    });
+  }
   return expired;
 }
 
@@ -819,17 +852,22 @@ void Connections::Work() {
   std::unique_lock lock(_mutex);
   while (true) {
     ++_idleThreads;
-    _workToDo.wait(lock, [this] { return _stopping || !_turns.empty(); });
+    _workToDo.wait(lock, [this] { return _stopping || HasWork(); });
     --_idleThreads;
     if (_stopping) return;
-    // One job of each address in turn, so that one address's many requests do not stand in front of everyone else's.
-    const std::string address = std::move(_turns.front());
-    _turns.pop_front();
+    // A large write while they have room, since the others find threads beside them anyway; then one job of each
+    // address in turn, so that one address's many requests do not stand in front of everyone else's.
+    const bool writes = !_turns[1].empty() && _largeWriters < kMostLargeWriters;
+    std::deque<std::string>& turns = _turns[writes ? 1 : 0];
+    const std::string address = std::move(turns.front());
+    turns.pop_front();
     Queue& queue = _queues.at(address);
-    queue.hasTurn = false;
-    Job job = std::move(queue.ready.front());
-    queue.ready.pop_front();
+    Queue::Lane& lane = queue.Of(writes);
+    lane.hasTurn = false;
+    Job job = std::move(lane.ready.front());
+    lane.ready.pop_front();
     --_readyJobs;
+    if (writes) ++_largeWriters;
     ++queue.served;
     GiveTurn(address, queue);
     lock.unlock();
@@ -848,11 +886,16 @@ void Connections::Work() {
     job.request = {};
 
     lock.lock();
+    if (writes) {
+      --_largeWriters;
+      // A large write that waited for a thread may go.
+      if (!_turns[1].empty()) _workToDo.notify_one();
+    }
     // Gone when the connections are closing.
     if (const auto after = _queues.find(address); after != _queues.end()) {
       --after->second.served;
       GiveTurn(address, after->second);
-      if (after->second.ready.empty() && after->second.served == 0) _queues.erase(after);
+      if (after->second.IsEmpty() && after->second.served == 0) _queues.erase(after);
     }
     _answered.push_back({job.socket, std::move(reply)});
     const std::uint64_t one = 1;

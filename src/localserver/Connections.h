@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -45,11 +46,14 @@ class Connections {
   using Serve = std::function<std::optional<Reply>(Incoming& request)>;
   /// The largest body that the request may have.
   using BodyLimit = std::function<std::size_t(const RequestHead& head)>;
+  /// Whether the request writes. A write whose body is large may wait long for the writers' turn, behind the small
+  /// ones: such writes hold at most half of the threads, so that reads and small writes always find one.
+  using Writes = std::function<bool(const RequestHead& head)>;
 
   /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
   /// "X-Forwarded-For". Throws when the port cannot be had. Given a socket that already listens, it accepts on a copy
   /// of that one instead, and the caller still closes its own.
-  Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit,
+  Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit, Writes writes,
               int listeningSocket = -1);
   /// Stops accepting, waits for the requests being answered and drops every connection.
   ~Connections();
@@ -79,6 +83,8 @@ class Connections {
   struct Job {
     int socket = -1;
     std::string address;
+    /// A write of a large body, which may wait long for its turn.
+    bool isLargeWrite = false;
     Incoming request;
     std::chrono::steady_clock::time_point queued;
     std::shared_ptr<Allowance> allowance;
@@ -87,11 +93,17 @@ class Connections {
     int socket = -1;
     Outgoing reply;
   };
-  /// The jobs of one address.
+  /// The jobs of one address, large writes apart.
   struct Queue {
-    std::deque<Job> ready;
+    struct Lane {
+      std::deque<Job> ready;
+      bool hasTurn = false;
+    };
+    std::array<Lane, 2> lanes;
     std::size_t served = 0;
-    bool hasTurn = false;
+
+    Lane& Of(bool writes) { return lanes[writes ? 1 : 0]; }
+    bool IsEmpty() const { return lanes[0].ready.empty() && lanes[1].ready.empty(); }
   };
 
   // The watcher's side; only its thread touches these.
@@ -107,7 +119,7 @@ class Connections {
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
   /// When the reply must have gone, by what the client has taken of it so far.
-  static std::chrono::steady_clock::time_point ReplyDeadline(const Connection& connection);
+  static std::chrono::steady_clock::time_point ReplyDeadline(Connection& connection);
   /// Stops writing a reply whose rest is held back, until the sweep finds it free again.
   void Hold(Connection& connection);
   void ResumeHeld();
@@ -125,11 +137,15 @@ class Connections {
   // The pool's side, under `_mutex`.
   void Enqueue(Job job);
   void GiveTurn(const std::string& address, Queue& queue);
+  /// Whether a thread may take a job now: one that is not a large write, or one while such writes hold less than their
+  /// half of the threads.
+  bool HasWork() const;
   void Work();
   std::vector<Job> TakeExpired();
 
   Serve _serve;
   BodyLimit _bodyLimit;
+  Writes _writes;
   std::string _proxy;
   int _listener = -1;
   int _port = 0;
@@ -154,8 +170,10 @@ class Connections {
   std::mutex _mutex;
   std::condition_variable _workToDo;
   std::unordered_map<std::string, Queue> _queues;
-  /// Addresses whose next job may be served, in turn.
-  std::deque<std::string> _turns;
+  /// Addresses whose next job may be served, in turn: of the others, and of large writes.
+  std::array<std::deque<std::string>, 2> _turns;
+  /// Threads that serve a large write.
+  std::size_t _largeWriters = 0;
   std::vector<Answered> _answered;
   std::vector<std::thread> _threads;
   std::size_t _idleThreads = 0;

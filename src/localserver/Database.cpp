@@ -224,28 +224,22 @@ WriteTurn::Pass::Pass(WriteTurn& turn, Writer writer)
 
 WriteTurn::Pass::~Pass() {
   WriteTurn& turn = _place._turn;
-  {
-    const std::scoped_lock lock(turn._mutex);
-    turn._holder = 0;
-    turn._isHolderLarge = false;
-    turn.LetNextIn();
-  }
-  turn._turnChanged.notify_all();
+  const std::scoped_lock lock(turn._mutex);
+  turn._holder = 0;
+  if (std::exchange(turn._isHolderLarge, false) && turn._isLargeHeld) turn._largeDone.notify_all();
+  turn.LetNextIn();
 }
 
 WriteTurn::LargeHeld::LargeHeld(WriteTurn& turn) : _turn(turn) {
   std::unique_lock lock(_turn._mutex);
   _turn._isLargeHeld = true;
-  _turn._turnChanged.wait(lock, [&] { return !_turn._isHolderLarge; });
+  _turn._largeDone.wait(lock, [&] { return !_turn._isHolderLarge; });
 }
 
 WriteTurn::LargeHeld::~LargeHeld() {
-  {
-    const std::scoped_lock lock(_turn._mutex);
-    _turn._isLargeHeld = false;
-    if (_turn._holder == 0) _turn.LetNextIn();
-  }
-  _turn._turnChanged.notify_all();
+  const std::scoped_lock lock(_turn._mutex);
+  _turn._isLargeHeld = false;
+  if (_turn._holder == 0) _turn.LetNextIn();
 }
 
 std::size_t WriteTurn::Waiting() const {
@@ -255,14 +249,14 @@ std::size_t WriteTurn::Waiting() const {
 
 void WriteTurn::Wait(std::uint64_t ticket) {
   std::unique_lock lock(_mutex);
+  std::condition_variable wake;
+  _wakes.emplace(ticket, &wake);
   _placed.at(ticket).isWaiting = true;
   ++_waiting;
   LineUpIfDue(ticket);
-  if (_holder == 0) {
-    LetNextIn();
-    if (_holder != ticket) _turnChanged.notify_all();
-  }
-  _turnChanged.wait(lock, [&] { return _holder == ticket; });
+  if (_holder == 0) LetNextIn();
+  wake.wait(lock, [&] { return _holder == ticket; });
+  _wakes.erase(ticket);
 }
 
 void WriteTurn::Leave(std::uint64_t ticket) {
@@ -282,7 +276,6 @@ void WriteTurn::Leave(std::uint64_t ticket) {
     }
     if (_holder == 0) LetNextIn();
   }
-  _turnChanged.notify_all();
 }
 
 void WriteTurn::LineUpIfDue(std::uint64_t ticket) {
@@ -301,6 +294,7 @@ void WriteTurn::LetNextIn() {
   _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
   _holder = isLargeDue ? _large.Next() : _small.Next();
   _isHolderLarge = isLargeDue;
+  _wakes.at(_holder)->notify_one();
 
   // The holder was the first of its player's writes; the next one may line up behind it.
   const auto placed = _placed.find(_holder);

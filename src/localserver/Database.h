@@ -115,7 +115,8 @@ class Transaction {
 /// write by one of each address. A large write goes ahead of small ones once enough of them have passed it.
 /// All of that holds between the writes of different players only: one player's writes, from whichever device and
 /// address, go one after another in the order in which they arrived, since the last of them must stand. A write that
-/// takes its place after a later one of its player goes before it, unless that one is already next in line.
+/// takes its place after a later one of its player goes before it, unless that one is already next in line. Each
+/// handoff wakes only the writer whose turn comes.
 class WriteTurn {
  public:
   struct Writer {
@@ -197,7 +198,10 @@ class WriteTurn {
   void LetNextIn();
 
   mutable std::mutex _mutex;
-  std::condition_variable _turnChanged;
+  /// Each handoff wakes only the writer whose turn it is; this one wakes whoever holds large writes back.
+  std::condition_variable _largeDone;
+  /// What wakes each writer that waits for its turn.
+  std::map<std::uint64_t, std::condition_variable*> _wakes;
   /// Writers that have a place and have not yet had their turn.
   std::map<std::uint64_t, Placed> _placed;
   /// The places of each player's writes, in order; the first one may go once it waits.

@@ -117,7 +117,7 @@ Reply ErrorReply(const std::exception_ptr& failure) {
 }  // namespace
 
 HttpListener::HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler,
-                           BodyLimit bodyLimit, int listening) {
+                           BodyLimit bodyLimit, Writes writes, int listening) {
   auto serve = [handler = std::move(handler)](Incoming& incoming) -> std::optional<Reply> {
     const std::string& method = incoming.head.method;
     try {
@@ -135,7 +135,11 @@ HttpListener::HttpListener(const std::string& host, int port, const std::string&
     if (head.method != "POST") return 0;
     return std::min(bodyLimit(std::string_view(head.path).substr(1)), kMaxBodyBytes);
   };
-  _connections = std::make_unique<Connections>(host, port, proxy, std::move(serve), std::move(limit), listening);
+  auto writing = [writes = std::move(writes)](const RequestHead& head) {
+    return head.method == "POST" && writes(std::string_view(head.path).substr(1));
+  };
+  _connections = std::make_unique<Connections>(host, port, proxy, std::move(serve), std::move(limit),
+                                               std::move(writing), listening);
 }
 
 HttpListener::~HttpListener() = default;

@@ -25,12 +25,14 @@ class HttpListener {
   using Handler = std::function<std::optional<Reply>(const Exchange&)>;
   /// The largest body that a POST to the path may have, without the leading slash.
   using BodyLimit = std::function<std::size_t(std::string_view path)>;
+  /// Whether a POST to the path may write.
+  using Writes = std::function<bool(std::string_view path)>;
 
   /// Port 0 takes a free one. Requests that come through `proxy` are taken to come from the client that it names.
   /// Throws when the port cannot be had. A socket that already listens serves in place of the port, as in
   /// `Connections`.
   HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler, BodyLimit bodyLimit,
-               int listening = -1);
+               Writes writes, int listening = -1);
   ~HttpListener();
 
   int Port() const;

@@ -67,8 +67,10 @@ std::string_view EscapeOf(unsigned char character, std::array<char, 7>& spelled)
       break;
   }
   if (character >= 0x20) return {};
-  const auto end = fmt::format_to(spelled.data(), "\\u{:04x}", character);
-  return {spelled.data(), static_cast<std::size_t>(end - spelled.data())};
+  // By hand: a text of control characters has millions of them.
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  spelled = {'\\', 'u', '0', '0', kDigits[character >> 4], kDigits[character & 0xF]};
+  return {spelled.data(), 6};
 }
 
 /// Whether none of the eight bytes needs a second look: none is escaped, and none is past ASCII. Long texts are
@@ -170,7 +172,11 @@ std::optional<ReplyFiles::Turn> ReplyFiles::WaitForTurn(const std::string& addre
     const bool isGone = isAbandoned && isAbandoned();
     lock.lock();
     if (isGone || waiter.granted) break;
-    waiter.wake.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + kLookAgain));
+    auto wakeAt = std::min(deadline, std::chrono::steady_clock::now() + kLookAgain);
+    if (const auto changes = StoreChangesAt()) wakeAt = std::min(wakeAt, *changes);
+    waiter.wake.wait_until(lock, wakeAt);
+    // The disk may have room again, which no release of room tells.
+    if (!waiter.granted) LetIn();
   }
   Leave(waiter);
   std::optional<Turn> granted = std::move(waiter.granted);
@@ -179,9 +185,9 @@ std::optional<ReplyFiles::Turn> ReplyFiles::WaitForTurn(const std::string& addre
   return granted;
 }
 
-bool ReplyFiles::Reserve(const std::string& address, Store store, std::size_t bytes) {
+bool ReplyFiles::Reserve(const std::string& address, Store store, std::size_t bytes, std::size_t own, bool isMaking) {
   const std::scoped_lock lock(_mutex);
-  if (!Fits(address, store, bytes)) return false;
+  if (!Fits(address, store, bytes, own, isMaking)) return false;
   _uses[address].Of(store) += bytes;
   _inAll.Of(store) += bytes;
   return true;
@@ -241,6 +247,13 @@ void ReplyFiles::NoteDiskFull() {
                            _folder.string());
 }
 
+bool ReplyFiles::MayEverFit(std::size_t bytes) const {
+  const bool onDisk = Current() == Store::kDisk;
+  const std::size_t total = onDisk ? kDiskInAll : kMemoryInAll;
+  return bytes <=
+         (bytes <= kNewcomerReply ? total : total - (onDisk ? kDiskKeptForNewcomers : kMemoryKeptForNewcomers));
+}
+
 std::size_t ReplyFiles::BytesOf(const std::string& address, Store store) const {
   const std::scoped_lock lock(_mutex);
   return UseOf(address).Of(store);
@@ -251,16 +264,25 @@ ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
   return found == _uses.end() ? Use() : found->second;
 }
 
-bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes) const {
+bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes, std::size_t own,
+                      bool isMaking) const {
   const bool onDisk = store == Store::kDisk;
-  const std::size_t held = UseOf(address).Of(store);
+  const Use use = UseOf(address);
+  const std::size_t after = use.Of(store) + bytes;
+  const Store other = onDisk ? Store::kMemory : Store::kDisk;
+  const bool isAlone = use.makers == (isMaking ? 1U : 0U) && use.Of(store) == own && use.Of(other) == 0;
   // An address's one reply may be longer than its share, as the progress of a player given more room is.
-  return (held == 0 || held + bytes <= (onDisk ? kDiskPerAddress : kMemoryPerAddress)) &&
-         _inAll.Of(store) + bytes <= (onDisk ? kDiskInAll : kMemoryInAll);
+  if (!isAlone && after > (onDisk ? kDiskPerAddress : kMemoryPerAddress)) return false;
+  const std::size_t total = onDisk ? kDiskInAll : kMemoryInAll;
+  const std::size_t kept = onDisk ? kDiskKeptForNewcomers : kMemoryKeptForNewcomers;
+  return _inAll.Of(store) + bytes <= (isAlone && after <= kNewcomerReply ? total : total - kept);
 }
 
 bool ReplyFiles::MayMake(const std::string& address, std::size_t bytes, Store store) const {
-  return UseOf(address).makers < kMakersPerAddress && _inAll.makers < kMakersInAll && Fits(address, store, bytes);
+  const Use use = UseOf(address);
+  const bool holdsNothing = use.makers == 0 && use.disk == 0 && use.memory == 0;
+  return use.makers < kMakersPerAddress && _inAll.makers < kMakersInAll + (holdsNothing ? 1 : 0) &&
+         Fits(address, store, bytes, 0, false);
 }
 
 ReplyFiles::Turn ReplyFiles::Grant(const std::string& address, Store store, std::size_t bytes) {
@@ -306,9 +328,18 @@ void ReplyFiles::Leave(Waiter& waiter) {
   const auto found = _line.find(waiter.address);
   if (found == _line.end()) return;
   std::erase(found->second, &waiter);
-  if (!found->second.empty()) return;
-  _line.erase(found);
-  std::erase(_turns, waiter.address);
+  if (found->second.empty()) {
+    _line.erase(found);
+    std::erase(_turns, waiter.address);
+  }
+  // The address's next waiter, or another address's, may fit where this one did not.
+  LetIn();
+}
+
+std::optional<std::chrono::steady_clock::time_point> ReplyFiles::StoreChangesAt() const {
+  if (!_diskFullAt) return std::nullopt;
+  const auto at = *_diskFullAt + kDiskFullFor;
+  return at > std::chrono::steady_clock::now() ? std::optional(at) : std::nullopt;
 }
 
 ReplyFiles::Store ReplyFiles::CurrentLocked() const {
@@ -339,6 +370,10 @@ ReplyText::~ReplyText() {
 }
 
 void ReplyText::Append(std::string_view text) {
+  if (_counted) {
+    *_counted += text.size();
+    return;
+  }
   if (_file < 0) {
     if (!_files || _isInMemory || _text.size() + text.size() <= kKeptInMemory) {
       _text.append(text);
@@ -356,6 +391,10 @@ void ReplyText::Append(std::string_view text) {
     return;
   }
   Flush();
+  if (_counted) {
+    *_counted += text.size();
+    return;
+  }
   if (_file < 0 || text.size() < kPiece) {
     _text.append(text);
   } else {
@@ -384,7 +423,7 @@ void ReplyText::AppendJsonString(std::string_view text) {
       ++at;
       continue;
     }
-    Append(text.substr(plain, at - plain));
+    if (at > plain) Append(text.substr(plain, at - plain));
     Append(escape);
     plain = ++at;
   }
@@ -393,6 +432,7 @@ void ReplyText::AppendJsonString(std::string_view text) {
 }
 
 Reply ReplyText::Finish(std::string contentType) {
+  if (_counted) throw ReplyFiles::Full{*_counted};
   Reply reply("");
   reply.contentType = std::move(contentType);
   if (_file >= 0) Flush();
@@ -481,16 +521,27 @@ void ReplyText::Open() {
 
 bool ReplyText::Reserve(std::size_t end) {
   if (end <= _reserved) return true;
-  if (!_files->Reserve(_address, _store, end - _reserved)) return false;
+  if (!_files->Reserve(_address, _store, end - _reserved, _reserved, _turn.has_value())) return false;
   _reserved = end;
   return true;
 }
 
 void ReplyText::Wait(std::size_t end) { throw ReplyFiles::Full{std::max(_expected, end)}; }
 
+void ReplyText::Count(std::size_t end) {
+  _counted = end;
+  _text.clear();
+  _text.shrink_to_fit();
+  close(std::exchange(_file, -1));
+  _written = 0;
+  // Others may have the room and the turn while the rest is counted.
+  if (_reserved > 0) _files->Give(_address, _store, std::exchange(_reserved, 0));
+  _turn.reset();
+}
+
 void ReplyText::Write(std::string_view bytes) {
   if (!Reserve(_written + bytes.size())) {
-    if (_turn) Wait(_written + bytes.size());
+    if (_turn) return Count(_written + bytes.size());
     return TakeBackIntoMemory(bytes);
   }
   while (!bytes.empty()) {
@@ -528,7 +579,7 @@ void ReplyText::TakeBackIntoMemory(std::string_view unwritten) {
 
 void ReplyText::Flush() {
   Write(_text);
-  if (_file < 0) return;
+  if (_file < 0 || _counted) return;
   _text.clear();
   // What was kept of a short text is not needed again.
   if (_text.capacity() > kPiece) _text.shrink_to_fit();

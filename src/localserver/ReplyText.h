@@ -51,8 +51,10 @@ class ReplyTurn {
 /// system's cache of it serves as the client reads, so that a slow reader holds neither a thread nor the server's
 /// heap. While the disk has no room, the file is one in memory instead. Long replies are made a few at a time, each
 /// holding one record in memory, and every byte of their files is taken before it is written, from its address's
-/// share and from a total, both of which are hard bounds. A reply that finds no room waits in line, and the waiters
-/// are let in one at a time as room is made, taking turns by address. Safe on any thread.
+/// share and from a total, both of which are hard bounds. A part of the total is kept for addresses that hold no file,
+/// so that a player's own load is made at once however many others hold files. A reply that finds no room waits in
+/// line, and every release of room, a waiter that leaves and the end of a full disk let the next waiters in, one at a
+/// time, taking turns by address. Safe on any thread.
 class ReplyFiles {
  public:
   /// Long replies that one address, and all of them, may make at once.
@@ -65,6 +67,11 @@ class ReplyFiles {
   /// And in memory, while the disk has no room: enough for the longest progress of one player.
   static constexpr std::size_t kMemoryPerAddress = std::size_t{80} << 20;
   static constexpr std::size_t kMemoryInAll = std::size_t{128} << 20;
+  /// Of each total, what only an address that holds no file may take, for one reply of up to `kNewcomerReply`, with
+  /// one maker more than `kMakersInAll`: room for a few players' own loads whatever other addresses hold.
+  static constexpr std::size_t kDiskKeptForNewcomers = std::size_t{64} << 20;
+  static constexpr std::size_t kMemoryKeptForNewcomers = std::size_t{16} << 20;
+  static constexpr std::size_t kNewcomerReply = std::size_t{8} << 20;
 
   using Store = ReplyStore;
   using Turn = ReplyTurn;
@@ -90,8 +97,10 @@ class ReplyFiles {
                                   std::chrono::steady_clock::time_point deadline,
                                   const std::function<bool()>& isAbandoned);
 
-  /// Takes room for `bytes` more of the address's text in the store; false, and nothing taken, past a bound.
-  bool Reserve(const std::string& address, Store store, std::size_t bytes);
+  /// Takes room for `bytes` more of the address's text in the store; false, and nothing taken, past a bound. `own` is
+  /// what the asking reply holds already, and `isMaking` whether it holds a turn: a reply that is all its address
+  /// holds may grow past the address's share.
+  bool Reserve(const std::string& address, Store store, std::size_t bytes, std::size_t own = 0, bool isMaking = false);
   void Give(const std::string& address, Store store, std::size_t bytes);
 
   /// Where long texts go now: in memory for a while after the disk was found without room, else on the disk.
@@ -101,6 +110,9 @@ class ReplyFiles {
   int Open(Store store);
   /// Notes that the disk has no room for a file's text, and says so once on the standard error.
   void NoteDiskFull();
+
+  /// Whether a reply of `bytes` could be made at all in the store used now, were nothing else held.
+  bool MayEverFit(std::size_t bytes) const;
 
   /// What the files of an address hold, with the room taken for those being made.
   std::size_t BytesOf(const std::string& address, Store store = Store::kDisk) const;
@@ -124,12 +136,14 @@ class ReplyFiles {
 
   /// Under `_mutex`.
   Use UseOf(const std::string& address) const;
-  bool Fits(const std::string& address, Store store, std::size_t bytes) const;
+  bool Fits(const std::string& address, Store store, std::size_t bytes, std::size_t own, bool isMaking) const;
   bool MayMake(const std::string& address, std::size_t bytes, Store store) const;
   Turn Grant(const std::string& address, Store store, std::size_t bytes);
   void Forget(const std::string& address);
   /// Gives the first waiters that room has been made for their turns, an address at a time.
   void LetIn();
+  /// When the store used now changes by itself: the end of a full disk's second.
+  std::optional<std::chrono::steady_clock::time_point> StoreChangesAt() const;
   void Leave(Waiter& waiter);
   Store CurrentLocked() const;
 
@@ -183,6 +197,9 @@ class ReplyText {
   /// A reply that had no turn and finds no room or no file goes on in memory.
   void TakeBackIntoMemory(std::string_view unwritten);
   [[noreturn]] void Wait(std::size_t end);
+  /// A reply with a turn that outgrows the room that it may take is not made further: the rest of its text is only
+  /// counted, and `Finish` asks for a turn with room for all of it, so that it is begun again once at most.
+  void Count(std::size_t end);
 
   ReplyFiles* _files;
   std::string _address;
@@ -196,6 +213,8 @@ class ReplyText {
   /// Room taken in `_store` for the text.
   std::size_t _reserved = 0;
   bool _isInMemory = false;
+  /// The length of the whole text, while it is only counted.
+  std::optional<std::size_t> _counted;
 };
 
 }  // namespace localserver

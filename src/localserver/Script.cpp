@@ -121,4 +121,9 @@ std::size_t ScriptFamily::BodyLimit(std::string_view path) {
   return entry ? entry->maxBodyBytes : kSmallBody;
 }
 
+bool ScriptFamily::Writes(std::string_view path) {
+  const Entry* entry = Find(path);
+  return entry && !entry->readsOnly;
+}
+
 }  // namespace localserver

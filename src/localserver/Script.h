@@ -111,6 +111,8 @@ class ScriptFamily {
   static const Entry* Find(std::string_view path);
   /// The largest body that the script at the path takes; `kSmallBody` when there is none.
   static std::size_t BodyLimit(std::string_view path);
+  /// Whether the script at the path may write, and so wait for the writers' turn.
+  static bool Writes(std::string_view path);
 
  private:
   std::string _schema;

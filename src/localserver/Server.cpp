@@ -269,6 +269,7 @@ const ScriptFamily kStampTables(WriteStamps::kSchema, {});
 /// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;
+constexpr int kTooLongStatus = 500;
 
 }  // namespace
 
@@ -385,6 +386,9 @@ class Server::Parts {
         return ReadOnce(script, request);
       } catch (const ReplyFiles::Full& full) {
         turn.reset();
+        if (!replyFiles.MayEverFit(full.bytes)) {
+          throw ScriptError(ErrorCode::kInternal, "the reply is longer than the server can make", kTooLongStatus);
+        }
         turn = replyFiles.WaitForTurn(request.address, full.bytes, deadline, request.isAbandoned);
         if (turn) continue;
         if (request.isAbandoned && request.isAbandoned()) throw ReplyFiles::Gone();
@@ -432,6 +436,7 @@ void Server::Start() {
   parts.listener.emplace(
       parts.options.host, parts.options.port, parts.options.proxy,
       [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit,
+      ScriptFamily::Writes,
       std::exchange(parts.options.listening, -1));  // A start after a stop listens on the port itself.
   parts.options.port = parts.listener->Port();
 }

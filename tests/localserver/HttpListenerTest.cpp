@@ -1,11 +1,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -190,32 +192,89 @@ TEST_F(Abuse, SlowPeersOfManyAddressesHoldNoThread) {
   }
 }
 
-TEST_F(Abuse, AReaderOfALongReplyFarSlowerThanAPhoneIsCutOff) {
-  const std::string progress(7 << 20, 'p');
-  const Fields slot = phone.With({{"storyId", "24"}, {"slotId", "0"}});
-  Fields save = slot;
-  save.insert({{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}, {"progress", progress}});
-  ASSERT_EQ(Post("0211Php/progress/updateSlot.php", save).status, 200);
-  std::string body;
-  for (const auto& [name, value] : slot) body += fmt::format("{}{}={}", body.empty() ? "" : "&", name, value);
-  // Faster than the slowest reader that a short reply waits for, and far slower than a phone on a slow network.
-  constexpr std::size_t kBytesPerSecond = 40 << 10;
-  constexpr auto kPause = 100ms;
-  Connection reader(server->Port(), "127.0.0.2", 16 << 10);
-  ASSERT_TRUE(reader.Send(Head("0211Php/progress/getSlot.php", body.size()) + body));
-  const Clock::time_point start = Clock::now();
-  std::size_t received = 0;
-  std::string piece(kBytesPerSecond * kPause / 1s, '\0');
-  for (ssize_t size = 0;
-       Clock::now() - start < 40s && (size = recv(reader.Socket(), piece.data(), piece.size(), 0)) > 0;) {
-    received += static_cast<std::size_t>(size);
-    std::this_thread::sleep_for(kPause);
+/// The files of long replies that the server holds open: they have no name, or have lost it.
+int ReplyFilesOpen(const std::filesystem::path& data) {
+  int open = 0;
+  for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;
+    const std::string target = std::filesystem::read_symlink(descriptor.path(), gone).string();
+    open += target.starts_with(data.string()) && target.ends_with(" (deleted)") ? 1 : 0;
   }
-  const Clock::duration cutOffAfter = Clock::now() - start;
-  EXPECT_LT(received, progress.size()) << "cut off before the end";
-  EXPECT_LT(cutOffAfter, 20s);
-  EXPECT_GT(cutOffAfter, 10s) << "it has some seconds first";
-  EXPECT_EQ(Member(Ask("progress/getSlot", slot), "/Slot/ProgressJson"), progress) << "a reader that keeps up";
+  return open;
+}
+
+TEST_F(Abuse, PhonesOnSlowLinksReadTheirProgressWholeAndOnlyStalledReadersAreLetGo) {
+  constexpr std::size_t kKiB = 1 << 10;
+  struct Reader {
+    const char* from;
+    std::size_t bytes;
+    std::size_t bytesPerSecond;
+    /// It takes nothing at first for this long; after `untilFast`, all that comes.
+    Clock::duration silentFor{};
+    Clock::duration untilFast = 60s;
+    bool isCut = false;
+    std::size_t received = 0;
+  };
+  std::vector<Reader> readers = {
+      {"127.0.0.2", 700 * kKiB, 32 * kKiB},
+      {"127.0.0.3", 1536 * kKiB, 64 * kKiB},
+      {"127.0.0.4", 2560 * kKiB, 100 * kKiB},
+      // A phone in a tunnel for a while.
+      {"127.0.0.5", 700 * kKiB, 64 * kKiB, 10s},
+      // Let go once it has taken less than 32 KiB in 15 seconds: what it takes once it reads fast is only what the
+      // system kept for it. Longer than the system's buffers, which would take a shorter reply whole.
+      {"127.0.0.6", 7 << 20, 1 * kKiB, 0s, 40s, true},
+      {"127.0.0.7", 7 << 20, 0, 16s, 16s, true},
+  };
+  const auto run = [&](Reader& reader, const Phone& owner) {
+    const Fields slot = owner.With({{"storyId", "24"}, {"slotId", "0"}});
+    Fields save = slot;
+    save.insert(
+        {{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}, {"progress", std::string(reader.bytes, 'p')}});
+    ASSERT_EQ(Post("0211Php/progress/updateSlot.php", save).status, 200);
+    std::string body;
+    for (const auto& [name, value] : slot) body += fmt::format("{}{}={}", body.empty() ? "" : "&", name, value);
+    // A phone's small window: the system keeps little of the reply that it has not read.
+    Connection connection(server->Port(), reader.from, 16 << 10);
+    const timeval patience{.tv_sec = 1};
+    setsockopt(connection.Socket(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ASSERT_TRUE(connection.Send(Head("0211Php/progress/getSlot.php", body.size()) + body));
+    const Clock::time_point start = Clock::now();
+    std::string piece(4 << 10, '\0');
+    while (Clock::now() - start < 60s) {
+      const Clock::duration elapsed = Clock::now() - start;
+      const std::size_t due =
+          elapsed >= reader.untilFast ? piece.size() + reader.received
+          : elapsed < reader.silentFor
+              ? 0
+              : static_cast<std::size_t>(std::chrono::duration<double>(elapsed - reader.silentFor).count() *
+                                         static_cast<double>(reader.bytesPerSecond));
+      if (due <= reader.received) {
+        std::this_thread::sleep_for(20ms);
+        continue;
+      }
+      const ssize_t size = recv(connection.Socket(), piece.data(), std::min(piece.size(), due - reader.received), 0);
+      if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+      if (size > 0) reader.received += static_cast<std::size_t>(size);
+    }
+  };
+  std::vector<Phone> owners;
+  for (std::size_t at = 0; at < readers.size(); ++at) {
+    now += 20 * 60;  // Past the pace at which one address may register new players.
+    owners.push_back(Register(fmt::format("slow-{}", at)));
+  }
+  std::vector<std::jthread> threads;
+  for (std::size_t at = 0; at < readers.size(); ++at) threads.emplace_back([&, at] { run(readers[at], owners[at]); });
+  threads.clear();
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(fmt::format("{} bytes at {} bytes a second", reader.bytes, reader.bytesPerSecond));
+    if (reader.isCut) {
+      EXPECT_LT(reader.received, 256 * kKiB);
+    } else {
+      EXPECT_GT(reader.received, reader.bytes) << "the whole slot came";
+    }
+  }
+  EXPECT_EQ(ReplyFilesOpen(folder / "data"), 0) << "the files of the readers let go are gone";
 }
 
 TEST_F(Abuse, ASmallSaveIsTakenWhileLargeBodiesHoldTheirShare) {

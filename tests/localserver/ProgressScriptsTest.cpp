@@ -1,6 +1,8 @@
 #include <fmt/format.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -361,6 +363,38 @@ TEST_F(ProgressScripts, APlayerStoresNoMoreThanItsRoom) {
   Reopen();
   EXPECT_EQ(StoredBytes().first, StoredBytes().second);
   EXPECT_NE(StoredBytes().first, "");
+}
+
+/// What the process has written so far, to files and sockets alike.
+std::size_t BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::size_t bytes = 0;
+  while (io >> name >> bytes && name != "wchar:") {
+  }
+  return bytes;
+}
+
+TEST_F(ProgressScripts, AReplyFarLongerThanWhatIsStoredIsMadeOnce) {
+  // Each byte of it is escaped to six.
+  const std::string controls(2'600'000, '\x01');
+  for (int save = 0; save < 9; ++save) {
+    ASSERT_EQ(Write("updateSlot", std::to_string(1 + save / 3), std::to_string(save % 3), controls), 200);
+  }
+  const std::size_t before = BytesWritten();
+  // As patient as the game.
+  httplib::Client client("127.0.0.1", server->Port());
+  client.set_read_timeout(std::chrono::seconds(30));
+  const Fields fields = phone.With();
+  const httplib::Params params(fields.begin(), fields.end());
+  const httplib::Result load = client.Post("/0211Php/progress/loadProgress.php", params);
+  // What goes out to the client is counted too, beside what goes to the reply's file.
+  const std::size_t written = BytesWritten() - before;
+  ASSERT_TRUE(load);
+  ASSERT_EQ(load->status, 200) << load->body.substr(0, 200);
+  EXPECT_EQ(std::count(load->body.begin(), load->body.end(), '\\'), 9 * controls.size());
+  EXPECT_NE(load->body.find(nlohmann::json(controls).dump()), std::string::npos);
+  EXPECT_LT(written, 3 * load->body.size()) << "it is not begun again";
 }
 
 TEST_F(ProgressScripts, AMigrationIsCheckedBeforeItIsStored) {

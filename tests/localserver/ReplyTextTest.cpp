@@ -128,7 +128,9 @@ TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
     EXPECT_FALSE(isFull("127.0.0.3"));
     making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.3", 1));
     making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.4", 1));
-    EXPECT_TRUE(isFull("127.0.0.5")) << "no more at once in all";
+    EXPECT_TRUE(isFull("127.0.0.2")) << "no more at once in all for an address that holds files";
+    making.push_back(std::make_unique<ReplyText>(&files, "127.0.0.5", 1));
+    EXPECT_TRUE(isFull("127.0.0.6")) << "the one kept for an address that holds nothing is taken";
     EXPECT_FALSE(ReplyText(&files, "127.0.0.5").Finish("text/plain").longText) << "a short one needs no turn";
   }
 
@@ -145,27 +147,46 @@ TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
     EXPECT_FALSE(files.Reserve("127.0.0.2", ReplyFiles::Store::kDisk, 1));
   }
   EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U) << "a turn's room that nothing used is given back";
-  std::vector<std::unique_ptr<ReplyText>> shares;
-  for (std::size_t address = 2; address < 2 + ReplyFiles::kDiskInAll / ReplyFiles::kDiskPerAddress; ++address) {
-    ASSERT_TRUE(
-        files.Reserve(fmt::format("127.0.1.{}", address), ReplyFiles::Store::kDisk, ReplyFiles::kDiskPerAddress));
+  // Shares up to what is kept for addresses that hold nothing, and then that, in their own replies.
+  std::vector<std::pair<std::string, std::size_t>> shares;
+  for (std::size_t left = ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers; left > 0;) {
+    shares.emplace_back(fmt::format("127.0.1.{}", shares.size()), std::min(left, ReplyFiles::kDiskPerAddress));
+    left -= shares.back().second;
+  }
+  for (std::size_t kept = 0; kept < ReplyFiles::kDiskKeptForNewcomers; kept += ReplyFiles::kNewcomerReply) {
+    shares.emplace_back(fmt::format("127.0.2.{}", shares.size()), ReplyFiles::kNewcomerReply);
+  }
+  for (const auto& [address, bytes] : shares) {
+    ASSERT_TRUE(files.Reserve(address, ReplyFiles::Store::kDisk, bytes)) << address;
   }
   EXPECT_TRUE(isFull("127.0.0.9")) << "the files of all hold all they may";
-  for (std::size_t address = 2; address < 2 + ReplyFiles::kDiskInAll / ReplyFiles::kDiskPerAddress; ++address) {
-    files.Give(fmt::format("127.0.1.{}", address), ReplyFiles::Store::kDisk, ReplyFiles::kDiskPerAddress);
-  }
+  for (const auto& [address, bytes] : shares) files.Give(address, ReplyFiles::Store::kDisk, bytes);
 
+  // A text longer than the room that its turn took, as one escaped at length is, grows while it is all that its address
+  // holds, past the share. Beside another file of its address it may not: the rest is only counted, the room is given
+  // back meanwhile, and the one turn that it asks for next has room for all of it.
+  const std::string piece(1 << 20, 'g');
+  const std::size_t pastShare = ReplyFiles::kDiskPerAddress + piece.size();
   {
     ReplyText growing(&files, "127.0.0.2", 1);
-    const std::string piece(1 << 20, 'g');
-    const auto fill = [&] {
-      for (std::size_t written = 0; written <= ReplyFiles::kDiskPerAddress; written += piece.size()) {
-        growing.Append(piece);
-      }
-    };
-    EXPECT_THROW(fill(), ReplyFiles::Full) << "a text that outgrows its share waits for more";
-    EXPECT_LE(files.BytesOf("127.0.0.2"), ReplyFiles::kDiskPerAddress);
+    for (std::size_t written = 0; written < pastShare; written += piece.size()) growing.Append(piece);
+    const Reply grown = growing.Finish("text/plain");
+    ASSERT_TRUE(grown.longText);
+    EXPECT_EQ(grown.longText->Size(), pastShare);
   }
+  ASSERT_TRUE(files.Reserve("127.0.0.2", ReplyFiles::Store::kDisk, 1));
+  {
+    ReplyText growing(&files, "127.0.0.2", 1);
+    for (std::size_t written = 0; written < pastShare; written += piece.size()) growing.Append(piece);
+    EXPECT_EQ(files.BytesOf("127.0.0.2"), 1U);
+    try {
+      growing.Finish("text/plain");
+      ADD_FAILURE() << "a text past its share is made";
+    } catch (const ReplyFiles::Full& full) {
+      EXPECT_EQ(full.bytes, pastShare);
+    }
+  }
+  files.Give("127.0.0.2", ReplyFiles::Store::kDisk, 1);
   EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
 
   // What a write has stored is answered, even where its long reply finds no room in a file.
@@ -185,7 +206,7 @@ TEST_F(ReplyTextTest, LongRepliesAreMadeAFewAtATimeAndWithinTheirAddressShare) {
 
 TEST_F(ReplyTextTest, WaitersAreLetInOneAtATimeTakingTurnsByAddress) {
   std::vector<ReplyFiles::Turn> making;
-  for (const char* address : {"127.0.0.8", "127.0.0.8", "127.0.0.9", "127.0.0.9"}) {
+  for (const char* address : {"127.0.0.8", "127.0.0.8", "127.0.0.9", "127.0.0.9", "127.0.0.7"}) {
     making.push_back(files.TakeTurn(address, 1));
   }
   std::mutex mutex;
@@ -220,16 +241,90 @@ TEST_F(ReplyTextTest, WaitersAreLetInOneAtATimeTakingTurnsByAddress) {
   EXPECT_EQ(hasLetIn(), std::vector<std::string>{"first of .2"}) << "one is let in for one turn";
   release(2);
   EXPECT_EQ(hasLetIn(), (std::vector<std::string>{"first of .2", "first of .3"})) << "the other address goes next";
+  making.erase(making.begin());
   release(3);
   for (std::thread& waiter : waiters) waiter.join();
   EXPECT_EQ(hasLetIn(), (std::vector<std::string>{"first of .2", "first of .3", "second of .2"}));
 
+  making.push_back(files.TakeTurn("127.0.0.6", 1));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(files.WaitForTurn("127.0.0.5", 1, start + 10s, [] { return true; })) << "its client has gone";
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   held.clear();
   EXPECT_TRUE(files.WaitForTurn("127.0.0.5", 1, start + 10s, [] { return false; })) << "nothing is waiting";
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST_F(ReplyTextTest, AnAddressThatHoldsNothingFindsRoomWhateverOthersHold) {
+  // Nine addresses that each hold two replies of 56 MiB would pass the total.
+  constexpr std::size_t kLoad = std::size_t{56} << 20;
+  std::size_t held = 0;
+  for (int address = 2; address < 11; ++address) {
+    for (int load = 0; load < 2; ++load) {
+      if (files.Reserve(fmt::format("127.0.0.{}", address), ReplyFiles::Store::kDisk, kLoad)) held += kLoad;
+    }
+  }
+  EXPECT_LE(held, ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers);
+  std::vector<ReplyFiles::Turn> makers;
+  for (int address = 2; address < 2 + static_cast<int>(ReplyFiles::kMakersInAll); ++address) {
+    makers.push_back(files.TakeTurn(fmt::format("127.0.0.{}", address), 1));
+  }
+  EXPECT_THROW(files.TakeTurn("127.0.0.6", 1 << 20), ReplyFiles::Full) << "one that holds files waits";
+
+  std::vector<ReplyFiles::Turn> own;
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.0.1", 1 << 20)))
+      << "a player's own load, with a maker of its own";
+  EXPECT_THROW(files.TakeTurn("127.0.0.1", 1 << 20), ReplyFiles::Full) << "the kept room is for one reply an address";
+  EXPECT_THROW(files.TakeTurn("127.0.0.50", 1 << 20), ReplyFiles::Full) << "the kept maker is taken";
+  own.clear();
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.0.50", ReplyFiles::kNewcomerReply)));
+  own.clear();
+  EXPECT_THROW(files.TakeTurn("127.0.0.50", ReplyFiles::kNewcomerReply + 1), ReplyFiles::Full)
+      << "the kept room is not for the longest replies";
+  EXPECT_TRUE(files.MayEverFit(ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers));
+  EXPECT_FALSE(files.MayEverFit(ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers + 1));
+  makers.clear();
+  for (int address = 2; address < 11; ++address) {
+    const std::string name = fmt::format("127.0.0.{}", address);
+    files.Give(name, ReplyFiles::Store::kDisk, files.BytesOf(name));
+  }
+}
+
+TEST_F(ReplyTextTest, EveryReleaseOfRoomLetsTheNextWaiterInAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  // The first waiter of an address, which can never fit, gives up; the address's next one fits.
+  std::promise<Clock::time_point> firstGone;
+  std::thread first([&] {
+    EXPECT_FALSE(files.WaitForTurn("127.0.0.2", ReplyFiles::kDiskInAll + 1, Clock::now() + 300ms, nullptr));
+    firstGone.set_value(Clock::now());
+  });
+  std::this_thread::sleep_for(50ms);
+  std::optional<ReplyFiles::Turn> second = files.WaitForTurn("127.0.0.2", 1, Clock::now() + 5s, nullptr);
+  const Clock::time_point secondIn = Clock::now();
+  first.join();
+  ASSERT_TRUE(second);
+  EXPECT_LT(secondIn - firstGone.get_future().get(), 100ms);
+  second.reset();
+
+  // The files in memory are full while the disk has no room; once its second is over, a waiter goes to the disk.
+  constexpr std::size_t kOrdinary = ReplyFiles::kMemoryInAll - ReplyFiles::kMemoryKeptForNewcomers;
+  ASSERT_TRUE(files.Reserve("127.0.0.3", ReplyFiles::Store::kMemory, kOrdinary - ReplyFiles::kMemoryPerAddress));
+  ASSERT_TRUE(files.Reserve("127.0.0.5", ReplyFiles::Store::kMemory, ReplyFiles::kMemoryPerAddress));
+  for (std::size_t kept = 0; kept < ReplyFiles::kMemoryKeptForNewcomers; kept += ReplyFiles::kNewcomerReply) {
+    ASSERT_TRUE(files.Reserve(fmt::format("127.0.1.{}", kept), ReplyFiles::Store::kMemory, ReplyFiles::kNewcomerReply));
+  }
+  files.NoteDiskFull();
+  const Clock::time_point noted = Clock::now();
+  ASSERT_EQ(files.Current(), ReplyFiles::Store::kMemory);
+  const std::optional<ReplyFiles::Turn> onDisk = files.WaitForTurn("127.0.0.4", 1, Clock::now() + 5s, nullptr);
+  ASSERT_TRUE(onDisk);
+  EXPECT_EQ(onDisk->Where(), ReplyFiles::Store::kDisk);
+  EXPECT_LT(Clock::now() - noted, 1100ms);
+  files.Give("127.0.0.3", ReplyFiles::Store::kMemory, kOrdinary - ReplyFiles::kMemoryPerAddress);
+  files.Give("127.0.0.5", ReplyFiles::Store::kMemory, ReplyFiles::kMemoryPerAddress);
+  for (std::size_t kept = 0; kept < ReplyFiles::kMemoryKeptForNewcomers; kept += ReplyFiles::kNewcomerReply) {
+    files.Give(fmt::format("127.0.1.{}", kept), ReplyFiles::Store::kMemory, ReplyFiles::kNewcomerReply);
+  }
 }
 
 TEST_F(ReplyTextTest, AStartRemovesTheFilesThatAKilledServerLeftAndNothingElse) {

@@ -631,6 +631,9 @@ async function migrationsAndResets(port, data, player, rounds, migrations, recor
   return figures;
 }
 
+/** Where the players who only read play from, beside writers that fill the line of writes. */
+const READERS = ['127.0.0.41', '127.0.0.42', '127.0.0.43', '127.0.0.44'];
+
 /** Where a player that loads its own progress plays from, beside the player that plays throughout. */
 const PLAYER_OF_OWN = '127.0.0.40';
 
@@ -740,6 +743,30 @@ async function loadsBesideHangUps(port, from, lanes, until, path, fields, own) {
   await hangingUp;
   times.sort((a, b) => a - b);
   return {own_loads: times.length, own_load_median_ms: Math.round(times[times.length >> 1]),
+          own_load_worst_ms: Math.round(times[times.length - 1])};
+}
+
+/**
+ * A player of its own on `PLAYER_OF_OWN` that saves progress of each of `sizes` in turn and loads it back, until
+ * `until`: the times of its loads, and their statuses.
+ */
+async function ownLoadsOfEachSize(port, until, own, sizes) {
+  const times = [];
+  const statuses = {};
+  while (performance.now() < until) {
+    for (const bytes of sizes) {
+      const saved = await post(port, '0211Php/progress/updateSlot.php', chapterSave(own, 'o'.repeat(bytes)),
+                               PLAYER_OF_OWN);
+      if (saved.status !== 200) throw new Error(`a save of ${bytes} bytes failed with ${saved.status}`);
+      const start = performance.now();
+      const {status} = await postCounted(port, LOAD, {...own, emei: own.OurId}, PLAYER_OF_OWN);
+      statuses[status] = (statuses[status] ?? 0) + 1;
+      times.push(status === 200 ? performance.now() - start : Infinity);
+    }
+  }
+  times.sort((a, b) => a - b);
+  return {own_loads: times.length, own_load_statuses: statuses,
+          own_load_median_ms: Math.round(times[times.length >> 1]),
           own_load_worst_ms: Math.round(times[times.length - 1])};
 }
 
@@ -968,6 +995,74 @@ export const CASES = {
     seconds: 10,
     setup: ({port}) => largeSavesOf(port, 12),
     attack: async ({port, until, prepared}) => ({statuses: await largeSavesOfOthers(port, 12, until, prepared)}),
+  },
+
+  // Three players on each of twelve addresses, each saving 8 MiB again and again on two connections of its own: six
+  // saves at a time from each address, all of them legitimate. The server's memory stays within its bound.
+  large_saves_of_players_from_12: {
+    seconds: 10,
+    setup: async ({port}) => {
+      const players = await Promise.all(addresses(12).flatMap((address) =>
+        [0, 1, 2].map((index) => register(port, `saver-${address}-${index}`, address))));
+      const progress = 'x'.repeat(8 * MiB - 1024);
+      return players.map((player, index) => ({address: addresses(12)[Math.floor(index / 3)],
+                                              body: form(chapterSave(player, progress))}));
+    },
+    attack: async ({port, until, prepared: savers}) => {
+      const statuses = {};
+      await Promise.all(savers.flatMap(({address, body}) => [0, 1].map(async () => {
+        while (performance.now() < until) {
+          const {status} = await post(port, '0211Php/progress/updateSlot.php', body, address);
+          statuses[status] = (statuses[status] ?? 0) + 1;
+        }
+      })));
+      return {statuses};
+    },
+    expect: ({statuses}) => statuses[200] > 0,
+  },
+
+  // Players on 70 addresses, three on each, each saving 100 KiB again and again: more writes than the line of writes
+  // takes, which wait for their turn. Players of their own on other addresses read beside them, as the game does at
+  // its start, and each read is answered as quickly as without the writers.
+  reads_beside_a_full_write_line: {
+    seconds: 8,
+    setup: async ({port}) => {
+      const writers = addresses(Array.from({length: 70}, (_, index) => `127.0.1.${10 + index}`));
+      const players = await Promise.all(writers.flatMap((address) =>
+        [0, 1, 2].map(async (index) => ({address, player: await register(port, `writer-${address}-${index}`, address)}))));
+      const progress = 'w'.repeat(100 << 10);
+      const readers = await Promise.all(READERS.map((address) => register(port, `reader-${address}`, address)));
+      return {saves: players.map(({address, player}) => ({address, body: form(chapterSave(player, progress))})),
+              readers};
+    },
+    attack: async ({port, until, prepared: {saves, readers}}) => {
+      const statuses = {};
+      const times = [];
+      await Promise.all([
+        ...saves.map(async ({address, body}) => {
+          while (performance.now() < until) {
+            const {status} = await post(port, '0211Php/progress/updateSlot.php', body, address);
+            statuses[status] = (statuses[status] ?? 0) + 1;
+          }
+        }),
+        ...readers.map(async (reader, index) => {
+          await sleep(1000);  // Until the writers fill the line.
+          while (performance.now() < until) {
+            for (const [path, fields] of [['0211Php/LoadVersion.php', {id: reader.playerId}],
+                                          ['0211Php/progress/loadStoryProgress.php',
+                                           {...reader, storyId: '24', slotId: '0'}]]) {
+              const start = performance.now();
+              const {status} = await post(port, path, fields, READERS[index]);
+              times.push(status === 200 ? performance.now() - start : Infinity);
+            }
+            await sleep(20);
+          }
+        }),
+      ]);
+      times.sort((a, b) => a - b);
+      return {saves: statuses, reads: times.length, read_p99_ms: Math.round(times[Math.floor(times.length * 0.99)])};
+    },
+    expect: ({saves, reads, read_p99_ms}) => saves[200] > 0 && reads >= 100 && read_p99_ms < 100,
   },
 
   // One player's save of 100 KiB waits its turn behind others' saves of 8 MiB, and its small save of the same slot
@@ -1227,6 +1322,30 @@ export const CASES = {
     expect: ({refused, replies_in_memory_mb}) => refused === 0 && replies_in_memory_mb <= 128,
   },
 
+  // Two loads of 56 MiB of progress from each of nine addresses, each read at 170 KiB a second, as a phone may: their
+  // files would pass the total. A player of its own that holds none loads its progress of 30 KiB to 1 MiB meanwhile, and
+  // each load is answered within a second.
+  loads_beside_nine_holders: {
+    seconds: 12,
+    setup: async ({port}) => {
+      const owner = await fillProgress(port, '127.0.0.2', 7);
+      const [own] = await registerEach(port, PLAYER_OF_OWN);
+      return {owner, own};
+    },
+    attack: async ({port, pid, until, prepared: {owner, own}}) => {
+      const [held, loads] = await Promise.all([
+        pacedScriptReaders(port, pid, 9, 2, until, LOAD, () => owner, 170 << 10),
+        (async () => {
+          await sleep(2000);  // Until the others' files are made.
+          return ownLoadsOfEachSize(port, until, own, [30 << 10, 100 << 10, 200 << 10, 1 << 20]);
+        })(),
+      ]);
+      return {...held, ...loads};
+    },
+    expect: ({own_loads, own_load_statuses, own_load_worst_ms, reply_files_mb}) =>
+      own_loads >= 8 && own_load_statuses[200] === own_loads && own_load_worst_ms < 1000 && reply_files_mb > 800,
+  },
+
   // Loads of 56 MiB of progress from 20 addresses, four at a time from each, that hang up as soon as they are sent: no
   // reply is made for them, and a player's own load of 200 KiB is answered as quickly as ever.
   hung_up_loads_from_20: {
@@ -1242,6 +1361,45 @@ export const CASES = {
     expect: ({own_loads, own_load_worst_ms}) => own_loads >= 5 && own_load_worst_ms < 1000,
   },
 };
+
+/**
+ * The saves of 78 KiB a second that the server sustains while every one is answered within a second at p99: saves of
+ * players each from an address of its own, sent at a steady rate that grows by `step` a second until p99 passes a
+ * second or a save is refused. Gives the last rate that held, and the data folder's disk, where its store commits.
+ */
+export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) {
+  const server = await startServer(binary, []);
+  try {
+    const players = await Promise.all(Array.from({length: 300}, (_, index) => {
+      const address = `127.0.3.${10 + Math.floor(index / 3)}`;
+      return register(server.port, `steady-${index}`, address).then((player) => ({address, player}));
+    }));
+    const progress = 's'.repeat(78 << 10);
+    const saves = players.map(({address, player}) => ({address, body: form(chapterSave(player, progress))}));
+    let held = 0;
+    for (let rate = step; ; rate += step) {
+      const times = [];
+      const sending = [];
+      const start = performance.now();
+      for (let sent = 0; sent < rate * secondsEach; ++sent) {
+        const due = start + (1000 * sent) / rate;
+        if (due > performance.now()) await sleep(due - performance.now());
+        const {address, body} = saves[sent % saves.length];
+        const begun = performance.now();
+        sending.push(post(server.port, '0211Php/progress/updateSlot.php', body, address).then(({status}) =>
+          times.push(status === 200 ? performance.now() - begun : Infinity)));
+      }
+      await Promise.all(sending);
+      times.sort((a, b) => a - b);
+      if (!(times[Math.floor(times.length * 0.99)] < 1000)) break;
+      held = rate;
+    }
+    return {saves_per_second: held, data: server.data};
+  } finally {
+    server.child.kill('SIGKILL');
+    rmSync(server.folder, {recursive: true, force: true});
+  }
+}
 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
