@@ -505,6 +505,9 @@ async function largeThenSmall(port, body, laterMs, laterFields, scripts = {}) {
   return [await earlier, (await later).status];
 }
 
+/** Where the players who only read play from, beside writers that fill the line of writes. */
+const READERS = ['127.0.0.41', '127.0.0.42', '127.0.0.43', '127.0.0.44'];
+
 /** Counts a status among those of its kind. */
 const count = (statuses, status) => {
   statuses[status] = (statuses[status] ?? 0) + 1;
@@ -754,9 +757,6 @@ const ordinaryPlayersPastTheLine = (saveBytes) => ({
   },
   expect: ({saves, reads, read_p99_ms}) => saves[200] > 0 && reads >= 200 && read_p99_ms < 100,
 });
-
-/** Where the players who only read play from, beside writers that fill the line of writes. */
-const READERS = ['127.0.0.41', '127.0.0.42', '127.0.0.43', '127.0.0.44'];
 
 /** Where a player that loads its own progress plays from, beside the player that plays throughout. */
 const PLAYER_OF_OWN = '127.0.0.40';
