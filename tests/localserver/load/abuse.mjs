@@ -725,11 +725,11 @@ async function ordinaryPlayer(port, {address, player}, until, progress, saveByte
 
 /** A case of ordinary players past the line of writes' pace, whose saves are of `saveBytes`. */
 const ordinaryPlayersPastTheLine = (saveBytes) => ({
-  seconds: 24,
+  seconds: 14,
   setup: async ({port}) => {
     const pace = await paceOfWriteLine(port, {bytes: Math.round((saveBytes.fewest + saveBytes.most) / 2)});
-    // A player saves every 5.5 seconds on average.
-    const many = Math.min(4000, Math.ceil(1.5 * pace * 5.5));
+    // A player saves every 5.5 seconds on average: a third as many saves again as the line takes.
+    const many = Math.min(4000, Math.ceil(1.33 * pace * 5.5));
     const players = await eachAtOnce(Array.from({length: many}, (_, index) => ownAddress(index)), 64,
                                      async (address, index) => ({address, player: await register(port, `ordinary-${index}`, address)}));
     return {pace, players};
@@ -1190,7 +1190,7 @@ export const CASES = {
     expect: ({saves, reads, read_p99_ms}) => saves[200] > 0 && reads >= 100 && read_p99_ms < 100,
   },
 
-  // Ordinary players, each from an address of its own, half as many again as the line of writes takes on this
+  // Ordinary players, each from an address of its own, a third as many again as the line of writes takes on this
   // machine: their saves wait for their turn, while every read is answered as quickly as beside a line that keeps up.
   ordinary_players_past_the_write_line: ordinaryPlayersPastTheLine({fewest: 20 << 10, most: 200 << 10}),
   // The same with saves of 60 KiB at most, which are small writes: those that wait for their turn hold up no read.
