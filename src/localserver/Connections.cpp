@@ -41,8 +41,10 @@ constexpr std::size_t kConnectionsPerAddress = 512;
 constexpr std::size_t kServedPerAddress = 16;
 /// A request that has waited this long for a thread is turned away.
 constexpr auto kTurnTime = 10s;
-/// Threads are made when all are busy; this many at the most, of which large writes may hold `kMostLargeWriters`.
+/// Threads are made when all are busy; this many at the most, of which writes may hold `kMostWriters` and those of a
+/// large body `kMostLargeWriters`.
 constexpr std::size_t kMostThreads = 128;
+constexpr std::size_t kMostWriters = kMostThreads * 3 / 4;
 constexpr std::size_t kMostLargeWriters = kMostThreads / 2;
 /// Descriptors kept free for the database, the served files and the threads' own needs.
 constexpr rlim_t kReservedDescriptors = 384;
@@ -599,10 +601,12 @@ void Connections::Submit(Connection& connection) {
   epoll_ctl(_poll, EPOLL_CTL_DEL, connection.socket, nullptr);
   const int socket = connection.socket;
   const std::shared_ptr<Allowance> allowance = connection.allowance;
-  const bool isLargeWrite = connection.received > kSmallBody && _writes && _writes(connection.head);
+  const std::size_t lane = !_writes || !_writes(connection.head) ? kOthers
+                           : connection.received > kSmallBody    ? kLargeWrites
+                                                                 : kSmallWrites;
   Job job{.socket = socket,
           .address = connection.address,
-          .isLargeWrite = isLargeWrite,
+          .lane = lane,
           .request = {.head = std::move(connection.head),
                       .body = std::move(connection.body),
                       .client = connection.address,
@@ -804,7 +808,7 @@ void Connections::TakeAnswers() {
 void Connections::Enqueue(Job job) {
   const std::string address = job.address;
   Queue& queue = _queues[address];
-  queue.Of(job.isLargeWrite).ready.push_back(std::move(job));
+  queue.lanes[job.lane].ready.push_back(std::move(job));
   ++_readyJobs;
   GiveTurn(address, queue);
   if (_readyJobs > _idleThreads && _threads.size() < kMostThreads) _threads.emplace_back([this] { Work(); });
@@ -812,17 +816,22 @@ void Connections::Enqueue(Job job) {
 }
 
 void Connections::GiveTurn(const std::string& address, Queue& queue) {
-  for (const bool writes : {false, true}) {
-    Queue::Lane& lane = queue.Of(writes);
+  for (std::size_t index = 0; index < kLanes; ++index) {
+    Queue::Lane& lane = queue.lanes[index];
     if (lane.hasTurn || lane.ready.empty() || queue.served >= kServedPerAddress) continue;
     lane.hasTurn = true;
-    _turns[writes ? 1 : 0].push_back(address);
+    _turns[index].push_back(address);
   }
 }
 
-bool Connections::HasWork() const {
-  return !_turns[0].empty() || (!_turns[1].empty() && _largeWriters < kMostLargeWriters);
+bool Connections::MayTake(std::size_t lane) const {
+  if (_turns[lane].empty()) return false;
+  if (lane == kOthers) return true;
+  const std::size_t writers = _serving[kSmallWrites] + _serving[kLargeWrites];
+  return writers < kMostWriters && (lane == kSmallWrites || _serving[kLargeWrites] < kMostLargeWriters);
 }
+
+bool Connections::HasWork() const { return MayTake(kOthers) || MayTake(kSmallWrites) || MayTake(kLargeWrites); }
 
 std::vector<Connections::Job> Connections::TakeExpired() {
   std::vector<Job> expired;
@@ -837,11 +846,11 @@ std::vector<Connections::Job> Connections::TakeExpired() {
     }
   }
   std::erase_if(_queues, [](const auto& entry) { return entry.second.IsEmpty() && entry.second.served == 0; });
-  for (const bool writes : {false, true}) {
-    std::erase_if(_turns[writes ? 1 : 0], [&](const std::string& address) {
+  for (std::size_t lane = 0; lane < kLanes; ++lane) {
+    std::erase_if(_turns[lane], [&](const std::string& address) {
       const auto found = _queues.find(address);
-      if (found != _queues.end() && !found->second.Of(writes).ready.empty()) return false;
-      if (found != _queues.end()) found->second.Of(writes).hasTurn = false;
+      if (found != _queues.end() && !found->second.lanes[lane].ready.empty()) return false;
+      if (found != _queues.end()) found->second.lanes[lane].hasTurn = false;
       return true;
     });
   }
@@ -855,19 +864,20 @@ void Connections::Work() {
     _workToDo.wait(lock, [this] { return _stopping || HasWork(); });
     --_idleThreads;
     if (_stopping) return;
-    // A large write while they have room, since the others find threads beside them anyway; then one job of each
-    // address in turn, so that one address's many requests do not stand in front of everyone else's.
-    const bool writes = !_turns[1].empty() && _largeWriters < kMostLargeWriters;
-    std::deque<std::string>& turns = _turns[writes ? 1 : 0];
+    // A large write while writes have room, then a small one, since the others find threads beside them anyway; and
+    // in each lane one job of each address in turn, so that one address's many requests do not stand in front of
+    // everyone else's.
+    const std::size_t taken = MayTake(kLargeWrites) ? kLargeWrites : MayTake(kSmallWrites) ? kSmallWrites : kOthers;
+    std::deque<std::string>& turns = _turns[taken];
     const std::string address = std::move(turns.front());
     turns.pop_front();
     Queue& queue = _queues.at(address);
-    Queue::Lane& lane = queue.Of(writes);
+    Queue::Lane& lane = queue.lanes[taken];
     lane.hasTurn = false;
     Job job = std::move(lane.ready.front());
     lane.ready.pop_front();
     --_readyJobs;
-    if (writes) ++_largeWriters;
+    ++_serving[taken];
     ++queue.served;
     GiveTurn(address, queue);
     lock.unlock();
@@ -886,11 +896,9 @@ void Connections::Work() {
     job.request = {};
 
     lock.lock();
-    if (writes) {
-      --_largeWriters;
-      // A large write that waited for a thread may go.
-      if (!_turns[1].empty()) _workToDo.notify_one();
-    }
+    --_serving[taken];
+    // A write that waited for a thread may go.
+    if (taken != kOthers && (MayTake(kSmallWrites) || MayTake(kLargeWrites))) _workToDo.notify_one();
     // Gone when the connections are closing.
     if (const auto after = _queues.find(address); after != _queues.end()) {
       --after->second.served;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -46,8 +47,9 @@ class Connections {
   using Serve = std::function<std::optional<Reply>(Incoming& request)>;
   /// The largest body that the request may have.
   using BodyLimit = std::function<std::size_t(const RequestHead& head)>;
-  /// Whether the request writes. A write whose body is large may wait long for the writers' turn, behind the small
-  /// ones: such writes hold at most half of the threads, so that reads and small writes always find one.
+  /// Whether the request writes. Writes may wait long for the writers' turn, and do once they come faster than the
+  /// database takes them: together they hold at most three quarters of the threads, so that reads always find one,
+  /// and those whose body is large, which wait behind the small ones, at most half, so that small writes find one too.
   using Writes = std::function<bool(const RequestHead& head)>;
 
   /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
@@ -83,8 +85,8 @@ class Connections {
   struct Job {
     int socket = -1;
     std::string address;
-    /// A write of a large body, which may wait long for its turn.
-    bool isLargeWrite = false;
+    /// Which of its address's lanes it waits in.
+    std::size_t lane = 0;
     Incoming request;
     std::chrono::steady_clock::time_point queued;
     std::shared_ptr<Allowance> allowance;
@@ -93,17 +95,24 @@ class Connections {
     int socket = -1;
     Outgoing reply;
   };
-  /// The jobs of one address, large writes apart.
+  /// The lanes of jobs, each with its own share of the threads: reads and all that does not write, small writes, and
+  /// writes of a large body.
+  static constexpr std::size_t kOthers = 0;
+  static constexpr std::size_t kSmallWrites = 1;
+  static constexpr std::size_t kLargeWrites = 2;
+  static constexpr std::size_t kLanes = 3;
+  /// The jobs of one address, in their lanes.
   struct Queue {
     struct Lane {
       std::deque<Job> ready;
       bool hasTurn = false;
     };
-    std::array<Lane, 2> lanes;
+    std::array<Lane, kLanes> lanes;
     std::size_t served = 0;
 
-    Lane& Of(bool writes) { return lanes[writes ? 1 : 0]; }
-    bool IsEmpty() const { return lanes[0].ready.empty() && lanes[1].ready.empty(); }
+    bool IsEmpty() const {
+      return std::ranges::all_of(lanes, [](const Lane& lane) { return lane.ready.empty(); });
+    }
   };
 
   // The watcher's side; only its thread touches these.
@@ -137,8 +146,9 @@ class Connections {
   // The pool's side, under `_mutex`.
   void Enqueue(Job job);
   void GiveTurn(const std::string& address, Queue& queue);
-  /// Whether a thread may take a job now: one that is not a large write, or one while such writes hold less than their
-  /// half of the threads.
+  /// Whether a thread may take a job of the lane now: one that does not write, or a write while writes hold less than
+  /// their share of the threads.
+  bool MayTake(std::size_t lane) const;
   bool HasWork() const;
   void Work();
   std::vector<Job> TakeExpired();
@@ -170,10 +180,10 @@ class Connections {
   std::mutex _mutex;
   std::condition_variable _workToDo;
   std::unordered_map<std::string, Queue> _queues;
-  /// Addresses whose next job may be served, in turn: of the others, and of large writes.
-  std::array<std::deque<std::string>, 2> _turns;
-  /// Threads that serve a large write.
-  std::size_t _largeWriters = 0;
+  /// Addresses whose next job of each lane may be served, in turn.
+  std::array<std::deque<std::string>, kLanes> _turns;
+  /// Threads that serve a job of each lane.
+  std::array<std::size_t, kLanes> _serving{};
   std::vector<Answered> _answered;
   std::vector<std::thread> _threads;
   std::size_t _idleThreads = 0;

@@ -634,6 +634,130 @@ async function migrationsAndResets(port, data, player, rounds, migrations, recor
   return figures;
 }
 
+/** The `share` quantile of the given times, in whole ms. */
+const quantileMs = (times, share) => {
+  const sorted = [...times].sort((a, b) => a - b);
+  return Math.round(sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))]);
+};
+
+/** A number drawn evenly between `low` and `high`. */
+const between = (low, high) => low + Math.random() * (high - low);
+
+/** The address of the `index`th of many players, each of its own, away from those of the other cases. */
+const ownAddress = (index) => `127.20.${Math.floor(index / 240)}.${10 + index % 240}`;
+
+/**
+ * The saves a second that the line of writes takes on this machine, from `writers` players that save `bytes` back to
+ * back for `seconds`, each from an address of its own.
+ */
+async function paceOfWriteLine(port, {writers = 48, bytes = 110 << 10, seconds = 2} = {}) {
+  const players = await Promise.all(Array.from({length: writers}, (_, index) =>
+    register(port, `pacer-${index}`, `127.21.0.${10 + index}`)));
+  const progress = 'p'.repeat(bytes);
+  let saved = 0;
+  const start = performance.now();
+  const until = start + seconds * 1000;
+  await Promise.all(players.map(async (player, index) => {
+    while (performance.now() < until) {
+      const {status} = await post(port, '0211Php/progress/updateSlot.php', form(chapterSave(player, progress)),
+                                  `127.21.0.${10 + index}`);
+      if (status === 200) ++saved;
+    }
+  }));
+  return saved / ((performance.now() - start) / 1000);
+}
+
+/** Runs `work` on each of `items`, `width` at a time. */
+async function eachAtOnce(items, width, work) {
+  const results = new Array(items.length);
+  let next = 0;
+  await Promise.all(Array.from({length: width}, async () => {
+    while (next < items.length) {
+      const index = next++;
+      results[index] = await work(items[index], index);
+    }
+  }));
+  return results;
+}
+
+/**
+ * One ordinary player until `until`, as the game plays: an autosave of `saveBytes` every 3 to 8 seconds, a change
+ * of its balances about once a minute, a checkpoint of a new chapter every few minutes and a load of its version and
+ * progress now and then. Each read's time goes to `figures.reads`, each save's status to `figures.saves`.
+ */
+async function ordinaryPlayer(port, {address, player}, until, progress, saveBytes, figures) {
+  const read = async (path, fields) => {
+    const start = performance.now();
+    const {status} = await post(port, path, fields, address);
+    const took = status === 200 ? performance.now() - start : Infinity;
+    figures.reads.push(took);
+    (figures.reads_of[path.split('/').pop()] ??= []).push(took);
+  };
+  const write = async (path, fields, statuses) => {
+    const start = performance.now();
+    const {status} = await post(port, path, form(fields), address);
+    count(statuses, status);
+    if (status === 200) figures.save_times.push(performance.now() - start);
+  };
+  // Players are in the middle of their stories, each at its own point between two saves.
+  await sleep(between(0, 8000));
+  let chapter = 100;
+  while (performance.now() < until) {
+    await write('0211Php/progress/updateSlot.php',
+                chapterSave(player, progress.slice(0, Math.round(between(saveBytes.fewest, saveBytes.most)))), figures.saves);
+    if (Math.random() < 5.5 / 60) {
+      await write('0211Php/ZamenitDannnieour.php',
+                  {id: player.playerId, OurId: player.OurId, bril: String(Math.round(between(0, 500))), Kluchi: '3'},
+                  figures.others);
+    }
+    if (Math.random() < 5.5 / 180) {
+      await write('0211Php/progress/saveStartChapter.php',
+                  {...chapterSave(player, progress.slice(0, saveBytes.fewest)), chapterId: String(++chapter)}, figures.others);
+    }
+    if (Math.random() < 5.5 / 90) {
+      await read('0211Php/LoadVersion.php', {id: player.playerId});
+      await read('0211Php/progress/loadStoryProgress.php', {...player, storyId: '24', slotId: '0'});
+      await read('0211Php/LoadBriliantiKey.php', {id: player.playerId, OurId: player.OurId});
+    }
+    await sleep(between(3000, 8000));
+  }
+}
+
+/** A case of ordinary players past the line of writes' pace, whose saves are of `saveBytes`. */
+const ordinaryPlayersPastTheLine = (saveBytes) => ({
+  seconds: 14,
+  setup: async ({port}) => {
+    const pace = await paceOfWriteLine(port, {bytes: Math.round((saveBytes.fewest + saveBytes.most) / 2)});
+    // A player saves every 5.5 seconds on average: a third as many saves again as the line takes.
+    const many = Math.min(4000, Math.ceil(1.33 * pace * 5.5));
+    const players = await eachAtOnce(Array.from({length: many}, (_, index) => ownAddress(index)), 64,
+                                     async (address, index) => ({address, player: await register(port, `ordinary-${index}`, address)}));
+    return {pace, players};
+  },
+  attack: async ({port, until, prepared: {pace, players}}) => {
+    const progress = 'o'.repeat(saveBytes.most);
+    const figures = {reads: [], reads_of: {}, save_times: [], saves: {}, others: {}};
+    const start = performance.now();
+    await Promise.all(players.map((player) => ordinaryPlayer(port, player, until, progress, saveBytes, figures)));
+    const seconds = (performance.now() - start) / 1000;
+    return {
+      line_pace_per_s: Math.round(pace),
+      players: players.length,
+      saves_due_per_s: Math.round(players.length / 5.5),
+      saves_per_s: Math.round((figures.saves[200] ?? 0) / seconds),
+      saves: figures.saves,
+      others: figures.others,
+      save_p50_ms: quantileMs(figures.save_times, 0.5),
+      reads: figures.reads.length,
+      read_p50_ms: quantileMs(figures.reads, 0.5),
+      read_p99_ms: quantileMs(figures.reads, 0.99),
+      read_p99_ms_of: Object.fromEntries(Object.entries(figures.reads_of).map(([script, times]) =>
+        [script, quantileMs(times, 0.99)])),
+    };
+  },
+  expect: ({saves, reads, read_p99_ms}) => saves[200] > 0 && reads >= 200 && read_p99_ms < 100,
+});
+
 /** Where a player that loads its own progress plays from, beside the player that plays throughout. */
 const PLAYER_OF_OWN = '127.0.0.40';
 
@@ -810,7 +934,8 @@ export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
  * `attack` runs until `until` and may give figures of its own, which `expect` judges beyond `LIMITS`. `seconds` is
  * how long it runs, counted from the end of its setup, `server` the server's further arguments and `via` how the
  * player reaches it. A case with `diskMb` runs on a disk of that many MiB of its own, and is skipped where none can
- * be mounted.
+ * be mounted. Where `playerWritesWait`, the player's writes go to a line of writes that is full, and only its reads
+ * count in its slowest request.
  */
 export const CASES = {
   // Bodies that declare the largest size and then come a byte a second.
@@ -1064,6 +1189,14 @@ export const CASES = {
     },
     expect: ({saves, reads, read_p99_ms}) => saves[200] > 0 && reads >= 100 && read_p99_ms < 100,
   },
+
+  // Ordinary players, each from an address of its own, a third as many again as the line of writes takes on this
+  // machine: their saves wait for their turn, while every read is answered as quickly as beside a line that keeps up.
+  ordinary_players_past_the_write_line: ordinaryPlayersPastTheLine({fewest: 20 << 10, most: 200 << 10}),
+  // The same with saves of 60 KiB at most, which are small writes: those that wait for their turn hold up no read.
+  // The player's own save and registration are writes of the same size in the same line, and wait as theirs do.
+  small_savers_past_the_write_line:
+    {...ordinaryPlayersPastTheLine({fewest: 20 << 10, most: 60 << 10}), playerWritesWait: true},
 
   // One player's save of 100 KiB waits its turn behind others' saves of 8 MiB, and its small save of the same slot
   // follows: the later one stands, sent from the same device or from a second device of the player with its token.
@@ -1404,7 +1537,7 @@ export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
   const {setup, attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY, diskMb = 0,
-         countsFilesInMemory = false} = CASES[name];
+         countsFilesInMemory = false, playerWritesWait = false} = CASES[name];
   if (diskMb && !canMountSmallDisk()) return {skipped: 'this machine gives the server no disk of its own'};
   const server = await startServer(binary, serverArguments, {diskMb, countsFilesInMemory});
   let playing = null;
@@ -1422,7 +1555,8 @@ export async function measure(binary, name) {
     const {slowest, refused, failures} = await played;
     if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);
     return {
-      worst_ms: Math.max(...Object.values(slowest)),
+      worst_ms: Math.max(...Object.entries(slowest).filter(([kind]) => !playerWritesWait || kind === 'version')
+        .map(([, ms]) => ms)),
       peak_memory_mb: server.readPeakMemory(),
       failures,
       slowest_ms: Object.fromEntries(Object.entries(slowest).map(([kind, ms]) => [kind, Math.round(ms)])),
