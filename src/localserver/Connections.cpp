@@ -88,6 +88,9 @@ constexpr int kPartialContent = 206;
 
 ScriptError Busy() { return {ErrorCode::kInternal, "the server is busy", kBusy}; }
 
+/// Gives back the memory of a body: an empty string assigned to it would keep all that it had taken.
+void Release(std::string& body) { std::string().swap(body); }
+
 std::string_view ReasonOf(int status) {
   switch (status) {
     case 200:
@@ -630,7 +633,7 @@ void Connections::Refuse(Connection& connection, const ScriptError& error) {
 void Connections::Answer(Connection& connection, Outgoing reply) {
   if (reply.isDropped) return Close(connection);
   // What a refused body had brought is no longer counted once the reply goes out, so it must not stay either.
-  connection.body = std::string();
+  Release(connection.body);
   connection.chunked.reset();
   // A script's long reply goes out from a file of its own too.
   if (reply.file && !connection.mayHoldFile) {
@@ -885,7 +888,7 @@ void Connections::Work() {
     Outgoing reply;
     try {
       std::optional<Reply> answer = _serve(job.request);
-      job.request.body = {};
+      Release(job.request.body);
       job.allowance->GiveBack();
       if (answer) job.allowance->Force(answer->body.size());
       reply = Compose(std::move(answer), job.request.head);
