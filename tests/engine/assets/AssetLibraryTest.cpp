@@ -130,7 +130,15 @@ TEST_F(AssetLibraryTest, ADownloadUnderWayOutlastsAClearOrItsFileTakenAway) {
   const std::int64_t size = Library().RemainingDownloadSize("page");
   const std::pair<const char*, std::function<void()>> clears[] = {
       {"the whole cache cleared", [] { Library().ClearCache(); }},
-      {"the cache folder removed by hand", [this] { std::filesystem::remove_all(path / "data/bundles"); }},
+      // A file that the download makes meanwhile can stop a removal, which is then done again, as by hand.
+      {"the cache folder removed by hand",
+       [this] {
+         std::error_code racing;
+         for (int attempt = 0; attempt < 10; ++attempt) {
+           std::filesystem::remove_all(path / "data/bundles", racing);
+           if (!racing) break;
+         }
+       }},
   };
   for (const bool isHalfway : {false, true}) {
     for (const auto& [clear, run] : clears) {
