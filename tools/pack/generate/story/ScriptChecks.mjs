@@ -105,7 +105,7 @@ function checkChapterEnds(story, sources) {
 }
 
 /** A line that stands in a text box: not a choice, a divert, logic, a declaration or a comment. */
-const SHOWN_LINE = /^(?!\s*(?:[~*+=#{}|]|->|<-|\/\/|\/\*|VAR\b|CONST\b|LIST\b|INCLUDE\b|EXTERNAL\b|TODO\b))\s*(?:-\s*)*(.*)$/;
+const SHOWN_LINE = /^(?!\s*(?:[~*+=#{}|]|->|<-|\/\/|\/\*|VAR\b|CONST\b|LIST\b|INCLUDE\b|EXTERNAL\b))\s*(?:-\s*)*(.*)$/;
 
 /** Returns a warning for each line longer than a text box holds. */
 export function longLines(sources) {
