@@ -82,6 +82,15 @@ engine::Routine MyInk::RemoveChildren() {
   panel->DestroyChildren();
 }
 
+void MyInk::PutLinesAway() {
+  // Blurred with the scene, a box keeps its shape but loses its words, and would stand there empty.
+  for (const NodeRef& words :
+       {panel, panelTwo, PanelEpigraf, CanvasZapusknachalaGlavi, panelInputname, PlashakAlmaziPriVibore}) {
+    if (words) words->SetActive(false);
+  }
+  HideBtnPhone();
+}
+
 engine::Routine MyInk::PosleAvtobusa(std::string text) {
   CreateContentConstructor->CreateTextWithCharacter(text, kPropMoveSeconds);
   CreateContentConstructor->StartSound();

@@ -170,6 +170,8 @@ class MyInk : public engine::Component {
   void ZapuskTextFind();
   /// Removes the old boxes shortly.
   Routine RemoveChildren();
+  /// Takes the lines and choices, the chapter's cards, the name input and the buttons off a story that is being left.
+  void PutLinesAway();
 
   /// The line after a vehicle or prop has moved.
   Routine PosleAvtobusa(std::string text);

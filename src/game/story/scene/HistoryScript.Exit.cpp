@@ -60,6 +60,7 @@ engine::Routine HistoryScript::PomenyatpodlozkuExit() {
 
 void HistoryScript::ShowSavingPanel() const {
   inkScript->PutMenuAway();
+  inkScript->PutLinesAway();
   inkScript->SetBlurredView(true);
   auto& layers = inkScript->CreateContentConstructor->SceneEffectsConstructor.PostProcessingEffectConstructor;
   layers.NewLayerPersinObject();
