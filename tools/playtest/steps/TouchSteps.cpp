@@ -1,7 +1,10 @@
+#include <ranges>
+
 #include "Player.h"
 #include "Sight.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenQueries.h"
@@ -60,6 +63,35 @@ void Drag(Player& player, const Step& step) {
   player.Drag(from, Vec2(to.min.x + to.Size().x * share.x, to.max.y - to.Size().y * share.y), seconds, hold);
 }
 
+/// What shows of each list that clips a node, innermost first: the screen cut by that list and all those around it.
+std::vector<std::pair<engine::Ref<engine::Node>, engine::Rect>> ClippingViews(const engine::Node& node) {
+  std::vector<std::pair<engine::Ref<engine::Node>, engine::Rect>> views;
+  for (auto clipper = node.GetInParents<engine::Clipper>(); clipper;) {
+    views.emplace_back(clipper->GetNode(), engine::ScreenRect(clipper->GetNode()));
+    const engine::Ref<engine::Node> above = clipper->GetNode().Parent();
+    clipper = above ? above->GetInParents<engine::Clipper>() : nullptr;
+  }
+  engine::Rect shown{Vec2(0), engine::ScreenSize()};
+  for (auto& [list, area] : std::views::reverse(views)) {
+    if (area.Overlaps(shown)) shown = {glm::max(shown.min, area.min), glm::min(shown.max, area.max)};
+    area = shown;
+  }
+  return views;
+}
+
+/// Where to drag: the innermost list whose middle a finger reaches, as a player drags the feed and not the strip of a
+/// row that peeks out under the tab bar. Failing that, the innermost list, or the screen.
+engine::Rect DragView(const engine::Node& node) {
+  const auto views = ClippingViews(node);
+  if (views.empty()) return {Vec2(0), engine::ScreenSize()};
+  const auto& router = engine::Get<engine::PointerRouter>();
+  for (const auto& [list, area] : views) {
+    const engine::Ref<engine::Node> touched = router.NodeAt(area.Center());
+    if (touched && touched->IsWithin(*list)) return area;
+  }
+  return views.front().second;
+}
+
 /// Drags the list that holds something until that is in view.
 void Reveal(Player& player, const Step& step) {
   constexpr int kMostDrags = 60;
@@ -71,13 +103,7 @@ void Reveal(Player& player, const Step& step) {
   for (int drags = 0; drags < kMostDrags; ++drags) {
     const engine::Ref<engine::Node> node = wanted.Nodes().at(0);
     const Vec2 place = engine::ScreenRect(*node).Center();
-    engine::Rect view{Vec2(0), engine::ScreenSize()};
-    for (auto clipper = node->GetInParents<engine::Clipper>(); clipper;) {
-      const engine::Rect area = engine::ScreenRect(clipper->GetNode());
-      if (area.Overlaps(view)) view = {glm::max(view.min, area.min), glm::min(view.max, area.max)};
-      const engine::Ref<engine::Node> above = clipper->GetNode().Parent();
-      clipper = above ? above->GetInParents<engine::Clipper>() : nullptr;
-    }
+    const engine::Rect view = DragView(*node);
     const Vec2 reach = view.Size() * kReach;
     const Vec2 away = place - view.Center();
     const Vec2 overshoot = glm::abs(away) - reach;
