@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "game/story/controller/ScenePart.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
@@ -23,8 +29,13 @@ class MiniGamesConstructor : public ScenePart {
   void RemoveGame();
   void RestoreScene();
   void ShowFigureLayers(bool shown);
+  /// Games are laid out for the phone's view: on a narrower screen the story's camera, and any of the game's own, see
+  /// as far across while one runs, and more up and down. The story's camera gets its own size back with the place.
+  void WidenView(const engine::Node& game);
+  void NarrowView();
 
   engine::Inject<IAssetProvider> _assetProvider;
+  std::optional<float> _storyViewSize;  ///< The camera's size before the game widened it.
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/ui/widgets/ImageTweenMove.h"
 #include "game/ui/widgets/NewScrollSwipe.h"
 #include "game/ui/widgets/OnClickBinder.h"
+#include "game/ui/widgets/Scalers.h"
 #include "game/ui/widgets/SnapRow.h"
 #include "game/ui/widgets/UiViewPool.h"
 #include "tests/engine/input/TouchTest.h"
@@ -187,6 +188,25 @@ TEST_F(WidgetsTest, ScalersFollowTheScreen) {
     EXPECT_FLOAT_EQ(canvas("Tall")->ScaleFactor(), byHeight);
     EXPECT_EQ(canvas("Tall")->Mode(), engine::CanvasMode::Camera);
     EXPECT_FLOAT_EQ(canvas("Wide")->ScaleFactor(), byWidth);
+  }
+}
+
+TEST(WorldCameraSize, ANarrowerScreenSeesThePhonesWidthAndMoreUpAndDown) {
+  constexpr float kPhoneWidth = 4.95f * 2 * 1080 / 2400;
+  const struct {
+    glm::ivec2 screen;
+    bool isNarrow;
+  } cases[] = {{{1080, 2400}, false}, {{720, 1280}, false}, {{1536, 2048}, false},
+               {{1080, 2520}, true},  {{904, 2316}, true},  {{0, 0}, false}};
+  for (const auto& [screen, isNarrow] : cases) {
+    SCOPED_TRACE(screen.x);
+    const float size = WorldCameraSize(4.95f, screen.x, screen.y);
+    if (!isNarrow) {
+      EXPECT_EQ(size, 4.95f);
+      continue;
+    }
+    EXPECT_GT(size, 4.95f);
+    EXPECT_FLOAT_EQ(2 * size * static_cast<float>(screen.x) / static_cast<float>(screen.y), kPhoneWidth);
   }
 }
 

@@ -52,6 +52,13 @@ std::optional<float> MenuCameraSize(int screenWidth, int screenHeight) {
   return std::nullopt;
 }
 
+float WorldCameraSize(float size, int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return size;
+  const float phoneAspect = kReferenceWidth / kReferenceHeight;
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  return aspect < phoneAspect ? size * phoneAspect / aspect : size;
+}
+
 void IzmenitScaleCanvas::Describe(engine::Schema<IzmenitScaleCanvas>& schema) {
   schema.Field("isCanvasToCamera", &IzmenitScaleCanvas::isCanvasToCamera);
 }

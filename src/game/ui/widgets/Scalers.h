@@ -22,6 +22,10 @@ float CanvasFactorForWidth(int screenWidth);
 float CanvasFactor(int screenWidth, int screenHeight);
 /// The size of a menu's camera on one of the screens that have their own.
 std::optional<float> MenuCameraSize(int screenWidth, int screenHeight);
+/// The size of a camera of the world, `size` high on the phone, on this screen: the same while the screen is at least
+/// as wide as the phone's for its height, and larger on a narrower one, so that it still sees as far to either side.
+/// What is laid out for the phone's view then stays whole across, and the view grows up and down instead.
+float WorldCameraSize(float size, int screenWidth, int screenHeight);
 
 /// Scales its own canvas by the screen's height (or its width, on a narrow screen), a few frames after each activation.
 class IzmenitScaleCanvas : public engine::Component {
