@@ -51,18 +51,10 @@ engine::Task<> MiniGamesConstructor::PlaceGame() {
 }
 
 void MiniGamesConstructor::WidenView(const engine::Node& game) {
-  const auto widen = [](engine::Camera& camera) {
-    camera.orthographicSize = WorldCameraSize(camera.orthographicSize, engine::ScreenWidth(), engine::ScreenHeight());
-  };
-  for (const auto& camera : game.GetAllInTree<engine::Camera>(engine::Search::All)) widen(*camera);
-  if (!_myInk.cam || _storyViewSize) return;
-  _storyViewSize = _myInk.cam->orthographicSize;
-  widen(*_myInk.cam);
-}
-
-void MiniGamesConstructor::NarrowView() {
-  if (_myInk.cam && _storyViewSize) _myInk.cam->orthographicSize = *_storyViewSize;
-  _storyViewSize.reset();
+  for (const auto& camera : game.GetAllInTree<engine::Camera>(engine::Search::All)) {
+    camera->orthographicSize = WorldCameraSize(camera->orthographicSize, engine::ScreenWidth(), engine::ScreenHeight());
+  }
+  _storyView.Widen(_myInk.cam);
 }
 
 void MiniGamesConstructor::ExitMiniGames() {
@@ -95,7 +87,7 @@ engine::Routine MiniGamesConstructor::NewLocationAfterMiniGames() {
 
 void MiniGamesConstructor::RemoveGame() {
   engine::Destroy(_myInk.templateMiniGames);
-  NarrowView();
+  _storyView.Restore();
   _myInk.location->SetActive(true);
 }
 

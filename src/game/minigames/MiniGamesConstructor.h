@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "game/story/controller/ScenePart.h"
+#include "game/ui/widgets/Scalers.h"
 
 namespace engine {
 class Node;
@@ -32,10 +31,9 @@ class MiniGamesConstructor : public ScenePart {
   /// Games are laid out for the phone's view: on a narrower screen the story's camera, and any of the game's own, see
   /// as far across while one runs, and more up and down. The story's camera gets its own size back with the place.
   void WidenView(const engine::Node& game);
-  void NarrowView();
 
   engine::Inject<IAssetProvider> _assetProvider;
-  std::optional<float> _storyViewSize;  ///< The camera's size before the game widened it.
+  WiderView _storyView;
 };
 
 }  // namespace game

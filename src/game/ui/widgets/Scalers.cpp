@@ -59,6 +59,18 @@ float WorldCameraSize(float size, int screenWidth, int screenHeight) {
   return aspect < phoneAspect ? size * phoneAspect / aspect : size;
 }
 
+void WiderView::Widen(const engine::Ref<engine::Camera>& camera) {
+  if (!camera || _camera) return;
+  _camera = camera;
+  _ownSize = camera->orthographicSize;
+  camera->orthographicSize = WorldCameraSize(_ownSize, engine::ScreenWidth(), engine::ScreenHeight());
+}
+
+void WiderView::Restore() {
+  if (_camera) _camera->orthographicSize = _ownSize;
+  _camera = {};
+}
+
 void IzmenitScaleCanvas::Describe(engine::Schema<IzmenitScaleCanvas>& schema) {
   schema.Field("isCanvasToCamera", &IzmenitScaleCanvas::isCanvasToCamera);
 }

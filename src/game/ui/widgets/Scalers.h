@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class SpriteRenderer;
 }  // namespace engine
@@ -26,6 +27,19 @@ std::optional<float> MenuCameraSize(int screenWidth, int screenHeight);
 /// as wide as the phone's for its height, and larger on a narrower one, so that it still sees as far to either side.
 /// What is laid out for the phone's view then stays whole across, and the view grows up and down instead.
 float WorldCameraSize(float size, int screenWidth, int screenHeight);
+
+/// Widens a camera of the world to `WorldCameraSize` for as long as a game laid out for the phone's view is shown, and
+/// then gives it its own size back.
+class WiderView {
+ public:
+  /// A second call before `Restore` changes nothing.
+  void Widen(const engine::Ref<engine::Camera>& camera);
+  void Restore();
+
+ private:
+  engine::Ref<engine::Camera> _camera;
+  float _ownSize = 0;
+};
 
 /// Scales its own canvas by the screen's height (or its width, on a narrow screen), a few frames after each activation.
 class IzmenitScaleCanvas : public engine::Component {
