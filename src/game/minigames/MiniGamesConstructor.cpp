@@ -50,11 +50,11 @@ engine::Task<> MiniGamesConstructor::PlaceGame() {
   _myInk.location->SetActive(false);
 }
 
-void MiniGamesConstructor::WidenView(const engine::Node& game) {
+void MiniGamesConstructor::WidenView(engine::Node& game) {
   for (const auto& camera : game.GetAllInTree<engine::Camera>(engine::Search::All)) {
     camera->orthographicSize = WorldCameraSize(camera->orthographicSize, engine::ScreenWidth(), engine::ScreenHeight());
   }
-  _storyView.Widen(_myInk.cam);
+  _storyView.Widen(_myInk.cam, game);
 }
 
 void MiniGamesConstructor::ExitMiniGames() {

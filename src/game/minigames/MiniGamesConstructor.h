@@ -30,7 +30,7 @@ class MiniGamesConstructor : public ScenePart {
   void ShowFigureLayers(bool shown);
   /// Games are laid out for the phone's view: on a narrower screen the story's camera, and any of the game's own, see
   /// as far across while one runs, and more up and down. The story's camera gets its own size back with the place.
-  void WidenView(const engine::Node& game);
+  void WidenView(engine::Node& game);
 
   engine::Inject<IAssetProvider> _assetProvider;
   WiderView _storyView;

@@ -32,9 +32,14 @@ float WorldCameraSize(float size, int screenWidth, int screenHeight);
 /// then gives it its own size back.
 class WiderView {
  public:
-  /// A second call before `Restore` changes nothing.
-  void Widen(const engine::Ref<engine::Camera>& camera);
+  /// A second call before `Restore` changes nothing. The backdrops of `game`, drawn as high as the phone's view, are
+  /// mirrored past their ends where the taller view would show beyond them (`CoverView`).
+  void Widen(const engine::Ref<engine::Camera>& camera, engine::Node& game);
   void Restore();
+
+  /// Mirrors each backdrop of `game` (a picture on a node of its own, as wide as the phone's view and centred on its
+  /// node) past whichever end of it the camera's view reaches beyond, so that its edge goes on instead of the darkness.
+  static void CoverView(engine::Node& game, const engine::Camera& camera);
 
  private:
   engine::Ref<engine::Camera> _camera;

@@ -78,8 +78,9 @@ void Game::Describe(engine::Schema<Game>& schema) {
 
 void Game::Show() {
   if (!_hasAnswered) {
-    if (inkScript) _view.Widen(inkScript->cam);
-    return Game0->SetActive(true);
+    Game0->SetActive(true);
+    if (inkScript) _view.Widen(inkScript->cam, *Game0);
+    return;
   }
   engine::LogWarning("The story asks for the flower game again, which has no second round");
   GiveBackTaps(*inkScript, _order.Answer());
