@@ -105,7 +105,7 @@ void Reveal(Player& player, const Step& step) {
     const Vec2 way = glm::clamp(away, -reach, reach) * (overshoot.x > overshoot.y ? Vec2(1, 0) : Vec2(0, 1));
     player.Drag(view.Center(), view.Center() - way * direction, kDragTime, kDragTime);
     player.Wait(0.5);
-    if (!node) break;
+    if (!node) continue;
     const Vec2 now = engine::ScreenRect(*node).Center();
     const bool isStill = glm::distance(now, place) < 2 * kStillness;
     // At the end of its way: a list may show it only in part.
