@@ -30,6 +30,9 @@ class MiniGame : public engine::Component {
 
   /// From the moment the outcome is decided.
   bool HasEnded() const { return _hasEnded; }
+  /// A game that measures the screen and lays itself out by it is seen as the story sees its places. Every other is
+  /// laid out for the phone's view, which the host keeps whole across on a narrower screen.
+  virtual bool LaysItselfOut() const { return false; }
   /// From the moment the darkening that brought the game in has cleared until the outcome is decided. A tap made
   /// while the game is still appearing, or after it has ended, counts for nothing. Without a story, nothing darkens.
   bool TakesInput() const;

@@ -1,14 +1,18 @@
 #include "game/minigames/MiniGamesConstructor.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/assets/IAssetProvider.h"
+#include "game/minigames/MiniGame.h"
 #include "game/story/assets/StoryAssets.h"
 #include "game/story/controller/LevelTable.h"
 #include "game/story/controller/MyInk.h"
 #include "game/story/tap/NextInkAfterTap.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
+#include "game/ui/widgets/Scalers.h"
 
 namespace game {
 namespace {
@@ -39,8 +43,18 @@ engine::Task<> MiniGamesConstructor::PlaceGame() {
     throw std::out_of_range(fmt::format("the story has no game {}", number));
   const auto game = co_await _assetProvider->Load<engine::Template>(games[number]);
   if (!game) throw std::runtime_error(kLoadFailed);
-  engine::Instantiate(game, _myInk.parentMiniGames);
+  const engine::Ref<engine::Node> placed = engine::Instantiate(game, _myInk.parentMiniGames);
+  // Before the game's first step, which measures the view.
+  const engine::Ref<MiniGame> hosted = placed->GetInTree<MiniGame>(engine::Search::All);
+  if (!hosted || !hosted->LaysItselfOut()) WidenView(*placed);
   _myInk.location->SetActive(false);
+}
+
+void MiniGamesConstructor::WidenView(engine::Node& game) {
+  for (const auto& camera : game.GetAllInTree<engine::Camera>(engine::Search::All)) {
+    camera->orthographicSize = WorldCameraSize(camera->orthographicSize, engine::ScreenWidth(), engine::ScreenHeight());
+  }
+  _storyView.Widen(_myInk.cam, game);
 }
 
 void MiniGamesConstructor::ExitMiniGames() {
@@ -73,6 +87,7 @@ engine::Routine MiniGamesConstructor::NewLocationAfterMiniGames() {
 
 void MiniGamesConstructor::RemoveGame() {
   engine::Destroy(_myInk.templateMiniGames);
+  _storyView.Restore();
   _myInk.location->SetActive(true);
 }
 

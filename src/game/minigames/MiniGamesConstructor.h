@@ -1,6 +1,11 @@
 #pragma once
 
 #include "game/story/controller/ScenePart.h"
+#include "game/ui/widgets/Scalers.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace game {
 
@@ -23,8 +28,12 @@ class MiniGamesConstructor : public ScenePart {
   void RemoveGame();
   void RestoreScene();
   void ShowFigureLayers(bool shown);
+  /// Games are laid out for the phone's view: on a narrower screen the story's camera, and any of the game's own, see
+  /// as far across while one runs, and more up and down. The story's camera gets its own size back with the place.
+  void WidenView(engine::Node& game);
 
   engine::Inject<IAssetProvider> _assetProvider;
+  WiderView _storyView;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +14,7 @@
 #include "game/ui/widgets/ImageTweenMove.h"
 #include "game/ui/widgets/NewScrollSwipe.h"
 #include "game/ui/widgets/OnClickBinder.h"
+#include "game/ui/widgets/Scalers.h"
 #include "game/ui/widgets/SnapRow.h"
 #include "game/ui/widgets/UiViewPool.h"
 #include "tests/engine/input/TouchTest.h"
@@ -188,6 +191,56 @@ TEST_F(WidgetsTest, ScalersFollowTheScreen) {
     EXPECT_EQ(canvas("Tall")->Mode(), engine::CanvasMode::Camera);
     EXPECT_FLOAT_EQ(canvas("Wide")->ScaleFactor(), byWidth);
   }
+}
+
+TEST(WorldCameraSize, ANarrowerScreenSeesThePhonesWidthAndMoreUpAndDown) {
+  constexpr float kPhoneWidth = 4.95f * 2 * 1080 / 2400;
+  const struct {
+    glm::ivec2 screen;
+    bool isNarrow;
+  } cases[] = {{{1080, 2400}, false}, {{720, 1280}, false}, {{1536, 2048}, false},
+               {{1080, 2520}, true},  {{904, 2316}, true},  {{0, 0}, false}};
+  for (const auto& [screen, isNarrow] : cases) {
+    SCOPED_TRACE(screen.x);
+    const float size = WorldCameraSize(4.95f, screen.x, screen.y);
+    if (!isNarrow) {
+      EXPECT_EQ(size, 4.95f);
+      continue;
+    }
+    EXPECT_GT(size, 4.95f);
+    EXPECT_FLOAT_EQ(2 * size * static_cast<float>(screen.x) / static_cast<float>(screen.y), kPhoneWidth);
+  }
+}
+
+TEST_F(WidgetsTest, AWidenedViewSeesTheBackdropsGoOnPastTheirEndsAndGetsItsSizeBack) {
+  engine::Get<engine::Screen>().size = {904, 2316};
+  const Ref<Node> scene = Place(R"(
+    children:
+      - {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 4.95}}
+      - name: Game
+        children:
+          - {name: Room, position: [0.5, 0.2], SpriteRenderer: {size: [8, 10]}}
+          - {name: Narrow, SpriteRenderer: {size: [3, 10]}}
+          - {name: Lens, position: [1.5, -3], SpriteRenderer: {size: [1, 1]}})");
+  const auto picture = std::make_shared<engine::Sprite>(engine::Bitmap({4, 4}));
+  for (const auto& renderer : scene->GetAllInTree<engine::SpriteRenderer>()) renderer->sprite = picture;
+  const auto camera = scene->Find("Eye")->Get<engine::Camera>();
+  Node& game = *scene->Find("Game");
+
+  WiderView view;
+  view.Widen(camera, game);
+  view.Widen(camera, game);
+  EXPECT_FLOAT_EQ(camera->ViewSize().x, 4.95f * 2 * 1080 / 2400);
+  // Only the picture as wide as the view is a backdrop, mirrored once at either end and seamless with it.
+  ASSERT_EQ(game.ChildList().size(), 5u);
+  for (const auto& [name, y] : {std::pair{"RoomAbove", 10.2f}, {"RoomBelow", -9.8f}}) {
+    const Ref<Node> mirrored = game.Find(name);
+    ASSERT_TRUE(mirrored) << name;
+    EXPECT_EQ(mirrored->WorldPosition(), engine::Vec3(0.5f, y, 0));
+    EXPECT_TRUE(mirrored->Get<engine::SpriteRenderer>()->flipY);
+  }
+  view.Restore();
+  EXPECT_EQ(camera->orthographicSize, 4.95f);
 }
 
 TEST(MailLinks, EachAddressIsWrappedOnceAndALongOneShortened) {

@@ -22,7 +22,17 @@ constexpr int kMostReadingTaps = 20000;
 /// A control that moves less than this many pixels a frame is at rest, though it may pulse.
 constexpr float kStillness = 1.5f;
 
-Vec2 PointAt(const Step& step, size_t index) { return FlipY(Vec2(step.Number(index), step.Number(index + 1))); }
+/// Pixels, or with "%" a share of the screen's side: `tap 16% 60%` reaches the same place of a game on any screen.
+float Coordinate(const Step& step, size_t index, float side) {
+  const std::string text = step.Text(index);
+  if (!text.ends_with('%')) return static_cast<float>(step.Number(index));
+  return static_cast<float>(engine::ParseDouble(text.substr(0, text.size() - 1)) / 100 * side);
+}
+
+Vec2 PointAt(const Step& step, size_t index) {
+  const Vec2 screen = engine::ScreenSize();
+  return FlipY(Vec2(Coordinate(step, index, screen.x), Coordinate(step, index + 1, screen.y)));
+}
 
 void Tap(Player& player, const Step& step) {
   player.Game();
@@ -49,16 +59,18 @@ void Drag(Player& player, const Step& step) {
   const double hold = step.arguments.size() > timing + 1 ? step.Number(timing + 1) : 0;
   if (!isBetweenThings) return player.Drag(PointAt(step, 0), PointAt(step, 2), seconds, hold);
 
-  const auto areaOf = [&](size_t index) {
+  // A point of a thing in the world is one of its picture, which a thing on a point of its own sits on.
+  const auto areaOf = [&](size_t index, bool isDrawn) {
     const Wanted wanted(step.At(index));
     std::optional<engine::Rect> area;
-    if (!player.WaitUntil([&] { return (area = wanted.Area()).has_value(); }, kTapPatience)) {
+    const auto find = [&] { return (area = isDrawn ? wanted.Extent() : wanted.Area()).has_value(); };
+    if (!player.WaitUntil(find, kTapPatience)) {
       throw std::runtime_error(fmt::format("{} is not on the screen", step.Text(index)));
     }
     return *area;
   };
-  const Vec2 from = areaOf(0).Center();
-  const engine::Rect to = areaOf(2);
+  const Vec2 from = areaOf(0, false).Center();
+  const engine::Rect to = areaOf(2, hasPoint);
   const Vec2 share = hasPoint ? Vec2(step.Number(4), step.Number(5)) : Vec2(0.5f);
   player.Drag(from, Vec2(to.min.x + to.Size().x * share.x, to.max.y - to.Size().y * share.y), seconds, hold);
 }
@@ -92,28 +104,48 @@ engine::Rect DragView(const engine::Node& node) {
   return views.front().second;
 }
 
-/// Drags the list that holds something until that is in view.
+/// Drags the list that holds something, or the place in the world where it lies, until that is in view. A list
+/// follows the finger, while some places move against it: a drag that takes the thing further away is made the other
+/// way from then on, as a player would.
 void Reveal(Player& player, const Step& step) {
   constexpr int kMostDrags = 60;
   constexpr float kReach = 0.3f;
+  /// Up and down, a thing in the world need only be on the screen: places in the world pan sideways.
+  constexpr float kWorldReachUp = 0.45f;
   const Wanted wanted(step.At(0));
   if (!player.WaitUntil([&] { return !wanted.Nodes().empty(); }, kTapPatience)) {
     throw std::runtime_error("there is no such thing");
   }
-  for (int drags = 0; drags < kMostDrags; ++drags) {
+  float direction = 1;
+  int stillDrags = 0;
+  for (int drags = 0; drags < kMostDrags && stillDrags < 2; ++drags) {
     const engine::Ref<engine::Node> node = wanted.Nodes().at(0);
+    const bool isInCanvas = static_cast<bool>(node->GetInTree<engine::Graphic>(engine::Search::All));
     const Vec2 place = engine::ScreenRect(*node).Center();
     const engine::Rect view = DragView(*node);
-    const Vec2 reach = view.Size() * kReach;
+    const Vec2 reach = view.Size() * Vec2(kReach, isInCanvas ? kReach : kWorldReachUp);
     const Vec2 away = place - view.Center();
     const Vec2 overshoot = glm::abs(away) - reach;
     if (std::max(overshoot.x, overshoot.y) <= 0) return;
 
     const Vec2 way = glm::clamp(away, -reach, reach) * (overshoot.x > overshoot.y ? Vec2(1, 0) : Vec2(0, 1));
-    player.Drag(view.Center(), view.Center() - way, kDragTime, kDragTime);
+    player.Drag(view.Center(), view.Center() - way * direction, kDragTime, kDragTime);
     player.Wait(0.5);
-    const bool isAtEnd = node && glm::distance(engine::ScreenRect(*node).Center(), place) < 2 * kStillness;
-    if (isAtEnd && wanted.IsVisible()) return;
+    if (!node) continue;
+    const Vec2 now = engine::ScreenRect(*node).Center();
+    const bool isStill = glm::distance(now, place) < 2 * kStillness;
+    // At the end of its way: a list may show it only in part.
+    if (isInCanvas) {
+      if (isStill && wanted.IsVisible()) return;
+      continue;
+    }
+    if (glm::distance(now, view.Center()) < glm::length(away) - kStillness) {
+      stillDrags = 0;
+      continue;
+    }
+    direction = -direction;
+    if (isStill && view.Contains(now)) return;
+    if (isStill) ++stillDrags;
   }
   throw std::runtime_error("dragging does not bring it into view");
 }

@@ -52,6 +52,52 @@ std::optional<float> MenuCameraSize(int screenWidth, int screenHeight) {
   return std::nullopt;
 }
 
+float WorldCameraSize(float size, int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return size;
+  const float phoneAspect = kReferenceWidth / kReferenceHeight;
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  return aspect < phoneAspect ? size * phoneAspect / aspect : size;
+}
+
+void WiderView::Widen(const engine::Ref<engine::Camera>& camera, engine::Node& game) {
+  if (!camera || _camera) return;
+  _camera = camera;
+  _ownSize = camera->orthographicSize;
+  camera->orthographicSize = WorldCameraSize(_ownSize, engine::ScreenWidth(), engine::ScreenHeight());
+  if (camera->orthographicSize > _ownSize) CoverView(game, *camera);
+}
+
+void WiderView::CoverView(engine::Node& game, const engine::Camera& camera) {
+  constexpr float kLeeway = 0.01f;
+  const engine::Vec2 middle(camera.GetNode().WorldPosition());
+  const engine::Vec2 half = camera.ViewSize() / 2.f;
+  for (const auto& picture : game.GetAllInTree<engine::SpriteRenderer>()) {
+    engine::Node& node = picture->GetNode();
+    const engine::Rect own = picture->Bounds();
+    const bool isBackdrop = node.ChildList().empty() && node.Components().size() == 1 && picture->sprite &&
+                            std::abs(own.min.y + own.max.y) < kLeeway;
+    if (!isBackdrop || !node.Parent()) continue;
+    const engine::Rect bounds = node.ToWorld().Bounds(own);
+    if (bounds.min.x > middle.x - half.x + kLeeway || bounds.max.x < middle.x + half.x - kLeeway) continue;
+    const float height = bounds.Size().y;
+    for (const float side : {1.f, -1.f}) {
+      const bool showsPast = side > 0 ? bounds.max.y < middle.y + half.y : bounds.min.y > middle.y - half.y;
+      if (!showsPast) continue;
+      const engine::Ref<engine::Node> mirrored = engine::Instantiate(node, node.Parent());
+      mirrored->SetName(node.Name() + (side > 0 ? "Above" : "Below"));
+      const auto copy = mirrored->Get<engine::SpriteRenderer>();
+      copy->flipY = !picture->flipY;
+      const engine::Vec3 at = node.WorldPosition();
+      mirrored->SetWorldPosition({at.x, at.y + side * height, at.z});
+    }
+  }
+}
+
+void WiderView::Restore() {
+  if (_camera) _camera->orthographicSize = _ownSize;
+  _camera = {};
+}
+
 void IzmenitScaleCanvas::Describe(engine::Schema<IzmenitScaleCanvas>& schema) {
   schema.Field("isCanvasToCamera", &IzmenitScaleCanvas::isCanvasToCamera);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 class SpriteRenderer;
 }  // namespace engine
@@ -22,6 +23,28 @@ float CanvasFactorForWidth(int screenWidth);
 float CanvasFactor(int screenWidth, int screenHeight);
 /// The size of a menu's camera on one of the screens that have their own.
 std::optional<float> MenuCameraSize(int screenWidth, int screenHeight);
+/// The size of a camera of the world, `size` high on the phone, on this screen: the same while the screen is at least
+/// as wide as the phone's for its height, and larger on a narrower one, so that it still sees as far to either side.
+/// What is laid out for the phone's view then stays whole across, and the view grows up and down instead.
+float WorldCameraSize(float size, int screenWidth, int screenHeight);
+
+/// Widens a camera of the world to `WorldCameraSize` for as long as a game laid out for the phone's view is shown, and
+/// then gives it its own size back.
+class WiderView {
+ public:
+  /// A second call before `Restore` changes nothing. The backdrops of `game`, drawn as high as the phone's view, are
+  /// mirrored past their ends where the taller view would show beyond them (`CoverView`).
+  void Widen(const engine::Ref<engine::Camera>& camera, engine::Node& game);
+  void Restore();
+
+  /// Mirrors each backdrop of `game` (a picture on a node of its own, as wide as the phone's view and centred on its
+  /// node) past whichever end of it the camera's view reaches beyond, so that its edge goes on instead of the darkness.
+  static void CoverView(engine::Node& game, const engine::Camera& camera);
+
+ private:
+  engine::Ref<engine::Camera> _camera;
+  float _ownSize = 0;
+};
 
 /// Scales its own canvas by the screen's height (or its width, on a narrow screen), a few frames after each activation.
 class IzmenitScaleCanvas : public engine::Component {

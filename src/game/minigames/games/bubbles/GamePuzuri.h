@@ -30,6 +30,8 @@ class GamePuzuri : public MiniGame {
   void ReturnToPool(engine::Node& bubble);
   /// A true bubble got away at the top.
   void Escaped();
+  /// The lanes stand at shares of the screen's width, and the sea's ends are measured against the view's edges.
+  bool LaysItselfOut() const override { return true; }
 
  protected:
   void OnStart() override;

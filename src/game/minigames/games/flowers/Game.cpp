@@ -77,7 +77,11 @@ void Game::Describe(engine::Schema<Game>& schema) {
 }
 
 void Game::Show() {
-  if (!_hasAnswered) return Game0->SetActive(true);
+  if (!_hasAnswered) {
+    Game0->SetActive(true);
+    if (inkScript) _view.Widen(inkScript->cam, *Game0);
+    return;
+  }
   engine::LogWarning("The story asks for the flower game again, which has no second round");
   GiveBackTaps(*inkScript, _order.Answer());
 }
@@ -172,6 +176,7 @@ void Game::OtpravkaOtveta() {
   }
   // Nothing else would give the story its taps back.
   GiveBackTaps(*inkScript, answer);
+  _view.Restore();
   Game0->SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/scene/Component.h"
 #include "game/minigames/games/flowers/FlowerOrder.h"
+#include "game/ui/widgets/Scalers.h"
 
 namespace engine {
 class Image;
@@ -101,6 +102,8 @@ class Game : public engine::Component {
   engine::Inject<IL10nService> _l10n;
   FlowerOrder _order;
   bool _hasAnswered = false;
+  /// The bunches are laid out for the phone's view.
+  WiderView _view;
 };
 
 }  // namespace game

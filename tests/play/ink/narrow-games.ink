@@ -1,0 +1,7 @@
+~ place("library")
+~ narrate()
+The shelf.
+-> minigame(1, 3) ->
+{ GameResult == 1: Found. | Lost. }
+The end.
+-> DONE
