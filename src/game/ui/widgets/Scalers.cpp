@@ -32,6 +32,7 @@ REGISTER_COMPONENT(IzmenitScaleWidthCanvas);
 REGISTER_COMPONENT(IzmenenieEkrana);
 REGISTER_COMPONENT(IzmenenieEkranaInGame);
 REGISTER_COMPONENT(IzmenenieMateriala);
+REGISTER_COMPONENT(TopAlignedWorldView);
 
 float CanvasFactorForHeight(int screenHeight) {
   return static_cast<float>(screenHeight) / kReferenceHeight * kReferenceFactor;
@@ -132,6 +133,15 @@ std::optional<float> IzmenenieEkrana::CameraSize() const {
 }
 
 std::optional<float> IzmenenieEkranaInGame::CameraSize() const { return kStoryCameraSize; }
+
+void TopAlignedWorldView::OnStart() {
+  auto& camera = *GetNode().Get<engine::Camera>();
+  const float ownSize = camera.orthographicSize;
+  camera.orthographicSize = WorldCameraSize(ownSize, engine::ScreenWidth(), engine::ScreenHeight());
+  engine::Vec3 position = GetNode().LocalPosition();
+  position.y -= camera.orthographicSize - ownSize;
+  GetNode().SetLocalPosition(position);
+}
 
 void IzmenenieMateriala::Describe(engine::Schema<IzmenenieMateriala>& schema) {
   schema.Field("material", &IzmenenieMateriala::material);

@@ -93,6 +93,14 @@ class IzmenenieEkranaInGame : public SceneScaler {
   std::optional<float> CameraSize() const override;
 };
 
+/// At its start, widens the camera on its node to `WorldCameraSize` and lowers it by as much as its view grows, so that
+/// the top of the view stays where it is on the phone. Things of the world set beside a canvas's panels, which hang
+/// from the top of the screen, then stay beside them, and whole across, on a screen narrower than the phone's for its
+/// height.
+class TopAlignedWorldView : public engine::Component {
+  void OnStart() override;
+};
+
 /// "Material change": a material, a sprite and a transparency, authored together. It has no behaviour.
 class IzmenenieMateriala : public engine::Component {
  public:
