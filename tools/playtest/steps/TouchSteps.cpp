@@ -119,7 +119,10 @@ void Reveal(Player& player, const Step& step) {
   float direction = 1;
   int stillDrags = 0;
   for (int drags = 0; drags < kMostDrags && stillDrags < 2; ++drags) {
-    const engine::Ref<engine::Node> node = wanted.Nodes().at(0);
+    const auto found = wanted.Nodes();
+    // A drag may close what held it, as a sheet pulled down.
+    if (found.empty()) throw std::runtime_error("it went away while its list was dragged");
+    const engine::Ref<engine::Node> node = found.front();
     const bool isInCanvas = static_cast<bool>(node->GetInTree<engine::Graphic>(engine::Search::All));
     const Vec2 place = engine::ScreenRect(*node).Center();
     const engine::Rect view = DragView(*node);
