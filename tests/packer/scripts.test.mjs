@@ -65,8 +65,10 @@ test("a number that a script hands the game is refused outside its range, at its
 });
 
 test('a button past the choices that follow is refused at its line', async () => {
-  // Two buttons: the deeper choice, the fallback and the choice after the gather are not among them.
-  const choices = 'Three.\n* [A]\n    ** [Deeper]\n    -- Back.\n* {false} [B]\n* -> away\n- Gathered.\n* [After]\n- -> away\n=== away\nFour.\n-> END';
+  // Two buttons: the deeper choice, the fallback and the choice after the gather are not among them, and the branches
+  // of a condition are no gather.
+  const condition = '    {\n    - GameResult: Won.\n    - else: Lost.\n    }\n';
+  const choices = `Three.\n* [A]\n    ** [Deeper]\n    -- Back.\n${condition}* {false} [B]\n* -> away\n- Gathered.\n* [After]\n- -> away\n=== away\nFour.\n-> END`;
   for (const call of ['~ paid(2, 10, 1)', '~ advert(2)', '~ timed(5)', '~ needs(2, "mime", 1)']) {
     const helper = call.slice(2, call.indexOf('('));
     await assert.rejects(
@@ -77,6 +79,6 @@ test('a button past the choices that follow is refused at its line', async () =>
   }
   await compile(`One.\n~ paid(1, 10, 1)\n~ timed(0)\n~ needs(1, "mime", 1)\n${choices}`);
   // Inside a choice, the set that follows is the deeper one; where the script goes on elsewhere, it is not known here.
-  await assert.rejects(compile('One.\n* [A]\n    ~ paid(1, 5, 1)\n    Two.\n    ** [B]\n* [C]\n- Three.'), /main\.ink:3: error: .*past the 1 choices/);
+  await assert.rejects(compile('One.\n* [A]\n    ~ paid(1, 5, 1)\n    Two.\n    ** [B]\n* [C]\n- Three.'), /main\.ink:3: error: .*past the 1 choice that follows/);
   await compile('One.\n~ paid(3, 5, 1)\n-> away\n=== away\nTwo.\n* [A]\n* [B]\n* [C]\n* [D]\n- -> END');
 });

@@ -83,27 +83,31 @@ const KNOT = /^\s*=/;
 const ELSEWHERE = /->|<-/;
 
 const depthOf = (bullets) => bullets.replace(/\s/g, '').length;
-const unbalanced = (line) => (line.match(/\{/g) ?? []).length !== (line.match(/\}/g) ?? []).length;
+const braces = (line) => (line.match(/\{/g) ?? []).length - (line.match(/\}/g) ?? []).length;
 
 /**
  * The most choices that the set after line `from` of `lines` can show, or undefined where the script leads elsewhere
- * first. A fallback choice, which has no text, shows no button.
+ * first. A fallback choice, which has no text, shows no button; the branches of a `{...}` that spans lines are no
+ * gathers.
  */
 export function choicesAfter(lines, from) {
   let depth;
   let count = 0;
+  let open = 0;
   for (const line of lines.slice(from + 1).map((each) => each.replace(COMMENT, ''))) {
     const choice = CHOICE.exec(line);
+    const inBlock = open > 0;
+    open += braces(line);
     if (depth === undefined) {
       if (choice) depth = depthOf(choice[1]);
-      else if (KNOT.test(line) || ELSEWHERE.test(line) || unbalanced(line)) return undefined;
+      else if (KNOT.test(line) || ELSEWHERE.test(line) || open !== 0) return undefined;
       else continue;
     }
     if (choice) {
       const level = depthOf(choice[1]);
       if (level < depth) break;
       if (level === depth && !/^(?:\{[^}]*\}\s*)*->/.test(choice[2].trim())) count += 1;
-    } else if (KNOT.test(line) || (GATHER.test(line) && depthOf(GATHER.exec(line)[1]) <= depth)) {
+    } else if (KNOT.test(line) || (!inBlock && GATHER.test(line) && depthOf(GATHER.exec(line)[1]) <= depth)) {
       break;
     }
   }
@@ -122,7 +126,8 @@ function checkCall(story, {call, helper, list}, lines, index, fail) {
     if (!range.button) return;
     const choices = choicesAfter(lines, index);
     if (choices !== undefined && number >= choices) {
-      fail(`${call}: button ${number} is past the ${choices} choices that follow, which count from 0`);
+      const those = choices === 1 ? 'choice that follows' : 'choices that follow';
+      fail(`${call}: button ${number} is past the ${choices} ${those}, which count from 0`);
     }
   });
   return values;
