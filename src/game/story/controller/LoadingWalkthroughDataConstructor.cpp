@@ -92,9 +92,10 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
 // Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
 // story opens all the same. The opening waits for the pass, so that the story's first scene is not built while its
 // slot is being written out; but no longer than for one request, since a server that takes the save and never
-// answers would hold it for all the pass's tries. Then the pass runs on behind the story.
+// answers would hold it for all the pass's tries. Then the pass runs on behind the story. An opening that changed
+// nothing of the slot sends nothing of it: it would write what was loaded over what another device has read since.
 engine::Task<> LoadingWalkthroughDataConstructor::SendOpenedSlot() {
-  _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
+  if (!_progressService->IsAsOnServer(_myInk.CurrentSlot())) _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
   try {
     co_await engine::WithTimeout(_saveLoadService->Save(), engine::Seconds(kRequestTimeoutSec));
   } catch (const engine::TimedOut&) {

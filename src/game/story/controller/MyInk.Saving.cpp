@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/Slot.h"
 #include "game/story/controller/StoryKeys.h"
@@ -29,14 +30,20 @@ bool MyInk::CopyStateIntoSlot() {
   return true;
 }
 
+// A story opened and left without a line read holds what it loaded: writing that back would carry no reading, and
+// would only write over what another device of the player's has read meanwhile.
 void MyInk::SaveFilejson() {
-  if (CopyStateIntoSlot()) _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
+  if (!CopyStateIntoSlot()) return;
+  const ProgressService& progress = *_progressService;
+  const StoryDataInfo* story = progress.Stories.Find(LVL);
+  if (story && progress.IsAsOnServer(*story) && progress.IsAsOnServer(CurrentSlot())) return;
+  _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
 }
 
 engine::Task<> MyInk::SendDataToServer() {
   co_await engine::NextFrame();
   if (!CopyStateIntoSlot()) co_return;
-  _saveLoadService->MarkCurrentSlotDirty(LVL);
+  if (!_progressService->IsAsOnServer(CurrentSlot())) _saveLoadService->MarkCurrentSlotDirty(LVL);
   _saveLoadService->Save();
 }
 
