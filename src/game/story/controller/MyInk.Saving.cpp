@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/progress/KeptProgress.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/Slot.h"
@@ -30,20 +31,24 @@ bool MyInk::CopyStateIntoSlot() {
   return true;
 }
 
-// A story opened and left without a line read holds what it loaded: writing that back would carry no reading, and
-// would only write over what another device of the player's has read meanwhile.
-void MyInk::SaveFilejson() {
-  if (!CopyStateIntoSlot()) return;
+bool MyInk::HoldsOnlyWhatWasLoaded(bool withStory) const {
   const ProgressService& progress = *_progressService;
+  const Slot& slot = CurrentSlot();
+  if (!progress.IsAsOnServer(slot) && (loadedSlotVersion.empty() || VersionOf(slot) != loadedSlotVersion)) return false;
+  if (!withStory) return true;
   const StoryDataInfo* story = progress.Stories.Find(LVL);
-  if (story && progress.IsAsOnServer(*story) && progress.IsAsOnServer(CurrentSlot())) return;
-  _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
+  return story && progress.IsAsOnServer(*story);
+}
+
+// A story opened and left without a line read sends nothing.
+void MyInk::SaveFilejson() {
+  if (CopyStateIntoSlot() && !HoldsOnlyWhatWasLoaded(true)) _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
 }
 
 engine::Task<> MyInk::SendDataToServer() {
   co_await engine::NextFrame();
   if (!CopyStateIntoSlot()) co_return;
-  if (!_progressService->IsAsOnServer(CurrentSlot())) _saveLoadService->MarkCurrentSlotDirty(LVL);
+  if (!HoldsOnlyWhatWasLoaded(false)) _saveLoadService->MarkCurrentSlotDirty(LVL);
   _saveLoadService->Save();
 }
 
