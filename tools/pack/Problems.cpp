@@ -23,8 +23,35 @@ bool Problems::Try(std::string_view file, const std::function<void()>& step) {
 
 void Problems::AddLine(std::string line) {
   if (line.empty() || engine::Contains(line, kFollowsFromAnotherFault)) return;
+  // A fault within a node ends with " [in PATH]".
+  std::string node;
+  if (const size_t in = line.rfind(" [in "); in != std::string::npos && line.ends_with(']')) {
+    node = line.substr(in + 5, line.size() - in - 6);
+    line.resize(in);
+  }
   const std::scoped_lock lock(_mutex);
-  _lines.insert(std::move(line));
+  std::set<std::string>& nodes = _lines[line];
+  if (!node.empty()) nodes.insert(std::move(node));
+}
+
+std::set<std::string> Problems::All() const {
+  const std::scoped_lock lock(_mutex);
+  std::set<std::string> lines;
+  for (const auto& [line, nodes] : _lines) {
+    if (nodes.empty()) {
+      lines.insert(line);
+    } else if (nodes.size() == 1) {
+      lines.insert(fmt::format("{} [in {}]", line, *nodes.begin()));
+    } else {
+      lines.insert(fmt::format("{} [in {} and {} more nodes]", line, *nodes.begin(), nodes.size() - 1));
+    }
+  }
+  return lines;
+}
+
+bool Problems::IsEmpty() const {
+  const std::scoped_lock lock(_mutex);
+  return _lines.empty();
 }
 
 }  // namespace pack
