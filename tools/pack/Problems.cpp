@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/Data.h"
 #include "engine/base/Strings.h"
 
@@ -40,11 +42,13 @@ std::set<std::string> Problems::All() const {
   for (const auto& [line, nodes] : _lines) {
     if (nodes.empty()) {
       lines.insert(line);
-    } else if (nodes.size() == 1) {
-      lines.insert(fmt::format("{} [in {}]", line, *nodes.begin()));
-    } else {
-      lines.insert(fmt::format("{} [in {} and {} more nodes]", line, *nodes.begin(), nodes.size() - 1));
+      continue;
     }
+    // A node with a name says more than a root without one.
+    const auto named = std::ranges::find_if(nodes, [](const std::string& node) { return !node.starts_with(' '); });
+    const std::string& shown = named == nodes.end() ? *nodes.begin() : *named;
+    lines.insert(nodes.size() == 1 ? fmt::format("{} [in {}]", line, shown)
+                                   : fmt::format("{} [in {} and {} more nodes]", line, shown, nodes.size() - 1));
   }
   return lines;
 }
