@@ -68,6 +68,7 @@ TEST_F(PackerTest, TheGameLoadsWhatWasPacked) {
   Write("ui/panel.yaml", "{address: pfPanel, use: ui/_base, with: {title: Panel}}");
   Write("strings/a.yaml", "Yes: {en: 'Yes', ru: Да}");
   Write("strings/Other/b.yaml", "No: {en: 'No', ru: Нет}");
+  Write("strings/c.yaml", "Left: {en: '{n} {n|advert|adverts} left', ru: '{n|Остался|Осталось|Осталось} {n}'}");
   EXPECT_THAT(Run().problems, IsEmpty());
 
   engine::Get<engine::AppInfo>().contentFolder = out;
@@ -132,6 +133,13 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
       {"a.psd", "", "a.psd:1", "no asset"},
       {"strings/a.yaml", "\nHello: {en: Hello}", "a.yaml:2", "\"ru\""},
       {"strings/a.yaml", "Hello: {ru: Привет, en: Hello, you}", "a.yaml:1", "quotes"},
+      // Places for values that the player would see as written.
+      {"strings/a.yaml", "Specials: {en: 'Special stories ({count)', ru: 'Особые истории ({count})'}", "a.yaml:1",
+       "Specials: \"{count)\" in \"en\" is never closed"},
+      {"strings/a.yaml", "Specials:\n  en: 'Special stories ({count})'\n  ru: 'Особые истории ({cuont})'", "a.yaml:3",
+       "\"ru\" fills {cuont} and \"en\" does not, which has {count} instead"},
+      {"strings/a.yaml", "Cost:\n  en: '{price} {price|emerald|emeralds}'\n  ru: '{price} {price|изумруд|изумруда}'",
+       "a.yaml:3", "the plural \"{price|изумруд|изумруда}\" in \"ru\" has 2 forms where Russian takes 3"},
       // Files that would reach the player broken, or that the game cannot hold.
       {"a.png", picture.substr(0, picture.size() / 2), "a.png:1", "ends early"},
       {"a.png", "", "a.png:1", "bad picture"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "TextPlaceholders.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/base/Strings.h"
 
@@ -53,6 +54,7 @@ void StringTables::AddFile(const SourceFile& file, Problems& problems) {
   for (const std::string& key : entries.Keys()) {
     const bool isSound = problems.Try(file.shownName, [&] {
       RequireEveryLanguage(key, entries[key]);
+      CheckPlaceholders(key, entries[key]);
       RequireSameTexts(key, table.try_emplace(key, entries[key]).first->second, entries[key]);
     });
     if (!isSound) _toldKeys.insert(key);
