@@ -38,7 +38,8 @@ function loadContent(source) {
 /**
  * Runs the modules of `moduleFolder` over `content`, or only the one named `only`, and writes what they emit into
  * `out`. A module whose files are as they were when it last succeeded, and whose output is all there, keeps its files
- * and does not run; a change to anything in `toolFolder` runs them all. Returns whether every module that ran succeeded.
+ * and does not run; a change to anything in `toolFolder` runs them all. Returns whether every module that ran
+ * succeeded.
  */
 export async function generate({content, out, only, toolFolder, moduleFolder, load = loadContent}) {
   const stamp = new Stamp(`${out}.stamp.json`, {content});

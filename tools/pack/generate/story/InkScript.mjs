@@ -39,7 +39,8 @@ function compile(folder, texts, files, file) {
     const faults = [...new Set(failure.message.split('\n'))].map((fault) => {
       const [, name, line, message] = COMPILER_FAULT.exec(fault) ?? [];
       const authored = name && files[path.relative(folder, name)];
-      return authored ? new ContentError(message, authored, Number(line)) : new ContentError(fault.replaceAll(folder + path.sep, ''), file);
+      if (authored) return new ContentError(message, authored, Number(line));
+      return new ContentError(fault.replaceAll(folder + path.sep, ''), file);
     });
     throw ContentError.all(faults);
   }
@@ -64,12 +65,13 @@ export async function compileScript({source, story, language, file}) {
   const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
   const prelude = withIncludes(source, PRELUDE);
   const [wardrobeForm] = withIncludes(source, story.hero.wardrobes.length > 1 ? INDEXED_WARDROBE : PLAIN_WARDROBE);
+  const authored = [...prelude, wardrobeForm, ...sources];
   const texts = {
-    ...Object.fromEntries([...prelude, wardrobeForm, ...sources].map(({name, text}) => [name, text])),
+    ...Object.fromEntries(authored.map(({name, text}) => [name, text])),
     [LOOKUPS]: inkLookups(story, language, {place: firstName('place'), track: firstName('play')}),
     [ROOT]: [LOOKUPS, prelude[0].name, wardrobeForm.name, sources[0].name].map((name) => `INCLUDE ${name}\n`).join(''),
   };
-  const files = Object.fromEntries([...prelude, wardrobeForm, ...sources].map(({name, file: authored}) => [name, authored]));
+  const files = Object.fromEntries(authored.map((script) => [script.name, script.file]));
   const folder = path.dirname(source.path(file));
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
     fs.writeFileSync(out, compile(folder, texts, files, file)),
