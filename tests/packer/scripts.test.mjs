@@ -68,6 +68,7 @@ test("a number that a script hands the game is refused outside its range, at its
     ['~ notice("Hold, please.")\n~ pause("1")', /main\.ink:3: error: pause\("1"\): expected seconds/],
     ['~ frame(0, "left", PLACE_SCALE)', /main\.ink:2: error: frame\(0, "left", PLACE_SCALE\): expected a number, not the text "left"/],
     ['-> interlude("ring", "3", "ring") ->', /main\.ink:2: error: interlude.*expected seconds of at least 0, not the text "3"/],
+    ['-> makeup_shop("0") ->', /main\.ink:2: error: makeup_shop\("0"\): expected a whole number, not the text "0"/],
     ['-> end_chapter("1", 2) ->', /main\.ink:2: error: end_chapter\("1", 2\): expected a whole number, not the text "1"/],
     ['~ dip(255, 300, 0)', /main\.ink:2: error: dip\(255, 300, 0\): expected a colour channel from 0 to 255, not 300/],
     ['~ switch_wardrobe(2)', /main\.ink:2: error: switch_wardrobe\(2\): expected a wardrobe of story\.yaml, counted from 0, not 2/],
