@@ -177,8 +177,9 @@ TEST_F(PackerTest, AFaultIsToldOnceAtTheAuthorsLineAndNotAgainByWhatUsesIt) {
   for (const char* user : {"home/a.yaml", "home/b.yaml", "shop/c.yaml"}) Write(user, "Text: {key: Hello}");
   EXPECT_THAT(
       Run().problems,
-      ElementsAre("content/strings/a.yaml:2: Hello: the text in \"ru\" is missing",
-                  "content/ui/_tap.yaml:1: no asset has the address \"sound/taap\" [in /A (Image) and 2 more nodes]"));
+      ElementsAre(
+          "content/strings/a.yaml:2: error: Hello: the text in \"ru\" is missing",
+          "content/ui/_tap.yaml:1: error: no asset has the address \"sound/taap\" [in /A (Image) and 2 more nodes]"));
 }
 
 TEST_F(PackerTest, WithoutWhatGenerateMakesItSaysSoInOneLine) {

@@ -8,6 +8,19 @@
 #include "engine/base/Strings.h"
 
 namespace pack {
+namespace {
+
+/// "FILE:LINE: message" as the content build tells every fault: "FILE:LINE: error: message".
+void MarkAsError(std::string& line) {
+  constexpr std::string_view kError = "error: ";
+  const size_t end = line.find(": ");
+  if (end == std::string::npos || end == 0) return;
+  const size_t colon = line.find_last_not_of("0123456789", end - 1);
+  const bool isPlace = colon != std::string::npos && colon + 1 < end && line[colon] == ':';
+  if (isPlace && !std::string_view(line).substr(end + 2).starts_with(kError)) line.insert(end + 2, kError);
+}
+
+}  // namespace
 
 void Problems::Add(std::string_view file, std::string_view message) { AddLine(fmt::format("{}:1: {}", file, message)); }
 
@@ -31,6 +44,7 @@ void Problems::AddLine(std::string line) {
     node = line.substr(in + 5, line.size() - in - 6);
     line.resize(in);
   }
+  MarkAsError(line);
   const std::scoped_lock lock(_mutex);
   std::set<std::string>& nodes = _lines[line];
   if (!node.empty()) nodes.insert(std::move(node));
