@@ -129,6 +129,10 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
       {"a.yaml", "name: Hero\ncatalogue: attic", "a.yaml:2", "attic"},
       {"a.yaml", "address: sound", "sound.txt", "too"},
       {"a.svg", "<svg>\n<g></svg>", "a.svg:2", "mismatch"},
+      // A tag left open is told where it was opened, not where the end tag around it stands.
+      {"a.svg", "<svg>\n<g opacity=\"0.5\">\n<!-- </g> -->\n<rect/>\n<g><rect/></g>\n</svg>", "a.svg:2",
+       "<g> is never closed: the end tag at line 6"},
+      {"a.svg", "<svg>\n<rect/>\n</g>\n</svg>", "a.svg:3", "mismatch"},
       {"a.svg", Svg(R"(data-pivot="1 2 3")"), "a.svg:1", "pivot"},
       {"a.psd", "", "a.psd:1", "no asset"},
       {"strings/a.yaml", "\nHello: {en: Hello}", "a.yaml:2", "\"ru\""},
