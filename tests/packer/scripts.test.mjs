@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import test from 'node:test';
 
 import {Story} from 'inkjs';
@@ -21,6 +22,18 @@ test('a name that story.yaml lacks is reported with its line', async () => {
   for (const call of ['place("moon")', 'say("nobody", "joy")', 'say("lucan", "smug")', 'play("jazz")', 'wear_outfit("sack")']) {
     await assert.rejects(compile(`One.\n~ ${call}\nTwo.`), /en\/main\.ink:2: error: story\.yaml has no/, call);
   }
+});
+
+test("the compiler's faults are told at the author's files, one line each", async () => {
+  const texts = {'en/main.ink': 'One.\nINCLUDE two.ink\n{ broken\nTwo.', 'en/two.ink': '=== two\nThree.\n{ also'};
+  const absolute = new Source(path.resolve('content'), {watch() {}, watchAll() {}});
+  const source = {text: (name) => texts[name] ?? absolute.text(name), path: (name) => absolute.path(name)};
+  const failure = await compileScript({source, story, language: 'en', file: 'en/main.ink'}).catch((error) => error);
+  assert.deepEqual(
+    failure.message.split('\n').map((line) => line.replace(/ error: .*/, '')).sort(),
+    ['content/en/main.ink:3:', 'content/en/two.ink:3:'],
+    failure.message,
+  );
 });
 
 test('a translation may change the words and nothing else', async () => {
@@ -55,6 +68,7 @@ test("a number that a script hands the game is refused outside its range, at its
     ['~ notice("Hold, please.")\n~ pause("1")', /main\.ink:3: error: pause\("1"\): expected seconds/],
     ['~ frame(0, "left", PLACE_SCALE)', /main\.ink:2: error: frame\(0, "left", PLACE_SCALE\): expected a number, not the text "left"/],
     ['-> interlude("ring", "3", "ring") ->', /main\.ink:2: error: interlude.*expected seconds of at least 0, not the text "3"/],
+    ['-> makeup_shop("0") ->', /main\.ink:2: error: makeup_shop\("0"\): expected a whole number, not the text "0"/],
     ['-> end_chapter("1", 2) ->', /main\.ink:2: error: end_chapter\("1", 2\): expected a whole number, not the text "1"/],
     ['~ dip(255, 300, 0)', /main\.ink:2: error: dip\(255, 300, 0\): expected a colour channel from 0 to 255, not 300/],
     ['~ switch_wardrobe(2)', /main\.ink:2: error: switch_wardrobe\(2\): expected a wardrobe of story\.yaml, counted from 0, not 2/],

@@ -18,7 +18,7 @@ test('the faults of Russian typography are warned of at their line, and what is 
     ['Ты только... сиди.', ['three dots stand where an ellipsis "…" belongs']],
     ['// Старое... «Так.»', []],
     // A cut word keeps its stop inside, in straight quotes as in «»; a one-letter word is no initial.
-    ['«Книги, журналы и др.» «Сто руб.» «Пять тыс.» «В 1990-х гг.»', []],
+    ['«Книги, журналы и др.» «Сто руб.» «Пять тыс.» «В 1990-х гг.» «Назначен и. о.»', []],
     ['"Мне сообщили о комете. Заранее ваш, Э."', []],
     ['* "Книги и т. п."', []],
     ['«Это я.»', ['a full stop stands inside the closing quote']],

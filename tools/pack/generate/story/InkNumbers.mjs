@@ -45,7 +45,10 @@ const NUMBER_ARGUMENTS = {
   switch_wardrobe: [{what: 'a wardrobe of story.yaml, counted from 0', min: 0, ...WHOLE, among: 'wardrobes'}],
   change_look: [null, COUNT],
   ask_name: [COUNT],
-  makeup_shop: [COUNT],
+  ...Object.fromEntries(
+    ['choose_appearance', 'hair_shop', 'outfit_shop', 'jewellery_shop', 'makeup_shop', 'item_shop', 'character_look_shop',
+      'face_shop', 'accessory_shop', 'room_shop', 'open_shop'].map((shop) => [shop, [COUNT]]),
+  ),
   end_chapter: [COUNT, COUNT],
   signed: [NUMBER],
 };
@@ -54,7 +57,7 @@ const NUMBER_ARGUMENTS = {
 const LISTS = {minigames: (story) => story.minigames ?? [], wardrobes: (story) => story.hero.wardrobes};
 
 /** A call's arguments, split at the commas that stand outside quotes. */
-export function argumentsOf(list) {
+function argumentsOf(list) {
   const found = [''];
   let quoted = false;
   for (const character of list) {
@@ -90,7 +93,7 @@ const braces = (line) => (line.match(/\{/g) ?? []).length - (line.match(/\}/g) ?
  * first. A fallback choice, which has no text, shows no button; the branches of a `{...}` that spans lines are no
  * gathers.
  */
-export function choicesAfter(lines, from) {
+function choicesAfter(lines, from) {
   let depth;
   let count = 0;
   let open = 0;

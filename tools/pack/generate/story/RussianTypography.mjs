@@ -11,8 +11,11 @@ const STOP_BEFORE_QUOTE = /([\p{L}\p{M}]*)\.[»“”]/gu;
 const QUOTED_LINE = /^\s*(?:[*+-]\s*)*"(.*)"\s*$/;
 const STOP_AT_END = /([\p{L}\p{M}]*)\.$/u;
 
-/** One-letter words that end a sentence, as in «Это я.»; any other single letter before a stop is cut short. */
-const ONE_LETTER_WORDS = new Set(['я', 'а', 'и', 'о', 'у', 'ж']);
+/**
+ * The one-letter word that ends a sentence, as in «Это я.». Any other single letter before a stop is an initial or cut
+ * short, as in «и т. д.» and «и. о.»: the others are prepositions and conjunctions, which never end one.
+ */
+const ONE_LETTER_WORDS = new Set(['я']);
 /** Cut words that keep their stop inside the quote: «…и др.», «…сто руб.». */
 const ABBREVIATIONS = new Set([
   'др', 'пр', 'руб', 'коп', 'тыс', 'млн', 'млрд', 'гг', 'вв', 'см', 'ср', 'стр', 'ул', 'пер', 'просп', 'обл', 'проф',
