@@ -20,6 +20,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <iostream>
 #include <span>
 #include <stdexcept>
@@ -87,6 +88,33 @@ constexpr int kRangeNotSatisfiable = 416;
 constexpr int kPartialContent = 206;
 
 ScriptError Busy() { return {ErrorCode::kInternal, "the server is busy", kBusy}; }
+
+/// When the bytes that a read gave reached this machine, by the stamp that the system put on the last of them; now
+/// when it gave none. A stamp of the wall clock is brought to the steady one, within what a wall clock set meanwhile
+/// could make of it.
+Clock::time_point ArrivalOf(msghdr& message) {
+  const Clock::time_point now = Clock::now();
+  for (cmsghdr* part = CMSG_FIRSTHDR(&message); part != nullptr; part = CMSG_NXTHDR(&message, part)) {
+    if (part->cmsg_level != SOL_SOCKET || part->cmsg_type != SCM_TIMESTAMPNS) continue;
+    timespec stamped{};
+    std::memcpy(&stamped, CMSG_DATA(part), sizeof stamped);
+    const auto since = std::chrono::system_clock::now().time_since_epoch() -
+                       (std::chrono::seconds(stamped.tv_sec) + std::chrono::nanoseconds(stamped.tv_nsec));
+    return now - std::clamp(std::chrono::duration_cast<Clock::duration>(since), Clock::duration::zero(),
+                            std::chrono::duration_cast<Clock::duration>(kHeadTime));
+  }
+  return now;
+}
+
+/// Reads as `recv` does, and sets `arrived` to when the last of the bytes that it gave reached this machine.
+ssize_t ReceiveStamped(int socket, std::span<char> into, Clock::time_point& arrived) {
+  iovec piece{.iov_base = into.data(), .iov_len = into.size()};
+  alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(timespec))> control{};
+  msghdr message{.msg_iov = &piece, .msg_iovlen = 1, .msg_control = control.data(), .msg_controllen = control.size()};
+  const ssize_t size = recvmsg(socket, &message, 0);
+  if (size > 0) arrived = ArrivalOf(message);
+  return size;
+}
 
 /// Gives back the memory of a body: an empty string assigned to it would keep all that it had taken.
 void Release(std::string& body) { std::string().swap(body); }
@@ -279,6 +307,8 @@ struct Connections::Connection {
   std::optional<std::size_t> declared;
   std::optional<ChunkedBody> chunked;
   std::size_t received = 0;
+  /// When the last byte read so far reached this machine.
+  Clock::time_point lastByteAt;
   Clock::time_point started;
   std::shared_ptr<Allowance> allowance;
 
@@ -344,10 +374,11 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
 }  // namespace
 
 Connections::Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit,
-                         Writes writes, int listeningSocket)
+                         Writes writes, PlayerOf playerOf, int listeningSocket)
     : _serve(std::move(serve)),
       _bodyLimit(std::move(bodyLimit)),
       _writes(std::move(writes)),
+      _playerOf(std::move(playerOf)),
       _proxy(std::move(proxy)),
       _listener(listeningSocket >= 0 ? fcntl(listeningSocket, F_DUPFD_CLOEXEC, 0) : ListenOn(host, port)),
       _mostConnections(MostConnections()),
@@ -364,6 +395,7 @@ Connections::Connections(const std::string& host, int port, std::string proxy, S
   epoll_ctl(_poll, EPOLL_CTL_ADD, _listener, &listening);
   epoll_ctl(_poll, EPOLL_CTL_ADD, _wake, &waking);
   _watcher = std::thread([this] { Watch(); });
+  _orderer = std::thread([this] { Order(); });
 }
 
 Connections::~Connections() {
@@ -375,7 +407,12 @@ Connections::~Connections() {
     const std::scoped_lock lock(_mutex);
     _queues.clear();
     for (auto& turns : _turns) turns.clear();
+    _toOrder.clear();
+    _players.clear();
   }
+  _arriving.clear();
+  _orderToDo.notify_all();
+  _orderer.join();
   _workToDo.notify_all();
   for (std::thread& thread : _threads) thread.join();
   _answered.clear();
@@ -396,8 +433,12 @@ void Connections::Watch() {
   pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   std::array<epoll_event, 256> events{};
   Clock::time_point nextSweep = Clock::now();
+  Clock::time_point lastPassBegan = Clock::now();
   while (!_stopping) {
-    const int count = epoll_wait(_poll, events.data(), events.size(), kWatchIntervalMs);
+    // Whatever reached this machine before the pass begins is read in it, unless more is ready than a pass takes; then
+    // in it or the one before. The writes read whole that arrived later wait for the next pass, which begins at once.
+    const Clock::time_point passBegins = Clock::now();
+    const int count = epoll_wait(_poll, events.data(), events.size(), _arriving.empty() ? kWatchIntervalMs : 0);
     for (int event = 0; event < count && !_stopping; ++event) {
       const int socket = events[event].data.fd;
       if (socket == _listener) {
@@ -410,6 +451,8 @@ void Connections::Watch() {
         Continue(*found->second);
       }
     }
+    Settle(count >= 0 && count < static_cast<int>(events.size()) ? passBegins : lastPassBegan);
+    lastPassBegan = passBegins;
     if (Clock::now() >= nextSweep) {
       DropLate();
       nextSweep = Clock::now() + std::chrono::milliseconds(kWatchIntervalMs);
@@ -446,6 +489,10 @@ void Connections::Accept() {
       continue;
     }
     ++ofAddress;
+    // The system stamps what arrives, so that writes are ordered by when they reached this machine rather than by
+    // when the watcher came to them.
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
     auto connection = std::make_unique<Connection>(
         Connection{.socket = socket, .peer = address, .address = address, .deadline = Clock::now() + kHeadTime});
     connection->idle = _idle.insert(_idle.end(), socket);
@@ -491,7 +538,8 @@ void Connections::Peek(Connection& connection) {
     return;
   }
   const std::size_t headSize = *length;
-  [[maybe_unused]] const ssize_t taken = recv(connection.socket, head.data(), headSize, 0);
+  [[maybe_unused]] const ssize_t taken =
+      ReceiveStamped(connection.socket, head.subspan(0, headSize), connection.lastByteAt);
   try {
     connection.head = ParseHead(arrived.substr(0, headSize));
   } catch (const ScriptError& error) {
@@ -567,10 +615,17 @@ void Connections::ReadBody(Connection& connection) {
   const auto isComplete = [&] {
     return connection.chunked ? connection.chunked->IsComplete() : connection.body.size() == connection.declared;
   };
-  for (int read = 0; read < kPiecesAtATime && !isComplete(); ++read) {
+  // A body whose last byte is here is read to its end in this pass, so that it is taken before the writes that
+  // arrived after it.
+  const auto hasArrivedWhole = [&] {
+    int waiting = 0;
+    return connection.declared && ioctl(connection.socket, FIONREAD, &waiting) == 0 &&
+           static_cast<std::size_t>(std::max(waiting, 0)) >= *connection.declared - connection.body.size();
+  };
+  for (int read = 0; !isComplete() && (read < kPiecesAtATime || hasArrivedWhole()); ++read) {
     const std::size_t wanted =
         connection.declared ? std::min(piece.size(), *connection.declared - connection.body.size()) : piece.size();
-    const ssize_t size = recv(connection.socket, piece.data(), wanted, 0);
+    const ssize_t size = ReceiveStamped(connection.socket, piece.subspan(0, wanted), connection.lastByteAt);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
     if (size <= 0) return Close(connection);
     const auto bytes = static_cast<std::size_t>(size);
@@ -619,11 +674,30 @@ void Connections::Submit(Connection& connection) {
                             return poll(&hangUp, 1, kHangUpPollMs) != 0 || _stopping;
                           },
                       .holdMore = [allowance](std::size_t bytes) { return allowance->Take(bytes); },
-                      .arrived = Clock::now()},
+                      .arrived = connection.lastByteAt},
           .queued = Clock::now(),
           .allowance = allowance};
+  if (lane != kOthers) {
+    job.isPlaced = std::make_shared<std::atomic<bool>>(false);
+    _arriving.push_back(std::move(job));
+    return;
+  }
   const std::scoped_lock lock(_mutex);
   Enqueue(std::move(job));
+}
+
+void Connections::Settle(Clock::time_point settled) {
+  if (_arriving.empty()) return;
+  std::ranges::sort(_arriving, {}, [](const Job& job) { return job.request.arrived; });
+  const auto unsettled =
+      std::ranges::find_if(_arriving, [&](const Job& job) { return job.request.arrived >= settled; });
+  if (unsettled == _arriving.begin()) return;
+  {
+    const std::scoped_lock lock(_mutex);
+    std::move(_arriving.begin(), unsettled, std::back_inserter(_toOrder));
+  }
+  _arriving.erase(_arriving.begin(), unsettled);
+  _orderToDo.notify_one();
 }
 
 void Connections::Refuse(Connection& connection, const ScriptError& error) {
@@ -806,7 +880,64 @@ void Connections::TakeAnswers() {
   }
 }
 
+// The orderer's side.
+
+void Connections::Order() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _orderToDo.wait(lock, [this] { return _stopping || !_toOrder.empty(); });
+    if (_stopping) return;
+    std::deque<Job> proving;
+    proving.swap(_toOrder);
+    lock.unlock();
+    for (Job& job : proving) {
+      try {
+        if (_playerOf) job.request.player = _playerOf(job.request);
+      } catch (const std::exception&) {
+        // A write that proves nothing here is taken as one of no player; its script checks its caller again.
+        job.request.player.clear();
+      }
+    }
+    lock.lock();
+    for (Job& job : proving) Admit(std::move(job));
+  }
+}
+
 // The pool's side.
+
+void Connections::Admit(Job job) {
+  const std::string player = job.request.player;
+  if (player.empty()) return Enqueue(std::move(job));
+  job.request.placed = PlacedHook(player, job.isPlaced);
+  const auto [found, isAhead] = _players.try_emplace(player);
+  if (isAhead) return Enqueue(std::move(job));
+  std::deque<Job>& held = found->second.held;
+  const auto after = std::ranges::upper_bound(held, job.request.arrived, {},
+                                              [](const Job& waiting) { return waiting.request.arrived; });
+  held.insert(after, std::move(job));
+}
+
+void Connections::LetNextOf(const std::string& player) {
+  const auto found = _players.find(player);
+  if (found == _players.end()) return;
+  std::deque<Job>& held = found->second.held;
+  if (held.empty()) {
+    _players.erase(found);
+    return;
+  }
+  Job next = std::move(held.front());
+  held.pop_front();
+  Enqueue(std::move(next));
+}
+
+std::function<void()> Connections::PlacedHook(const std::string& player,
+                                              const std::shared_ptr<std::atomic<bool>>& isPlaced) {
+  return [this, player, isPlaced] {
+    if (isPlaced->exchange(true)) return;
+    const std::scoped_lock lock(_mutex);
+    LetNextOf(player);
+  };
+}
 
 void Connections::Enqueue(Job job) {
   const std::string address = job.address;
@@ -839,15 +970,28 @@ bool Connections::HasWork() const { return MayTake(kOthers) || MayTake(kSmallWri
 std::vector<Connections::Job> Connections::TakeExpired() {
   std::vector<Job> expired;
   const Clock::time_point oldest = Clock::now() - kTurnTime;
+  for (auto& [player, writes] : _players) {
+    while (!writes.held.empty() && writes.held.front().queued < oldest) {
+      expired.push_back(std::move(writes.held.front()));
+      writes.held.pop_front();
+    }
+  }
+  std::vector<std::string> letGo;
   for (auto& [address, queue] : _queues) {
     for (Queue::Lane& lane : queue.lanes) {
       while (!lane.ready.empty() && lane.ready.front().queued < oldest) {
-        expired.push_back(std::move(lane.ready.front()));
+        Job& job = lane.ready.front();
+        if (job.isPlaced && !job.request.player.empty() && !job.isPlaced->exchange(true)) {
+          letGo.push_back(job.request.player);
+        }
+        expired.push_back(std::move(job));
         lane.ready.pop_front();
         --_readyJobs;
       }
     }
   }
+  // Turned away, they let the next write of their player go.
+  for (const std::string& player : letGo) LetNextOf(player);
   std::erase_if(_queues, [](const auto& entry) { return entry.second.IsEmpty() && entry.second.served == 0; });
   for (std::size_t lane = 0; lane < kLanes; ++lane) {
     std::erase_if(_turns[lane], [&](const std::string& address) {
@@ -896,6 +1040,8 @@ void Connections::Work() {
       std::cerr << fmt::format("server: {}\n", error.what());
       reply = {.isDropped = true};
     }
+    // A write that never took its place, as one refused before it, lets the next of its player go now.
+    if (job.request.placed) job.request.placed();
     job.request = {};
 
     lock.lock();

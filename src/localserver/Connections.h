@@ -32,8 +32,13 @@ struct Incoming {
   std::function<bool()> isAbandoned;
   /// Counts more of the server's memory against the request until it is answered; false when there is no room.
   std::function<bool(std::size_t bytes)> holdMore;
-  /// When its last byte was read, which orders one player's writes.
+  /// When its last byte reached this machine, which orders one player's writes.
   std::chrono::steady_clock::time_point arrived;
+  /// The player whose writes this one must follow, once it has proven to come from that player; empty for none.
+  std::string player;
+  /// Says that the write has taken its place in the writers' line, so that the player's next write may go to a thread.
+  /// Called at most once that matters; the pool calls it too once the request is answered.
+  std::function<void()> placed;
 };
 
 /// Accepts connections on a port and speaks HTTP on them, one request to a connection, without holding a thread for
@@ -51,12 +56,15 @@ class Connections {
   /// database takes them: together they hold at most three quarters of the threads, so that reads always find one,
   /// and those whose body is large, which wait behind the small ones, at most half, so that small writes find one too.
   using Writes = std::function<bool(const RequestHead& head)>;
+  /// The player that a write has proven to come from, or nothing: asked of each write in the order in which writes
+  /// arrived, before it waits for a thread, on a thread of its own.
+  using PlayerOf = std::function<std::string(const Incoming& request)>;
 
   /// Port 0 takes a free one. The connections of `proxy` are counted by the client that their request names in
   /// "X-Forwarded-For". Throws when the port cannot be had. Given a socket that already listens, it accepts on a copy
   /// of that one instead, and the caller still closes its own.
   Connections(const std::string& host, int port, std::string proxy, Serve serve, BodyLimit bodyLimit, Writes writes,
-              int listeningSocket = -1);
+              PlayerOf playerOf, int listeningSocket = -1);
   /// Stops accepting, waits for the requests being answered and drops every connection.
   ~Connections();
   Connections(const Connections&) = delete;
@@ -90,6 +98,13 @@ class Connections {
     Incoming request;
     std::chrono::steady_clock::time_point queued;
     std::shared_ptr<Allowance> allowance;
+    /// Whether the player's next write may go: set once it has taken its place among the writers, or is done.
+    std::shared_ptr<std::atomic<bool>> isPlaced;
+  };
+  /// The writes of one player that wait for the one before them to take its place in the writers' line, in the order
+  /// in which they arrived. Whatever a lane's turns, a player's writes reach the line in that order.
+  struct PlayerWrites {
+    std::deque<Job> held;
   };
   struct Answered {
     int socket = -1;
@@ -124,6 +139,8 @@ class Connections {
   void BeginBody(Connection& connection);
   void ReadBody(Connection& connection);
   void Submit(Connection& connection);
+  /// Hands the writes that arrived before `settled` to the orderer, earliest first; the rest wait for the next pass.
+  void Settle(std::chrono::steady_clock::time_point settled);
   void Refuse(Connection& connection, const ScriptError& error);
   void Answer(Connection& connection, Outgoing reply);
   void Write(Connection& connection);
@@ -143,7 +160,15 @@ class Connections {
   void DropLate();
   void TakeAnswers();
 
+  // The orderer's side.
+  void Order();
+
   // The pool's side, under `_mutex`.
+  /// A write goes to its lane unless an earlier write of its player has not yet taken its place.
+  void Admit(Job job);
+  /// The player's write ahead has taken its place: the next one goes to its lane.
+  void LetNextOf(const std::string& player);
+  std::function<void()> PlacedHook(const std::string& player, const std::shared_ptr<std::atomic<bool>>& isPlaced);
   void Enqueue(Job job);
   void GiveTurn(const std::string& address, Queue& queue);
   /// Whether a thread may take a job of the lane now: one that does not write, or a write while writes hold less than
@@ -156,6 +181,7 @@ class Connections {
   Serve _serve;
   BodyLimit _bodyLimit;
   Writes _writes;
+  PlayerOf _playerOf;
   std::string _proxy;
   int _listener = -1;
   int _port = 0;
@@ -175,6 +201,8 @@ class Connections {
   /// What the watcher reads into before it keeps it: a head that it peeks at, or a piece of a body. One for the
   /// watcher alone, rather than one for every thread of the process, as a `thread_local` would be.
   std::vector<char> _received;
+  /// Writes read whole that may yet have to let one that arrived before them, read later in the pass, go first.
+  std::vector<Job> _arriving;
   std::thread _watcher;
 
   std::mutex _mutex;
@@ -185,6 +213,12 @@ class Connections {
   /// Threads that serve a job of each lane.
   std::array<std::size_t, kLanes> _serving{};
   std::vector<Answered> _answered;
+  /// Writes in the order of their arrival, for the orderer to prove whose they are.
+  std::deque<Job> _toOrder;
+  std::condition_variable _orderToDo;
+  /// Players with a write in a lane or on a thread that has not yet taken its place, and those behind it.
+  std::unordered_map<std::string, PlayerWrites> _players;
+  std::thread _orderer;
   std::vector<std::thread> _threads;
   std::size_t _idleThreads = 0;
   std::size_t _readyJobs = 0;

@@ -81,6 +81,43 @@ std::map<std::string, std::string> ParseForm(std::string body, const std::functi
   return fields;
 }
 
+/// The fields of a form that are short, as ids, device ids and numbers are, read as `ParseForm` reads them; the long
+/// texts are left where they are.
+std::map<std::string, std::string> ShortFields(std::string_view body) {
+  constexpr std::size_t kLongestShort = 1 << 10;
+  const std::vector<std::string_view> pairs = PairsOf(body);
+  const auto longest = std::ranges::max_element(pairs, {}, &std::string_view::size);
+  std::map<std::string, std::string> fields;
+  const auto take = [&](std::string_view pair) {
+    if (pair.size() > kLongestShort) return;
+    const std::size_t equals = pair.find('=');
+    fields[Decode(pair.substr(0, equals))] = equals == std::string_view::npos ? "" : Decode(pair.substr(equals + 1));
+  };
+  for (auto pair = pairs.begin(); pair != pairs.end(); ++pair) {
+    if (pair != longest) take(*pair);
+  }
+  if (longest != pairs.end()) take(*longest);
+  return fields;
+}
+
+/// The request without its form's fields.
+Request BareRequest(const Incoming& incoming) {
+  const RequestHead& head = incoming.head;
+  return {.path = head.path.substr(1),
+          .authorization = std::string(head.Header("authorization").value_or("")),
+          .address = incoming.client,
+          .isFromThisMachine = incoming.client.starts_with("127.") || incoming.client == "::1",
+          .holdMore = incoming.holdMore,
+          .isAbandoned = incoming.isAbandoned,
+          .arrived = incoming.arrived,
+          .player = incoming.player,
+          .placed = incoming.placed};
+}
+
+bool IsForm(const RequestHead& head) {
+  return head.Header("content-type").value_or("").starts_with("application/x-www-form-urlencoded");
+}
+
 /// A form's body becomes its fields.
 Request ToRequest(Incoming& incoming) {
   const RequestHead& head = incoming.head;
@@ -88,14 +125,8 @@ Request ToRequest(Incoming& incoming) {
   if (contentType.starts_with("multipart/form-data")) {
     throw ScriptError(ErrorCode::kInvalidParameters, "the form must be URL-encoded");
   }
-  Request request{.path = head.path.substr(1),
-                  .authorization = std::string(head.Header("authorization").value_or("")),
-                  .address = incoming.client,
-                  .isFromThisMachine = incoming.client.starts_with("127.") || incoming.client == "::1",
-                  .holdMore = incoming.holdMore,
-                  .isAbandoned = incoming.isAbandoned,
-                  .arrived = incoming.arrived};
-  if (contentType.starts_with("application/x-www-form-urlencoded")) {
+  Request request = BareRequest(incoming);
+  if (IsForm(head)) {
     request.fields = ParseForm(std::exchange(incoming.body, {}), incoming.holdMore);
   } else {
     request.body = std::move(incoming.body);
@@ -117,7 +148,7 @@ Reply ErrorReply(const std::exception_ptr& failure) {
 }  // namespace
 
 HttpListener::HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler,
-                           BodyLimit bodyLimit, Writes writes, int listening) {
+                           BodyLimit bodyLimit, Writes writes, PlayerOf playerOf, int listening) {
   auto serve = [handler = std::move(handler)](Incoming& incoming) -> std::optional<Reply> {
     const std::string& method = incoming.head.method;
     try {
@@ -138,8 +169,14 @@ HttpListener::HttpListener(const std::string& host, int port, const std::string&
   auto writing = [writes = std::move(writes)](const RequestHead& head) {
     return head.method == "POST" && writes(std::string_view(head.path).substr(1));
   };
+  auto player = [playerOf = std::move(playerOf)](const Incoming& incoming) -> std::string {
+    if (!playerOf || !IsForm(incoming.head)) return {};
+    Request request = BareRequest(incoming);
+    request.fields = ShortFields(incoming.body);
+    return playerOf(request);
+  };
   _connections = std::make_unique<Connections>(host, port, proxy, std::move(serve), std::move(limit),
-                                               std::move(writing), listening);
+                                               std::move(writing), std::move(player), listening);
 }
 
 HttpListener::~HttpListener() = default;

@@ -27,12 +27,15 @@ class HttpListener {
   using BodyLimit = std::function<std::size_t(std::string_view path)>;
   /// Whether a POST to the path may write.
   using Writes = std::function<bool(std::string_view path)>;
+  /// The player that a write proves to come from, or nothing, given the request with its short fields only: asked as
+  /// the write arrives, in the order of arrival, so that the player's writes are taken in that order.
+  using PlayerOf = std::function<std::string(const Request& request)>;
 
   /// Port 0 takes a free one. Requests that come through `proxy` are taken to come from the client that it names.
   /// Throws when the port cannot be had. A socket that already listens serves in place of the port, as in
   /// `Connections`.
   HttpListener(const std::string& host, int port, const std::string& proxy, Handler handler, BodyLimit bodyLimit,
-               Writes writes, int listening = -1);
+               Writes writes, PlayerOf playerOf, int listening = -1);
   ~HttpListener();
 
   int Port() const;

@@ -56,8 +56,13 @@ struct Request {
   ReplyTurn* replyTurn = nullptr;
   /// Waits a moment; true when the client has hung up. Unset, it never has.
   std::function<bool()> isAbandoned;
-  /// When the last byte of the request was read; unset, it counts as arriving when it is answered.
+  /// When the last byte of the request reached this machine; unset, it counts as arriving when it is answered.
   std::chrono::steady_clock::time_point arrived;
+  /// The player that a write has proven to come from, as it was found before it waited for a thread; empty for none.
+  std::string player;
+  /// Says that the write has taken its place in the writers' line, so that the player's next write may go on. Unset
+  /// where none waits.
+  std::function<void()> placed;
 };
 
 class HostedFile;

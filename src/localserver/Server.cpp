@@ -354,8 +354,10 @@ class Server::Parts {
     if (!script->letsPlayerIn && !script->mayOnlyRead) diskFloor.RequireRoom();
     const std::int64_t stamp = stamps.Of(request);
     if (script->proveCaller) OnReader(request, script->proveCaller);
-    // Taken before the costly preparation, so that the player's later writes cannot pass this one meanwhile.
-    WriteTurn::Place place(writeTurn, WriterOf(request, stamp, script->proveCaller != nullptr));
+    // Taken before the costly preparation, so that the player's later writes, which wait until it is taken, cannot
+    // pass this one meanwhile.
+    WriteTurn::Place place(writeTurn, WriterOf(request, stamp));
+    if (request.placed) request.placed();
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
     Reply reply = [&] {
@@ -414,15 +416,21 @@ class Server::Parts {
   }
 
   /// A write holds a place among the writes of the player that it names only once it has proven to come from that
-  /// player, as its script will ask: a forged write that names another player holds up none of that player's.
-  WriteTurn::Writer WriterOf(const Request& request, std::int64_t stamp, bool isProven) {
-    WriteTurn::Writer writer{
-        .address = request.address, .isLarge = BytesOf(request) > ScriptFamily::kSmallBody, .stamp = stamp};
+  /// player, as it did when it arrived: a forged write that names another player holds up none of that player's.
+  static WriteTurn::Writer WriterOf(const Request& request, std::int64_t stamp) {
+    return {.address = request.address,
+            .player = request.player,
+            .isLarge = BytesOf(request) > ScriptFamily::kSmallBody,
+            .stamp = stamp};
+  }
+
+ public:
+  /// The player that a write names in `playerId`, `id` or `UserId`, when it proves to come from that player by its
+  /// device id or token, as its script will ask; empty otherwise. Read beside the writers.
+  std::string ProvenPlayer(const Request& request) {
     const std::optional<int> named = NamedPlayerId(request);
-    if (named && (isProven || OnReader(request, [&](const Call& call) { return ProvesToBe(call, *named); }))) {
-      writer.player = std::to_string(*named);
-    }
-    return writer;
+    if (!named || !OnReader(request, [&](const Call& call) { return ProvesToBe(call, *named); })) return {};
+    return std::to_string(*named);
   }
 };
 
@@ -436,7 +444,7 @@ void Server::Start() {
   parts.listener.emplace(
       parts.options.host, parts.options.port, parts.options.proxy,
       [&parts](const HttpListener::Exchange& exchange) { return parts.Handle(exchange); }, ScriptFamily::BodyLimit,
-      ScriptFamily::Writes,
+      ScriptFamily::Writes, [&parts](const Request& request) { return parts.ProvenPlayer(request); },
       std::exchange(parts.options.listening, -1));  // A start after a stop listens on the port itself.
   parts.options.port = parts.listener->Port();
 }

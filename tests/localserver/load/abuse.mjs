@@ -385,6 +385,13 @@ const LARGER_SAVE_BYTES = 100 * 1024;
 /** How long after the larger write of a round the later one is sent: long enough for the first to wait its turn. */
 const LATER_MS = 50;
 
+/** A player of its own, registered from `address`, with the access token that its second device proves itself by. */
+async function playerWithToken(port, device, address) {
+  const {playerId, OurId} = await register(port, device, address);
+  const login = await post(port, '0211Php/auth/refreshRefreshingToken.php', {playerId, password: OurId}, address);
+  return {playerId, OurId, token: JSON.parse(login.body).AccessToken};
+}
+
 /**
  * Rounds of two writes of one player while others' saves of 8 MiB keep the writes busy from three addresses: the
  * first larger than 64 KiB, so that it waits its turn, and the second small, sent a moment later.
@@ -392,9 +399,7 @@ const LATER_MS = 50;
  * a write was refused. Counts the rounds and those in which the earlier write stood.
  */
 async function laterWritesStand(port, until, round) {
-  const {playerId, OurId} = await register(port, 'orderly', ORDERLY);
-  const login = await post(port, '0211Php/auth/refreshRefreshingToken.php', {playerId, password: OurId}, ORDERLY);
-  const player = {playerId, OurId, token: JSON.parse(login.body).AccessToken};
+  const player = await playerWithToken(port, 'orderly', ORDERLY);
   const figures = {rounds: 0, earlier_stood: 0, refused_rounds: 0};
   const playing = (async () => {
     await sleep(500);  // Until the others' saves queue up.
@@ -482,12 +487,16 @@ const ROUNDS_OF_EACH = 4;
 
 /**
  * Sends the large save all but its last byte, then that byte 300 ms later, and `laterMs` after it the small save on a
- * connection of its own; gives the statuses of both. Each goes to `updateSlot`, or to the script that `scripts` names.
+ * connection of its own; gives the statuses of both. Each goes to `updateSlot`, or to the script of progress that
+ * `scripts` names, or to the path that it gives, from the addresses that it gives; the small one with
+ * `scripts.laterHeaders`.
  */
 async function largeThenSmall(port, body, laterMs, laterFields, scripts = {}) {
   const {earlier: earlierScript = 'updateSlot', later: laterScript = 'updateSlot'} = scripts;
+  const {earlierPath = `0211Php/progress/${earlierScript}.php`, laterPath = `0211Php/progress/${laterScript}.php`,
+         earlierFrom = ORDERLY, laterFrom = ORDERLY, laterHeaders = {}} = scripts;
   const bytes = Buffer.from(body);
-  const socket = net.connect({host: '127.0.0.1', port, localAddress: ORDERLY});
+  const socket = net.connect({host: '127.0.0.1', port, localAddress: earlierFrom});
   const earlier = new Promise((resolve) => {
     const chunks = [];
     socket.on('data', (chunk) => chunks.push(chunk));
@@ -496,12 +505,12 @@ async function largeThenSmall(port, body, laterMs, laterFields, scripts = {}) {
     socket.on('error', () => {});
   });
   await new Promise((resolve) => socket.once('connect', resolve));
-  socket.write(head(`0211Php/progress/${earlierScript}.php`, bytes.length));
+  socket.write(head(earlierPath, bytes.length));
   socket.write(bytes.subarray(0, bytes.length - 1));
   await sleep(300);
   socket.write(bytes.subarray(bytes.length - 1));
   if (laterMs > 0) await sleep(laterMs);
-  const later = post(port, `0211Php/progress/${laterScript}.php`, laterFields, ORDERLY);
+  const later = post(port, laterPath, laterFields, laterFrom, laterHeaders);
   return [await earlier, (await later).status];
 }
 
@@ -516,24 +525,31 @@ const count = (statuses, status) => {
 /**
  * Rounds of a large write of the player that arrives whole a moment before a small one of the same records, for each
  * of `pairs`: `{before, earlier, later, delays, stood}`, where `before(port, player, round)`, if given, makes what the
- * round needs, `earlier(player, round)` gives the large write's script and fields, `later(player, round)` the small
- * one's, and `stood(port, player, round)` whether what both changed stands as it would have, had they come one after
- * another. Counts the rounds in which something was lost, and the statuses of each kind of write.
+ * round needs and may give the player whose writes the round sends, `earlier(player, round)` gives the large write's
+ * script (or `path`), fields and where it comes `from`, `later(player, round)` the small one's, and with which
+ * `headers`, and `stood(port, player, round)` whether what both changed stands as it would have, had they come one
+ * after another. Counts the rounds in which something was lost, by the small write's delay, and the statuses of each
+ * kind of write.
  */
-async function pairsOfWrites(port, player, pairs, rounds) {
-  const figures = {rounds: 0, lost: 0, earlier_statuses: {}, later_statuses: {}};
+async function pairsOfWrites(port, given, pairs, rounds) {
+  const figures = {rounds: 0, lost: 0, lost_at_ms: {}, earlier_statuses: {}, later_statuses: {}};
   for (const {before, earlier, later, delays, stood} of pairs) {
     for (const laterMs of delays) {
       for (let round = 0; round < rounds; ++round) {
         const index = figures.rounds;
-        await before?.(port, player, index);
+        const player = (await before?.(port, given, index)) ?? given;
         const first = earlier(player, index);
         const second = later(player, index);
-        const [earlierStatus, laterStatus] = await largeThenSmall(port, form(first.fields), laterMs, second.fields,
-                                                                  {earlier: first.script, later: second.script});
+        const [earlierStatus, laterStatus] = await largeThenSmall(port, form(first.fields), laterMs, second.fields, {
+          earlier: first.script, later: second.script, earlierPath: first.path, laterPath: second.path,
+          earlierFrom: first.from, laterFrom: second.from, laterHeaders: second.headers,
+        });
         count(figures.earlier_statuses, earlierStatus);
         count(figures.later_statuses, laterStatus);
-        if (!await stood(port, player, index)) ++figures.lost;
+        if (!await stood(port, player, index)) {
+          ++figures.lost;
+          count(figures.lost_at_ms, laterMs);
+        }
         ++figures.rounds;
       }
     }
@@ -606,6 +622,202 @@ const CHECKPOINT_THEN_RESET = [false, true].map((isStoredBefore) => ({
   delays: [2, 5, 8, 12],
   stood: async (port, player, round) => !await hasCheckpoint(port, player, round),
 }));
+
+/** The busy server of the order cases: players on 20 addresses of their own who autosave 100 KiB back to back. */
+const BUSY_SAVERS = Array.from({length: 20}, (_, index) => `127.0.6.${10 + index}`);
+const AUTOSAVE_BYTES = 100 << 10;
+
+/** A player of each of the busy addresses, and its autosave. */
+const busySavers = (port) => Promise.all(BUSY_SAVERS.map(async (address) =>
+  ({address, body: form(chapterSave(await register(port, `busy-${address}`, address), 'b'.repeat(AUTOSAVE_BYTES)))})));
+
+/** The saves of `savers`, `lanes` at a time from each, back to back until `busy.done`; counts them by status. */
+async function keepSaving(port, savers, busy, lanes) {
+  const statuses = {};
+  await Promise.all(savers.flatMap(({address, body}) => Array.from({length: lanes}, async () => {
+    while (!busy.done) count(statuses, (await post(port, '0211Php/progress/updateSlot.php', body, address)).status);
+  })));
+  return statuses;
+}
+
+/**
+ * The rounds of `pairsOfWrites` on a busy server: the busy savers' autosaves four at a time from each of their
+ * addresses, and those of `beside`, each `{savers, lanes}`, until the rounds are done.
+ */
+async function pairsOnABusyServer(port, player, savers, pairs, rounds, beside = []) {
+  const busy = {done: false};
+  const saving = Promise.all([{savers, lanes: 4}, ...beside].map((them) => keepSaving(port, them.savers, busy, them.lanes)));
+  await sleep(500);  // Until their saves fill the line.
+  const figures = await pairsOfWrites(port, player, pairs, rounds).finally(() => (busy.done = true));
+  return {...figures, others: await saving};
+}
+
+/** Where the player of each round of starting over is made, beside the device that takes its account. */
+const movedFrom = (round) => `127.0.7.${10 + round}`;
+
+/**
+ * A player of its own whose device has just lost its account to another device, which recovered it by the mailed
+ * code: as the game offers at its next start, the device's new player may start over. Gives its id and device.
+ */
+async function playerToStartOver(port, data, round) {
+  const address = movedFrom(round);
+  const ask = async (script, fields) => {
+    const {status, body} = await post(port, `0211Php/${script}.php`, fields, address);
+    if (status !== 200) throw new Error(`${script} failed with ${status}`);
+    return body;
+  };
+  const older = await register(port, `moved-${round}`, address);
+  const newer = await register(port, `taking-${round}`, address);
+  const email = `round-${round}@order.test`;
+  await ask('VstavitEmail', {id: older.playerId, email, Proverkatelefona: '1', OurId: older.OurId});
+  await ask('accountRecovery/GetSetAccountRecovery', {id: newer.playerId, email, OurId: newer.OurId});
+  const letter = readdirSync(join(data, 'outbox')).find((name) => name.endsWith(`-${older.playerId}.eml`));
+  const token = readFileSync(join(data, 'outbox', letter), 'utf8').trim().split('\n').pop();
+  await ask('accountRecovery/CheckToken', {id: newer.playerId, token, OurId: newer.OurId, email});
+  const moved = await register(port, older.OurId, address);
+  if (await ask('LoadProverkatelefona', {id: moved.playerId}) !== '2') throw new Error('the device was not moved');
+  return moved;
+}
+
+/**
+ * A start over with 100 KiB of the old save, and a moment later a change of both balances from another connection:
+ * the balances end as the later one set them, and the player has started over.
+ */
+const startOverThenBalances = (data) => [{
+  before: (port, player, round) => playerToStartOver(port, data, round),
+  earlier: ({playerId, OurId}, round) => ({
+    path: '0211Php/AllObnulitoldtelefonUps.php',
+    fields: {id: playerId, email: '', bril: '50', Kluchi: '5', histjson: paddedProgress(round, AUTOSAVE_BYTES),
+             Proverkatelefona: '0', Everydaynagrada: '', OurId},
+  }),
+  later: ({playerId, OurId}) =>
+    ({path: '0211Php/ZamenitDannnieour.php', fields: {id: playerId, bril: '1000', Kluchi: '77', OurId}}),
+  delays: [2, 3, 5, 10, 20, 50],
+  stood: async (port, {playerId, OurId}) => {
+    const balances = await post(port, '0211Php/LoadBriliantiKey.php', {id: playerId, OurId}, ORDERLY);
+    const state = await post(port, '0211Php/LoadProverkatelefona.php', {id: playerId}, ORDERLY);
+    return balances.body.startsWith('1000+77+') && state.body === '0';
+  },
+}];
+
+/** Whether slot 1 of story 24 holds the progress of the round, at the given book and chapter. */
+async function slotIsAt(port, player, round, book, chapter) {
+  const {Slot} = await readSlot(port, player, '1');
+  return Slot.Book === book && Slot.Chapter === chapter && roundOf(Slot.ProgressJson) === round;
+}
+
+/** How the player's second device sends: from an address of its own, proven by the player's token. */
+const fromSecondDevice = ({playerId, token}) =>
+  ({from: SECOND_DEVICE, headers: {Authorization: `Bearer ${token}`}, player: {playerId}});
+/** And how its first device sends again, on another connection. */
+const fromFirstDevice = ({playerId, OurId}) => ({from: ORDERLY, headers: {}, player: {playerId, OurId}});
+
+/**
+ * A checkpoint of 100 KiB, stored as the game stores it or carried by a repair of the migration, and a moment later
+ * the replay of it, from the player's second device or from its first: the replay puts the slot back to that
+ * checkpoint every time.
+ */
+const CHECKPOINT_THEN_REPLAY = [
+  ...[fromSecondDevice, fromFirstDevice].map((device) => ({
+    earlier: (player, round) => ({script: 'saveStartChapter',
+                                  fields: {...checkpointOfRound(player, round, paddedProgress(round, AUTOSAVE_BYTES))}}),
+    later: (player, round) => {
+      const {from, headers, player: credentials} = device(player);
+      return {script: 'replayChapter', from, headers, fields: checkpointOfRound(credentials, round)};
+    },
+    delays: [3, 5, 10],
+    stood: (port, player, round) => slotIsAt(port, player, round, 5, 100 + round),
+  })),
+  {
+    earlier: (player, round) => ({script: 'saveStartBook', fields: {
+      ...player, storyId: '24', slotId: '1', bookId: String(10 + round), progress: paddedProgress(round, AUTOSAVE_BYTES),
+    }}),
+    later: (player, round) => {
+      const {from, headers, player: credentials} = fromSecondDevice(player);
+      return {script: 'replayBook', from, headers,
+              fields: {...credentials, storyId: '24', slotId: '1', bookId: String(10 + round), chapterId: '1'}};
+    },
+    delays: [3, 5, 10],
+    stood: async (port, player, round) => {
+      const {Slot} = await readSlot(port, player, '1');
+      return Slot.Book === 10 + round && roundOf(Slot.ProgressJson) === round;
+    },
+  },
+  {
+    earlier: (player, round) => ({script: 'migrateStartProgress', fields: {...player, migration: JSON.stringify({
+      Stories: [], Slots: [], SlotsOnStartBook: [],
+      SlotsOnStartChapter: [{SlotId: 1, StoryId: 24, Book: 5, Chapter: 100 + round, StoryStatus: 1,
+                             ProgressJson: paddedProgress(round, AUTOSAVE_BYTES)}],
+    })}}),
+    later: (player, round) => {
+      const {from, headers, player: credentials} = fromSecondDevice(player);
+      return {script: 'replayChapter', from, headers, fields: checkpointOfRound(credentials, round)};
+    },
+    delays: [3, 5, 10],
+    stood: (port, player, round) => slotIsAt(port, player, round, 5, 100 + round),
+  },
+];
+
+/** The address that the player of the reset shares with another busy player, as behind one home router. */
+const SHARED = '127.0.0.22';
+
+/**
+ * A reset of slot 1 from the player's device on the shared address, which takes away the slot's checkpoint of the
+ * round's chapter, and a moment later a replay of that checkpoint from its second device: the replay finds none, and
+ * the slot stays fresh.
+ */
+const RESET_THEN_REPLAY = [{
+  before: async (port, player, round) => {
+    const {status} = await post(port, '0211Php/progress/saveStartChapter.php',
+                                checkpointOfRound(player, round, JSON.stringify({round})), SHARED);
+    if (status !== 200) throw new Error(`the checkpoint failed with ${status}`);
+  },
+  earlier: ({playerId, OurId}) =>
+    ({script: 'resetSlot', from: SHARED, fields: {playerId, OurId, storyId: '24', slotId: '1'}}),
+  later: (player, round) => {
+    const {from, headers, player: credentials} = fromSecondDevice(player);
+    return {script: 'replayChapter', from, headers, fields: checkpointOfRound(credentials, round)};
+  },
+  delays: [5, 20, 50, 100],
+  stood: async (port, player) => {
+    const {Slot} = await readSlot(port, player, '1');
+    return Slot.Book === 1 && Slot.Chapter === 1 && Slot.ProgressJson === '{}';
+  },
+}];
+
+/**
+ * A small write a few ms after a large one of the same slot: a rename after an autosave of 100 KiB that names the
+ * slot, and a whole save of the slot after a repair of the migration that carries it. Both stand as sent.
+ */
+const SMALL_AFTER_LARGE = [
+  {
+    earlier: (player, round) => ({script: 'updateStoryProgress', fields: {
+      ...chapterSave(player, paddedProgress(round, AUTOSAVE_BYTES)), slotId: '1', name: `saved ${round}`,
+      activeSlot: '1', dataJson: `{"round":${round}}`,
+    }}),
+    later: (player, round) =>
+      ({script: 'changeSlotName', fields: {...player, storyId: '24', slotId: '1', name: `renamed ${round}`}}),
+    delays: [3, 4, 5],
+    stood: async (port, player, round) => {
+      const {Slot} = await readSlot(port, player, '1');
+      return Slot.Name === `renamed ${round}` && roundOf(Slot.ProgressJson) === round;
+    },
+  },
+  {
+    earlier: (player, round) => ({script: 'migrateStartProgress', fields: {...player, migration: JSON.stringify({
+      Stories: [], SlotsOnStartBook: [], SlotsOnStartChapter: [],
+      Slots: [{SlotId: 1, StoryId: 24, Book: 3, Chapter: 4, StoryStatus: 1,
+               ProgressJson: paddedProgress(round, AUTOSAVE_BYTES)}],
+    })}}),
+    later: (player, round) =>
+      ({script: 'updateSlot', fields: {...chapterSave(player, JSON.stringify({round, later: true})), slotId: '1'}}),
+    delays: [3, 4, 5],
+    stood: async (port, player, round) => {
+      const {Slot} = await readSlot(port, player, '1');
+      return Slot.ProgressJson === JSON.stringify({round, later: true}) && Slot.Book === 1 && Slot.Chapter === 2;
+    },
+  },
+];
 
 /**
  * Rounds in which the player migrates `migrations` times `records` checkpoints of chapters that its slot 1 has none
@@ -1304,6 +1516,40 @@ export const CASES = {
     expect: ({rounds, earlier_stood, earlier_statuses, later_statuses}) =>
       rounds === LARGE_THEN_SMALL.length * ROUNDS_OF_EACH && earlier_stood === 0 &&
       earlier_statuses[200] === rounds && later_statuses[200] === rounds,
+  },
+
+  // On a busy server, one of the order cases of `pairsOnABusyServer`: a player who starts over with 100 KiB of its old
+  // save, and a moment later sets its balances from another connection, which have no stamps to order them.
+  busy_balances_after_a_start_over: {
+    seconds: 3,
+    setup: async ({port}) => ({savers: await busySavers(port)}),
+    attack: ({port, data, prepared: {savers}}) => pairsOnABusyServer(port, null, savers, startOverThenBalances(data), 2),
+    expect: bothStood(startOverThenBalances(''), 2),
+  },
+  busy_replay_after_a_checkpoint: {
+    seconds: 3,
+    setup: async ({port}) => ({savers: await busySavers(port), player: await playerWithToken(port, 'orderly', ORDERLY)}),
+    attack: ({port, prepared: {savers, player}}) => pairsOnABusyServer(port, player, savers, CHECKPOINT_THEN_REPLAY, 2),
+    expect: bothStood(CHECKPOINT_THEN_REPLAY, 2),
+  },
+  // The player's first device shares its address with two other players, who have 24 small saves under way.
+  busy_replay_after_a_reset: {
+    seconds: 3,
+    setup: async ({port}) => ({
+      savers: await busySavers(port),
+      player: await playerWithToken(port, 'orderly', SHARED),
+      neighbours: await Promise.all(['neighbour', 'lodger'].map(async (device) =>
+        ({address: SHARED, body: form(chapterSave(await register(port, device, SHARED), 'n'.repeat(60 << 10)))}))),
+    }),
+    attack: ({port, prepared: {savers, player, neighbours}}) =>
+      pairsOnABusyServer(port, player, savers, RESET_THEN_REPLAY, 3, [{savers: neighbours, lanes: 12}]),
+    expect: bothStood(RESET_THEN_REPLAY, 3),
+  },
+  busy_small_write_after_a_large_one: {
+    seconds: 3,
+    setup: async ({port}) => ({savers: await busySavers(port), player: await register(port, 'orderly', ORDERLY)}),
+    attack: ({port, prepared: {savers, player}}) => pairsOnABusyServer(port, player, savers, SMALL_AFTER_LARGE, 4),
+    expect: bothStood(SMALL_AFTER_LARGE, 4),
   },
 
   // A write that changes part of a slot or of its story arrives a moment after a large save of the same records: a
