@@ -290,6 +290,51 @@ TEST_F(ReplyTextTest, AnAddressThatHoldsNothingFindsRoomWhateverOthersHold) {
   }
 }
 
+TEST_F(ReplyTextTest, RoomIsWantedForWaitersThatReadersCouldMakeRoomForAndALetGoAddressLosesTheKeptRoom) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t kMiB = 1 << 20;
+  constexpr std::size_t kOrdinary = ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers;
+  constexpr std::size_t kEach = 96 * kMiB;
+  for (std::size_t held = 0; held < kOrdinary; held += kEach) {
+    ASSERT_TRUE(files.Reserve(fmt::format("127.0.0.{}", 2 + held / kEach), ReplyFiles::Store::kDisk, kEach));
+  }
+  // All but 4 MiB of the kept room.
+  for (std::size_t kept = 0; kept + ReplyFiles::kNewcomerReply / 2 < ReplyFiles::kDiskKeptForNewcomers;
+       kept += ReplyFiles::kNewcomerReply / 2) {
+    ASSERT_TRUE(files.Reserve(fmt::format("127.0.1.{}", kept / kMiB), ReplyFiles::Store::kDisk,
+                              ReplyFiles::kNewcomerReply / 2));
+  }
+  EXPECT_EQ(files.Wanted(), 0U) << "none waits";
+  std::vector<std::thread> waiters;
+  const auto wait = [&](const std::string& address, std::size_t bytes) {
+    waiters.emplace_back([this, address, bytes] { files.WaitForTurn(address, bytes, Clock::now() + 400ms, nullptr); });
+    std::this_thread::sleep_for(50ms);
+  };
+  wait("127.0.0.2", 40 * kMiB);
+  EXPECT_EQ(files.Wanted(), 0U) << "it waits for its own share only";
+  wait("127.0.0.1", 6 * kMiB);
+  EXPECT_EQ(files.Wanted(), 2 * kMiB) << "in the kept room, beyond what is free there";
+  wait("127.0.2.1", ReplyFiles::kNewcomerReply);
+  EXPECT_EQ(files.Wanted(), 2 * kMiB + ReplyFiles::kNewcomerReply) << "room for both, one after the other";
+  files.LetGo("127.0.0.1");
+  EXPECT_EQ(files.Wanted(), ReplyFiles::kNewcomerReply - 4 * kMiB) << "none is made for an address let go";
+  for (std::thread& waiter : waiters) waiter.join();
+  EXPECT_EQ(files.Wanted(), 0U);
+
+  std::vector<ReplyFiles::Turn> own;
+  EXPECT_THROW(files.TakeTurn("127.0.0.1", kMiB), ReplyFiles::Full) << "the kept room is not its own any more";
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.2.1", kMiB))) << "an address let go of nothing has it";
+  own.clear();
+  for (std::size_t held = 0; held < kOrdinary; held += kEach) {
+    files.Give(fmt::format("127.0.0.{}", 2 + held / kEach), ReplyFiles::Store::kDisk, kEach);
+  }
+  for (std::size_t kept = 0; kept + ReplyFiles::kNewcomerReply / 2 < ReplyFiles::kDiskKeptForNewcomers;
+       kept += ReplyFiles::kNewcomerReply / 2) {
+    files.Give(fmt::format("127.0.1.{}", kept / kMiB), ReplyFiles::Store::kDisk, ReplyFiles::kNewcomerReply / 2);
+  }
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.0.1", kMiB))) << "what holds nothing may still make its reply";
+}
+
 TEST_F(ReplyTextTest, EveryReleaseOfRoomLetsTheNextWaiterInAtOnce) {
   using Clock = std::chrono::steady_clock;
   // The first waiter of an address, which can never fit, gives up; the address's next one fits.
