@@ -255,6 +255,36 @@ TEST_F(ReplyTextTest, WaitersAreLetInOneAtATimeTakingTurnsByAddress) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
+TEST_F(ReplyTextTest, APlaceInLineWaitsWithoutAThreadAndGivesItsTurnOnceWoken) {
+  std::vector<ReplyFiles::Turn> making;
+  // Every maker, the one kept for addresses that hold nothing too.
+  for (const char* address : {"127.0.0.8", "127.0.0.8", "127.0.0.9", "127.0.0.9", "127.0.0.7"}) {
+    making.push_back(files.TakeTurn(address, 1));
+  }
+  std::vector<std::string> woken;
+  const auto await = [&](const std::string& address) {
+    return files.Await(address, 1, [&woken, address] { woken.push_back(address); });
+  };
+  const ReplyFiles::Place first = await("127.0.0.2");
+  const ReplyFiles::Place left = await("127.0.0.3");
+  const ReplyFiles::Place third = await("127.0.0.4");
+  EXPECT_TRUE(woken.empty()) << "every maker is taken";
+  EXPECT_FALSE(files.Leave(left)) << "one that leaves before its turn has none";
+  making.pop_back();
+  EXPECT_EQ(woken, std::vector<std::string>{"127.0.0.2"}) << "a release wakes the first place, once";
+  making.pop_back();
+  EXPECT_EQ(woken, (std::vector<std::string>{"127.0.0.2", "127.0.0.4"})) << "the one that left is passed";
+  std::optional<ReplyFiles::Turn> turn = files.Leave(first);
+  ASSERT_TRUE(turn);
+  EXPECT_FALSE(files.Leave(first)) << "a turn is given once";
+  files.Leave(third);
+  EXPECT_EQ(files.BytesOf("127.0.0.4"), 0U) << "a turn that is left goes back";
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 1U) << "the one that was given is held until it goes";
+  turn.reset();
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
+  EXPECT_EQ(woken.size(), 2U);
+}
+
 TEST_F(ReplyTextTest, AnAddressThatHoldsNothingFindsRoomWhateverOthersHold) {
   // Nine addresses that each hold two replies of 56 MiB would pass the total.
   constexpr std::size_t kLoad = std::size_t{56} << 20;
