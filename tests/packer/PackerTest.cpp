@@ -40,7 +40,11 @@ std::string Jpeg(uint16_t width, uint16_t height) {
 
 class PackerTest : protected engine::TempFolder, public engine::WorldTest {
  protected:
-  PackerTest() { setenv("XDG_CACHE_HOME", path.c_str(), 1); }
+  PackerTest() {
+    setenv("XDG_CACHE_HOME", path.c_str(), 1);
+    // Where generate writes, even when it makes nothing.
+    std::filesystem::create_directories(out / "generated");
+  }
 
   void Write(const std::string& file, std::string_view text) {
     engine::WriteFileAtomically(path / "content" / file, text, engine::FileUse::Cache);
@@ -125,6 +129,10 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
       {"a.yaml", "name: Hero\ncatalogue: attic", "a.yaml:2", "attic"},
       {"a.yaml", "address: sound", "sound.txt", "too"},
       {"a.svg", "<svg>\n<g></svg>", "a.svg:2", "mismatch"},
+      // A tag left open is told where it was opened, not where the end tag around it stands.
+      {"a.svg", "<svg>\n<g opacity=\"0.5\">\n<!-- </g> -->\n<rect/>\n<g><rect/></g>\n</svg>", "a.svg:2",
+       "<g> is never closed: the end tag at line 6"},
+      {"a.svg", "<svg>\n<rect/>\n</g>\n</svg>", "a.svg:3", "mismatch"},
       {"a.svg", Svg(R"(data-pivot="1 2 3")"), "a.svg:1", "pivot"},
       {"a.psd", "", "a.psd:1", "no asset"},
       {"strings/a.yaml", "\nHello: {en: Hello}", "a.yaml:2", "\"ru\""},
@@ -165,6 +173,25 @@ TEST_F(PackerTest, ReportsEachFaultWithItsPlaceAndPacksTheRest) {
   }
 }
 
+TEST_F(PackerTest, AFaultIsToldOnceAtTheAuthorsLineAndNotAgainByWhatUsesIt) {
+  Write("strings/a.yaml", "Yes: {en: 'Yes', ru: Да}\nHello: {en: Hello}");
+  Write("ui/_tap.yaml", "{params: {name: x}, name: $name, Image: {sprite: sound/taap}}");
+  Write("ui/panel.yaml", "children: [{use: ui/_tap, with: {name: A}}, {use: ui/_tap, with: {name: B}}]");
+  Write("ui/other.yaml", "{use: ui/_tap, with: {name: C}}");
+  for (const char* user : {"home/a.yaml", "home/b.yaml", "shop/c.yaml"}) Write(user, "Text: {key: Hello}");
+  EXPECT_THAT(
+      Run().problems,
+      ElementsAre(
+          "content/strings/a.yaml:2: error: Hello: the text in \"ru\" is missing",
+          "content/ui/_tap.yaml:1: error: no asset has the address \"sound/taap\" [in /A (Image) and 2 more nodes]"));
+}
+
+TEST_F(PackerTest, WithoutWhatGenerateMakesItSaysSoInOneLine) {
+  Write("ui/a.yaml", "Image: {sprite: art/made}");
+  std::filesystem::remove(out / "generated");
+  EXPECT_THAT([&] { Run(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("run generate first")));
+}
+
 TEST_F(PackerTest, ALinkInALoopIsOneFaultAndTheRestIsPacked) {
   Write("ok.yaml", "name: Fine");
   std::filesystem::create_symlink("loop.yaml", path / "content/loop.yaml");
@@ -179,6 +206,21 @@ TEST_F(PackerTest, RewritesOnlyWhatChanged) {
   Write("shop/other.yaml", "name: Other");
   Write("host/config.xml", "<config/>");
   EXPECT_EQ(Run().bundlesWritten, 2);
+  EXPECT_TRUE(std::filesystem::exists(out / "host/config.xml"));
+  EXPECT_TRUE(Run().wasUpToDate);
+
+  // What was removed of the output is made again, though nothing changed in the content.
+  const std::filesystem::path catalogue = out / ("host" + game::MenuCataloguePath());
+  std::filesystem::path bundleFile;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(out / "host")) {
+    if (entry.path().extension() == ".bundle") bundleFile = entry.path();
+  }
+  for (const std::filesystem::path& file : {catalogue, bundleFile, out / "host/config.xml"}) {
+    std::filesystem::remove(file);
+  }
+  EXPECT_FALSE(Run().wasUpToDate);
+  EXPECT_TRUE(std::filesystem::exists(bundleFile));
+  EXPECT_THAT(AddressesIn("host" + game::MenuCataloguePath()), ElementsAre("home/user", "shop/other"));
   EXPECT_TRUE(std::filesystem::exists(out / "host/config.xml"));
   EXPECT_TRUE(Run().wasUpToDate);
 

@@ -72,6 +72,11 @@ test('a run redoes only the modules whose files changed, and all of them for ano
   assert.equal(script(), 'One.\nTwo.');
   assert.equal(fs.readFileSync(path.join(out, 'titles.txt'), 'utf8'), 'First');
 
+  // What was removed of the output is made again by its module.
+  fs.rmSync(path.join(out, 'scripts/1.txt'));
+  assert.deepEqual(await runs(), ['Scripts']);
+  assert.equal(script(), 'One.\nTwo.');
+
   fs.appendFileSync(path.join(content, 'stories/01-first/notes.txt'), 'Not read by anyone.');
   assert.deepEqual(await runs(), []);
   fs.appendFileSync(path.join(content, 'stories/01-first/story.yaml'), '\nreleased: true');

@@ -10,6 +10,7 @@ const PICTURES = 'stories/24-borrowed-hour/_extras/pictures.yaml';
 const UPCOMING = 'stories/_upcoming.yaml';
 const JIGSAWS = '_server/jigsaw.yaml';
 const FORTUNE = '_server/fortune.yaml';
+const REWARDS = '_server/rewards.yaml';
 const MAIN_WARDROBE = 'wardrobe-main/_catalogue.yaml';
 const noStamp = {watch() {}, watchAll() {}};
 
@@ -87,6 +88,7 @@ const MISTAKES = [
   {name: 'an unknown build of an extras figure', file: PICTURES, from: 'person: {build: stately,', to: 'person: {build: statley,', says: /\[0\]\.figures\[0\]\.person\.build: there is no build "statley"; there are hero, stately/},
   {name: 'a negative price of a jigsaw', file: JIGSAWS, from: 'price: 20, adverts: 2', to: 'price: -20, adverts: 2', says: /jigsaws\[1\]\.price: expected a whole number at least 0, not the number -20/},
   {name: 'a reward as a word', file: JIGSAWS, from: 'reward: 25,', to: 'reward: lots,', says: /jigsaws\[0\]\.reward: expected a whole number at least 0, not the text "lots"/},
+  {name: 'a special story that does not exist', file: REWARDS, from: '{story_id: 21,', to: '{story_id: 92,', says: /special_stories\[2\]\.story_id: there is no story 92; the stories are 1 to 25$/},
   {name: 'a promo code used twice', file: FORTUNE, from: 'code: KEYHOLE,', to: 'code: lantern,', says: /promo_codes\[1\]: "lantern" is used twice; the first stands at promo_codes\[0\]/},
   {name: "a negative price in the home screen's wardrobe", file: MAIN_WARDROBE, from: 'price: 8,', to: 'price: -8,', says: /faces\[2\]\.price: expected a whole number at least 0, not the number -8/},
   {name: "a name cut at a comma in the home screen's wardrobe", file: MAIN_WARDROBE, from: '{en: Birch bark, ru: Берёста}', to: '{en: Birch, bark, ru: Берёста}', says: /faces\[2\]\.name: the text is cut at a comma before "bark"/},

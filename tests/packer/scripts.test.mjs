@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import test from 'node:test';
 
 import {Story} from 'inkjs';
@@ -21,6 +22,18 @@ test('a name that story.yaml lacks is reported with its line', async () => {
   for (const call of ['place("moon")', 'say("nobody", "joy")', 'say("lucan", "smug")', 'play("jazz")', 'wear_outfit("sack")']) {
     await assert.rejects(compile(`One.\n~ ${call}\nTwo.`), /en\/main\.ink:2: error: story\.yaml has no/, call);
   }
+});
+
+test("the compiler's faults are told at the author's files, one line each", async () => {
+  const texts = {'en/main.ink': 'One.\nINCLUDE two.ink\n{ broken\nTwo.', 'en/two.ink': '=== two\nThree.\n{ also'};
+  const absolute = new Source(path.resolve('content'), {watch() {}, watchAll() {}});
+  const source = {text: (name) => texts[name] ?? absolute.text(name), path: (name) => absolute.path(name)};
+  const failure = await compileScript({source, story, language: 'en', file: 'en/main.ink'}).catch((error) => error);
+  assert.deepEqual(
+    failure.message.split('\n').map((line) => line.replace(/ error: .*/, '')).sort(),
+    ['content/en/main.ink:3:', 'content/en/two.ink:3:'],
+    failure.message,
+  );
 });
 
 test('a translation may change the words and nothing else', async () => {

@@ -29,6 +29,11 @@ test('a broken tag in a drawing is told at the line of its template, not in the 
     [layer('<g transform="scale(2)"><path d="M0 0Z"/>'), /test\.svg\.njk:3: error: <g> is never closed in layer "far"/],
     [`<rect width="9" height="9"/>\n</g>`, /test\.svg\.njk:2: error: <\/g> closes nothing: <\/g>/],
     [layer('<g>{{ shape("M0 0Z", "#fff") }}</rect>'), /test\.svg\.njk:3: error: <\/rect> closes <g> in layer "far"/],
+    // A bare tag that stands in the template beside another like it, far down a drawing.
+    [
+      layer(`${'{{ shape("M0 0Z", "#fff") }}\n'.repeat(20)}<g>{{ shape("M1 1Z", "#fff") }}</g>\n<g>{{ shape("M2 2Z", "#fff") }}`),
+      /test\.svg\.njk:24: error: <g> is never closed in layer "far": <g><path d="M2 2Z"/,
+    ],
     [layer('{{ shape("M0 0Z", shade(missing, 0.2)) }}'), /content\/\S+test\.svg\.njk:3: error: expected a colour such as "#f2b24c", not nothing$/],
   ];
   for (const [drawing, says] of broken) assert.throws(() => draw(drawing), says, drawing);

@@ -33,13 +33,12 @@ std::string SourceFile::Read() const {
 }
 
 ContentTree::ContentTree(const fs::path& authored, const fs::path& generated, Problems& problems) {
-  AddFolder(authored, problems);
-  AddFolder(generated, problems);
+  AddFolder(authored, "content", problems);
+  AddFolder(generated, ShownPath(generated), problems);
 }
 
-void ContentTree::AddFolder(const fs::path& root, Problems& problems) {
+void ContentTree::AddFolder(const fs::path& root, const fs::path& shownRoot, Problems& problems) {
   if (!fs::is_directory(root)) return;
-  const fs::path shownRoot = fs::proximate(root);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     const std::string path = entry.path().lexically_relative(root).string();
     const std::string shownName = (shownRoot / path).string();
@@ -74,6 +73,12 @@ std::string ContentTree::Fingerprint() const {
   std::string listing;
   for (const auto& [path, file] : _files) listing += fmt::format("{} {}\n", path, VersionOf(file.location));
   return engine::HashOf(listing);
+}
+
+std::string ShownPath(const fs::path& path) {
+  const fs::path relative = fs::proximate(path);
+  return relative.empty() || *relative.begin() == ".." ? fs::absolute(path).lexically_normal().string()
+                                                       : relative.string();
 }
 
 std::string VersionOf(const fs::path& file) {

@@ -25,7 +25,7 @@ struct SourceFile {
   std::string path;
   /// Where it really lies.
   std::filesystem::path location;
-  /// How messages name it.
+  /// How messages name it: an authored file as content/PATH, whichever folder the content was read from.
   std::string shownName;
 };
 
@@ -43,12 +43,15 @@ class ContentTree {
   std::string Fingerprint() const;
 
  private:
-  void AddFolder(const std::filesystem::path& root, Problems& problems);
+  void AddFolder(const std::filesystem::path& root, const std::filesystem::path& shownRoot, Problems& problems);
 
   std::map<std::string, SourceFile> _files;
 };
 
 /// A file's time and size, as text.
 std::string VersionOf(const std::filesystem::path& file);
+
+/// How messages name a path that is not the author's: from the working folder when it lies within, else in full.
+std::string ShownPath(const std::filesystem::path& path);
 
 }  // namespace pack

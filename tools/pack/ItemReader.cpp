@@ -90,14 +90,74 @@ double ZoomOf(const Item& item) {
   return engine::TryParseDouble(resolution->second).value_or(1);
 }
 
+size_t LineAt(std::string_view text, size_t offset) {
+  return 1 + std::ranges::count(text.substr(0, std::min(offset, text.size())), '\n');
+}
+
+/// The end of the tag that starts at `at`: its ">", past any within its quoted values.
+size_t EndOfTag(std::string_view svg, size_t at) {
+  char quote = 0;
+  for (size_t end = at + 1; end < svg.size(); ++end) {
+    const char letter = svg[end];
+    if (quote) {
+      if (letter == quote) quote = 0;
+    } else if (letter == '"' || letter == '\'') {
+      quote = letter;
+    } else if (letter == '>') {
+      return end;
+    }
+  }
+  return svg.size();
+}
+
+struct OpenTag {
+  std::string_view name;
+  size_t at;
+};
+
+/// The tag that the end tag at `end` leaves open as it closes one around it: the author's fault is there. None for an
+/// end tag that closes nothing around it, whose own line is the one to mend.
+std::optional<OpenTag> UnclosedBefore(std::string_view svg, size_t end) {
+  const auto nameAt = [&](size_t from) { return svg.substr(from, svg.find_first_of(" \t\r\n/>", from) - from); };
+  std::vector<OpenTag> open;
+  for (size_t at = svg.find('<'); at < end; at = svg.find('<', at + 1)) {
+    const std::string_view tag = svg.substr(at);
+    if (tag.starts_with("<!") || tag.starts_with("<?")) {
+      // Comments, character data, declarations and instructions open nothing.
+      const std::string_view close = tag.starts_with("<!--") ? "-->" : tag.starts_with("<![CDATA[") ? "]]>" : ">";
+      at = svg.find(close, at);
+      if (at == std::string_view::npos) break;
+      continue;
+    }
+    const size_t close = EndOfTag(svg, at);
+    if (tag.starts_with("</")) {
+      if (!open.empty()) open.pop_back();
+    } else if (svg[close - 1] != '/') {
+      open.push_back({nameAt(at + 1), at});
+    }
+    at = close;
+  }
+  const std::string_view closing = nameAt(end + 2);
+  if (std::ranges::none_of(open, [&](const OpenTag& tag) { return tag.name == closing; })) return std::nullopt;
+  return open.back();
+}
+
 /// Applies its settings, and refuses it before it is rendered when the rendering would be too large.
 void ApplySvgSettings(Item& item) {
   const std::string svg = item.source->Read();
   engine::RequireUtf8(svg, item.source->shownName);
   pugi::xml_document document;
   if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
-    const auto line = 1 + std::ranges::count(std::string_view(svg).substr(0, parsed.offset), '\n');
-    throw engine::ContentError(fmt::format("{}:{}: {}", item.source->shownName, line, parsed.description()));
+    const std::string& file = item.source->shownName;
+    const size_t closer = svg.rfind("</", parsed.offset);
+    if (parsed.status == pugi::status_end_element_mismatch && closer != std::string::npos) {
+      if (const auto opened = UnclosedBefore(svg, closer)) {
+        throw engine::ContentError(
+            fmt::format("{}:{}: <{}> is never closed: the end tag at line {} closes one around it ({})", file,
+                        LineAt(svg, opened->at), opened->name, LineAt(svg, closer), parsed.description()));
+      }
+    }
+    throw engine::ContentError(fmt::format("{}:{}: {}", file, LineAt(svg, parsed.offset), parsed.description()));
   }
   for (const pugi::xml_attribute& attribute : document.document_element().attributes()) {
     const std::string name = attribute.name();

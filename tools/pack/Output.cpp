@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Parallel.h"
@@ -146,6 +147,23 @@ void Output::Finish() {
     }
   }
   for (const fs::path& file : stale) fs::remove(file);
+}
+
+std::string Output::Fingerprint(const fs::path& folder) {
+  std::string listing;
+  const auto add = [&](const fs::path& file) {
+    listing += fmt::format("{} {}\n", file.lexically_relative(folder).string(), VersionOf(file));
+  };
+  for (const std::string_view owned : kOwnedFolders) {
+    if (!fs::is_directory(folder / owned)) continue;
+    std::set<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / owned)) {
+      if (entry.is_regular_file()) files.insert(entry.path());
+    }
+    std::ranges::for_each(files, add);
+  }
+  if (fs::exists(folder / kHashesFile)) add(folder / kHashesFile);
+  return engine::HashOf(listing);
 }
 
 }  // namespace pack

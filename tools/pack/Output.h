@@ -27,6 +27,9 @@ class Output {
 
   int BundlesWritten() const { return _bundlesWritten; }
 
+  /// Changes whenever a file that a run writes into `folder` is removed, added or touched.
+  static std::string Fingerprint(const std::filesystem::path& folder);
+
  private:
   struct BundleJob;
 

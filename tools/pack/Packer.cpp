@@ -1,5 +1,7 @@
 #include "Packer.h"
 
+#include <fmt/format.h>
+
 #include "Checker.h"
 #include "ItemReader.h"
 #include "Output.h"
@@ -52,17 +54,28 @@ Report PackAll(const ContentTree& tree, const std::filesystem::path& folder, Pro
 }  // namespace
 
 Report Pack(const std::filesystem::path& content, const std::filesystem::path& output) {
+  // Without what generate makes, nearly every asset would be told as missing, and none of those lines would say why.
+  const std::filesystem::path generated = output / "generated";
+  if (!std::filesystem::is_directory(generated)) {
+    throw std::runtime_error(fmt::format(
+        "{} is missing: run generate first, or build the target \"content\", which runs both", ShownPath(generated)));
+  }
   Problems problems;
-  const ContentTree tree(content, output / "generated", problems);
+  const ContentTree tree(content, generated, problems);
 
-  // The program is part of the stamp because the components that content is checked against are part of it.
+  // The program is part of the stamp because the components that content is checked against are part of it, and
+  // what was written is, so that a file removed from the output is made again.
   const std::string stamp = tree.Fingerprint() + ' ' + VersionOf("/proc/self/exe");
   const std::filesystem::path stampFile = output / "pack.stamp";
-  if (engine::ReadFile(stampFile) == stamp && problems.All().empty()) return {.wasUpToDate = true};
+  if (engine::ReadFile(stampFile) == stamp + ' ' + Output::Fingerprint(output) && problems.IsEmpty()) {
+    return {.wasUpToDate = true};
+  }
 
   std::filesystem::remove(stampFile);
   Report report = PackAll(tree, output, problems);
-  if (report.problems.empty()) engine::WriteFileAtomically(stampFile, stamp, engine::FileUse::Cache);
+  if (report.problems.empty()) {
+    engine::WriteFileAtomically(stampFile, stamp + ' ' + Output::Fingerprint(output), engine::FileUse::Cache);
+  }
   return report;
 }
 

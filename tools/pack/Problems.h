@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,14 +18,17 @@ class Problems {
   /// Runs a step of the work on `file`, notes what it throws, and tells whether it succeeded.
   bool Try(std::string_view file, const std::function<void()>& step);
 
-  /// Sorted, and each only once, however many templates include the faulty piece.
-  const std::set<std::string>& All() const { return _lines; }
+  /// Sorted, and each only once, however many templates include the faulty piece. A fault at one line that many nodes
+  /// meet, as in a piece that they all use, is one line that names the first of them and counts the others.
+  std::set<std::string> All() const;
+  bool IsEmpty() const;
 
  private:
   void AddLine(std::string line);
 
-  std::mutex _mutex;
-  std::set<std::string> _lines;
+  mutable std::mutex _mutex;
+  /// By the fault's place and message, the paths of the nodes that met it; none for a fault outside a node.
+  std::map<std::string, std::set<std::string>> _lines;
 };
 
 /// Thrown for a reference to a broken asset. Such a line is dropped: the asset's own fault says what to mend.

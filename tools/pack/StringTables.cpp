@@ -52,16 +52,18 @@ void StringTables::AddFile(const SourceFile& file, Problems& problems) {
   const Data entries = Data::FromYaml(file.Read(), file.shownName);
   if (!entries.IsMap() && !entries.IsNull()) entries.Fail("expected a map from keys to their texts");
   for (const std::string& key : entries.Keys()) {
-    problems.Try(file.shownName, [&] {
+    const bool isSound = problems.Try(file.shownName, [&] {
       RequireEveryLanguage(key, entries[key]);
       CheckPlaceholders(key, entries[key]);
       RequireSameTexts(key, table.try_emplace(key, entries[key]).first->second, entries[key]);
     });
+    if (!isSound) _toldKeys.insert(key);
   }
 }
 
 bool StringTables::Has(const std::string& key) const {
-  return std::ranges::any_of(_tables, [&](const auto& table) { return table.second.contains(key); });
+  return _toldKeys.contains(key) ||
+         std::ranges::any_of(_tables, [&](const auto& table) { return table.second.contains(key); });
 }
 
 void StringTables::AddItemsTo(std::vector<Item>& items) const {

@@ -20,13 +20,21 @@ void Mesh::Point::Describe(Schema<Point>& schema) {
 void Mesh::Describe(Schema<Mesh>& schema) {
   schema.Extends<Drawable>();
   schema.Field("size", &Mesh::size);
+  schema.Field("beyond", &Mesh::beyond);
   schema.Field("points", &Mesh::points);
   schema.Field("triangles", &Mesh::triangles);
 }
 
 void Mesh::Draw(const Painter& painter) const {
   const Brush brush = material.MakeBrush(nullptr, color);
-  if (points.empty()) return painter.Fill(brush, Centered(size), material.Uv());
+  if (points.empty()) {
+    const Rect area = Centered(size);
+    const Vec4 reach = glm::max(beyond, Vec4(0));
+    if (reach == Vec4(0)) return painter.Fill(brush, area, material.Uv());
+    const Rect grown{area.min - Vec2(reach.x, reach.y), area.max + Vec2(reach.z, reach.w)};
+    const Rect uv = material.Uv();
+    return painter.Fill(brush, grown, {MapPoint(grown.min, area, uv), MapPoint(grown.max, area, uv)});
+  }
   if (std::ranges::any_of(triangles, [&](int index) { return index < 0 || index >= std::ssize(points); })) {
     throw std::out_of_range("a triangle names a point that the mesh does not have");
   }

@@ -23,6 +23,9 @@ class Mesh : public Drawable {
   void Draw(const Painter& painter) const override;
 
   Vec2 size{1};
+  /// Without points: how far the rectangle reaches on past its left, bottom, right and top, the material's pattern
+  /// going on, for a pattern that a view of another shape sees beyond.
+  Vec4 beyond{0};
   std::vector<Point> points;
   /// Three indexes into `points` for each triangle.
   std::vector<int> triangles;

@@ -141,6 +141,26 @@ void Painter::Modify(const Paint& paint, std::span<Vertex> vertices, std::span<c
   }
 }
 
+void Painter::FillBeyond(const Brush& brush, const Rect& area, const Rect& uv, Vec4 reach) const {
+  reach = glm::max(reach, Vec4(0));
+  if (!brush.texture || !HasArea(area) || reach == Vec4(0)) return;
+  static const ShaderMaterial kFaded(Shader::Find("Picture/FadedEdge"));
+  const Brush faded{.shading = Shading::Shape,
+                    .texture = brush.texture,
+                    .blend = brush.blend,
+                    .color = brush.color,
+                    .box = area,
+                    .material = &kFaded};
+  const float left = area.min.x - reach.x;
+  const float right = area.max.x + reach.z;
+  const std::array sides = {
+      Rect{{left, area.min.y}, {area.min.x, area.max.y}}, Rect{{left, area.min.y - reach.y}, {right, area.min.y}},
+      Rect{{area.max.x, area.min.y}, {right, area.max.y}}, Rect{{left, area.max.y}, {right, area.max.y + reach.w}}};
+  for (const Rect& side : sides) {
+    if (HasArea(side)) FillFan(faded, area, uv, CornersOf(side));
+  }
+}
+
 Paint Painter::PaintFor(const Brush& brush, bool repeat) const {
   if (brush.material && brush.material->shader) {
     const auto [texture, secondTexture] = brush.material->TexturesInOrder();

@@ -95,6 +95,10 @@ class Painter {
   /// picture's pixels, each `borderScale` units large). Draws only what lies in `shown`.
   void FillSliced(const Brush& brush, const Rect& area, Vec4 border, float borderScale, const Rect& shown) const;
   void FillTriangles(const Brush& brush, std::span<const Corner> corners, std::span<const int> indices) const;
+  /// Draws the edge of the picture that fills `area` on past it, by `reach` to its left, bottom, right and top (in the
+  /// object's units, the corners between them too): each point shows the nearest stretch of the edge, softer and
+  /// dimmer the further out it lies, so that the room beyond a backdrop shows no second piece of it.
+  void FillBeyond(const Brush& brush, const Rect& area, const Rect& uv, Vec4 reach) const;
 
   ClipRegion clip;
   Stencil stencil = Stencil::Ignore;

@@ -52,12 +52,19 @@ constexpr std::array kGlassButtonProperties = {
     ShaderProperty{"_Tilt", Vector},
 };
 
+/// A backdrop's edge drawn on past it, softened and dimmed; see `Painter::FillBeyond`.
+constexpr std::array kFadedEdgeProperties = {
+    ShaderProperty{"_Dim", Float, Vec4(0.45f, 0, 0, 0)},
+    ShaderProperty{"_Fade", Float, Vec4(0.12f, 0, 0, 0)},
+};
+
 constexpr std::array kDefinitions = {
     Shader::Definition{"UI/LiquidGlassSprite", kLiquidGlassProperties, shaders::kLiquidGlassFragment,
                        shaders::kGlassCommon},
     Shader::Definition{"UI/LiquidLens", kLiquidLensProperties, shaders::kLiquidLensFragment, shaders::kGlassCommon},
     Shader::Definition{"UI/IOSGlassButton", kGlassButtonProperties, shaders::kGlassButtonFragment,
                        shaders::kGlassCommon},
+    Shader::Definition{"Picture/FadedEdge", kFadedEdgeProperties, shaders::kFadedEdgeFragment},
 };
 
 }  // namespace

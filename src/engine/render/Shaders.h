@@ -293,4 +293,48 @@ void main() {
 }
 )";
 
+/// A picture's edge drawn on past it, for the room beyond a backdrop. Where `uv` lies beyond the picture, a point shows
+/// the nearest stretch of its edge, gathered along the edge over a span that grows with the distance, so that what
+/// the edge crosses goes soft, and dimmed towards `_Dim` over `_Fade` of the picture's shorter side. The shape is the
+/// picture's own rectangle, so `local` measures how far out a point lies.
+constexpr const char* kFadedEdgeFragment = R"(
+precision highp float;
+in vec2 uv, local;
+in vec4 color;
+flat in vec2 halfSize;
+uniform sampler2D pictures[2];
+uniform vec4 stored[2];
+uniform vec4 values[VALUE_COUNT];
+out vec4 result;
+
+const int kTaps = 32;
+const float kGoldenAngle = 2.39996;
+
+vec4 Picture(vec2 at) { return texture(pictures[0], clamp(at, 0.0, 1.0) * stored[0].xy + stored[0].zw); }
+
+void main() {
+  vec2 size = max(2.0 * halfSize, vec2(1e-6));
+  vec2 edge = clamp(uv, 0.0, 1.0);
+  vec2 past = (uv - edge) * size;
+  float far = length(past);
+  // Past a corner, along the edge that it lies further out from.
+  bool acrossX = abs(past.x) > abs(past.y);
+  vec2 along = acrossX ? vec2(0.0, 1.0) : vec2(1.0, 0.0);
+  vec2 inward = acrossX ? vec2(-sign(past.x), 0.0) : vec2(0.0, -sign(past.y));
+  float spread = far * 1.5;
+  // Turned a little from one pixel to the next, so that the taps leave grain rather than copies of what they pass.
+  float turn = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) * 6.2831853;
+  vec4 gathered = vec4(0.0);
+  for (int tap = 0; tap < kTaps; ++tap) {
+    float reach = sqrt((float(tap) + 0.5) / float(kTaps));
+    float angle = float(tap) * kGoldenAngle + turn;
+    vec2 point = vec2(cos(angle), sin(angle)) * reach;
+    gathered += Picture(edge + (along * point.x + inward * abs(point.y) * 0.06) * spread / size);
+  }
+  float dim = mix(1.0, _Dim, smoothstep(0.0, 1.0, far / max(_Fade * min(size.x, size.y), 1e-6)));
+  result = gathered / float(kTaps) * color;
+  result.rgb *= dim;
+}
+)";
+
 }  // namespace engine::shaders

@@ -18,6 +18,10 @@ class SpriteRenderer : public Drawable {
   Vec2 size{0};
   bool flipX = false;
   bool flipY = false;
+  /// How far the picture's edge goes on past its left, bottom, right and top, in the node's units, softer and dimmer
+  /// the further out (`Painter::FillBeyond`): for a backdrop that a view of another shape sees beyond. A picture that
+  /// is nine-sliced or whose material shows only a part of it has none.
+  Vec4 beyond{0};
 };
 
 }  // namespace engine

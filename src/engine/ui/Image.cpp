@@ -59,6 +59,7 @@ void Image::Describe(Schema<Image>& schema) {
   schema.Field("fillAmount", &Image::fillAmount);
   schema.Field("fill", &Image::fill);
   schema.Field("fillReversed", &Image::fillReversed);
+  schema.Field("beyond", &Image::beyond);
 }
 
 float Image::PreferredWidth() const { return sprite && sprite->border == Vec4(0) ? sprite->Size().x * pixelSize : 0; }
@@ -92,7 +93,8 @@ std::optional<Image::Drawn> Image::Drawn::Of(const Image& image, const Painter& 
                .shadowBlur = image.shadowBlur,
                .fillAmount = image.fillAmount,
                .fill = image.fill,
-               .fillReversed = image.fillReversed};
+               .fillReversed = image.fillReversed,
+               .beyond = image.beyond};
 }
 
 void Image::Draw(const Painter& painter) const {
@@ -123,6 +125,8 @@ void Image::DrawImage(const Painter& painter) const {
   } else {
     painter.FillPart(brush, area, uv, sprite && fillAmount < 1 ? FilledPart(area) : drawn);
   }
+  const bool isWholePicture = sprite && fit == ImageFit::Stretch && sprite->border == Vec4(0) && fillAmount >= 1;
+  if (isWholePicture && !brush.material) painter.FillBeyond(brush, area, kWholePicture, beyond);
 }
 
 Rect Image::ShownArea() const {

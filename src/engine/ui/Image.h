@@ -69,6 +69,10 @@ class Image : public Graphic {
   FillDirection fill = FillDirection::Horizontal;
   /// From the right, from the top, or anticlockwise.
   bool fillReversed = false;
+  /// How far a whole stretched picture's edge goes on past its rectangle's left, bottom, right and top, in canvas
+  /// units, softer and dimmer the further out (`Painter::FillBeyond`): for a backdrop that a screen of another shape
+  /// sees beyond.
+  Vec4 beyond{0};
 
  private:
   /// All that the last drawing was made from. It is kept in the image itself, which a still frame reads anyway,
@@ -101,6 +105,7 @@ class Image : public Graphic {
     float fillAmount;
     FillDirection fill;
     bool fillReversed;
+    Vec4 beyond;
   };
 
   void DrawImage(const Painter& painter) const;

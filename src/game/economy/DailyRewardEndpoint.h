@@ -19,9 +19,10 @@ class DailyRewardEndpoint : public ApiEndpoint {
     return Post("0211Php/EveryDayAward.php", {{"id", playerId}, {"OurId", emaiID}});
   }
 
-  /// The player's daily-reward record, or "null".
+  /// The player's daily-reward record, or "null". The start waits for it, and on a time-out offers to try again.
   engine::Task<std::string> Load(int playerId) const {
-    return Post("0211Php/LoadEverydaynagrada.php", {{"id", playerId}});
+    return _apiClient.Request(
+        ApiRequest::Create("0211Php/LoadEverydaynagrada.php").AddParam("id", playerId).RetryOnTimeout(false).Build());
   }
 
   engine::Task<std::string> LoadPromo() const { return Post("0211Php/LoadPromo.php", {}); }

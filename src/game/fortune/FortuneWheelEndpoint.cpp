@@ -92,7 +92,10 @@ Self::Reply Self::SetRestoreStatistic(int playerId, Text emei, Text email, Text 
 
 Self::Reply Self::GetRewardsFromRestoreStat(int playerId) const {
   const auto flags = co_await _apiClient.RestRequest<std::string>(
-      ApiRequest::Create("0211Php/fortuneWheel/getRewardsFromRestoreStat.php").AddParam("playerId", playerId).Build());
+      ApiRequest::Create("0211Php/fortuneWheel/getRewardsFromRestoreStat.php")
+          .AddParam("playerId", playerId)
+          .RetryOnTimeout(false)
+          .Build());
   co_return flags.value_or("");
 }
 

@@ -46,6 +46,7 @@ class FortuneWheelEndpoint : public ApiEndpoint {
   // The record of won super prizes: one flag for each, joined by "-".
   Reply GetOrSetRestoredSuperPrize(int playerId, Text ourId, int getOrSet, Text restored) const;
   Reply SetRestoreStatistic(int playerId, Text emei, Text email, Text restore) const;
+  /// The start waits for it, and on a time-out offers to try again.
   Reply GetRewardsFromRestoreStat(int playerId) const;
 
   Reply CheckPromo(int playerId, Text code, Text emei) const;

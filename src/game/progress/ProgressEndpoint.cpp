@@ -48,8 +48,10 @@ ApiRequest Migration(const std::string& script, int playerId, const std::string&
 
 }  // namespace
 
+// The start waits for these two, and on a time-out offers to try again: it does not send them again by itself.
 Task<std::string> ProgressEndpoint::LoadOld(const std::string& emei) {
-  return _apiClient.Request(ApiRequest::Create("0211Php/LoadAllZnacheniya.php").AddParam("OurId", emei).Build());
+  return _apiClient.Request(
+      ApiRequest::Create("0211Php/LoadAllZnacheniya.php").AddParam("OurId", emei).RetryOnTimeout(false).Build());
 }
 
 Task<std::string> ProgressEndpoint::LoadJson2Old(int playerId, const std::string& emei) {
@@ -85,7 +87,7 @@ Task<std::string> ProgressEndpoint::ResetOldPhoneOld(const std::string& userId, 
 
 ProgressEndpoint::Reply<StoriesDataResponse> ProgressEndpoint::LoadProgress(int playerId, const std::string& emei) {
   return _apiClient.RestRequest<StoriesDataResponse>(
-      ForPlayer("loadProgress", playerId).AddParam("emei", emei).AddParam("OurId", emei).Build());
+      ForPlayer("loadProgress", playerId).AddParam("emei", emei).AddParam("OurId", emei).RetryOnTimeout(false).Build());
 }
 
 ProgressEndpoint::Reply<SlotsResponse> ProgressEndpoint::LoadSlotProgresses(int playerId) {

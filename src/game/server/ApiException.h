@@ -37,6 +37,7 @@ class ApiException : public std::runtime_error {
   int StatusCode = 0;
   int ResponseCode = 0;
   bool FromNetwork = false;  ///< No reply came: no connection, a timeout or a cancelled send.
+  bool TimedOut = false;     ///< The last send's time ran out.
   /// The failed request's `ApiRequest::Id`, once the client gives up on it.
   int RequestId = 0;
   /// How the player is told it.

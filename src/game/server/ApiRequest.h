@@ -71,6 +71,9 @@ class ApiRequest {
   int TimeoutSec = kRequestTimeoutSec;  ///< For each single send.
   bool FireEventOnError = true;
   bool RestoresTokens = true;  ///< Off for the log-in, whose refusal must not start another log-in.
+  /// Repeated when a send's time runs out. A request that a player waits for behind a window that tries again is not:
+  /// a server that takes it and never answers would hold the player for all its sends.
+  bool RetryOnTimeout = true;
 
  private:
   ApiRequest() = default;
@@ -86,6 +89,7 @@ class ApiRequest::Builder {
   Builder& MaxRetryCount(int count) { return Set(_request.RetryCount, count); }
   Builder& IgnoreAuth(bool ignore) { return Set(_request.IgnoreAuth, ignore); }
   Builder& RetryOnApiError(bool retry) { return Set(_request.RetryOnApiError, retry); }
+  Builder& RetryOnTimeout(bool retry) { return Set(_request.RetryOnTimeout, retry); }
   Builder& Timeout(int seconds) { return Set(_request.TimeoutSec, seconds); }
   Builder& FireOnError(bool fire) { return Set(_request.FireEventOnError, fire); }
   Builder& RestoreTokens(bool restore) { return Set(_request.RestoresTokens, restore); }

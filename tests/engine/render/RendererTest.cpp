@@ -785,6 +785,69 @@ TEST_F(RendererTest, EachGlassShaderShowsWhatItIsGivenToRead) {
   EXPECT_FALSE(Shader::Find("UI/Nothing"));
 }
 
+TEST_F(RendererTest, APicturesEdgeGoesOnPastItSofterAndDimmerAndAPatternGoesOnAsItRepeats) {
+  // A backdrop, a screen wide and a quarter of it high: blue, a red rail near its bottom, and a green bottom edge with
+  // a white post in its middle. The room below it, where a view of another shape sees, shows none of the rail.
+  Bitmap backdrop({100, 50});
+  const auto paint = [&](int top, int bottom, int left, int right, std::array<uint8_t, 3> rgb) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) std::copy(rgb.begin(), rgb.end(), backdrop.At(x, y));
+    }
+  };
+  for (uint8_t& byte : backdrop.bytes) byte = 255;
+  paint(0, 40, 0, 100, {0, 0, 255});
+  paint(40, 45, 0, 100, {255, 0, 0});
+  paint(45, 50, 0, 100, {0, 255, 0});
+  paint(45, 50, 45, 55, {255, 255, 255});
+  stage.assets["backdrop"] = std::make_shared<Sprite>(backdrop);
+  Bitmap stripes({10, 10});
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) *std::copy_n(y < 5 ? "\xff\0\0" : "\0\0\xff", 3, stripes.At(x, y)) = 255;
+  }
+  stage.assets["stripes"] = std::make_shared<Sprite>(stripes);
+  const auto pixel = [&](int x, int y) {
+    const Bitmap one = renderer.Capture(Rect{{x, y}, {x + 1, y + 1}});
+    return glm::ivec3(one.bytes[0], one.bytes[1], one.bytes[2]);
+  };
+
+  const struct {
+    const char* scene;
+    glm::ivec3 edge;  // The colour that goes on past the bottom.
+  } cases[] = {
+      {"- {name: Back, SpriteRenderer: {sprite: backdrop, beyond: [0, 0.5, 0, 0]}}", {0, 255, 0}},
+      {"- {name: Back, SpriteRenderer: {sprite: backdrop, flipY: true, beyond: [0, 0.5, 0, 0]}}", {0, 0, 255}},
+      {"- {name: Back, Canvas: {}, children: [{rect: {width: 100, height: 50}, Image: {sprite: backdrop, beyond: [0, "
+       "50, 0, 0]}}]}",
+       {0, 255, 0}},
+  };
+  for (const auto& [scene, edge] : cases) {
+    SCOPED_TRACE(scene);
+    stage.Open(std::string("- {name: Eye, Camera: {orthographicSize: 1}}\n") + scene);
+    renderer.Draw();
+    const glm::ivec3 near = pixel(20, 73);
+    const glm::ivec3 far = pixel(20, 30);
+    EXPECT_LT(glm::length(glm::vec3(near - edge)), 30);  // Seamless at the edge, and no rail beyond it.
+    EXPECT_LT(far.r, 20);
+    EXPECT_LT(glm::length(glm::vec3(far)), glm::length(glm::vec3(near)) * 0.75f);  // Dimmer further out.
+    EXPECT_GT(glm::length(glm::vec3(far)), 40);
+    EXPECT_EQ(pixel(20, 20), glm::ivec3(0));  // As far as it was asked, and not past the other ends.
+    EXPECT_EQ(pixel(20, 130), glm::ivec3(0));
+    if (edge.g == 0) continue;
+    EXPECT_GT(pixel(50, 73).r, 200);  // The post goes on sharp at the edge, and spreads out further off.
+    EXPECT_LT(std::abs(pixel(50, 30).r - far.r), 30);
+  }
+
+  stage.Open(R"(
+- {name: Eye, Camera: {orthographicSize: 1}}
+- {name: Sea, Mesh: {size: [1, 0.5], beyond: [0, 0.25, 0, 0], material: {texture: stripes}}}
+)");
+  renderer.Draw();
+  EXPECT_EQ(ColorAt(50, 110), "ff0000");
+  EXPECT_EQ(ColorAt(50, 80), "0000ff");
+  EXPECT_EQ(ColorAt(50, 60), "ff0000");  // Below its rectangle the stripes go on.
+  EXPECT_EQ(ColorAt(50, 45), "000000");
+}
+
 TEST_F(RendererTest, AnOutlineDrawsItsGraphicBehindItselfMovedEachWayAndFadesWithIt) {
   stage.Open(R"(
 - name: Screen

@@ -228,6 +228,23 @@ TEST_F(ApiClientTest, ASilentServerRunsOutOfGameTime) {
   EXPECT_THAT([&] { reply.Value(); }, testing::ThrowsMessage<ApiException>("Request timeout, sec=2"));
 }
 
+TEST_F(ApiClientTest, ARequestThatIsNotToRepeatATimeOutStillRepeatsALostConnection) {
+  const auto request = [] {
+    return ApiRequest::Create("0211Php/LoadVersion.php").Timeout(2).RetryOnTimeout(false).Build();
+  };
+  server->InjectFault({.kind = Fault::Kind::kTimeOut});
+  const auto reply = api->Request(request());
+  for (int second = 0; second < 3; ++second) world->Step(1);
+  ASSERT_TRUE(reply.IsDone());
+  EXPECT_THAT([&] { reply.Value(); }, testing::Throws<ApiException>(testing::Field(&ApiException::TimedOut, true)));
+
+  server->ClearFaults();
+  server->ClearRequests();
+  server->InjectFault({.path = "LoadVersion", .times = 2});
+  EXPECT_EQ(Await(api->Request(request())), "1#####0");
+  EXPECT_EQ(server->RequestCount(), 3);
+}
+
 TEST_F(ApiClientTest, LogsInAndRefreshesAsTheTokensAge) {
   EXPECT_EQ(FailureOf(BearerRequest()).ResponseCode, 401);
   EXPECT_THAT(TakeRequests(), ElementsAre("refreshRefreshingToken", "showJigsawAd"));

@@ -1,11 +1,13 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
@@ -212,35 +214,68 @@ TEST(WorldCameraSize, ANarrowerScreenSeesThePhonesWidthAndMoreUpAndDown) {
   }
 }
 
-TEST_F(WidgetsTest, AWidenedViewSeesTheBackdropsGoOnPastTheirEndsAndGetsItsSizeBack) {
-  engine::Get<engine::Screen>().size = {904, 2316};
+TEST_F(WidgetsTest, AWidenedViewSeesTheBackdropsGoOnPastTheEndsOfThePhonesViewAndGetsItsSizeBack) {
   const Ref<Node> scene = Place(R"(
     children:
       - {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 4.95}}
       - name: Game
         children:
-          - {name: Room, position: [0.5, 0.2], SpriteRenderer: {size: [8, 10]}}
+          - {name: Room, position: [0.5, 0.1], SpriteRenderer: {size: [8, 10]}}
+          - {name: Halved, scale: 0.5, SpriteRenderer: {size: [16, 20]}}
+          - {name: Short, position: [0, 0.3], SpriteRenderer: {size: [8, 10]}}
           - {name: Narrow, SpriteRenderer: {size: [3, 10]}}
-          - {name: Lens, position: [1.5, -3], SpriteRenderer: {size: [1, 1]}})");
+          - {name: Floor, position: [0, -4.6], SpriteRenderer: {size: [9, 1]}}
+          - {name: Lens, position: [1.5, -3], SpriteRenderer: {size: [1, 1]}}
+          - {name: Framed, SpriteRenderer: {size: [8, 10]}, Animator: {}}
+          - {name: Sea, position: [0, -3.1], Mesh: {size: [9, 3.8]}}
+          - name: Screen
+            Canvas: {}
+            children:
+              - {name: Backdrop, rect: {width: 1422, height: 1778}, Image: {}}
+              - {name: Panel, rect: {width: 680, height: 700}, Image: {}}
+              - {name: Raised, rect: {width: 1422, height: 1778, y: 40}, Image: {}})");
   const auto picture = std::make_shared<engine::Sprite>(engine::Bitmap({4, 4}));
   for (const auto& renderer : scene->GetAllInTree<engine::SpriteRenderer>()) renderer->sprite = picture;
+  for (const auto& image : scene->GetAllInTree<engine::Image>()) image->sprite = picture;
   const auto camera = scene->Find("Eye")->Get<engine::Camera>();
   Node& game = *scene->Find("Game");
+  const auto beyond = [&](const char* name) {
+    const Ref<Node> node = game.Find(name);
+    if (const auto sprite = node->Get<engine::SpriteRenderer>()) return sprite->beyond;
+    if (const auto mesh = node->Get<engine::Mesh>()) return mesh->beyond;
+    return node->Get<engine::Image>()->beyond;
+  };
 
-  WiderView view;
-  view.Widen(camera, game);
-  view.Widen(camera, game);
-  EXPECT_FLOAT_EQ(camera->ViewSize().x, 4.95f * 2 * 1080 / 2400);
-  // Only the picture as wide as the view is a backdrop, mirrored once at either end and seamless with it.
-  ASSERT_EQ(game.ChildList().size(), 5u);
-  for (const auto& [name, y] : {std::pair{"RoomAbove", 10.2f}, {"RoomBelow", -9.8f}}) {
-    const Ref<Node> mirrored = game.Find(name);
-    ASSERT_TRUE(mirrored) << name;
-    EXPECT_EQ(mirrored->WorldPosition(), engine::Vec3(0.5f, y, 0));
-    EXPECT_TRUE(mirrored->Get<engine::SpriteRenderer>()->flipY);
+  // Left, bottom, right and top: twice as far as the view reaches, where a picture reaches the phone's ends.
+  const struct {
+    glm::ivec2 screen;
+    float reach;
+  } screens[] = {{{904, 2316}, 2 * 4.95f * 2 * 1080 / 2400 * 2316 / 904}, {{1768, 2208}, 2 * 9.9f}};
+  for (const auto& [screen, reach] : screens) {
+    SCOPED_TRACE(screen.x);
+    engine::Get<engine::Screen>().size = screen;
+    for (const auto& renderer : scene->GetAllInTree<engine::SpriteRenderer>()) renderer->beyond = engine::Vec4(0);
+    WiderView view;
+    view.Widen(camera, game);
+    view.Widen(camera, game);
+    EXPECT_FLOAT_EQ(camera->ViewSize().y, reach / 2);
+    const struct {
+      const char* name;
+      engine::Vec4 beyond;
+    } cases[] = {
+        {"Room", engine::Vec4(reach)},     {"Halved", engine::Vec4(2 * reach)},
+        {"Short", {0, 0, 0, reach}},  // Not as high as the phone's view: only its top goes on.
+        {"Narrow", engine::Vec4(0)},       {"Floor", {0, reach, 0, 0}},
+        {"Lens", engine::Vec4(0)},         {"Framed", engine::Vec4(0)},
+        {"Sea", {0, reach, 0, 0}},         {"Screen/Backdrop", engine::Vec4(2 * 1778)},
+        {"Screen/Panel", engine::Vec4(0)}, {"Screen/Raised", engine::Vec4(0)},
+    };
+    for (const auto& [name, expected] : cases) {
+      for (int side = 0; side < 4; ++side) EXPECT_NEAR(beyond(name)[side], expected[side], 1e-3) << name << side;
+    }
+    view.Restore();
+    EXPECT_EQ(camera->orthographicSize, 4.95f);
   }
-  view.Restore();
-  EXPECT_EQ(camera->orthographicSize, 4.95f);
 }
 
 TEST(MailLinks, EachAddressIsWrappedOnceAndALongOneShortened) {

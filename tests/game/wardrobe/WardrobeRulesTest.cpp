@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/progress/Progress.h"
 #include "game/progress/ProgressService.h"
 #include "game/wardrobe/data/HairCode.h"
+#include "game/wardrobe/data/WardrobeCatalogue.h"
 #include "game/wardrobe/data/WardrobeService.h"
 #include "game/wardrobe/data/WardrobeSwitchRuntimeApplier.h"
 
@@ -79,6 +81,43 @@ TEST(HairCode, TheArrowsSkipHairstylesThatAreNotOwnedAndWrap) {
 TEST(WardrobeSwitch, ASavedNameMatchesWithoutItsBlanks) {
   EXPECT_TRUE(WardrobeSwitchRuntimeApplier::ClothesNamesMatch("Red\nDress", "Red Dress"));
   EXPECT_FALSE(WardrobeSwitchRuntimeApplier::ClothesNamesMatch("", ""));
+}
+
+// A save names worn items as they were called when it was written.
+TEST(RenameFormerItems, AFormerNameInAnyWardrobeOrClothesFieldBecomesTodaysAndAnyOtherNameStays) {
+  NumLVL catalogue;
+  catalogue.allFaces.resize(2);
+  catalogue.allFaces[1].formerNames = {{"Пепел, зелёные глаза", "Пепел, бутылочно-зелёные глаза"}};
+  catalogue.allHair.resize(2);
+  catalogue.allHair[0].formerNames = {{"Коса, ночь", "Коса, иссиня-чёрный"}};
+  catalogue.allDress = {{}, {.formerNames = {{"Плащ", "Дорожный плащ"}}}};
+  catalogue.allUkrasheniya.resize(1);
+  catalogue.allUkrasheniya[0].formerNames = {{"Общий ключ", "Универсальный ключ"}};
+
+  Progress progress;
+  Outfit& first = progress.CurrentOutfit.GetWardrobe(0);
+  first = {.FaceName = "Пепел, зелёные глаза", .Hair = "Коса, ночь", .Jewelry = "Общий ключ", .Accessories = "Ключ"};
+  Outfit& second = progress.CurrentOutfit.GetWardrobe(1);
+  second = {.FaceName = "Пепел, зелёные глаза", .Hair = "Коса, ночь", .Clothes = "Плащ"};
+  progress.CurrentClothesName = progress.ForcedClothesName = "Плащ";
+  progress.SelectedClothes = {{3, "Плащ"}, {4, "Снятый с продажи"}};
+  progress.CurrentOutfit.GetWardrobe(2).Hair = "Коса, ночь";  // A wardrobe that the catalogue lacks.
+
+  EXPECT_TRUE(RenameFormerItems(progress, catalogue));
+  // Outfits differ by wardrobe, and the rest are alike in each; a record only renames its own wardrobe's items.
+  EXPECT_EQ(first.FaceName, "Пепел, зелёные глаза");
+  EXPECT_EQ(second.FaceName, "Пепел, бутылочно-зелёные глаза");
+  EXPECT_EQ(first.Hair, "Коса, иссиня-чёрный");
+  EXPECT_EQ(second.Hair, "Коса, ночь");
+  EXPECT_EQ(first.Jewelry, "Универсальный ключ");
+  EXPECT_EQ(first.Accessories, "Ключ");
+  EXPECT_EQ(second.Clothes, "Дорожный плащ");
+  EXPECT_EQ(progress.CurrentClothesName, "Дорожный плащ");
+  EXPECT_EQ(progress.ForcedClothesName, "Дорожный плащ");
+  EXPECT_EQ(progress.SelectedClothes.at(3), "Дорожный плащ");
+  EXPECT_EQ(progress.SelectedClothes.at(4), "Снятый с продажи");
+  EXPECT_EQ(progress.CurrentOutfit.GetWardrobe(2).Hair, "Коса, ночь");
+  EXPECT_FALSE(RenameFormerItems(progress, catalogue));
 }
 
 }  // namespace

@@ -3,5 +3,7 @@
 The shelf.
 -> minigame(1, 3) ->
 { GameResult == 1: Found. | Lost. }
+The table.
+-> minigame(2, 1) ->
 The end.
 -> DONE

@@ -13,7 +13,10 @@ int main(int argc, char** argv) {
   try {
     const pack::Report report = pack::Pack(argv[1], argv[2]);
     for (const std::string& problem : report.problems) fmt::print(stderr, "{}\n", problem);
-    if (report.wasUpToDate) return EXIT_SUCCESS;
+    if (report.wasUpToDate) {
+      fmt::print("pack: up to date\n");
+      return EXIT_SUCCESS;
+    }
     fmt::print("pack: {} assets, {} bundles written, {} problems\n", report.assets, report.bundlesWritten,
                report.problems.size());
     return report.problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

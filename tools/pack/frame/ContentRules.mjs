@@ -86,6 +86,10 @@ const anything = () => () => {};
 
 const item = (fields = {}) => map({id: id(), name: text(), price: price(), ...fields});
 
+/** The Russian names that a hero's item had in a release: a save wears it by the name it had then. */
+const formerNames = () => optional(list(string(), {min: 1, unique: (name) => name}));
+const heroItem = (fields = {}) => item({formerNames: formerNames(), ...fields});
+
 /** The items that each kind of shop may offer, by id. */
 const SHOP_ITEMS = {
   outfits: (root) => idsOf(outfitsOf(root)),
@@ -146,7 +150,7 @@ export function storyRules(names) {
     {skin: colour(), lips: colour(), eyes: optional(colour()), freckles: optional(boolean()), mole: optional(boolean())},
     {rest: readBy(() => names.readsOf('head'))},
   );
-  const shade = map({id: id(), name: text(), colour: colour()});
+  const shade = map({id: id(), name: text(), formerNames: formerNames(), colour: colour()});
   const emblem = map({icon: oneOf('icon', names.icons), colour: colour()});
   const emptyOr = (kind) => optional(drawn(names, kind));
 
@@ -233,11 +237,11 @@ export function storyRules(names) {
     hero: map({
       name: text(),
       emotions,
-      faces: list(item({art: face}), {min: 1, unique: 'id'}),
+      faces: list(heroItem({art: face}), {min: 1, unique: 'id'}),
       eyes: optional(list(shade, {min: 1, unique: 'id'})),
       hairColours: list(shade, {min: 1, unique: 'id'}),
       hairstyles: list(
-        item({id: oneOf('hairstyle', names.hair)}),
+        heroItem({id: oneOf('hairstyle', names.hair)}),
         {min: 1, unique: 'id'},
       ),
       variants: optional(
@@ -252,7 +256,7 @@ export function storyRules(names) {
         ),
       ),
       wardrobes: also(
-        list(map({id: id(), light: colour(), name: text(), outfits: list(item({art: drawn(names, 'outfits')}), {min: 1})}), {
+        list(map({id: id(), light: colour(), name: text(), outfits: list(heroItem({art: drawn(names, 'outfits')}), {min: 1})}), {
           min: 1,
           unique: 'id',
         }),
@@ -266,8 +270,8 @@ export function storyRules(names) {
           }
         },
       ),
-      jewellery: list(item({art: emptyOr('jewellery')}), {min: 1, unique: 'id'}),
-      accessories: list(item({art: emptyOr('accessories')}), {min: 1, unique: 'id'}),
+      jewellery: list(heroItem({art: emptyOr('jewellery')}), {min: 1, unique: 'id'}),
+      accessories: list(heroItem({art: emptyOr('accessories')}), {min: 1, unique: 'id'}),
     }),
     gifts: optional(list(map({id: id(), name: text(), art: emblem}), {unique: 'id'})),
     shops: optional(list(shop(), {unique: 'id'})),

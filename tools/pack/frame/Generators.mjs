@@ -37,15 +37,20 @@ function loadContent(source) {
 
 /**
  * Runs the modules of `moduleFolder` over `content`, or only the one named `only`, and writes what they emit into
- * `out`. A module whose files are as they were when it last succeeded keeps its files and does not run; a change to
- * anything in `toolFolder` runs them all. Returns whether every module that ran succeeded.
+ * `out`. A module whose files are as they were when it last succeeded, and whose output is all there, keeps its files
+ * and does not run; a change to anything in `toolFolder` runs them all. Returns whether every module that ran
+ * succeeded.
  */
 export async function generate({content, out, only, toolFolder, moduleFolder, load = loadContent}) {
   const stamp = new Stamp(`${out}.stamp.json`, {content});
   const names = moduleNames(moduleFolder);
   const hasRun = fs.existsSync(out);
-  const isDue = (name) => (only ? only === name : !hasRun || !stamp.isFresh(name));
-  if (!names.some(isDue)) return true;
+  const withLostFiles = Overlay.ownersWithLostFiles(out);
+  const isDue = (name) => (only ? only === name : !hasRun || !stamp.isFresh(name) || withLostFiles.has(name));
+  if (!names.some(isDue)) {
+    console.log('generate: up to date');
+    return true;
+  }
 
   stamp.shared.watch(toolFolder);
   stamp.shared.watchAll(filesUnder(toolFolder, {withFolders: true}), toolFolder);

@@ -15,6 +15,12 @@ export class Overlay {
   #owners = new Map();
   #written = 0;
 
+  /** The owners of whom a file emitted last time is no longer in the tree at `root`, as when it was deleted by hand. */
+  static ownersWithLostFiles(root) {
+    const owners = Object.entries(readJsonOr(`${root}.owners.json`, {}));
+    return new Set(owners.filter(([file]) => !fs.existsSync(path.join(root, file))).map(([, owner]) => owner));
+  }
+
   constructor(root) {
     this.#root = root;
     this.#ownersFile = `${root}.owners.json`;

@@ -135,7 +135,25 @@ export function loadShelf(source, stories) {
   if (twice) throw new ContentError(`there must be exactly one story ${twice.id}`, twice.file);
   const gap = shelf.findIndex((story, index) => story.number !== index + 1);
   if (gap >= 0) throw new ContentError(`there must be exactly one story ${gap + 1}`, UPCOMING);
+  checkSpecialStories(source, shelf);
   return {announced, shelf};
+}
+
+const SERVER_REWARDS = '_server/rewards.yaml';
+
+/** The server sells a special story for emeralds, so each row must name a story of the shelf. */
+function checkSpecialStories(source, shelf) {
+  if (!source.exists(SERVER_REWARDS)) return;
+  const {value, lineOf} = source.document(SERVER_REWARDS);
+  const rows = Array.isArray(value?.special_stories) ? value.special_stories : [];
+  const faults = rows.flatMap(({story_id: story} = {}, index) => {
+    // A story number that is no number is the rules' to tell.
+    if (!Number.isInteger(story) || shelf.some(({number}) => number === story)) return [];
+    const keys = ['special_stories', index, 'story_id'];
+    const message = `${nameOf(keys)}: there is no story ${story}; the stories are 1 to ${shelf.length}`;
+    return [new ContentError(message, SERVER_REWARDS, lineOf(keys))];
+  });
+  if (faults.length) throw ContentError.all(faults);
 }
 
 const MAIN_WARDROBE = 'wardrobe-main/_catalogue.yaml';

@@ -89,11 +89,20 @@ void AwaitVariable(Player& player, const Step& step) {
   if (!player.WaitUntil([&] { return read() == wanted; }, kPatience)) throw std::runtime_error("it is " + read());
 }
 
+/// `story wears NAME` is the outfit; `story wears hair NAME` and `story wears jewellery NAME` are those layers.
+engine::Ref<engine::Node> WornLayer(const game::MyInk& myInk, const Step& step) {
+  if (step.arguments.size() <= 2) return myInk.templateDress;
+  if (step.Is(1, "hair")) return myInk.templateHair;
+  if (step.Is(1, "jewellery")) return myInk.templateUkrasheniya;
+  throw std::runtime_error("write: story wears [hair|jewellery] NAME");
+}
+
 /// The hero's figure is drawn out of sight, so its layers cannot be looked for on the screen.
 void ExpectOutfit(Player& player, const Step& step) {
   player.Game();
-  const std::string worn = game::MyInk::Find()->templateDress->Name();
-  if (!engine::Contains(worn, step.Text(1))) throw std::runtime_error("the hero wears " + worn);
+  const auto layer = WornLayer(*game::MyInk::Find(), step);
+  const std::string worn = layer ? layer->Name() : "nothing";
+  if (!engine::Contains(worn, step.arguments.back().Value())) throw std::runtime_error("the hero wears " + worn);
 }
 
 /// For the controller's handlers that no control is bound to.

@@ -54,6 +54,7 @@ ApiException FailureOf(const ApiRequest& request, const HttpResponse& response) 
 
 bool MayRepeat(const ApiRequest& request, const ApiException& failure, int sends) {
   if (failure.FromApi() && !request.RetryOnApiError) return false;
+  if (failure.TimedOut && !request.RetryOnTimeout) return false;
   if (request.RetryCount == ApiRequest::kUncounted) return sends < kMostUncountedSends;
   return request.CanRetry();
 }
@@ -104,7 +105,9 @@ engine::Task<ApiClient::SendResult> ApiClient::SendOnce(std::shared_ptr<ApiReque
   if (!answer) {
     const std::string message = fmt::format("Request timeout, sec={}", request->TimeoutSec);
     engine::LogWarning("{}", message);
-    co_return ApiException(message, true);
+    ApiException failure(message, true);
+    failure.TimedOut = true;
+    co_return failure;
   }
 
   const HttpResponse& response = *answer;

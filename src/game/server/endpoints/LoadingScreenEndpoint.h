@@ -11,12 +11,14 @@ class LoadingScreenEndpoint : public ApiEndpoint {
 
   using ApiEndpoint::ApiEndpoint;
 
-  /// The support address, "#####" and the maintenance flag.
+  /// The support address, "#####" and the maintenance flag. A time-out is not sent again: the start's window offers
+  /// that.
   engine::Task<std::string> LoadSupportEmailAndMaintanance() const {
     constexpr int kRetries = 3;
     return _apiClient.Request(ApiRequest::Create("0211Php/LoadSupportEmail.php")
                                   .AddParam("id", DEFAULT_PARAM)
                                   .MaxRetryCount(kRetries)
+                                  .RetryOnTimeout(false)
                                   .Build());
   }
 };

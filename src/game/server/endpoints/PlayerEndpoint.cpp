@@ -11,6 +11,7 @@ engine::Task<CreatePlayerResponse> PlayerEndpoint::CreatePlayer(std::string emei
           .AddParam("OurId", emei)
           .AddParam("accountType", accountType)
           .AddParam("accountId", accountId)
+          .RetryOnTimeout(false)
           .Build());
   if (!response) throw std::runtime_error("the registration reply cannot be read");
   if (response->Status != CreatePlayerStatus::SUCCESS) co_return *response;

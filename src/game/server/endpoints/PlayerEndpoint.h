@@ -28,7 +28,8 @@ struct CreatePlayerResponse {
   }
 };
 
-/// Registers and looks up the player of a device. `emei` is the device id.
+/// Registers and looks up the player of a device. `emei` is the device id. The start waits for both, and on a
+/// time-out offers to try again: they are not sent again by themselves.
 class PlayerEndpoint : public ApiEndpoint {
  public:
   using ApiEndpoint::ApiEndpoint;
@@ -38,7 +39,8 @@ class PlayerEndpoint : public ApiEndpoint {
                                                   std::string accountId) const;
 
   engine::Task<std::string> LoadPlayerId(const std::string& emei) const {
-    return Post("0211Php/LoadOnlyId.php", {{"OurId", emei}});
+    return _apiClient.Request(
+        ApiRequest::Create("0211Php/LoadOnlyId.php").AddParam("OurId", emei).RetryOnTimeout(false).Build());
   }
 
  private:

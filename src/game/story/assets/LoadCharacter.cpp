@@ -52,12 +52,14 @@ std::string LoadCharacter::ViborFacemakiyazh() {
 std::string LoadCharacter::ChooseFace(const std::string& wornName) {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   inventory.numFace = 0;
+  bool isFound = false;
   for (int index = 0; index < std::ssize(inventory.spisokFaceRu); ++index) {
     if (!NamesEntry(wornName, inventory.spisokFaceRu[index])) continue;
     inventory.numFace = index;
-    inventory.proverkaFaceNow = true;
+    inventory.proverkaFaceNow = isFound = true;
   }
-  inventory.SetWorn(OutfitType::FACE, inventory.spisokFaceRu.at(inventory.numFace));
+  // A name that the list lacks stays in the save, under the first face shown, until the player chooses.
+  if (isFound || wornName.empty()) inventory.SetWorn(OutfitType::FACE, inventory.spisokFaceRu.at(inventory.numFace));
   _myInk.NumberEmocii = inventory.spisokNomerFace.at(inventory.numFace);
   Vars().Set(InkVar::kFace, inventory.spisokForInkNumFace.at(inventory.numFace));
   return inventory.spisokFaceFileName.at(inventory.numFace);

@@ -14,7 +14,7 @@ namespace game {
 engine::Task<bool> OutfitLoader::Load() {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   const std::optional<std::string> worn = inventory.WornName(_kind).empty() ? std::nullopt : FindWorn();
-  BeforeLoad(worn.has_value());
+  BeforeLoad();
   if (!co_await inventory.Layer(_kind).Wear(worn ? *worn : inventory.Catalogued(_kind).Address(0))) co_return false;
   LoadNext();
   co_return true;
@@ -38,7 +38,7 @@ std::optional<std::string> LoadDress::FindWorn() {
   });
 }
 
-void LoadDress::BeforeLoad(bool /*wornIsFound*/) {
+void LoadDress::BeforeLoad() {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   engine::LogInfo("DressNow: {}", inventory.DressNow);
   inventory.DressVostanovlyaemaya = _myInk.CurrentSlot().Progress->ForcedClothesName.value_or("");
@@ -58,7 +58,10 @@ std::optional<std::string> LoadHair::FindWorn() {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   const ItemList items = inventory.Listed(OutfitType::HAIR);
   if (!items.Holds(inventory.numHair)) return std::nullopt;
-  inventory.SetWorn(OutfitType::HAIR, items.Key(inventory.numHair));
+  // The colour kept apart may pick another variant of the worn style. A name that the list lacks stays in the save,
+  // under the first item shown, until the player chooses.
+  if (items.Find(inventory.WornName(OutfitType::HAIR)))
+    inventory.SetWorn(OutfitType::HAIR, items.Key(inventory.numHair));
   return items.Address(inventory.numHair);
 }
 
@@ -67,7 +70,7 @@ std::optional<std::string> LoadDecoration::FindWorn() {
   return FindInCatalogue(NamesEntry);
 }
 
-void LoadDecoration::BeforeLoad(bool /*wornIsFound*/) {
+void LoadDecoration::BeforeLoad() {
   const bool isDeclared = Vars().Has(InkVar::kJewelleryAddress);
   engine::LogInfo("FileNameDecoration: {}", isDeclared ? Vars().Text(InkVar::kJewelleryAddress) : "");
 }
@@ -77,9 +80,9 @@ std::optional<std::string> LoadAccessories::FindWorn() {
   return FindInCatalogue(NamesEntry);
 }
 
-void LoadAccessories::BeforeLoad(bool wornIsFound) {
+void LoadAccessories::BeforeLoad() {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
-  if (!wornIsFound) inventory.AccessoriesNow = inventory.Catalogued(OutfitType::ACCESSORY).Key(0);
+  if (inventory.AccessoriesNow.empty()) inventory.AccessoriesNow = inventory.Catalogued(OutfitType::ACCESSORY).Key(0);
 }
 
 void LoadAccessories::LoadNext() { _myInk.NachatHistory(); }

@@ -18,7 +18,7 @@ class OutfitLoader : public StartLoader {
  protected:
   /// Rebuilds the wardrobe's list of this kind, and returns the worn item's address if it is found.
   virtual std::optional<std::string> FindWorn() = 0;
-  virtual void BeforeLoad(bool /*wornIsFound*/) {}
+  virtual void BeforeLoad() {}
   virtual void LoadNext() = 0;
 
   /// The first catalogue entry that `matches` the worn name, which then takes that entry's spelling.
@@ -34,7 +34,7 @@ class LoadDress : public OutfitLoader {
 
  private:
   std::optional<std::string> FindWorn() override;
-  void BeforeLoad(bool wornIsFound) override;
+  void BeforeLoad() override;
   void LoadNext() override { Loaders().LoadHair(); }
   engine::Routine PreloadForcedOutfit(std::string address);
 };
@@ -55,7 +55,7 @@ class LoadDecoration : public OutfitLoader {
 
  private:
   std::optional<std::string> FindWorn() override;
-  void BeforeLoad(bool wornIsFound) override;
+  void BeforeLoad() override;
   void LoadNext() override { Loaders().LoadAccessories(); }
 };
 
@@ -66,7 +66,7 @@ class LoadAccessories : public OutfitLoader {
 
  private:
   std::optional<std::string> FindWorn() override;
-  void BeforeLoad(bool wornIsFound) override;
+  void BeforeLoad() override;
   void LoadNext() override;
 };
 

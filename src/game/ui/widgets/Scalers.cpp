@@ -4,9 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 namespace {
@@ -65,32 +68,59 @@ void WiderView::Widen(const engine::Ref<engine::Camera>& camera, engine::Node& g
   _camera = camera;
   _ownSize = camera->orthographicSize;
   camera->orthographicSize = WorldCameraSize(_ownSize, engine::ScreenWidth(), engine::ScreenHeight());
-  if (camera->orthographicSize > _ownSize) CoverView(game, *camera);
+  CoverView(game, *camera, _ownSize);
 }
 
-void WiderView::CoverView(engine::Node& game, const engine::Camera& camera) {
-  constexpr float kLeeway = 0.01f;
+void WiderView::CoverView(engine::Node& game, const engine::Camera& camera, float phoneSize) {
+  constexpr float kLeeway = 0.1f;
+  // The phone's view, a little within: what reaches its ends is drawn as far as the phone sees.
   const engine::Vec2 middle(camera.GetNode().WorldPosition());
-  const engine::Vec2 half = camera.ViewSize() / 2.f;
-  for (const auto& picture : game.GetAllInTree<engine::SpriteRenderer>()) {
-    engine::Node& node = picture->GetNode();
-    const engine::Rect own = picture->Bounds();
-    const bool isBackdrop = node.ChildList().empty() && node.Components().size() == 1 && picture->sprite &&
-                            std::abs(own.min.y + own.max.y) < kLeeway;
-    if (!isBackdrop || !node.Parent()) continue;
+  const engine::Vec2 phone(phoneSize * kReferenceWidth / kReferenceHeight, phoneSize);
+  const engine::Rect phoneView{middle - phone + kLeeway, middle + phone - kLeeway};
+  // Twice as far as the view reaches either way, which also covers a game that is swiped sideways.
+  const engine::Vec2 view = camera.ViewSize();
+  const float reach = 2 * std::max(view.x, view.y);
+
+  // The world units by which each end of a picture goes on past itself, in the node's own units.
+  const auto beyond = [&](const engine::Node& node, const engine::Rect& own) {
     const engine::Rect bounds = node.ToWorld().Bounds(own);
-    if (bounds.min.x > middle.x - half.x + kLeeway || bounds.max.x < middle.x + half.x - kLeeway) continue;
-    const float height = bounds.Size().y;
-    for (const float side : {1.f, -1.f}) {
-      const bool showsPast = side > 0 ? bounds.max.y < middle.y + half.y : bounds.min.y > middle.y - half.y;
-      if (!showsPast) continue;
-      const engine::Ref<engine::Node> mirrored = engine::Instantiate(node, node.Parent());
-      mirrored->SetName(node.Name() + (side > 0 ? "Above" : "Below"));
-      const auto copy = mirrored->Get<engine::SpriteRenderer>();
-      copy->flipY = !picture->flipY;
-      const engine::Vec3 at = node.WorldPosition();
-      mirrored->SetWorldPosition({at.x, at.y + side * height, at.z});
-    }
+    const bool across = bounds.min.x <= phoneView.min.x && bounds.max.x >= phoneView.max.x;
+    const bool down = bounds.min.y <= phoneView.min.y && bounds.max.y >= phoneView.max.y;
+    const engine::Vec4 ends(down && bounds.min.x <= phoneView.min.x, across && bounds.min.y <= phoneView.min.y,
+                            down && bounds.max.x >= phoneView.max.x, across && bounds.max.y >= phoneView.max.y);
+    const auto toNode = node.ToWorld().Inverse();
+    if (!toNode || ends == engine::Vec4(0)) return engine::Vec4(0);
+    const engine::Vec4 far = ends * reach;
+    const engine::Rect grown =
+        toNode->Bounds({bounds.min - engine::Vec2(far.x, far.y), bounds.max + engine::Vec2(far.z, far.w)});
+    return glm::max(engine::Vec4(own.min.x - grown.min.x, own.min.y - grown.min.y, grown.max.x - own.max.x,
+                                 grown.max.y - own.max.y),
+                    engine::Vec4(0)) *
+           ends;
+  };
+
+  // A backdrop is a picture on a node of its own; a pattern, a mesh's rectangle, goes on as it repeats.
+  for (const auto& picture : game.GetAllInTree<engine::SpriteRenderer>(engine::Search::All)) {
+    const engine::Node& node = picture->GetNode();
+    const bool isBackdrop = node.ChildList().empty() && node.Components().size() == 1 && picture->sprite &&
+                            picture->sprite->border == engine::Vec4(0);
+    if (isBackdrop) picture->beyond = beyond(node, picture->Bounds());
+  }
+  for (const auto& mesh : game.GetAllInTree<engine::Mesh>(engine::Search::All)) {
+    if (mesh->points.empty()) mesh->beyond = beyond(mesh->GetNode(), engine::Centered(mesh->size));
+  }
+
+  // A screen's backdrop: a whole picture, centred, that covers all that the phone's canvas shows.
+  const engine::Vec2 phoneCanvas = engine::Vec2(kReferenceWidth, kReferenceHeight) / kReferenceFactor - 1.f;
+  for (const auto& image : game.GetAllInTree<engine::Image>(engine::Search::All)) {
+    const engine::Node& node = image->GetNode();
+    const engine::Vec2 size = node.ExtraSize();
+    const bool isCentred = node.AnchorMin() == engine::Vec2(0.5f) && node.AnchorMax() == engine::Vec2(0.5f) &&
+                           node.Offset() == engine::Vec2(0);
+    const bool isBackdrop = image->sprite && image->sprite->border == engine::Vec4(0) && !image->material &&
+                            image->fit == engine::ImageFit::Stretch && isCentred;
+    if (isBackdrop && size.x >= phoneCanvas.x && size.y >= phoneCanvas.y)
+      image->beyond = engine::Vec4(2 * std::max(size.x, size.y));
   }
 }
 

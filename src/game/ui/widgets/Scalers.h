@@ -32,14 +32,18 @@ float WorldCameraSize(float size, int screenWidth, int screenHeight);
 /// then gives it its own size back.
 class WiderView {
  public:
-  /// A second call before `Restore` changes nothing. The backdrops of `game`, drawn as high as the phone's view, are
-  /// mirrored past their ends where the taller view would show beyond them (`CoverView`).
+  /// A second call before `Restore` changes nothing. The backdrops of `game` go on past their ends (`CoverView`), on
+  /// a screen of any shape.
   void Widen(const engine::Ref<engine::Camera>& camera, engine::Node& game);
   void Restore();
 
-  /// Mirrors each backdrop of `game` (a picture on a node of its own, as wide as the phone's view and centred on its
-  /// node) past whichever end of it the camera's view reaches beyond, so that its edge goes on instead of the darkness.
-  static void CoverView(engine::Node& game, const engine::Camera& camera);
+  /// Lets each backdrop of `game` go on past those of its ends that reach the ends of the phone's view (`phoneSize`
+  /// high, around the camera), as far as the camera could see beyond them, so that a taller or wider view, or one
+  /// that the game is swiped along, meets neither darkness nor a second piece of the picture. A backdrop is a
+  /// picture on a node of its own, whose edge goes on softened and dimmed (`SpriteRenderer::beyond`); a mesh's
+  /// rectangle, whose pattern goes on; or a whole picture on a screen of the game, centred, that covers the phone's
+  /// canvas (`Image::beyond`).
+  static void CoverView(engine::Node& game, const engine::Camera& camera, float phoneSize);
 
  private:
   engine::Ref<engine::Camera> _camera;

@@ -3,8 +3,29 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Schema.h"
+#include "game/progress/Progress.h"
+#include "game/wardrobe/engine/ItemKind.h"
 
 namespace game {
+namespace {
+
+template <class Record>
+const FormerNames* FormerNamesAt(const std::vector<Record>& records, int index) {
+  return index >= 0 && index < std::ssize(records) ? &records[index].formerNames : nullptr;
+}
+
+/// True when the name was a former one.
+bool Rename(std::string& name, const FormerNames* former) {
+  if (!former) return false;
+  const auto found = former->find(name);
+  if (found == former->end()) return false;
+  name = found->second;
+  return true;
+}
+
+bool Rename(std::optional<std::string>& name, const FormerNames* former) { return name && Rename(*name, former); }
+
+}  // namespace
 
 ItemList NumLVL::Items(OutfitType kind, int wardrobe) {
   if (const auto items = FindItems(kind, wardrobe)) return *items;
@@ -25,6 +46,43 @@ std::optional<ItemList> NumLVL::FindItems(OutfitType kind, int wardrobe) {
       return ItemsAt(allAccessories, wardrobe);
   }
   return std::nullopt;
+}
+
+const FormerNames* NumLVL::FindFormerNames(OutfitType kind, int wardrobe) const {
+  switch (kind) {
+    case OutfitType::FACE:
+      return FormerNamesAt(allFaces, wardrobe);
+    case OutfitType::HAIR:
+      return FormerNamesAt(allHair, wardrobe);
+    case OutfitType::CLOTHES:
+      return FormerNamesAt(allDress, wardrobe);
+    case OutfitType::JEWELRY:
+      return FormerNamesAt(allUkrasheniya, wardrobe);
+    case OutfitType::ACCESSORY:
+      return FormerNamesAt(allAccessories, wardrobe);
+  }
+  return nullptr;
+}
+
+bool RenameFormerItems(HeroOutfit& worn, const NumLVL& catalogue) {
+  bool isRenamed = false;
+  for (auto& [wardrobe, outfit] : worn.Wardrobes) {
+    for (const OutfitType kind : kOutfitTypes) {
+      isRenamed |= Rename(outfit.*KindOf(kind).savedName, catalogue.FindFormerNames(kind, wardrobe));
+    }
+  }
+  return isRenamed;
+}
+
+bool RenameFormerItems(Progress& progress, const NumLVL& catalogue) {
+  bool isRenamed = RenameFormerItems(progress.CurrentOutfit, catalogue);
+  // These keep no wardrobe, and an outfit's name is its own across wardrobes.
+  for (const AllDress& outfits : catalogue.allDress) {
+    isRenamed |= Rename(progress.CurrentClothesName, &outfits.formerNames);
+    isRenamed |= Rename(progress.ForcedClothesName, &outfits.formerNames);
+    for (auto& [shop, name] : progress.SelectedClothes) isRenamed |= Rename(name, &outfits.formerNames);
+  }
+  return isRenamed;
 }
 
 ItemList AllFace::Items() {
@@ -73,6 +131,7 @@ void AllFace::Describe(engine::Schema<AllFace>& schema) {
   schema.Field("DostupnoFace", &AllFace::DostupnoFace);
   schema.Field("NomerFace", &AllFace::NomerFace);
   schema.Field("NomerForInkFace", &AllFace::NomerForInkFace);
+  schema.Field("formerNames", &AllFace::formerNames);
 }
 
 void AllHair::Describe(engine::Schema<AllHair>& schema) {
@@ -83,6 +142,7 @@ void AllHair::Describe(engine::Schema<AllHair>& schema) {
   schema.Field("priceHair", &AllHair::priceHair);
   schema.Field("dostupnostHair", &AllHair::dostupnostHair);
   schema.Field("numsForHairColor", &AllHair::numsForHairColor);
+  schema.Field("formerNames", &AllHair::formerNames);
 }
 
 void AllDress::Describe(engine::Schema<AllDress>& schema) {
@@ -91,6 +151,7 @@ void AllDress::Describe(engine::Schema<AllDress>& schema) {
   schema.Field("allDressNameFile", &AllDress::allDressNameFile).Address();
   schema.Field("buyedDress", &AllDress::buyedDress);
   schema.Field("priceDress", &AllDress::priceDress);
+  schema.Field("formerNames", &AllDress::formerNames);
 }
 
 void AllUkrasheniya::Describe(engine::Schema<AllUkrasheniya>& schema) {
@@ -100,6 +161,7 @@ void AllUkrasheniya::Describe(engine::Schema<AllUkrasheniya>& schema) {
   schema.Field("buyedUkrasheniya", &AllUkrasheniya::buyedUkrasheniya);
   schema.Field("priceUkrasheniya", &AllUkrasheniya::priceUkrasheniya);
   schema.Field("ZnachimostUkrasheniya", &AllUkrasheniya::ZnachimostUkrasheniya);
+  schema.Field("formerNames", &AllUkrasheniya::formerNames);
 }
 
 void AllAccessoriesInGame::Describe(engine::Schema<AllAccessoriesInGame>& schema) {
@@ -110,6 +172,7 @@ void AllAccessoriesInGame::Describe(engine::Schema<AllAccessoriesInGame>& schema
   schema.Field("priceAccessories", &AllAccessoriesInGame::priceAccessories);
   schema.Field("availableAccessories", &AllAccessoriesInGame::availableAccessories);
   schema.Field("numForInkAccessories", &AllAccessoriesInGame::numForInkAccessories);
+  schema.Field("formerNames", &AllAccessoriesInGame::formerNames);
 }
 
 void LangForEyesPlayer::Describe(engine::Schema<LangForEyesPlayer>& schema) {

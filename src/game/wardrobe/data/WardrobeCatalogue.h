@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@ class Schema;
 /// item's position is its id in the player's progress. Names without "Eng" are Russian, and "File" means an address.
 namespace game {
 
+struct HeroOutfit;
+struct Progress;
+
+/// The names that a save may hold for items renamed since, each with the item's name today.
+using FormerNames = std::map<std::string, std::string>;
+
 struct AllFace {
   static void Describe(engine::Schema<AllFace>& schema);
   ItemList Items();
@@ -25,6 +32,7 @@ struct AllFace {
   Numbers DostupnoFace;     ///< Available.
   Numbers NomerFace;        ///< The face's set of emotions.
   Numbers NomerForInkFace;  ///< Its number in the script.
+  FormerNames formerNames;  ///< With eye colours, those of the faces in each colour.
 };
 
 struct AllHair {
@@ -35,6 +43,7 @@ struct AllHair {
   Numbers buyedHair, priceHair;
   Numbers dostupnostHair;  ///< Available.
   Texts numsForHairColor;  ///< `HairCode`s, when the hair comes in colours.
+  FormerNames formerNames;
 };
 
 struct AllDress {
@@ -43,6 +52,7 @@ struct AllDress {
 
   Texts allNameDress, allNameDressEng, allDressNameFile;
   Numbers buyedDress, priceDress;
+  FormerNames formerNames;
 };
 
 /// Jewellery. The first entry is "none".
@@ -53,6 +63,7 @@ struct AllUkrasheniya {
   Texts allNameUkrasheniya, allNameUkrasheniyaEng, allUkrasheniyaNameFile;
   Numbers buyedUkrasheniya, priceUkrasheniya;
   Numbers ZnachimostUkrasheniya;  ///< Its number in the script.
+  FormerNames formerNames;
 };
 
 /// The first entry is "none".
@@ -62,6 +73,7 @@ struct AllAccessoriesInGame {
 
   Texts allNameAccessoriesRu, allNameAccessoriesEng, allAccessoriesNameFile;
   Numbers buyedAccessories, priceAccessories, availableAccessories, numForInkAccessories;
+  FormerNames formerNames;
 };
 
 /// A face's names in one language, by eye colour.
@@ -134,6 +146,8 @@ struct NumLVL {
   /// Throws when the wardrobe has no list of that kind.
   ItemList Items(OutfitType kind, int wardrobe);
   std::optional<ItemList> FindItems(OutfitType kind, int wardrobe);
+  /// Null when the wardrobe has no list of that kind.
+  const FormerNames* FindFormerNames(OutfitType kind, int wardrobe) const;
 
   // By wardrobe.
   std::vector<AllFace> allFaces;
@@ -151,6 +165,13 @@ struct NumLVL {
   std::vector<AllFaceDrugayaEyes> allFaceDrugayaEyes;
   std::vector<AllEmomciiPlayer> allEmomciiPlayerDrugaya;
 };
+
+/// A save wears items by the names they had when it was written. Gives every worn item of the progress that has been
+/// renamed since, in each wardrobe, its name of today, so that the game finds it and saves it so from now on. A name
+/// that no item has, or had, stays as the save holds it. True when a name changed.
+bool RenameFormerItems(Progress& progress, const NumLVL& catalogue);
+/// The same for the worn items alone, as what only shows the hero needs.
+bool RenameFormerItems(HeroOutfit& worn, const NumLVL& catalogue);
 
 /// The worn name that stands for no jewellery.
 inline constexpr std::string_view kNoJewelry = "Без украшений";

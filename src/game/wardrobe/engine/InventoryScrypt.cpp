@@ -44,6 +44,8 @@ void InventoryScrypt::NewStart() {
     this->*KindOf(kind).wornCaption = _l10NService->Message(KindOf(kind).wornCaptionKey);
   RestartBook = engine::Prefs().GetInt(pref::kRestartBook);
   if (isAssetBundles) asBundleNpc = std::make_shared<FaceBundle>(Story().LVL);
+  // The next save writes the items renamed since under their names of today.
+  RenameFormerItems(*Story().CurrentSlot().Progress, Catalogue());
   DataForWardrobe = std::make_shared<DataForWardrobeInitializer>(Story(), Story().nachaloContinius);
   Story().LoadAssetsOnStartStory->LoadCharacter();
 }

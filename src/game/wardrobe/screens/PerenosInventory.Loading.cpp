@@ -110,7 +110,9 @@ void PerenosInventory::FillShelf(OutfitType kind) {
   // Copies, because asking for a wardrobe adds it, and this scene leaves the progress as it is.
   HeroOutfits purchased = story.PurchasedHeroOutfits, granted = story.GlobalHeroOutfits;
   HeroOutfits available = progress.AvailableHeroOutfits;
-  const Outfit worn = HeroOutfit(progress.CurrentOutfit).GetWardrobe(numberGarderob);
+  HeroOutfit renamed = progress.CurrentOutfit;
+  RenameFormerItems(renamed, numLVL.at(LVL));
+  const Outfit worn = renamed.GetWardrobe(numberGarderob);
   const Holdings holdings{purchased.GetWardrobe(numberGarderob), granted.GetWardrobe(numberGarderob),
                           available.GetWardrobe(numberGarderob)};
   if (IsInEyeColors(kind)) return FillFacesWithEyes(holdings, worn);

@@ -47,6 +47,17 @@ function templateFault(failure, file) {
   return new ContentError(reason, shownFile ?? file, line ? Number(line) + 1 : 1); // Nunjucks counts lines from 0.
 }
 
+/**
+ * The line of a template that a fault of its drawing comes from. The template's own markup, with its Nunjucks tags
+ * blanked out, is balanced in every sound drawing, so a fault in it stands where the author wrote it; a tag that a
+ * macro or a value brings in is looked for by the text around it.
+ */
+function lineOfMarkupFault(template, fragment) {
+  const markup = template.replace(/{{[\s\S]*?}}|{%[\s\S]*?%}|{#[\s\S]*?#}/g, (tag) => tag.replace(/[^\n]/g, ' '));
+  const fault = markupFault(markup);
+  return fault ? markup.slice(0, fault.at).split('\n').length : lineOfFragment(template, fragment);
+}
+
 const compact = (svg) => svg.replace(/(\.\d{3})\d+/g, '$1').replace(/\s{2,}/g, ' ');
 
 /** Gradient stops, evenly spaced unless written as `[offset, colour]`. */
@@ -126,7 +137,7 @@ export class Studio {
     if (!fault) return;
     const fragment = drawing.slice(fault.at, fault.at + 60);
     const where = layer === 'main' ? '' : ` in layer "${layer}"`;
-    throw new ContentError(`${fault.why}${where}: ${fragment}`, file, lineOfFragment(this.#source.text(file), fragment));
+    throw new ContentError(`${fault.why}${where}: ${fragment}`, file, lineOfMarkupFault(this.#source.text(file), fragment));
   }
 
   /** A whole SVG file, with just those gradients, clips and patterns that the drawing uses. */

@@ -24,11 +24,25 @@ function withIncludes(source, file, folder = path.posix.dirname(file)) {
   return [own, ...included.flatMap((other) => withIncludes(source, other, folder))];
 }
 
-function compile(folder, texts) {
+const COMPILER_FAULT = /^(.+?):(\d+): (.*)$/s;
+
+/**
+ * Compiles the sources as the files of one folder. `files` gives the file under content/ of each source by the name
+ * that INCLUDE knows it by, so that the compiler's faults are told at the author's files; one of a source that the
+ * build writes itself is told at `file`, the script.
+ */
+function compile(folder, texts, files, file) {
   try {
-    return compileInk(path.join(folder, ROOT), {read: (file) => texts[path.relative(folder, file)]});
+    return compileInk(path.join(folder, ROOT), {read: (name) => texts[path.relative(folder, name)]});
   } catch (failure) {
-    throw new ContentError(failure.message.replaceAll(path.join(folder, 'prelude'), 'content/ink/prelude'));
+    // The compiler may tell one fault twice.
+    const faults = [...new Set(failure.message.split('\n'))].map((fault) => {
+      const [, name, line, message] = COMPILER_FAULT.exec(fault) ?? [];
+      const authored = name && files[path.relative(folder, name)];
+      if (authored) return new ContentError(message, authored, Number(line));
+      return new ContentError(fault.replaceAll(folder + path.sep, ''), file);
+    });
+    throw ContentError.all(faults);
   }
 }
 
@@ -51,14 +65,16 @@ export async function compileScript({source, story, language, file}) {
   const firstName = (helper) => calls.find((call) => call.helper === helper)?.names[0];
   const prelude = withIncludes(source, PRELUDE);
   const [wardrobeForm] = withIncludes(source, story.hero.wardrobes.length > 1 ? INDEXED_WARDROBE : PLAIN_WARDROBE);
+  const authored = [...prelude, wardrobeForm, ...sources];
   const texts = {
-    ...Object.fromEntries([...prelude, wardrobeForm, ...sources].map(({name, text}) => [name, text])),
+    ...Object.fromEntries(authored.map(({name, text}) => [name, text])),
     [LOOKUPS]: inkLookups(story, language, {place: firstName('place'), track: firstName('play')}),
     [ROOT]: [LOOKUPS, prelude[0].name, wardrobeForm.name, sources[0].name].map((name) => `INCLUDE ${name}\n`).join(''),
   };
+  const files = Object.fromEntries(authored.map((script) => [script.name, script.file]));
   const folder = path.dirname(source.path(file));
   const compiled = await cached('ink.json', [texts, compileInk.toString()], (out) =>
-    fs.writeFileSync(out, compile(folder, texts)),
+    fs.writeFileSync(out, compile(folder, texts, files, file)),
   );
   const json = withoutBlankLines(fs.readFileSync(compiled, 'utf8'));
   return {json, sources, calls, prelude: [...prelude, wardrobeForm]};

@@ -1,6 +1,6 @@
 // A story's wardrobe and shop catalogues, in the records of src/game/wardrobe/data/.
 import {ContentError} from '../../frame/ContentError.mjs';
-import {lineIn} from '../../frame/Stories.mjs';
+import {lineIn, originOf} from '../../frame/Stories.mjs';
 import {nameInputs} from './NameInputs.mjs';
 import {LANGUAGES, addressesOf, idsOf, speakersOf} from './Tables.mjs';
 import {
@@ -52,6 +52,29 @@ function checkNamesDiffer(story, items) {
   if (repeated) throw new ContentError(`two items are named "${repeated}"; saves tell them apart by name`, story.file, lineIn(story, ['hero']));
 }
 
+/**
+ * A former name must not be another's, nor anyone's today: a save that wears it would find the wrong item. Each list of
+ * story.yaml is checked apart, since a save keeps one name for each kind, and outfits are one list across wardrobes.
+ */
+function checkFormerNames(story) {
+  const {faces, eyes = [], hairColours, hairstyles, wardrobes, jewellery, accessories} = story.hero;
+  for (const entries of [faces, eyes, hairColours, hairstyles, wardrobes.flatMap(({outfits}) => outfits), jewellery, accessories]) {
+    const present = new Set(entries.map((entry) => entry.name.ru));
+    const former = new Set();
+    for (const {formerNames = []} of entries) {
+      for (const name of formerNames) {
+        const why = present.has(name) ? 'an item is named so today' : former.has(name) ? 'another item had it before' : '';
+        if (why) throw new ContentError(`the former name "${name}" cannot be this item's: ${why}`, story.file, originOf(formerNames)?.line);
+        former.add(name);
+      }
+    }
+  }
+}
+
+/** Each name that a save may hold for an item renamed since, with the item's name today. */
+const formerNamesOf = (items) =>
+  Object.fromEntries(items.flatMap((item) => (item.formerNames ?? []).map((name) => [name, item.name.ru])));
+
 /** The faces of the hero's variants: by eye colour, if she has several. */
 function variantFaces(story) {
   const {variants = [], faces, eyes} = story.hero;
@@ -64,12 +87,18 @@ function variantFaces(story) {
 /** A `NumLVL`. Every wardrobe has the same items, except for its outfits. */
 export function wardrobeCatalogue(story) {
   [facesOf, hairOf, outfitsOf, jewelleryOf, accessoriesOf].forEach((itemsOf) => checkNamesDiffer(story, itemsOf(story)));
+  checkFormerNames(story);
   const inEachWardrobe = (record) => story.hero.wardrobes.map(() => structuredClone(record));
+  // A face with eye colours is worn under the name of one of them.
+  const wornFaces = facesOf(story).flatMap((face) => face.variants ?? [face]);
   return {
-    allFaces: inEachWardrobe(columns(facesOf(story), {
-      allNameFace: 'ru', allNameFaceEng: 'en', allNameFaceFile: 'address', buyedFace: 'zero', PriceFace: 'price',
-      DostupnoFace: 'zero', NomerFace: 'number', NomerForInkFace: 'number',
-    })),
+    allFaces: inEachWardrobe({
+      ...columns(facesOf(story), {
+        allNameFace: 'ru', allNameFaceEng: 'en', allNameFaceFile: 'address', buyedFace: 'zero', PriceFace: 'price',
+        DostupnoFace: 'zero', NomerFace: 'number', NomerForInkFace: 'number',
+      }),
+      formerNames: formerNamesOf(wornFaces),
+    }),
     allEyesPlayer: story.hero.eyes ? inEachWardrobe({AllForEyesPlayer: facesOf(story).map(faceWithEyes)}) : [],
     ...variantFaces(story),
     allHair: inEachWardrobe({
@@ -78,18 +107,28 @@ export function wardrobeCatalogue(story) {
         dostupnostHair: 'zero',
       }),
       numsForHairColor: hairCodes(story, hairOf(story)),
+      formerNames: formerNamesOf(hairOf(story)),
     }),
-    allDress: outfitsByWardrobe(story).map((outfits) => columns(outfits, {
-      allNameDress: 'ru', allNameDressEng: 'en', allDressNameFile: 'address', buyedDress: 'zero', priceDress: 'price',
+    allDress: outfitsByWardrobe(story).map((outfits) => ({
+      ...columns(outfits, {
+        allNameDress: 'ru', allNameDressEng: 'en', allDressNameFile: 'address', buyedDress: 'zero', priceDress: 'price',
+      }),
+      formerNames: formerNamesOf(outfits),
     })),
-    allUkrasheniya: inEachWardrobe(columns(jewelleryOf(story), {
-      allNameUkrasheniya: 'ru', allNameUkrasheniyaEng: 'en', allUkrasheniyaNameFile: 'address',
-      buyedUkrasheniya: 'zero', priceUkrasheniya: 'price', ZnachimostUkrasheniya: 'number',
-    })),
-    allAccessories: inEachWardrobe(columns(accessoriesOf(story), {
-      allNameAccessoriesRu: 'ru', allNameAccessoriesEng: 'en', allAccessoriesNameFile: 'address',
-      buyedAccessories: 'zero', priceAccessories: 'price', availableAccessories: 'zero', numForInkAccessories: 'number',
-    })),
+    allUkrasheniya: inEachWardrobe({
+      ...columns(jewelleryOf(story), {
+        allNameUkrasheniya: 'ru', allNameUkrasheniyaEng: 'en', allUkrasheniyaNameFile: 'address',
+        buyedUkrasheniya: 'zero', priceUkrasheniya: 'price', ZnachimostUkrasheniya: 'number',
+      }),
+      formerNames: formerNamesOf(jewelleryOf(story)),
+    }),
+    allAccessories: inEachWardrobe({
+      ...columns(accessoriesOf(story), {
+        allNameAccessoriesRu: 'ru', allNameAccessoriesEng: 'en', allAccessoriesNameFile: 'address',
+        buyedAccessories: 'zero', priceAccessories: 'price', availableAccessories: 'zero', numForInkAccessories: 'number',
+      }),
+      formerNames: formerNamesOf(accessoriesOf(story)),
+    }),
   };
 }
 

@@ -3,10 +3,20 @@ import {ContentError} from '../../frame/ContentError.mjs';
 import {LANGUAGES, addressesOf} from './Tables.mjs';
 
 /** "Loose waves, chestnut". */
-const inColour = (name, colour) =>
-  Object.fromEntries(LANGUAGES.map((language) => [language, `${name[language]}, ${colour.name[language].toLowerCase()}`]));
+const joined = (name, colour) => `${name}, ${colour.toLowerCase()}`;
+const inColour = (name, colour) => Object.fromEntries(LANGUAGES.map((language) => [language, joined(name[language], colour.name[language])]));
 
-const eyesOf = (colour) => ({name: {en: `${colour.name.en} eyes`, ru: `${colour.name.ru} глаза`}});
+/** The Russian names that an entry has had, today's first: a save wears an item by the name it had then. */
+const russianNamesOf = (entry) => [entry.name.ru, ...(entry.formerNames ?? [])];
+
+/** Every name of the item with every name of the colour, but today's pair. */
+const formerInColour = (item, colour) =>
+  russianNamesOf(item).flatMap((name) => russianNamesOf(colour).map((shade) => joined(name, shade))).slice(1);
+
+const eyesOf = (colour) => ({
+  name: {en: `${colour.name.en} eyes`, ru: `${colour.name.ru} глаза`},
+  formerNames: colour.formerNames?.map((name) => `${name} глаза`),
+});
 
 const withAddresses = (entries, addressOf) => entries.map((entry, number) => ({...entry, number, address: addressOf(entry.id)}));
 
@@ -18,6 +28,7 @@ export function facesOf(story) {
   return withAddresses(story.hero.faces, addressOf).map((face) => {
     const variants = story.hero.eyes?.map((eyes) => ({
       name: inColour(face.name, eyesOf(eyes)),
+      formerNames: formerInColour(face, eyesOf(eyes)),
       address: addressOf(`${face.id}_${eyes.id}`),
     }));
     return {...face, ...variants?.[0], variants};
@@ -32,6 +43,7 @@ export function hairOf(story) {
       ...style,
       colourNumber,
       name: hasHairColours(story) ? inColour(style.name, colour) : style.name,
+      formerNames: hasHairColours(story) ? formerInColour(style, colour) : style.formerNames,
       address: addressesOf(story).hair(`${style.id}_${colour.id}`),
     }));
   return hairstyles.flatMap(variantsOf).map((hair, number) => ({...hair, number}));
