@@ -1215,11 +1215,11 @@ const slowLoadReaders = (from, count) => ({
 const HELD_FOR_MS = 22000;
 
 /**
- * The case of readers far slower than any phone, each taking 36 KiB every 10 seconds: two loads of 56 MiB from each
- * of nine addresses and then one of 7.9 MiB from each of 20 more, which together want more than all the files of long
- * replies may hold. With `waiting`, each of eight more addresses keeps 16 loads of 7.9 MiB waiting for room besides.
- * Once they have read for a while, a player of its own that holds nothing loads its progress of 4 MiB again and
- * again, and each load is answered within a second.
+ * The case of readers far slower than any phone, each taking 12 KiB every 3.3 seconds, about 3.6 KiB a second: two
+ * loads of 56 MiB from each of nine addresses and then one of 8 MiB from each of 20 more, which together want more
+ * than all the files of long replies may hold. With `waiting`, each of eight more addresses keeps 16 loads of 8 MiB
+ * waiting for room besides. Once they have read for a while, a player of its own that holds nothing loads its
+ * progress of 4 MiB again and again, and each load is answered within a second.
  */
 const slowHolders = ({waiting}) => ({
   seconds: 30,
