@@ -65,6 +65,13 @@ constexpr double kReplyBytesPerSecond = 16 << 10;
 constexpr std::size_t kLongReply = 64 << 10;
 constexpr auto kLongReplyStall = 15s;
 constexpr std::size_t kStalledBytes = 32 << 10;
+/// While other replies wait for the room that the files of long replies hold, a reader that took less than
+/// `kRoomFloor` bytes a second over the last `kPaceWindow` or so gives its room up, the slowest first: a pace far
+/// below any phone's, at which one on the slowest network that loses its signal for several seconds keeps its reply.
+/// What it has taken is noted every `kPaceStep`.
+constexpr double kRoomFloor = 8 << 10;
+constexpr auto kPaceWindow = 15s;
+constexpr auto kPaceStep = 5s;
 /// How long what a client still sends after its reply (the rest of a refused body, a second request, a stray line end)
 /// is read and thrown away: closed with input unread, the connection would be reset and the reply's end lost.
 constexpr auto kLingerTime = 1s;
@@ -321,6 +328,10 @@ struct Connections::Connection {
   bool mayHoldFile = false;
   /// Its reply waits for the rest of its file to be let go.
   bool isHeld = false;
+  /// What the client had taken of a long reply that holds room, and when, a `kPaceStep` apart, the oldest first.
+  std::deque<std::pair<Clock::time_point, std::size_t>> paces;
+  /// It gives up its room, and is reset.
+  bool isLetGo = false;
 };
 
 namespace {
@@ -336,6 +347,7 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
     out.isLong = true;
     out.length = length;
     out.file = std::move(reply->longText);
+    out.room = reply->room;
   }
   if (reply->file) {
     out.isLong = false;
@@ -364,6 +376,7 @@ Connections::Outgoing Compose(std::optional<Reply> reply, const RequestHead& hea
                           reply->status, ReasonOf(reply->status), reply->contentType, length, more);
   if (head.method == "HEAD") {
     out.file.reset();
+    out.room = nullptr;
     out.length = 0;
   } else {
     out.bytes += reply->body;
@@ -403,9 +416,11 @@ Connections::~Connections() {
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
   _watcher.join();
+  // What the jobs hold is let go without the lock, which a job's turn that comes meanwhile takes.
+  std::unordered_map<std::string, Queue> queues;
   {
     const std::scoped_lock lock(_mutex);
-    _queues.clear();
+    queues.swap(_queues);
     for (auto& turns : _turns) turns.clear();
     _toOrder.clear();
     _players.clear();
@@ -415,6 +430,16 @@ Connections::~Connections() {
   _orderer.join();
   _workToDo.notify_all();
   for (std::thread& thread : _threads) thread.join();
+  std::unordered_map<std::uint64_t, Waiting> waiting;
+  {
+    const std::scoped_lock lock(_mutex);
+    waiting.swap(_waiting);
+  }
+  for (auto& [id, waits] : waiting) {
+    if (waits.later.giveUp) waits.later.giveUp();
+  }
+  waiting.clear();
+  queues.clear();
   _answered.clear();
   for (const auto& [socket, connection] : _connections) close(socket);
   _connections.clear();
@@ -683,6 +708,8 @@ void Connections::Submit(Connection& connection) {
     return;
   }
   const std::scoped_lock lock(_mutex);
+  job.id = ++_lastJob;
+  job.request.later = [this, id = job.id](Later later) { return WaitLater(id, std::move(later)); };
   Enqueue(std::move(job));
 }
 
@@ -719,6 +746,8 @@ void Connections::Answer(Connection& connection, Outgoing reply) {
   connection.taken = 0;
   connection.started = Clock::now();
   connection.takenAt = connection.started;
+  connection.paces.clear();
+  if (connection.reply.room) connection.paces.emplace_back(connection.started, 0);
   connection.deadline = connection.started + kReplyGrace;
   connection.stage = Connection::Stage::kReplying;
   const int yes = 1;
@@ -768,18 +797,52 @@ void Connections::Write(Connection& connection) {
   epoll_ctl(_poll, EPOLL_CTL_MOD, connection.socket, &reading);
 }
 
-Clock::time_point Connections::ReplyDeadline(Connection& connection) {
-  if (!connection.reply.isLong) return AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
-  // What the system still holds for the client has not been taken: a reader gets no time for the buffers that its
-  // first bytes filled.
+std::size_t Connections::TakenOf(const Connection& connection) {
   int waiting = 0;
   if (ioctl(connection.socket, SIOCOUTQ, &waiting) != 0) waiting = 0;
-  const std::size_t taken = connection.sent - std::min(connection.sent, static_cast<std::size_t>(std::max(waiting, 0)));
+  return connection.sent - std::min(connection.sent, static_cast<std::size_t>(std::max(waiting, 0)));
+}
+
+Clock::time_point Connections::ReplyDeadline(Connection& connection) {
+  if (!connection.reply.isLong) return AtRate(connection.started, kReplyGrace, connection.sent, kReplyBytesPerSecond);
+  // A reader gets no time for the buffers that its first bytes filled.
+  const std::size_t taken = TakenOf(connection);
   if (taken >= connection.taken + kStalledBytes) {
     connection.taken = taken;
     connection.takenAt = Clock::now();
   }
   return connection.takenAt + kLongReplyStall;
+}
+
+void Connections::MakeRoom(Clock::time_point now) {
+  std::unordered_map<ReplyRoom*, std::size_t> wanted;
+  std::vector<std::pair<double, Connection*>> behind;
+  for (const auto& [socket, connection] : _connections) {
+    std::deque<std::pair<Clock::time_point, std::size_t>>& paces = connection->paces;
+    if (connection->stage != Connection::Stage::kReplying || !connection->reply.room || paces.empty()) continue;
+    const bool isMarkDue = now - paces.back().first >= kPaceStep;
+    // The newest mark that is a window old, and none older.
+    while (paces.size() > 1 && paces[1].first <= now - kPaceWindow) paces.pop_front();
+    const bool isJudged = paces.front().first <= now - kPaceWindow;
+    if (!isMarkDue && !isJudged) continue;
+    const auto [room, isFirst] = wanted.try_emplace(connection->reply.room, 0);
+    if (isFirst) room->second = room->first->Wanted();
+    if (!isMarkDue && room->second == 0) continue;
+    const std::size_t taken = TakenOf(*connection);
+    if (isMarkDue) paces.emplace_back(now, taken);
+    if (!isJudged || room->second == 0) continue;
+    const double seconds = std::chrono::duration<double>(now - paces.front().first).count();
+    const double pace = static_cast<double>(taken - paces.front().second) / seconds;
+    if (pace < kRoomFloor) behind.emplace_back(pace, connection.get());
+  }
+  std::ranges::sort(behind, {}, &std::pair<double, Connection*>::first);
+  for (const auto& [pace, connection] : behind) {
+    std::size_t& left = wanted.at(connection->reply.room);
+    if (left == 0) continue;
+    left -= std::min(left, connection->reply.length);
+    connection->reply.room->LetGo(connection->address);
+    connection->isLetGo = true;
+  }
 }
 
 void Connections::Hold(Connection& connection) {
@@ -837,13 +900,16 @@ bool Connections::AreDescriptorsTaken() const { return _connections.size() + _fi
 void Connections::DropLate() {
   ResumeHeld();
   const Clock::time_point now = Clock::now();
+  MakeRoom(now);
   std::vector<int> late;
   for (const auto& [socket, connection] : _connections) {
     // A reader takes a long reply out of the system's buffers without waking the watcher: looked at again before it
     // is let go.
     const bool isLong = connection->stage == Connection::Stage::kReplying && connection->reply.isLong;
     if (isLong && !connection->isHeld && connection->deadline < now) connection->deadline = ReplyDeadline(*connection);
-    if (connection->stage != Connection::Stage::kServing && connection->deadline < now) late.push_back(socket);
+    if (connection->isLetGo || (connection->stage != Connection::Stage::kServing && connection->deadline < now)) {
+      late.push_back(socket);
+    }
   }
   for (const int socket : late) {
     Connection& connection = *_connections.at(socket);
@@ -856,15 +922,29 @@ void Connections::DropLate() {
   }
 
   std::vector<Job> expired;
+  std::vector<GivenUp> givenUp;
+  std::vector<std::function<void()>> lookAgain;
   {
     const std::scoped_lock lock(_mutex);
     expired = TakeExpired();
+    givenUp = TakeGivenUp(lookAgain);
   }
   for (Job& job : expired) {
     if (const auto found = _connections.find(job.socket); found != _connections.end()) {
       Answer(*found->second, Compose(Reply::Error(Busy()), job.request.head));
     }
   }
+  for (GivenUp& waited : givenUp) {
+    waited.later.giveUp();
+    const auto found = _connections.find(waited.job.socket);
+    if (found == _connections.end()) continue;
+    if (waited.isGone) {
+      Close(*found->second);
+    } else {
+      Answer(*found->second, Compose(Reply::Error(Busy()), waited.job.request.head));
+    }
+  }
+  for (const std::function<void()>& look : lookAgain) look();
 }
 
 void Connections::TakeAnswers() {
@@ -1004,6 +1084,63 @@ std::vector<Connections::Job> Connections::TakeExpired() {
   return expired;
 }
 
+std::vector<Connections::GivenUp> Connections::TakeGivenUp(std::vector<std::function<void()>>& lookAgain) {
+  std::vector<pollfd> sockets;
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, waiting] : _waiting) {
+    if (!waiting.job) continue;
+    sockets.push_back({.fd = waiting.job->socket, .events = POLLRDHUP});
+    ids.push_back(id);
+    if (waiting.later.lookAgain) lookAgain.push_back(waiting.later.lookAgain);
+  }
+  if (sockets.empty() || poll(sockets.data(), sockets.size(), 0) < 0) {
+    for (pollfd& socket : sockets) socket.revents = 0;
+  }
+  const Clock::time_point now = Clock::now();
+  std::vector<GivenUp> givenUp;
+  for (std::size_t at = 0; at < ids.size(); ++at) {
+    const auto found = _waiting.find(ids[at]);
+    const bool isGone = sockets[at].revents != 0;
+    if (!isGone && now < found->second.later.until) continue;
+    givenUp.push_back({std::move(*found->second.job), std::move(found->second.later), isGone});
+    _waiting.erase(found);
+  }
+  return givenUp;
+}
+
+std::function<void()> Connections::WaitLater(std::uint64_t id, Later later) {
+  const std::scoped_lock lock(_mutex);
+  _waiting.insert_or_assign(id, Waiting{.later = std::move(later)});
+  return [this, id] { GoOn(id); };
+}
+
+void Connections::GoOn(std::uint64_t id) {
+  const std::scoped_lock lock(_mutex);
+  const auto found = _waiting.find(id);
+  if (found == _waiting.end()) return;
+  if (!found->second.job || _stopping) {
+    found->second.mayGo = true;
+    return;
+  }
+  Job job = std::move(*found->second.job);
+  job.go = std::move(found->second.later.go);
+  _waiting.erase(found);
+  job.queued = Clock::now();
+  Enqueue(std::move(job));
+}
+
+void Connections::KeepWaiting(Job job) {
+  const auto found = _waiting.find(job.id);
+  if (!found->second.mayGo || _stopping) {
+    found->second.job = std::move(job);
+    return;
+  }
+  job.go = std::move(found->second.later.go);
+  _waiting.erase(found);
+  job.queued = Clock::now();
+  Enqueue(std::move(job));
+}
+
 void Connections::Work() {
   std::unique_lock lock(_mutex);
   while (true) {
@@ -1030,19 +1167,39 @@ void Connections::Work() {
     lock.unlock();
 
     Outgoing reply;
+    // Whether it waits without a thread, as its serve or what went on with it said. Meanwhile it keeps what it holds.
+    bool waits = false;
+    const auto isWaiting = [&] {
+      const std::scoped_lock waiting(_mutex);
+      const auto found = _waiting.find(job.id);
+      return found != _waiting.end() && !found->second.job;
+    };
     try {
-      std::optional<Reply> answer = _serve(job.request);
-      Release(job.request.body);
-      job.allowance->GiveBack();
-      if (answer) job.allowance->Force(answer->body.size());
-      reply = Compose(std::move(answer), job.request.head);
+      const std::function<std::optional<Reply>()> go = std::exchange(job.go, nullptr);
+      std::optional<Reply> answer = go ? go() : _serve(job.request);
+      waits = isWaiting();
+      if (!waits) {
+        Release(job.request.body);
+        job.allowance->GiveBack();
+        if (answer) job.allowance->Force(answer->body.size());
+        reply = Compose(std::move(answer), job.request.head);
+      }
     } catch (const std::exception& error) {
       std::cerr << fmt::format("server: {}\n", error.what());
       reply = {.isDropped = true};
+      std::optional<Waiting> unwaited;
+      if (isWaiting()) {
+        const std::scoped_lock waiting(_mutex);
+        unwaited = std::move(_waiting.at(job.id));
+        _waiting.erase(job.id);
+      }
+      if (unwaited) unwaited->later.giveUp();
     }
-    // A write that never took its place, as one refused before it, lets the next of its player go now.
-    if (job.request.placed) job.request.placed();
-    job.request = {};
+    if (!waits) {
+      // A write that never took its place, as one refused before it, lets the next of its player go now.
+      if (job.request.placed) job.request.placed();
+      job.request = {};
+    }
 
     lock.lock();
     --_serving[taken];
@@ -1053,6 +1210,10 @@ void Connections::Work() {
       --after->second.served;
       GiveTurn(address, after->second);
       if (after->second.IsEmpty() && after->second.served == 0) _queues.erase(after);
+    }
+    if (waits) {
+      KeepWaiting(std::move(job));
+      continue;
     }
     _answered.push_back({job.socket, std::move(reply)});
     const std::uint64_t one = 1;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -39,6 +40,8 @@ struct Incoming {
   /// Says that the write has taken its place in the writers' line, so that the player's next write may go to a thread.
   /// Called at most once that matters; the pool calls it too once the request is answered.
   std::function<void()> placed;
+  /// Lets it wait without its thread for what others hold: see `Later`.
+  std::function<std::function<void()>(Later later)> later;
 };
 
 /// Accepts connections on a port and speaks HTTP on them, one request to a connection, without holding a thread for
@@ -84,6 +87,8 @@ class Connections {
     bool isLong = false;
     /// While this is true, the file goes no further than its half.
     std::function<bool()> holdsBack;
+    /// Where a script's long reply holds room while it goes out, which its reader gives up when it is far too slow.
+    ReplyRoom* room = nullptr;
   };
 
  private:
@@ -91,6 +96,8 @@ class Connections {
   class HeldBytes;
   class Allowance;
   struct Job {
+    /// Its own among all jobs, by which it waits.
+    std::uint64_t id = 0;
     int socket = -1;
     std::string address;
     /// Which of its address's lanes it waits in.
@@ -98,8 +105,18 @@ class Connections {
     Incoming request;
     std::chrono::steady_clock::time_point queued;
     std::shared_ptr<Allowance> allowance;
+    /// What goes on with it once it has waited without a thread; unset, it is served.
+    std::function<std::optional<Reply>()> go;
     /// Whether the player's next write may go: set once it has taken its place among the writers, or is done.
     std::shared_ptr<std::atomic<bool>> isPlaced;
+  };
+  /// A job that waits without a thread for what its serve said.
+  struct Waiting {
+    Later later;
+    /// Once its serve has returned.
+    std::optional<Job> job;
+    /// It may go on, as it was told before its serve had returned.
+    bool mayGo = false;
   };
   /// The writes of one player that wait for the one before them to take its place in the writers' line, in the order
   /// in which they arrived. Whatever a lane's turns, a player's writes reach the line in that order.
@@ -146,6 +163,11 @@ class Connections {
   void Write(Connection& connection);
   /// When the reply must have gone, by what the client has taken of it so far.
   static std::chrono::steady_clock::time_point ReplyDeadline(Connection& connection);
+  /// What the client has taken of its reply: what is still in the system's buffers for it has not been taken.
+  static std::size_t TakenOf(const Connection& connection);
+  /// The readers of long replies that give up their room to the replies that wait for it: those whose pace has
+  /// fallen below the floor, the slowest first, as many as the waiters need.
+  void MakeRoom(std::chrono::steady_clock::time_point now);
   /// Stops writing a reply whose rest is held back, until the sweep finds it free again.
   void Hold(Connection& connection);
   void ResumeHeld();
@@ -176,6 +198,19 @@ class Connections {
   bool MayTake(std::size_t lane) const;
   bool HasWork() const;
   void Work();
+  /// What `Incoming::later` does for the job: its serve returns without a reply, and it waits.
+  std::function<void()> WaitLater(std::uint64_t id, Later later);
+  void GoOn(std::uint64_t id);
+  /// Keeps a job whose serve has returned while it waits; or, when it may go on already, lets it.
+  void KeepWaiting(Job job);
+  struct GivenUp {
+    Job job;
+    Later later;
+    bool isGone = false;
+  };
+  /// The waiting jobs whose time has come or whose client has gone, out of the waiting, and the calls that look again
+  /// for what the others wait for.
+  std::vector<GivenUp> TakeGivenUp(std::vector<std::function<void()>>& lookAgain);
   std::vector<Job> TakeExpired();
 
   Serve _serve;
@@ -222,6 +257,8 @@ class Connections {
   std::vector<std::thread> _threads;
   std::size_t _idleThreads = 0;
   std::size_t _readyJobs = 0;
+  std::unordered_map<std::uint64_t, Waiting> _waiting;
+  std::uint64_t _lastJob = 0;
 };
 
 }  // namespace localserver

@@ -111,7 +111,8 @@ Request BareRequest(const Incoming& incoming) {
           .isAbandoned = incoming.isAbandoned,
           .arrived = incoming.arrived,
           .player = incoming.player,
-          .placed = incoming.placed};
+          .placed = incoming.placed,
+          .later = incoming.later};
 }
 
 bool IsForm(const RequestHead& head) {

@@ -158,31 +158,54 @@ ReplyFiles::Turn ReplyFiles::TakeTurn(const std::string& address, std::size_t by
   return Grant(address, store, bytes);
 }
 
+ReplyFiles::Place ReplyFiles::Await(const std::string& address, std::size_t bytes, std::function<void()> wake) {
+  const std::scoped_lock lock(_mutex);
+  auto place = std::make_shared<Waiter>(Waiter{.address = address, .bytes = bytes, .wake = std::move(wake)});
+  std::deque<Place>& waiters = _line[address];
+  if (waiters.empty()) _turns.push_back(address);
+  waiters.push_back(place);
+  LetIn();
+  return place;
+}
+
+std::optional<ReplyFiles::Turn> ReplyFiles::Leave(const Place& place) {
+  const std::scoped_lock lock(_mutex);
+  if (const auto found = _line.find(place->address); found != _line.end() && std::erase(found->second, place) > 0) {
+    if (found->second.empty()) {
+      _line.erase(found);
+      std::erase(_turns, place->address);
+    }
+    // The address's next waiter, or another address's, may fit where this one did not.
+    LetIn();
+  }
+  // Given back, if it is not wanted, once the lock is let go.
+  return std::exchange(place->granted, std::nullopt);
+}
+
+void ReplyFiles::LookAgain() {
+  const std::scoped_lock lock(_mutex);
+  if (!_turns.empty() && CurrentLocked() != _storeLetIn) LetIn();
+}
+
 std::optional<ReplyFiles::Turn> ReplyFiles::WaitForTurn(const std::string& address, std::size_t bytes,
                                                         std::chrono::steady_clock::time_point deadline,
                                                         const std::function<bool()>& isAbandoned) {
+  std::condition_variable woken;
+  const Place place = Await(address, bytes, [&woken] { woken.notify_one(); });
   std::unique_lock lock(_mutex);
-  Waiter waiter{.address = address, .bytes = bytes};
-  std::deque<Waiter*>& waiters = _line[address];
-  if (waiters.empty()) _turns.push_back(address);
-  waiters.push_back(&waiter);
-  LetIn();
-  while (!waiter.granted && std::chrono::steady_clock::now() < deadline) {
+  while (!place->granted && std::chrono::steady_clock::now() < deadline) {
     lock.unlock();
     const bool isGone = isAbandoned && isAbandoned();
     lock.lock();
-    if (isGone || waiter.granted) break;
+    if (isGone || place->granted) break;
     auto wakeAt = std::min(deadline, std::chrono::steady_clock::now() + kLookAgain);
     if (const auto changes = StoreChangesAt()) wakeAt = std::min(wakeAt, *changes);
-    waiter.wake.wait_until(lock, wakeAt);
+    woken.wait_until(lock, wakeAt);
     // The disk may have room again, which no release of room tells.
-    if (!waiter.granted) LetIn();
+    if (!place->granted) LetIn();
   }
-  Leave(waiter);
-  std::optional<Turn> granted = std::move(waiter.granted);
-  waiter.granted.reset();
   lock.unlock();
-  return granted;
+  return Leave(place);
 }
 
 bool ReplyFiles::Reserve(const std::string& address, Store store, std::size_t bytes, std::size_t own, bool isMaking) {
@@ -264,23 +287,63 @@ ReplyFiles::Use ReplyFiles::UseOf(const std::string& address) const {
   return found == _uses.end() ? Use() : found->second;
 }
 
-bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes, std::size_t own,
-                      bool isMaking) const {
+std::optional<std::size_t> ReplyFiles::MostInAll(const std::string& address, Store store, std::size_t bytes,
+                                                 std::size_t own, bool isMaking) const {
   const bool onDisk = store == Store::kDisk;
   const Use use = UseOf(address);
   const std::size_t after = use.Of(store) + bytes;
   const Store other = onDisk ? Store::kMemory : Store::kDisk;
   const bool isAlone = use.makers == (isMaking ? 1U : 0U) && use.Of(store) == own && use.Of(other) == 0;
   // An address's one reply may be longer than its share, as the progress of a player given more room is.
-  if (!isAlone && after > (onDisk ? kDiskPerAddress : kMemoryPerAddress)) return false;
+  if (!isAlone && after > (onDisk ? kDiskPerAddress : kMemoryPerAddress)) return std::nullopt;
   const std::size_t total = onDisk ? kDiskInAll : kMemoryInAll;
   const std::size_t kept = onDisk ? kDiskKeptForNewcomers : kMemoryKeptForNewcomers;
-  return _inAll.Of(store) + bytes <= (isAlone && after <= kNewcomerReply ? total : total - kept);
+  return isAlone && after <= kNewcomerReply && !WasLetGo(address) ? total : total - kept;
+}
+
+bool ReplyFiles::Fits(const std::string& address, Store store, std::size_t bytes, std::size_t own,
+                      bool isMaking) const {
+  const std::optional<std::size_t> most = MostInAll(address, store, bytes, own, isMaking);
+  return most && _inAll.Of(store) + bytes <= *most;
+}
+
+std::size_t ReplyFiles::Wanted() const {
+  const std::scoped_lock lock(_mutex);
+  const Store store = CurrentLocked();
+  std::size_t wanted = 0;
+  std::size_t after = _inAll.Of(store);
+  for (const std::string& address : _turns) {
+    // Its readers were too slow to keep what they had: room is made for others only.
+    if (WasLetGo(address)) continue;
+    const Waiter& first = *_line.at(address).front();
+    const std::optional<std::size_t> most = MostInAll(address, store, first.bytes, 0, false);
+    if (!most) continue;
+    after += first.bytes;
+    if (after > *most) wanted = std::max(wanted, after - *most);
+  }
+  return wanted;
+}
+
+void ReplyFiles::LetGo(const std::string& address) {
+  const std::scoped_lock lock(_mutex);
+  const auto now = std::chrono::steady_clock::now();
+  while (!_letGoInTurn.empty() && _letGoInTurn.front().first <= now - kLetGoFor) {
+    const auto& [at, gone] = _letGoInTurn.front();
+    if (const auto found = _letGo.find(gone); found != _letGo.end() && found->second == at) _letGo.erase(found);
+    _letGoInTurn.pop_front();
+  }
+  _letGo[address] = now;
+  _letGoInTurn.emplace_back(now, address);
+}
+
+bool ReplyFiles::WasLetGo(const std::string& address) const {
+  const auto found = _letGo.find(address);
+  return found != _letGo.end() && std::chrono::steady_clock::now() - found->second < kLetGoFor;
 }
 
 bool ReplyFiles::MayMake(const std::string& address, std::size_t bytes, Store store) const {
   const Use use = UseOf(address);
-  const bool holdsNothing = use.makers == 0 && use.disk == 0 && use.memory == 0;
+  const bool holdsNothing = use.makers == 0 && use.disk == 0 && use.memory == 0 && !WasLetGo(address);
   return use.makers < kMakersPerAddress && _inAll.makers < kMakersInAll + (holdsNothing ? 1 : 0) &&
          Fits(address, store, bytes, 0, false);
 }
@@ -303,16 +366,17 @@ void ReplyFiles::Forget(const std::string& address) {
 
 void ReplyFiles::LetIn() {
   const Store store = CurrentLocked();
+  _storeLetIn = store;
   for (std::size_t at = 0; at < _turns.size();) {
     const std::string address = _turns[at];
-    std::deque<Waiter*>& waiters = _line.at(address);
+    std::deque<Place>& waiters = _line.at(address);
     Waiter& first = *waiters.front();
     if (!MayMake(address, first.bytes, store)) {
       ++at;
       continue;
     }
     first.granted.emplace(Grant(address, store, first.bytes));
-    first.wake.notify_one();
+    first.wake();
     waiters.pop_front();
     _turns.erase(_turns.begin() + static_cast<std::ptrdiff_t>(at));
     // The address's next waiter comes after every other address's first.
@@ -322,18 +386,6 @@ void ReplyFiles::LetIn() {
       _turns.push_back(address);
     }
   }
-}
-
-void ReplyFiles::Leave(Waiter& waiter) {
-  const auto found = _line.find(waiter.address);
-  if (found == _line.end()) return;
-  std::erase(found->second, &waiter);
-  if (found->second.empty()) {
-    _line.erase(found);
-    std::erase(_turns, waiter.address);
-  }
-  // The address's next waiter, or another address's, may fit where this one did not.
-  LetIn();
 }
 
 std::optional<std::chrono::steady_clock::time_point> ReplyFiles::StoreChangesAt() const {
@@ -450,6 +502,7 @@ Reply ReplyText::Finish(std::string contentType) {
         delete sent;
         files->Give(address, store, bytes);
       });
+  reply.room = _files;
   return reply;
 }
 
@@ -493,6 +546,7 @@ Reply ReplyText::Kept(ReplyFiles* files, const std::string& address, Reply reply
     delete sent;
     files->Give(address, Store::kDisk, size);
   });
+  kept.room = files;
   return kept;
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,8 +55,10 @@ class ReplyTurn {
 /// share and from a total, both of which are hard bounds. A part of the total is kept for addresses that hold no file,
 /// so that a player's own load is made at once however many others hold files. A reply that finds no room waits in
 /// line, and every release of room, a waiter that leaves and the end of a full disk let the next waiters in, one at a
-/// time, taking turns by address. Safe on any thread.
-class ReplyFiles {
+/// time, taking turns by address. While replies wait for room, readers far slower than any phone give theirs up
+/// (`ReplyRoom`), and an address whose reader was let go so has no share of the kept room for a while. Safe on any
+/// thread.
+class ReplyFiles : public ReplyRoom {
  public:
   /// Long replies that one address, and all of them, may make at once.
   static constexpr std::size_t kMakersPerAddress = 2;
@@ -72,6 +75,9 @@ class ReplyFiles {
   static constexpr std::size_t kDiskKeptForNewcomers = std::size_t{64} << 20;
   static constexpr std::size_t kMemoryKeptForNewcomers = std::size_t{16} << 20;
   static constexpr std::size_t kNewcomerReply = std::size_t{8} << 20;
+  /// How long an address whose reader was let go to make room counts as one that holds files, for the kept room and
+  /// its maker, and makes no room be made for its own replies: the same slow reader from a new address costs another.
+  static constexpr auto kLetGoFor = std::chrono::minutes(10);
 
   using Store = ReplyStore;
   using Turn = ReplyTurn;
@@ -89,8 +95,20 @@ class ReplyFiles {
   ReplyFiles(const ReplyFiles&) = delete;
   ReplyFiles& operator=(const ReplyFiles&) = delete;
 
+  /// A place in line.
+  struct Waiter;
+  using Place = std::shared_ptr<Waiter>;
+
   /// A turn at once, with room for `bytes`; throws `Full` when the address must wait.
   Turn TakeTurn(const std::string& address, std::size_t bytes);
+  /// Takes a place in line for a turn with room for `bytes`, and returns at once. `wake` is called once the turn has
+  /// come, under the files' lock, so that it may only note so; `Leave` then gives it. Every place is left.
+  Place Await(const std::string& address, std::size_t bytes, std::function<void()> wake);
+  /// Leaves the line: gives the place's turn if it has come.
+  std::optional<Turn> Leave(const Place& place);
+  /// Lets waiters in where the store used now has changed by itself, at the end of a full disk's second, which no
+  /// release of room tells.
+  void LookAgain();
   /// Waits in line for a turn with room for `bytes`. Nothing when the deadline comes first, or when `isAbandoned`,
   /// which waits a little, says that the client has gone.
   std::optional<Turn> WaitForTurn(const std::string& address, std::size_t bytes,
@@ -117,6 +135,11 @@ class ReplyFiles {
   /// What the files of an address hold, with the room taken for those being made.
   std::size_t BytesOf(const std::string& address, Store store = Store::kDisk) const;
 
+  /// What the first waiter of each address needs of the room in all, beyond what is free, in the order of their turns:
+  /// those of addresses that wait only for their own share, or whose reader was let go, count for nothing.
+  std::size_t Wanted() const override;
+  void LetGo(const std::string& address) override;
+
  private:
   friend class ReplyTurn;
   struct Use {
@@ -127,15 +150,12 @@ class ReplyFiles {
     std::size_t& Of(Store store) { return store == Store::kDisk ? disk : memory; }
     std::size_t Of(Store store) const { return store == Store::kDisk ? disk : memory; }
   };
-  struct Waiter {
-    std::string address;
-    std::size_t bytes = 0;
-    std::condition_variable wake;
-    std::optional<Turn> granted;
-  };
 
   /// Under `_mutex`.
   Use UseOf(const std::string& address) const;
+  /// The most that all replies may hold with `bytes` more of the address's, or nothing when that would pass its share.
+  std::optional<std::size_t> MostInAll(const std::string& address, Store store, std::size_t bytes, std::size_t own,
+                                       bool isMaking) const;
   bool Fits(const std::string& address, Store store, std::size_t bytes, std::size_t own, bool isMaking) const;
   bool MayMake(const std::string& address, std::size_t bytes, Store store) const;
   Turn Grant(const std::string& address, Store store, std::size_t bytes);
@@ -144,20 +164,32 @@ class ReplyFiles {
   void LetIn();
   /// When the store used now changes by itself: the end of a full disk's second.
   std::optional<std::chrono::steady_clock::time_point> StoreChangesAt() const;
-  void Leave(Waiter& waiter);
   Store CurrentLocked() const;
+  bool WasLetGo(const std::string& address) const;
 
   std::filesystem::path _folder;
   mutable std::mutex _mutex;
   std::unordered_map<std::string, Use> _uses;
   Use _inAll;
   /// The waiters of each address in their order, and the addresses in the order of their turns.
-  std::unordered_map<std::string, std::deque<Waiter*>> _line;
+  std::unordered_map<std::string, std::deque<Place>> _line;
   std::deque<std::string> _turns;
+  /// When a reader of each address was last let go to make room, and the same in the order of those times.
+  std::unordered_map<std::string, std::chrono::steady_clock::time_point> _letGo;
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> _letGoInTurn;
   std::optional<std::chrono::steady_clock::time_point> _diskFullAt;
+  /// The store that waiters were last let in to.
+  Store _storeLetIn = Store::kDisk;
   bool _isDiskFullTold = false;
   /// Whether the folder's file system makes files without a name; else they are named and then unlinked.
   bool _hasUnnamedFiles = true;
+};
+
+struct ReplyFiles::Waiter {
+  std::string address;
+  std::size_t bytes = 0;
+  std::function<void()> wake;
+  std::optional<Turn> granted;
 };
 
 /// A reply's text as it is made: in memory while it is short, and then in a file of the request's `ReplyFiles`, a

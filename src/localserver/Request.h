@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace localserver {
 
 class ReplyFiles;
 class ReplyTurn;
+struct Later;
 
 /// The codes of error replies, as the client knows them.
 enum class ErrorCode {
@@ -63,9 +65,25 @@ struct Request {
   /// Says that the write has taken its place in the writers' line, so that the player's next write may go on. Unset
   /// where none waits.
   std::function<void()> placed;
+  /// Lets the request wait for what others hold without its thread; unset, it waits on its thread.
+  std::function<std::function<void()>(Later later)> later;
 };
 
 class HostedFile;
+
+/// The room that the files of long replies hold while they go out, which a reader far slower than any phone gives up
+/// to replies that wait for it.
+class ReplyRoom {
+ public:
+  /// What the replies that wait for room need of it beyond what is free, in bytes: 0 when none waits for want of room
+  /// that readers could give up.
+  virtual std::size_t Wanted() const = 0;
+  /// Notes that a reader of the address was let go to make room.
+  virtual void LetGo(const std::string& address) = 0;
+
+ protected:
+  ~ReplyRoom() = default;
+};
 
 struct Reply {
   Reply(std::string text) : body(std::move(text)) {}
@@ -81,8 +99,25 @@ struct Reply {
   std::shared_ptr<const HostedFile> file;
   /// For tests: while this is true, no more than the first half of `file` goes out. Asked on one thread at a time.
   std::function<bool()> holdsBack;
-  /// Likewise, when the text was too long to keep in memory: the whole text, in a file of its own.
+  /// Likewise, when the text was too long to keep in memory: the whole text, in a file of its own, which holds room
+  /// in `room` until it has gone.
   std::shared_ptr<const HostedFile> longText;
+  ReplyRoom* room = nullptr;
+};
+
+/// How a request waits without a thread for what others hold. Given to `Request::later`, which gives the call that
+/// lets it go on, it takes the place of the request's serve, which returns without a reply.
+struct Later {
+  /// Makes the request's reply once it may go on, on a thread of the pool, and may wait again with `later`; giving none
+  /// drops the connection.
+  std::function<std::optional<Reply>()> go;
+  /// Called in its place, on the watcher's thread, once the request is given up: at `until`, when it is answered as
+  /// busy, or when its client has hung up or shut its sending side.
+  std::function<void()> giveUp;
+  std::chrono::steady_clock::time_point until;
+  /// Called on the watcher's thread now and then while it waits: what it waits for may come without anything that
+  /// would tell it.
+  std::function<void()> lookAgain;
 };
 
 }  // namespace localserver

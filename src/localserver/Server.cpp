@@ -271,6 +271,9 @@ constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;
 constexpr int kTooLongStatus = 500;
 
+/// Thrown when a read waits for room without its thread: its reply is made once it has room.
+struct WaitsLater {};
+
 }  // namespace
 
 class Server::Parts {
@@ -297,14 +300,20 @@ class Server::Parts {
     if (!fault) return Answer(exchange);
 
     if (fault->kind == Fault::Kind::kGarbage) return fault->reply;
+    // A request that a fault meets is answered by this call, whatever it waits for.
+    const auto answerAtOnce = [&] {
+      HttpListener::Exchange atOnce = exchange;
+      atOnce.request.later = nullptr;
+      return Answer(atOnce);
+    };
     if (fault->kind == Fault::Kind::kHoldBack) {
-      std::optional<Reply> reply = Answer(exchange);
+      std::optional<Reply> reply = answerAtOnce();
       if (reply && reply->file) reply->holdsBack = admitted.holdsBack;
       return reply;
     }
     if (fault->kind == Fault::Kind::kError) return Reply::Error(RefusalLike(*fault));
     if (fault->kind == Fault::Kind::kTimeOut) traffic.Stall(exchange.isAbandoned);
-    if (fault->kind == Fault::Kind::kLoseReply) Answer(exchange);
+    if (fault->kind == Fault::Kind::kLoseReply) answerAtOnce();
     return std::nullopt;
   }
 
@@ -326,25 +335,39 @@ class Server::Parts {
   std::optional<HttpListener> listener;
 
  private:
-  /// Nothing when the client has gone before its long reply was made.
+  /// Nothing when the client has gone before its long reply was made, or when the reply is made later.
   std::optional<Reply> Answer(const HttpListener::Exchange& exchange) {
+    if (!exchange.isPost) {
+      return Caught(exchange.request, false,
+                    [&] { return ServeContentFile(options.contentFolder, exchange.request.path); });
+    }
+    return Caught(exchange.request, true, [&] { return Kept(exchange.request, RunScript(exchange.request)); });
+  }
+
+  /// The reply that `make` gives, or that of its failure.
+  template <typename Make>
+  std::optional<Reply> Caught(const Request& request, bool isPost, const Make& make) {
     try {
-      if (!exchange.isPost) return ServeContentFile(options.contentFolder, exchange.request.path);
-      const Request& request = exchange.request;
-      // A short reply is held in memory until it is sent, within what its address may hold; past that, in a file if
-      // there is room for one. Neither waits: the reply of a write that was committed is given, wherever it is kept.
-      Reply reply = ReplyText::Kept(&replyFiles, request.address, RunScript(request));
-      const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());
-      return hasRoom ? std::move(reply) : ReplyText::Kept(&replyFiles, request.address, std::move(reply), 0);
+      return make();
+    } catch (const WaitsLater&) {
+      return std::nullopt;
     } catch (const ReplyFiles::Gone&) {
       return std::nullopt;
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     } catch (const std::exception& error) {
-      if (!exchange.isPost || !diskFloor.IsFullFor(BytesOf(exchange.request))) throw;
+      if (!isPost || !diskFloor.IsFullFor(BytesOf(request))) throw;
       std::cerr << fmt::format("server: a write failed on a full disk: {}\n", error.what());
       return Reply::Error(DiskFloor::Full());
     }
+  }
+
+  /// A short reply is held in memory until it is sent, within what its address may hold; past that, in a file if
+  /// there is room for one. Neither waits: the reply of a write that was committed is given, wherever it is kept.
+  Reply Kept(const Request& request, Reply reply) {
+    reply = ReplyText::Kept(&replyFiles, request.address, std::move(reply));
+    const bool hasRoom = reply.body.empty() || !request.holdMore || request.holdMore(reply.body.size());
+    return hasRoom ? std::move(reply) : ReplyText::Kept(&replyFiles, request.address, std::move(reply), 0);
   }
 
   Reply RunScript(const Request& request) {
@@ -376,12 +399,16 @@ class Server::Parts {
   }
 
   /// A read whose long reply finds no room lets go of the database while it waits in line, so that a reader that is
-  /// slow to take the replies of its address holds up neither the writers nor the copy of the log.
+  /// slow to take the replies of its address holds up neither the writers nor the copy of the log; and of its thread,
+  /// so that the reads that wait hold up no other read.
   Reply Read(const ScriptFamily::Entry& script, const Request& given) {
     Request request = given;
     request.replyFiles = &replyFiles;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForRoom;
-    std::optional<ReplyFiles::Turn> turn;
+    return ReadInTurn(script, request, std::chrono::steady_clock::now() + kLongestWaitForRoom, std::nullopt);
+  }
+
+  Reply ReadInTurn(const ScriptFamily::Entry& script, Request& request, std::chrono::steady_clock::time_point deadline,
+                   std::optional<ReplyFiles::Turn> turn) {
     while (true) {
       request.replyTurn = turn ? &*turn : nullptr;
       try {
@@ -391,12 +418,34 @@ class Server::Parts {
         if (!replyFiles.MayEverFit(full.bytes)) {
           throw ScriptError(ErrorCode::kInternal, "the reply is longer than the server can make", kTooLongStatus);
         }
+        if (request.later) WaitLater(script, request, full.bytes, deadline);
         turn = replyFiles.WaitForTurn(request.address, full.bytes, deadline, request.isAbandoned);
         if (turn) continue;
         if (request.isAbandoned && request.isAbandoned()) throw ReplyFiles::Gone();
         throw ScriptError(ErrorCode::kInternal, "the server is busy", kBusyStatus);
       }
     }
+  }
+
+  /// Takes the request's place in line for room for `bytes` and lets go of its thread: it is read again, with its
+  /// turn, once the turn has come.
+  [[noreturn]] void WaitLater(const ScriptFamily::Entry& script, const Request& request, std::size_t bytes,
+                              std::chrono::steady_clock::time_point deadline) {
+    // Taken once the serve has returned, before which it is not read.
+    auto place = std::make_shared<ReplyFiles::Place>();
+    const std::function<void()> goOn =
+        request.later(Later{.go =
+                                [this, &script, request, deadline, place]() {
+                                  Request again = request;
+                                  return Caught(again, true, [&] {
+                                    return Kept(again, ReadInTurn(script, again, deadline, replyFiles.Leave(*place)));
+                                  });
+                                },
+                            .giveUp = [this, place] { replyFiles.Leave(*place); },
+                            .until = deadline,
+                            .lookAgain = [this] { replyFiles.LookAgain(); }});
+    *place = replyFiles.Await(request.address, bytes, goOn);
+    throw WaitsLater();
   }
 
   Reply ReadOnce(const ScriptFamily::Entry& script, const Request& request) {

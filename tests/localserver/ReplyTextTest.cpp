@@ -255,6 +255,36 @@ TEST_F(ReplyTextTest, WaitersAreLetInOneAtATimeTakingTurnsByAddress) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
+TEST_F(ReplyTextTest, APlaceInLineWaitsWithoutAThreadAndGivesItsTurnOnceWoken) {
+  std::vector<ReplyFiles::Turn> making;
+  // Every maker, the one kept for addresses that hold nothing too.
+  for (const char* address : {"127.0.0.8", "127.0.0.8", "127.0.0.9", "127.0.0.9", "127.0.0.7"}) {
+    making.push_back(files.TakeTurn(address, 1));
+  }
+  std::vector<std::string> woken;
+  const auto await = [&](const std::string& address) {
+    return files.Await(address, 1, [&woken, address] { woken.push_back(address); });
+  };
+  const ReplyFiles::Place first = await("127.0.0.2");
+  const ReplyFiles::Place left = await("127.0.0.3");
+  const ReplyFiles::Place third = await("127.0.0.4");
+  EXPECT_TRUE(woken.empty()) << "every maker is taken";
+  EXPECT_FALSE(files.Leave(left)) << "one that leaves before its turn has none";
+  making.pop_back();
+  EXPECT_EQ(woken, std::vector<std::string>{"127.0.0.2"}) << "a release wakes the first place, once";
+  making.pop_back();
+  EXPECT_EQ(woken, (std::vector<std::string>{"127.0.0.2", "127.0.0.4"})) << "the one that left is passed";
+  std::optional<ReplyFiles::Turn> turn = files.Leave(first);
+  ASSERT_TRUE(turn);
+  EXPECT_FALSE(files.Leave(first)) << "a turn is given once";
+  files.Leave(third);
+  EXPECT_EQ(files.BytesOf("127.0.0.4"), 0U) << "a turn that is left goes back";
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 1U) << "the one that was given is held until it goes";
+  turn.reset();
+  EXPECT_EQ(files.BytesOf("127.0.0.2"), 0U);
+  EXPECT_EQ(woken.size(), 2U);
+}
+
 TEST_F(ReplyTextTest, AnAddressThatHoldsNothingFindsRoomWhateverOthersHold) {
   // Nine addresses that each hold two replies of 56 MiB would pass the total.
   constexpr std::size_t kLoad = std::size_t{56} << 20;
@@ -288,6 +318,51 @@ TEST_F(ReplyTextTest, AnAddressThatHoldsNothingFindsRoomWhateverOthersHold) {
     const std::string name = fmt::format("127.0.0.{}", address);
     files.Give(name, ReplyFiles::Store::kDisk, files.BytesOf(name));
   }
+}
+
+TEST_F(ReplyTextTest, RoomIsWantedForWaitersThatReadersCouldMakeRoomForAndALetGoAddressLosesTheKeptRoom) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t kMiB = 1 << 20;
+  constexpr std::size_t kOrdinary = ReplyFiles::kDiskInAll - ReplyFiles::kDiskKeptForNewcomers;
+  constexpr std::size_t kEach = 96 * kMiB;
+  for (std::size_t held = 0; held < kOrdinary; held += kEach) {
+    ASSERT_TRUE(files.Reserve(fmt::format("127.0.0.{}", 2 + held / kEach), ReplyFiles::Store::kDisk, kEach));
+  }
+  // All but 4 MiB of the kept room.
+  for (std::size_t kept = 0; kept + ReplyFiles::kNewcomerReply / 2 < ReplyFiles::kDiskKeptForNewcomers;
+       kept += ReplyFiles::kNewcomerReply / 2) {
+    ASSERT_TRUE(files.Reserve(fmt::format("127.0.1.{}", kept / kMiB), ReplyFiles::Store::kDisk,
+                              ReplyFiles::kNewcomerReply / 2));
+  }
+  EXPECT_EQ(files.Wanted(), 0U) << "none waits";
+  std::vector<std::thread> waiters;
+  const auto wait = [&](const std::string& address, std::size_t bytes) {
+    waiters.emplace_back([this, address, bytes] { files.WaitForTurn(address, bytes, Clock::now() + 400ms, nullptr); });
+    std::this_thread::sleep_for(50ms);
+  };
+  wait("127.0.0.2", 40 * kMiB);
+  EXPECT_EQ(files.Wanted(), 0U) << "it waits for its own share only";
+  wait("127.0.0.1", 6 * kMiB);
+  EXPECT_EQ(files.Wanted(), 2 * kMiB) << "in the kept room, beyond what is free there";
+  wait("127.0.2.1", ReplyFiles::kNewcomerReply);
+  EXPECT_EQ(files.Wanted(), 2 * kMiB + ReplyFiles::kNewcomerReply) << "room for both, one after the other";
+  files.LetGo("127.0.0.1");
+  EXPECT_EQ(files.Wanted(), ReplyFiles::kNewcomerReply - 4 * kMiB) << "none is made for an address let go";
+  for (std::thread& waiter : waiters) waiter.join();
+  EXPECT_EQ(files.Wanted(), 0U);
+
+  std::vector<ReplyFiles::Turn> own;
+  EXPECT_THROW(files.TakeTurn("127.0.0.1", kMiB), ReplyFiles::Full) << "the kept room is not its own any more";
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.2.1", kMiB))) << "an address let go of nothing has it";
+  own.clear();
+  for (std::size_t held = 0; held < kOrdinary; held += kEach) {
+    files.Give(fmt::format("127.0.0.{}", 2 + held / kEach), ReplyFiles::Store::kDisk, kEach);
+  }
+  for (std::size_t kept = 0; kept + ReplyFiles::kNewcomerReply / 2 < ReplyFiles::kDiskKeptForNewcomers;
+       kept += ReplyFiles::kNewcomerReply / 2) {
+    files.Give(fmt::format("127.0.1.{}", kept / kMiB), ReplyFiles::Store::kDisk, ReplyFiles::kNewcomerReply / 2);
+  }
+  EXPECT_NO_THROW(own.push_back(files.TakeTurn("127.0.0.1", kMiB))) << "what holds nothing may still make its reply";
 }
 
 TEST_F(ReplyTextTest, EveryReleaseOfRoomLetsTheNextWaiterInAtOnce) {

@@ -258,13 +258,17 @@ function folderBytes(folder) {
 /**
  * Keeps `count` connections from each attacking address (one, or a count of them) open until `until`, each doing
  * `use(socket)`; one that the server closes is opened again after `reopenMs`. The first are opened evenly over
- * `openOverMs`. Ends when they are closed.
+ * `openOverMs`. With `readInto(socketOf)`, each reads what it is sent through the `onread` that this gives it rather
+ * than through its 'data' events. Ends when they are closed.
  */
-export async function keepConnections(port, from, count, until, use, {reopenMs = 20, openOverMs = 0} = {}) {
+export async function keepConnections(port, from, count, until, use,
+                                      {reopenMs = 20, openOverMs = 0, readInto = null} = {}) {
   const connections = new Set();
   const open = (localAddress) => {
     if (performance.now() >= until) return;
-    const socket = net.connect({host: '127.0.0.1', port, localAddress});
+    let socket = null;
+    const onread = readInto?.(() => socket);
+    socket = net.connect({host: '127.0.0.1', port, localAddress, ...(onread ? {onread} : {})});
     socket.on('error', () => {});
     socket.on('close', () => {
       connections.delete(socket);
@@ -1052,6 +1056,75 @@ async function pacedScriptReaders(port, pid, from, count, until, path, fieldsOf,
 }
 
 /**
+ * Readers of a script's reply, `count` from each address, that take `bytes` of it every `everyMs`, 4 KiB at a time, as
+ * a client with a small receive buffer does. Each that the server lets go asks again at once.
+ */
+const tricklingScriptReaders = (port, from, count, until, path, fieldsOf, {bytes, everyMs}) =>
+  keepConnections(port, from, count, until, (socket) => {
+    const body = form(fieldsOf(socket.localAddress));
+    socket.write(head(path, Buffer.byteLength(body)) + body);
+  }, {
+    readInto: (socketOf) => {
+      let taken = 0;
+      return {
+        buffer: Buffer.alloc(4096),
+        callback: (read) => {
+          taken += read;
+          if (taken < bytes) return true;
+          taken = 0;
+          setTimeout(() => socketOf().resume(), everyMs);
+          return false;
+        },
+      };
+    },
+  });
+
+/**
+ * A phone on a slow network that loads a script's reply until `until`, 4 KiB at a time at `bytesPerSecond`, and
+ * takes nothing for `silentMs` once it has read for `silentAfterMs`, as in a tunnel: whether the server cut it off.
+ */
+function phoneReader(port, localAddress, path, fields, until, {bytesPerSecond, silentAfterMs = 0, silentMs = 0}) {
+  return new Promise((resolve) => {
+    let socket = null;
+    let taken = 0;
+    let begun = null;
+    let silenced = 0;
+    let isOver = false;
+    const end = setTimeout(() => {
+      isOver = true;
+      socket.destroy();
+      resolve(false);
+    }, until - performance.now());
+    socket = net.connect({
+      host: '127.0.0.1', port, localAddress,
+      onread: {
+        buffer: Buffer.alloc(4096),
+        callback: (read) => {
+          const now = performance.now();
+          begun ??= now;
+          taken += read;
+          let wait = begun + silenced + 1000 * taken / bytesPerSecond - now;
+          if (silentMs > silenced && now - begun >= silentAfterMs) {
+            silenced = silentMs;
+            wait = silentMs;
+          }
+          if (wait <= 0) return true;
+          setTimeout(() => socket.resume(), wait);
+          return false;
+        },
+      },
+    });
+    socket.on('error', () => {});
+    socket.on('close', () => {
+      clearTimeout(end);
+      if (!isOver) resolve(true);
+    });
+    const body = form(fields);
+    socket.write(head(path, Buffer.byteLength(body)) + body);
+  });
+}
+
+/**
  * Requests for a script's reply that hang up as soon as they are sent, on `lanes` connections at a time from each
  * address, until `until`; meanwhile a player of its own on `PLAYER_OF_OWN` loads its own progress of `ownBytes`, and
  * the times of its loads are given.
@@ -1136,6 +1209,68 @@ const slowLoadReaders = (from, count) => ({
   attack: ({port, pid, until, prepared: owner}) =>
     pacedScriptReaders(port, pid, from, count, until, LOAD, () => owner, 24 << 10),
   expect: ({refused, reply_files_mb}) => refused === 0 && reply_files_mb <= 1024,
+});
+
+/** How long the readers of `slowHolders` have read before the player of its own loads its progress. */
+const HELD_FOR_MS = 22000;
+
+/**
+ * The case of readers far slower than any phone, each taking 12 KiB every 3.3 seconds, about 3.6 KiB a second: two
+ * loads of 56 MiB from each of nine addresses and then one of 8 MiB from each of 20 more, which together want more
+ * than all the files of long replies may hold. With `waiting`, each of eight more addresses keeps 16 loads of 8 MiB
+ * waiting for room besides. Once they have read for a while, a player of its own that holds nothing loads its
+ * progress of 4 MiB again and again, and each load is answered within a second.
+ */
+const slowHolders = ({waiting}) => ({
+  seconds: 30,
+  setup: async ({port}) => {
+    const large = await fillProgress(port, '127.0.0.2', 7);
+    const small = await fillProgress(port, '127.0.0.3', 1);
+    const [own] = await registerEach(port, PLAYER_OF_OWN);
+    const {status} = await post(port, '0211Php/progress/updateSlot.php', chapterSave(own, 'o'.repeat(4 * MiB)),
+                                PLAYER_OF_OWN);
+    if (status !== 200) throw new Error(`a save of 4 MiB failed with ${status}`);
+    return {large, small, own: {...own, emei: own.OurId}};
+  },
+  attack: async ({port, pid, until, prepared: {large, small, own}}) => {
+    const pace = {bytes: 12 << 10, everyMs: 3333};
+    let held = 0;
+    const watching = setInterval(() => (held = Math.max(held, unnamedFilesMb(pid).disk)), 500);
+    const fresh = Array.from({length: 20}, (_, index) => `127.0.2.${10 + index}`);
+    const waiters = Array.from({length: 8}, (_, index) => `127.0.4.${10 + index}`);
+    const [phones, , , waited, loads] = await Promise.all([
+      // Phones on the slowest networks, one of which loses its signal for eight seconds, are never let go.
+      Promise.all([{bytesPerSecond: 20 << 10}, {bytesPerSecond: 24 << 10, silentAfterMs: 4000, silentMs: 8000}]
+        .map((pace, index) => phoneReader(port, `127.0.3.${10 + index}`, LOAD, large, until, pace))),
+      tricklingScriptReaders(port, 9, 2, until, LOAD, () => large, pace),
+      // Once the long loads are made, the short ones take the rest of the room, the room kept for addresses that hold
+      // nothing too.
+      (async () => {
+        for (const start = performance.now(); held < 900 && performance.now() - start < 10000;) await sleep(200);
+        await tricklingScriptReaders(port, fresh, 1, until, LOAD, () => small, pace);
+      })(),
+      waiting ? sleep(2000).then(() => repeat(waiters, 16, until, (address) => postCounted(port, LOAD, small, address)))
+              : null,
+      sleep(HELD_FOR_MS).then(async () => {
+        const times = [];
+        const statuses = {};
+        while (performance.now() < until) {
+          const start = performance.now();
+          const {status} = await postCounted(port, LOAD, own, PLAYER_OF_OWN);
+          count(statuses, status);
+          times.push(status === 200 ? performance.now() - start : Infinity);
+          await sleep(300);
+        }
+        return {own_loads: times.length, own_load_statuses: statuses,
+                own_load_worst_ms: Math.round(Math.max(...times))};
+      }),
+    ]);
+    clearInterval(watching);
+    return {reply_files_mb: Math.round(held), phones_cut: phones.filter((isCut) => isCut).length, ...loads,
+            ...(waited ? {waiting_loads: waited} : {})};
+  },
+  expect: ({own_loads, own_load_statuses, own_load_worst_ms, phones_cut}) =>
+    own_loads >= 5 && own_load_statuses[200] === own_loads && own_load_worst_ms < 1000 && phones_cut === 0,
 });
 
 /** What the player may suffer under any abuse. */
@@ -1724,6 +1859,13 @@ export const CASES = {
     expect: ({own_loads, own_load_statuses, own_load_worst_ms, reply_files_mb}) =>
       own_loads >= 8 && own_load_statuses[200] === own_loads && own_load_worst_ms < 1000 && reply_files_mb > 800,
   },
+
+  // Readers far slower than a phone that want more room than all the files of long replies hold: the slowest are let
+  // go for a player's own load, and phones on the slowest networks are not. And the same with 16 loads from each of
+  // eight more addresses waiting for room, which hold no thread while they wait, so that the player's version and
+  // saves are answered at once.
+  slow_holders_make_room: slowHolders({waiting: false}),
+  loads_waiting_for_room_hold_no_thread: slowHolders({waiting: true}),
 
   // Loads of 56 MiB of progress from 20 addresses, four at a time from each, that hang up as soon as they are sent: no
   // reply is made for them, and a player's own load of 200 KiB is answered as quickly as ever.

@@ -2,10 +2,12 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppInfo.h"
 #include "game/core/Settings.h"
 #include "game/core/assets/ContentPaths.h"
+#include "game/server/ApiRequest.h"
 #include "game/server/IGameApiClient.h"
 #include "game/server/ServerTrouble.h"
 
@@ -21,13 +23,19 @@ constexpr auto GLOBAL_CONFIG_PATH_IOS = "/Loc/Configs/IOS/config.xml";
 constexpr auto kMenuWarning = "LoadResources Error";
 constexpr auto kStoryWarning = "LoadStoryResources Error";
 
+/// A try that failed only after this long was left unanswered: the host is not asked again at once, since the player
+/// waits behind a window that offers to try again. Quicker failures are tried again.
+bool WasLeftUnanswered(double startedAt) { return engine::RealTime() - startedAt >= kRequestTimeoutSec; }
+
 /// Yields the successful load, or an empty handle.
 Task<engine::LoadHandle> LoadCatalogueWithRetries(std::string url, std::string warning) {
   for (int attempt = 1; attempt <= REPEAT_COUNT; ++attempt) {
+    const double startedAt = engine::RealTime();
     const engine::LoadHandle catalogue = Library().LoadCatalogue(url);
     if (co_await catalogue) co_return catalogue;
     Library().ClearCache();  // The home scene's bundles go with the rest.
     engine::LogWarning("{}", warning);
+    if (WasLeftUnanswered(startedAt)) break;
   }
   co_return {};
 }
@@ -71,6 +79,7 @@ Task<bool> ResourceLoader::Redownload(std::string address) {
 Task<std::optional<std::string>> ResourceLoader::LoadGlobalConfig() {
   engine::LogInfo("{}", _apiClient->UrlProtocol());
   for (int attempt = 1; attempt <= REPEAT_COUNT; ++attempt) {
+    const double startedAt = engine::RealTime();
     try {
       const auto request = engine::HttpRequest::Get(WithProtocol(GetConfigPath()));
       const engine::HttpResponse response = co_await engine::Get<engine::HttpClient>().Send(request);
@@ -80,6 +89,7 @@ Task<std::optional<std::string>> ResourceLoader::LoadGlobalConfig() {
     } catch (const std::exception& error) {
       engine::LogWarning("Exception while loading Min App Version: {}, Try: {}", error.what(), attempt);
     }
+    if (WasLeftUnanswered(startedAt)) break;
   }
   engine::LogError("Failed to load Min App Version config after several retries.");
   co_return std::nullopt;
