@@ -150,13 +150,13 @@ Task<bool> ProgressService::SaveStartChapter(const Slot& slot) {
 }
 
 Task<bool> ProgressService::UpdateSlot(const Slot& slot) {
-  return NoteIfTaken(Endpoint().UpdateSlot(PlayerId(), slot), slot.StoryId, slot.SlotId, VersionOf(slot));
+  return NoteIfTaken(Endpoint().UpdateSlot(PlayerId(), slot), slot.StoryId, slot.SlotId, ServerSlotOf(slot));
 }
 
 Task<bool> ProgressService::NoteIfTaken(ProgressEndpoint::Reply<StatusDto> upload, int storyId, int slotId,
-                                        std::string version) {
+                                        ServerSlot sent) {
   const bool isTaken = co_await IsAccepted(std::move(upload));
-  if (isTaken) _serverSlotVersions[{storyId, slotId}] = std::move(version);
+  if (isTaken) _serverSlots[{storyId, slotId}] = std::move(sent);
   co_return isTaken;
 }
 

@@ -116,18 +116,31 @@ std::string ProgressService::ServerVersion(int storyId) const {
 }
 
 std::string ProgressService::ServerVersion(int storyId, int slotId) const {
-  const auto known = _serverSlotVersions.find({storyId, slotId});
-  return known == _serverSlotVersions.end() ? "" : known->second;
+  const auto known = _serverSlots.find({storyId, slotId});
+  return known == _serverSlots.end() ? "" : known->second.version;
+}
+
+std::optional<Reading> ProgressService::ServerReading(int storyId, int slotId) const {
+  const auto known = _serverSlots.find({storyId, slotId});
+  return known == _serverSlots.end() ? std::nullopt : known->second.reading;
+}
+
+ProgressService::ServerSlot ProgressService::ServerSlotOf(const Slot& slot) {
+  return {.version = VersionOf(slot), .reading = ReadingOf(slot)};
 }
 
 // Of two slots with the same ids, the first is the one that lookups find.
 void ProgressService::NoteServerCopiesOfAllSlots() {
-  _serverSlotVersions.clear();
-  for (const Slot& slot : Slots) _serverSlotVersions.try_emplace({slot.StoryId, slot.SlotId}, VersionOf(slot));
+  _serverSlots.clear();
+  for (const Slot& slot : Slots) {
+    if (!_serverSlots.contains({slot.StoryId, slot.SlotId})) {
+      _serverSlots[{slot.StoryId, slot.SlotId}] = ServerSlotOf(slot);
+    }
+  }
 }
 
 void ProgressService::NoteServerCopy(const Slot& slot) {
-  _serverSlotVersions[{slot.StoryId, slot.SlotId}] = VersionOf(slot);
+  _serverSlots[{slot.StoryId, slot.SlotId}] = ServerSlotOf(slot);
 }
 
 void ProgressService::NoteServerCopy(const StoryDataInfo& story) {

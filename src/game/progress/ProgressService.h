@@ -10,6 +10,7 @@
 #include "engine/base/Signal.h"
 #include "engine/di/Container.h"
 #include "game/progress/Descriptors.h"
+#include "game/progress/KeptProgress.h"
 #include "game/progress/ProgressReplies.h"
 #include "game/progress/Slot.h"
 #include "game/progress/StoryData.h"
@@ -94,6 +95,12 @@ class ProgressService {
   /// hand a record back, and the uploads that it took. "" for a record that it does not hold.
   std::string ServerVersion(int storyId) const;
   std::string ServerVersion(int storyId, int slotId) const;
+  /// How far that slot of the server's had read, where its story state tells it.
+  std::optional<Reading> ServerReading(int storyId, int slotId) const;
+  /// Whether the record holds just what the server holds, as far as this run knows: sending it back carries nothing,
+  /// and could only write over a save that another device has made meanwhile.
+  bool IsAsOnServer(const Slot& slot) const { return VersionOf(slot) == ServerVersion(slot.StoryId, slot.SlotId); }
+  bool IsAsOnServer(const StoryDataInfo& story) const { return VersionOf(story) == ServerVersion(story.StoryId); }
 
   // Owned items, in memory only.
 
@@ -170,8 +177,15 @@ class ProgressService {
   StoryDataInfo& StoryWithoutNotice(int storyId);
   std::list<Slot>::iterator FindSlot(int storyId, int slotId);
   void ReplaceAllSlots(std::list<Slot> slots);
+  /// What this run knows of one slot that the server holds.
+  struct ServerSlot {
+    std::string version;
+    std::optional<Reading> reading;
+  };
+  static ServerSlot ServerSlotOf(const Slot& slot);
+
   engine::Task<bool> NoteIfTaken(engine::Task<std::optional<StatusDto>> upload, int storyId, int slotId,
-                                 std::string version);
+                                 ServerSlot sent);
   void NoteServerCopiesOfAllSlots();
   void NoteServerCopy(const Slot& slot);
   void NoteServerCopy(const StoryDataInfo& story);
@@ -182,7 +196,7 @@ class ProgressService {
 
   /// By story id, and by story id and slot id.
   std::map<int, std::string> _serverStoryVersions;
-  std::map<std::pair<int, int>, std::string> _serverSlotVersions;
+  std::map<std::pair<int, int>, ServerSlot> _serverSlots;
 
   // Replaced records, kept so that references to them never dangle.
   std::list<OrderedMap<int, StoryDataInfo>> _formerStories;

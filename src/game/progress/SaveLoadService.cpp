@@ -34,7 +34,8 @@ struct KeptStandings {
 KeptStandings Judged(const KeptProgress::Mark& kept, const ProgressService& progress) {
   KeptStandings judged;
   if (kept.slot && kept.slotId) {
-    judged.slot = Judge(VersionOf(*kept.slot), kept.slotBase, progress.ServerVersion(kept.storyId, *kept.slotId));
+    judged.slot = Judge(VersionOf(*kept.slot), kept.slotBase, progress.ServerVersion(kept.storyId, *kept.slotId),
+                        kept.slotBaseReading, progress.ServerReading(kept.storyId, *kept.slotId));
   }
   if (kept.story) judged.story = Judge(VersionOf(*kept.story), kept.storyBase, progress.ServerVersion(kept.storyId));
   return judged;
@@ -242,6 +243,7 @@ Task<std::optional<bool>> SaveLoadService::IsHeldOvertaken(int storyId) {
   for (KeptProgress::Mark& kept : held.marks) {
     if (kept.slotId && mayHaveSent({storyId, kept.slotId}, progress.ServerVersion(storyId, *kept.slotId))) {
       kept.slotBase = progress.ServerVersion(storyId, *kept.slotId);
+      kept.slotBaseReading = progress.ServerReading(storyId, *kept.slotId);
     }
     if (kept.story && mayHaveSent({storyId, std::nullopt}, progress.ServerVersion(storyId))) {
       kept.storyBase = progress.ServerVersion(storyId);
@@ -360,6 +362,7 @@ KeptProgress::Mark SaveLoadService::KeptMark(KeptProgress::Queue queue, const Ma
         progress.Slots, [&](const Slot& slot) { return slot.StoryId == mark.storyId && slot.SlotId == *mark.slotId; });
     kept.slot = held != progress.Slots.end() ? *held : Slot(mark.storyId, *mark.slotId);
     kept.slotBase = progress.ServerVersion(mark.storyId, *mark.slotId);
+    kept.slotBaseReading = progress.ServerReading(mark.storyId, *mark.slotId);
   }
   return kept;
 }

@@ -582,6 +582,68 @@ TEST_F(SaveLoadServiceTest, TheKeptRecordsOfOneStoryAreJudgedTogether) {
   }
 }
 
+/// A story state that stands at `place` of a passage, with that many visits in its history.
+std::string StoryState(int visits, int place, std::string_view passage = "knot.0") {
+  const std::string frame = fmt::format(R"({{"cPath":"{}","idx":{}}})", passage, place);
+  return fmt::format(R"({{"flows":{{"DEFAULT_FLOW":{{"callstack":{{"threads":[{{"callstack":[{}]}}]}}}}}},)"
+                     R"("currentFlowName":"DEFAULT_FLOW","visitCounts":{{"knot":1,"narrate":{}}}}})",
+                     frame, visits - 1);
+}
+
+// Reading kept over a save gives way only to another save that read further than that one: a save that another
+// device made by opening the story, or one that holds less, overtakes nothing.
+TEST_F(SaveLoadServiceTest, KeptReadingGivesWayOnlyToASaveThatReadFurther) {
+  struct Case {
+    const char* name;
+    std::string elsewhere;
+    int chapter = 2;
+    bool laterStands = false;
+    /// The kept file is as older versions wrote it, without the reading of the save it was made over.
+    bool isOldFile = false;
+  };
+  const std::string changedState =
+      R"({"flows":{"DEFAULT_FLOW":{"callstack":{"threads":[{"callstack":[{"cPath":"knot.0","idx":10}]}]}}},)"
+      R"("currentFlowName":"DEFAULT_FLOW","variablesState":{"seen":true},"visitCounts":{"narrate":4,"knot":1}})";
+  const Case cases[] = {
+      {"the same place, with a changed state", changedState},
+      {"fewer visits", StoryState(3, 30)},
+      {"an earlier place of the passage", StoryState(5, 4)},
+      {"another passage with as many visits", StoryState(5, 30, "knot.1")},
+      {"an earlier chapter", StoryState(9, 10), 1},
+      {"more visits", StoryState(6, 4), 2, true},
+      {"further on in the passage", StoryState(5, 11), 2, true},
+      {"a later chapter", StoryState(2, 0), 3, true},
+      {"a state without a history", R"({"variablesState":{}})", 2, true},
+      {"a kept file of an older version", changedState, 2, true, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    server->Sql("DELETE FROM slots WHERE story_id = 24");
+    Service().GetCurrentSlot(24).Chapter = 2;
+    KeepOver(StoryState(5, 10), StoryState(8, 20));
+    if (test.isOldFile) {
+      std::string kept = *engine::ReadFile(folder / kKeptProgressFile);
+      const size_t reading = kept.find(R"(,"SlotBaseReading":)");
+      ASSERT_NE(reading, std::string::npos);
+      kept.erase(reading, kept.find('}', reading) + 1 - reading);
+      engine::WriteFileAtomically(folder / kKeptProgressFile, kept);
+    }
+    server->Sql(
+        fmt::format("UPDATE slots SET chapter = {}, progress = json_set(progress, '$.ChapterProgress', '{}') "
+                    "WHERE story_id = 24",
+                    test.chapter, test.elsewhere));
+    Start();
+    Await(Saver().Save());
+    EXPECT_EQ(StoredLine(), test.laterStands ? test.elsewhere : StoryState(8, 20));
+    if (test.laterStands) {
+      EXPECT_THAT(NoticesForTheHomeScreen(), ElementsAre("KeptProgressOvertakenText"));
+    } else {
+      EXPECT_THAT(NoticesForTheHomeScreen(), IsEmpty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / kKeptProgressFile));
+  }
+}
+
 // A kept file that cannot be written anew at the start, as on a full disk, goes all the same once the server has it
 // all: a later start finds nothing to send over what the server holds then.
 TEST_F(SaveLoadServiceTest, AKeptFileThatTheStartCannotWriteAnewGoesOnceAllIsTaken) {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "game/progress/KeptProgress.h"
 #include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/server/ApiRequest.h"
@@ -92,9 +93,10 @@ engine::Task<> LoadingWalkthroughDataConstructor::Restore() {
 // Through the save queue, as every change of a slot goes: a refusal keeps it on the device and says so, and the
 // story opens all the same. The opening waits for the pass, so that the story's first scene is not built while its
 // slot is being written out; but no longer than for one request, since a server that takes the save and never
-// answers would hold it for all the pass's tries. Then the pass runs on behind the story.
+// answers would hold it for all the pass's tries. Then the pass runs on behind the story. An opening that changed
+// nothing of the slot sends nothing of it: it would write what was loaded over what another device has read since.
 engine::Task<> LoadingWalkthroughDataConstructor::SendOpenedSlot() {
-  _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
+  if (!_myInk.HoldsOnlyWhatWasLoaded(false)) _saveLoadService->MarkCurrentSlotDirty(_myInk.LVL);
   try {
     co_await engine::WithTimeout(_saveLoadService->Save(), engine::Seconds(kRequestTimeoutSec));
   } catch (const engine::TimedOut&) {
@@ -107,8 +109,10 @@ engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
   RequireSlot(co_await WithinOneRequest(_progressService->LoadSlot(_myInk.LVL, _myInk.CurrentSlot().SlotId)));
   if (_myInk.CurrentSlot().IsProgressEmpty()) co_return co_await BeginFromEmptySlot();
 
-  RepairSavedChoices();
+  const bool isRepaired = RepairSavedChoices();
   LoadStateOfSlot();
+  // The stats copied from the state are no change of the opening's own; a repaired state is.
+  _myInk.loadedSlotVersion = isRepaired ? "" : VersionOf(_myInk.CurrentSlot());
   _myInk.CheckExpectedPosition(kCheckPointAfterLoadingState);
   MarkOpened(Vars().Int(InkVar::kChapter));
   _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);
@@ -188,9 +192,13 @@ void LoadingWalkthroughDataConstructor::LoadStateOfSlot() {
   _myInk.storyStatsStartInitializer->InitializeOnStart();
 }
 
-void LoadingWalkthroughDataConstructor::RepairSavedChoices() {
+bool LoadingWalkthroughDataConstructor::RepairSavedChoices() {
   auto& state = _myInk.CurrentSlot().Progress->ChapterProgress;
-  if (state && _myInk.Position() == kChapterWithStaleChoices) state = WithoutSavedChoices(*state);
+  if (!state || _myInk.Position() != kChapterWithStaleChoices) return false;
+  std::string repaired = WithoutSavedChoices(*state);
+  if (repaired == *state) return false;
+  *state = std::move(repaired);
+  return true;
 }
 
 void LoadingWalkthroughDataConstructor::MarkOpened(int chapter) {

@@ -29,7 +29,8 @@ class LoadingWalkthroughDataConstructor : public ScenePart {
 
   void BuildStory();
   void LoadStateOfSlot();
-  void RepairSavedChoices();
+  /// True when it changed the state.
+  bool RepairSavedChoices();
   void MarkOpened(int chapter);
   void RequestSceneAssets();
   engine::Task<> SendOpenedSlot();

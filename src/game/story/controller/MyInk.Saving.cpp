@@ -2,6 +2,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/PreferenceKeys.h"
+#include "game/progress/KeptProgress.h"
+#include "game/progress/ProgressService.h"
 #include "game/progress/SaveLoadService.h"
 #include "game/progress/Slot.h"
 #include "game/story/controller/StoryKeys.h"
@@ -29,14 +31,24 @@ bool MyInk::CopyStateIntoSlot() {
   return true;
 }
 
+bool MyInk::HoldsOnlyWhatWasLoaded(bool withStory) const {
+  const ProgressService& progress = *_progressService;
+  const Slot& slot = CurrentSlot();
+  if (!progress.IsAsOnServer(slot) && (loadedSlotVersion.empty() || VersionOf(slot) != loadedSlotVersion)) return false;
+  if (!withStory) return true;
+  const StoryDataInfo* story = progress.Stories.Find(LVL);
+  return story && progress.IsAsOnServer(*story);
+}
+
+// A story opened and left without a line read sends nothing.
 void MyInk::SaveFilejson() {
-  if (CopyStateIntoSlot()) _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
+  if (CopyStateIntoSlot() && !HoldsOnlyWhatWasLoaded(true)) _saveLoadService->MarkCurrentStoryProgressDirty(LVL);
 }
 
 engine::Task<> MyInk::SendDataToServer() {
   co_await engine::NextFrame();
   if (!CopyStateIntoSlot()) co_return;
-  _saveLoadService->MarkCurrentSlotDirty(LVL);
+  if (!HoldsOnlyWhatWasLoaded(false)) _saveLoadService->MarkCurrentSlotDirty(LVL);
   _saveLoadService->Save();
 }
 

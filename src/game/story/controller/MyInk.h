@@ -135,8 +135,15 @@ class MyInk : public engine::Component {
   /// The same, after choices and purchases.
   engine::Task<> GetproverkaTelefonaInGame();
 
+  /// Whether the slot, and with `withStory` its story too, hold only what the story loaded: a save of that carries no
+  /// reading, and would only write over what another device of the player's has read meanwhile.
+  bool HoldsOnlyWhatWasLoaded(bool withStory) const;
+
   std::string savedJson;            ///< The Ink state as last taken.
   std::string savedJsonStartSeria;  ///< The Ink state at the start of the chapter.
+  /// The version of the slot as a continued story made it from what it loaded, with the stats of its state copied in;
+  /// empty where the opening changed the state itself.
+  std::string loadedSlotVersion;
 
   // ---- Taps and the idle hint (MyInk.Taps.cpp)
 
