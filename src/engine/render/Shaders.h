@@ -308,7 +308,6 @@ uniform vec4 values[VALUE_COUNT];
 out vec4 result;
 
 const int kTaps = 32;
-const float kGoldenAngle = 2.39996;
 
 vec4 Picture(vec2 at) { return texture(pictures[0], clamp(at, 0.0, 1.0) * stored[0].xy + stored[0].zw); }
 
@@ -322,17 +321,20 @@ void main() {
   vec2 along = acrossX ? vec2(0.0, 1.0) : vec2(1.0, 0.0);
   vec2 inward = acrossX ? vec2(-sign(past.x), 0.0) : vec2(0.0, -sign(past.y));
   float spread = far * 1.5;
-  // Turned a little from one pixel to the next, so that the taps leave grain rather than copies of what they pass.
-  float turn = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) * 6.2831853;
+  // Spread evenly along the edge, each tap moved within its own share from one pixel to the next, so that what they
+  // pass leaves a faint grain rather than copies of itself.
+  float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
   vec4 gathered = vec4(0.0);
+  float total = 0.0;
   for (int tap = 0; tap < kTaps; ++tap) {
-    float reach = sqrt((float(tap) + 0.5) / float(kTaps));
-    float angle = float(tap) * kGoldenAngle + turn;
-    vec2 point = vec2(cos(angle), sin(angle)) * reach;
-    gathered += Picture(edge + (along * point.x + inward * abs(point.y) * 0.06) * spread / size);
+    float across = (float(tap) + jitter) / float(kTaps) * 2.0 - 1.0;
+    float depth = fract(jitter + float(tap) * 0.618034) * 0.06;
+    float weight = 1.0 - 0.5 * abs(across);
+    gathered += Picture(edge + (along * across + inward * depth) * spread / size) * weight;
+    total += weight;
   }
   float dim = mix(1.0, _Dim, smoothstep(0.0, 1.0, far / max(_Fade * min(size.x, size.y), 1e-6)));
-  result = gathered / float(kTaps) * color;
+  result = gathered / total * color;
   result.rgb *= dim;
 }
 )";
