@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "localserver/Secrets.h"
 
@@ -20,6 +22,9 @@ constexpr std::int64_t kKeptLogBytes = 16 << 20;
 /// 256 KiB of pages: SQLite takes a negative cache size as KiB.
 constexpr int kReaderCacheSize = -256;
 constexpr std::size_t kKeptStatements = 512;
+/// A copy of the log that finds a commit under way tries again this many times, this long apart.
+constexpr int kCopyTries = 4;
+constexpr auto kCopyPause = std::chrono::microseconds(200);
 /// A large write takes the turn once this many small ones have gone ahead of it.
 constexpr std::size_t kSmallWritesPerLarge = 16;
 
@@ -141,6 +146,8 @@ int Database::Execute(std::string_view statement, const std::vector<SqlValue>& v
 
 std::int64_t Database::TotalChanges() const { return sqlite3_total_changes64(_connection); }
 
+bool Database::IsInTransaction() const { return sqlite3_get_autocommit(_connection) == 0; }
+
 void Database::ExecuteAll(const std::string& statements) {
   Check(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, nullptr));
 }
@@ -148,7 +155,13 @@ void Database::ExecuteAll(const std::string& statements) {
 Database::Log Database::CopyLog() {
   int logFrames = 0;
   int copiedFrames = 0;
-  Check(sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames));
+  // A copy that reads the log's header while a commit rewrites it is refused as busy: the commit is done in a moment.
+  int status = SQLITE_BUSY;
+  for (int tried = 0; tried < kCopyTries && status == SQLITE_BUSY; ++tried) {
+    if (tried > 0) std::this_thread::sleep_for(kCopyPause);
+    status = sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+  }
+  Check(status);
   const std::int64_t pageBytes = QueryOne("PRAGMA page_size")->cells.at(0).number;
   return {logFrames * pageBytes, (logFrames - copiedFrames) * pageBytes};
 }
@@ -171,6 +184,18 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() { _database.ExecuteAll("COMMIT"); }
+
+Savepoint::Savepoint(Database& database) : _database(database) { _database.ExecuteAll("SAVEPOINT one_write"); }
+
+Savepoint::~Savepoint() {
+  if (_isReleased || !_database.IsInTransaction()) return;
+  sqlite3_exec(_database._connection, "ROLLBACK TO one_write; RELEASE one_write", nullptr, nullptr, nullptr);
+}
+
+void Savepoint::Release() {
+  _database.ExecuteAll("RELEASE one_write");
+  _isReleased = true;
+}
 
 void WriteTurn::Line::Add(const std::string& address, std::uint64_t ticket) {
   std::deque<std::uint64_t>& tickets = byAddress[address];
@@ -223,11 +248,29 @@ WriteTurn::Pass::Pass(WriteTurn& turn, Writer writer)
 }
 
 WriteTurn::Pass::~Pass() {
+  if (_isHandedOn) return;
   WriteTurn& turn = _place._turn;
   const std::scoped_lock lock(turn._mutex);
-  turn._holder = 0;
-  if (std::exchange(turn._isHolderLarge, false) && turn._isLargeHeld) turn._largeDone.notify_all();
-  turn.LetNextIn();
+  turn.LetGo();
+}
+
+bool WriteTurn::Pass::HandOnInGroup(const std::function<bool(const Writer& next)>& mayJoin) {
+  WriteTurn& turn = _place._turn;
+  const std::scoped_lock lock(turn._mutex);
+  const std::optional<bool> isLargeNext = turn.IsLargeNext();
+  if (!isLargeNext) return false;
+  const std::uint64_t next = *isLargeNext ? turn._large.Peek() : turn._small.Peek();
+  const Writer& writer = turn._placed.at(next).writer;
+  if (!writer.joinsGroup || !mayJoin(writer)) return false;
+  _isHandedOn = true;
+  turn.LetGo();
+  return true;
+}
+
+void WriteTurn::LetGo() {
+  _holder = 0;
+  if (std::exchange(_isHolderLarge, false) && _isLargeHeld) _largeDone.notify_all();
+  LetNextIn();
 }
 
 WriteTurn::LargeHeld::LargeHeld(WriteTurn& turn) : _turn(turn) {
@@ -286,11 +329,17 @@ void WriteTurn::LineUpIfDue(std::uint64_t ticket) {
   (placed.writer.isLarge ? _large : _small).Add(placed.writer.address, ticket);
 }
 
-void WriteTurn::LetNextIn() {
+std::optional<bool> WriteTurn::IsLargeNext() const {
   const bool mayLarge = !_large.IsEmpty() && !_isLargeHeld;
-  if (_small.IsEmpty() && !mayLarge) return;
+  if (_small.IsEmpty() && !mayLarge) return std::nullopt;
+  return mayLarge && (_small.IsEmpty() || _smallSinceLarge >= kSmallWritesPerLarge);
+}
+
+void WriteTurn::LetNextIn() {
+  const std::optional<bool> isLargeNext = IsLargeNext();
+  if (!isLargeNext) return;
   --_waiting;
-  const bool isLargeDue = mayLarge && (_small.IsEmpty() || _smallSinceLarge >= kSmallWritesPerLarge);
+  const bool isLargeDue = *isLargeNext;
   _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
   _holder = isLargeDue ? _large.Next() : _small.Next();
   _isHolderLarge = isLargeDue;

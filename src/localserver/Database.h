@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,8 @@ class Database {
   int Execute(std::string_view statement, const std::vector<SqlValue>& values = {});
   /// The rows that the connection has changed since it was opened.
   std::int64_t TotalChanges() const;
+  /// False once a failure has rolled the whole transaction back, as a full disk or a failed read of the file does.
+  bool IsInTransaction() const;
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
 
@@ -86,6 +89,7 @@ class Database {
 
  private:
   friend class Transaction;
+  friend class Savepoint;
   void Check(int status) const;
   /// The statement compiled, from those compiled before where it can: a migration runs a few statements thousands of
   /// times, and compiling one with its triggers costs more than running it.
@@ -110,13 +114,30 @@ class Transaction {
   Database& _database;
 };
 
+/// A part of a writing transaction that is undone alone unless released: one of the writes that a transaction
+/// commits together.
+class Savepoint {
+ public:
+  explicit Savepoint(Database& database);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+  void Release();
+
+ private:
+  Database& _database;
+  bool _isReleased = false;
+};
+
 /// Lets writers at the database one at a time. Small writes go first, and large ones take turns by address, so that
 /// one client's run of large writes delays another's small write by one large write at most, and another's large
 /// write by one of each address. A large write goes ahead of small ones once enough of them have passed it.
 /// All of that holds between the writes of different players only: one player's writes, from whichever device and
 /// address, go one after another in the order in which they arrived, since the last of them must stand. A write that
 /// takes its place after a later one of its player goes before it, unless that one is already next in line. Each
-/// handoff wakes only the writer whose turn comes.
+/// handoff wakes only the writer whose turn comes. Writers of a group may hand the turn on to the next of the group
+/// without letting it go, so that what they wrote is committed together.
 class WriteTurn {
  public:
   struct Writer {
@@ -126,6 +147,10 @@ class WriteTurn {
     bool isLarge = false;
     /// When the request arrived, as the server stamps it: it orders the player's writes.
     std::int64_t stamp = 0;
+    /// Writes in one open transaction with the writers before it, rather than on a database that no one is writing.
+    bool joinsGroup = false;
+    /// What the request carries, which bounds how much a group takes.
+    std::size_t bytes = 0;
   };
   class Pass;
 
@@ -156,9 +181,14 @@ class WriteTurn {
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;
 
+    /// Gives the turn to the writer whose turn is next when that one joins a group and `mayJoin` lets it, and says so;
+    /// otherwise keeps it.
+    bool HandOnInGroup(const std::function<bool(const Writer& next)>& mayJoin);
+
    private:
     std::optional<Place> _ownPlace;
     Place& _place;
+    bool _isHandedOn = false;
   };
 
   /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
@@ -184,6 +214,7 @@ class WriteTurn {
 
     bool IsEmpty() const { return order.empty(); }
     void Add(const std::string& address, std::uint64_t ticket);
+    std::uint64_t Peek() const { return byAddress.at(order.front()).front(); }
     std::uint64_t Next();
   };
   struct Placed {
@@ -195,7 +226,10 @@ class WriteTurn {
   void Leave(std::uint64_t ticket);
   /// Puts the writer in its line once it waits and no earlier write of its player is still to go.
   void LineUpIfDue(std::uint64_t ticket);
+  /// Whether a large writer's turn comes next, when anyone's does.
+  std::optional<bool> IsLargeNext() const;
   void LetNextIn();
+  void LetGo();
 
   mutable std::mutex _mutex;
   /// Each handoff wakes only the writer whose turn it is; this one wakes whoever holds large writes back.

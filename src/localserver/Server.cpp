@@ -266,6 +266,85 @@ class WriteStamps {
 
 const ScriptFamily kStampTables(WriteStamps::kSchema, {});
 
+/// Writes that one transaction commits together: those that wait for the turn while one writes join it, so that one
+/// commit, which waits for the disk, serves them all. Each is answered once that commit is done, or fails with it.
+class WriteGroup {
+ public:
+  /// What its writers wait for once they have written.
+  class Outcome {
+   public:
+    void Finish(std::exception_ptr failure) {
+      {
+        const std::scoped_lock lock(_mutex);
+        _isDone = true;
+        _failure = std::move(failure);
+      }
+      _done.notify_all();
+    }
+    /// Throws as the commit failed.
+    void Wait() {
+      std::unique_lock lock(_mutex);
+      _done.wait(lock, [this] { return _isDone; });
+      if (_failure) std::rethrow_exception(_failure);
+    }
+
+   private:
+    std::mutex _mutex;
+    std::condition_variable _done;
+    bool _isDone = false;
+    std::exception_ptr _failure;
+  };
+
+  /// Only the holder of the write turn calls these. Begins the transaction unless it is open.
+  std::shared_ptr<Outcome> Join(Database& database) {
+    if (!_transaction) {
+      _transaction.emplace(database);
+      _outcome = std::make_shared<Outcome>();
+      _writes = 0;
+      _bytes = 0;
+      _hasSmall = false;
+    }
+    return _outcome;
+  }
+
+  /// Counts a write that has been written.
+  void Add(const WriteTurn::Writer& writer) {
+    ++_writes;
+    _bytes += writer.bytes;
+    _hasSmall = _hasSmall || !writer.isLarge;
+  }
+
+  /// Whether the next writer may join before the commit: a small write waits for no large one that came after it.
+  bool MayTake(const WriteTurn::Writer& next) const {
+    return _writes < kMostWrites && _bytes + next.bytes <= kMostBytes && !(next.isLarge && _hasSmall);
+  }
+
+  /// Commits what the group wrote, or rolls it back with the failure that undid it, and lets its writers go.
+  void End(std::exception_ptr failure = nullptr) {
+    if (!failure) {
+      try {
+        _transaction->Commit();
+      } catch (const std::exception&) {
+        failure = std::current_exception();
+      }
+    }
+    _transaction.reset();
+    std::exchange(_outcome, nullptr)->Finish(std::move(failure));
+  }
+
+ private:
+  /// Each writer of a group waits for all of them, and they are answered at once: enough for the commits to keep up
+  /// with the disk, and few enough that their answers come soon and in small bursts beside the reads.
+  static constexpr std::size_t kMostWrites = 16;
+  static constexpr std::size_t kMostBytes = 4 << 20;
+
+  std::optional<Transaction> _transaction;
+  std::shared_ptr<Outcome> _outcome;
+  std::size_t _writes = 0;
+  std::size_t _bytes = 0;
+  bool _hasSmall = false;
+};
+
 /// A request waits this long at most for room for its long reply.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(10);
 constexpr int kBusyStatus = 503;
@@ -322,6 +401,8 @@ class Server::Parts {
   /// Writers take turns at the one writing connection; readers have connections of their own.
   WriteTurn writeTurn;
   Database database;
+  /// The writes under way, for the holder of the write turn.
+  WriteGroup writeGroup;
   Readers readers;
   LogCopier logCopier;
   DiskFloor diskFloor;
@@ -379,23 +460,41 @@ class Server::Parts {
     if (script->proveCaller) OnReader(request, script->proveCaller);
     // Taken before the costly preparation, so that the player's later writes, which wait until it is taken, cannot
     // pass this one meanwhile.
-    WriteTurn::Place place(writeTurn, WriterOf(request, stamp));
+    const WriteTurn::Writer writer = WriterOf(request, stamp);
+    WriteTurn::Place place(writeTurn, writer);
     if (request.placed) request.placed();
     const std::any prepared = script->prepare ? script->prepare(request) : std::any();
 
-    Reply reply = [&] {
-      const WriteTurn::Pass pass(place);
-      Transaction transaction(database);
-      Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
-                stamp};
-      const std::int64_t changesBefore = database.TotalChanges();
-      Reply written = script->script(call);
-      if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
-      transaction.Commit();
-      return written;
-    }();
+    std::optional<Reply> reply;
+    std::exception_ptr failure;
+    std::shared_ptr<WriteGroup::Outcome> outcome;
+    {
+      WriteTurn::Pass pass(place);
+      outcome = writeGroup.Join(database);
+      // A write that fails changes nothing, and the others of its group go on, unless its failure took the whole
+      // transaction with it.
+      try {
+        Savepoint savepoint(database);
+        Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
+                  stamp};
+        const std::int64_t changesBefore = database.TotalChanges();
+        reply = script->script(call);
+        if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
+        savepoint.Release();
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      writeGroup.Add(writer);
+      if (!database.IsInTransaction()) {
+        writeGroup.End(failure);
+      } else if (!pass.HandOnInGroup([this](const WriteTurn::Writer& next) { return writeGroup.MayTake(next); })) {
+        writeGroup.End();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
+    outcome->Wait();
     logCopier.Nudge();
-    return reply;
+    return *std::move(reply);
   }
 
   /// A read whose long reply finds no room lets go of the database while it waits in line, so that a reader that is
@@ -470,7 +569,9 @@ class Server::Parts {
     return {.address = request.address,
             .player = request.player,
             .isLarge = BytesOf(request) > ScriptFamily::kSmallBody,
-            .stamp = stamp};
+            .stamp = stamp,
+            .joinsGroup = true,
+            .bytes = BytesOf(request)};
   }
 
  public:

@@ -130,6 +130,36 @@ TEST(WriteTurn, ALargeWriteWaitsForNoMoreThanSixteenSmallOnes) {
   EXPECT_EQ(std::ranges::find(order, "large") - order.begin(), 16);
 }
 
+TEST(WriteTurn, AGroupHandsTheTurnOnToAWriterOfAGroupOnly) {
+  WriteTurn turn;
+  std::vector<std::string> order;
+  const auto any = [](const WriteTurn::Writer&) { return true; };
+  std::optional<WriteTurn::Pass> first(std::in_place, turn, WriteTurn::Writer{.address = "a", .joinsGroup = true});
+  EXPECT_FALSE(first->HandOnInGroup(any)) << "no one waits, and the turn stays";
+  std::atomic<bool> isHandedToOutsider = true;
+  std::jthread grouped([&] {
+    WriteTurn::Pass pass(turn, {.address = "b", .joinsGroup = true});
+    order.push_back("grouped");
+    while (turn.Waiting() == 0) std::this_thread::yield();
+    isHandedToOutsider = pass.HandOnInGroup(any);
+    order.push_back("grouped still writes");
+  });
+  while (turn.Waiting() == 0) std::this_thread::yield();
+  EXPECT_FALSE(first->HandOnInGroup([](const WriteTurn::Writer& next) { return next.address != "b"; }))
+      << "the group would not take it";
+  EXPECT_TRUE(first->HandOnInGroup(any));
+  first.reset();
+  // As the log's copy or an operator's statement, which must find no transaction open.
+  std::jthread outsider([&] {
+    const WriteTurn::Pass pass(turn, {.address = "c"});
+    order.push_back("outsider");
+  });
+  grouped.join();
+  outsider.join();
+  EXPECT_FALSE(isHandedToOutsider);
+  EXPECT_EQ(order, (std::vector<std::string>{"grouped", "grouped still writes", "outsider"}));
+}
+
 TEST(WriteTurn, WhileLargeWritesAreHeldSmallOnesGoOn) {
   WriteTurn turn;
   std::atomic<int> written = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <thread>
+#include <vector>
 
 #include "localserver/Script.h"
 #include "tests/localserver/ServerFixture.h"
@@ -363,6 +365,41 @@ TEST_F(ProgressScripts, APlayerStoresNoMoreThanItsRoom) {
   Reopen();
   EXPECT_EQ(StoredBytes().first, StoredBytes().second);
   EXPECT_NE(StoredBytes().first, "");
+}
+
+TEST_F(ProgressScripts, AWriteThatFailsBesideOthersCommittedWithItChangesNothing) {
+  // Past its room a save fails after it has written; the saves that wait meanwhile are committed with it. Three
+  // players, as many as one address registers at once, each save four slots of two stories at once.
+  server->Sql("UPDATE settings SET value = 1 WHERE name = 'player_storage_mb'");
+  const std::vector<Phone> phones = {phone, Register("b"), Register("c")};
+  constexpr std::size_t kWrites = 12;
+  const auto slotOf = [&](std::size_t index) {
+    const std::size_t place = index / phones.size();
+    return phones[index % phones.size()].With(
+        {{"storyId", place < 2 ? "24" : "13"}, {"slotId", std::to_string(place % 2)}});
+  };
+  for (int round = 0; round < 4; ++round) {
+    std::vector<int> statuses(kWrites);
+    {
+      std::vector<std::jthread> writers;
+      for (std::size_t index = 0; index < kWrites; ++index) {
+        writers.emplace_back([&, index] {
+          Fields fields = slotOf(index);
+          fields.insert({{"bookId", "1"}, {"chapterId", "2"}, {"storyStatus", "1"}});
+          fields["progress"] = index % 4 == 0 ? std::string(1100'000, 'x') : fmt::format("round {}", round);
+          statuses[index] = Post("0211Php/progress/updateSlot.php", fields).status;
+        });
+      }
+    }
+    for (std::size_t index = 0; index < kWrites; ++index) {
+      EXPECT_EQ(statuses[index], index % 4 == 0 ? 413 : 200) << index;
+      EXPECT_EQ(Member(Ask("progress/getSlot", slotOf(index)), "/Slot/ProgressJson"),
+                index % 4 == 0 ? "{}" : fmt::format("round {}", round))
+          << index;
+    }
+  }
+  EXPECT_EQ(server->Sql("SELECT count(*) FROM slots WHERE length(progress) > 1000000")[0][0], "0");
+  EXPECT_EQ(StoredBytes().first, StoredBytes().second);
 }
 
 /// What the process has written so far, to files and sockets alike.

@@ -100,7 +100,9 @@ const PLAYS_DIRECTLY = {from: PLAYER, headers: {}};
 // The player: asks for the version, saves a chapter and registers its device, as a game does at every start, in turn,
 // again and again; a refused try is sent again, and a request's time runs until it is answered. Reports the slowest of
 // each kind.
-if (!isMainThread) {
+if (!isMainThread && workerData.saves) {
+  sendSavesAsTold(workerData);
+} else if (!isMainThread) {
   const {port, player, via} = workerData;
   const slowest = {};
   const failures = [];
@@ -1888,8 +1890,34 @@ export const CASES = {
  * players each from an address of its own, sent at a steady rate that grows by `step` a second until p99 passes a
  * second or a save is refused. Gives the last rate that held, and the data folder's disk, where its store commits.
  */
+/**
+ * A worker of `sustainedSaves`: for each `{rate, seconds}` that it is told, sends its `saves` in turn at that rate for
+ * that long, and answers with the time of each, Infinity for one refused.
+ */
+function sendSavesAsTold({port, saves}) {
+  parentPort.on('message', async ({rate, seconds}) => {
+    const times = [];
+    const sending = [];
+    const start = performance.now();
+    for (let sent = 0; sent < rate * seconds; ++sent) {
+      const due = start + (1000 * sent) / rate;
+      if (due > performance.now()) await sleep(due - performance.now());
+      const {address, body} = saves[sent % saves.length];
+      const begun = performance.now();
+      sending.push(post(port, '0211Php/progress/updateSlot.php', body, address).then(({status}) =>
+        times.push(status === 200 ? performance.now() - begun : Infinity)));
+    }
+    await Promise.all(sending);
+    parentPort.postMessage(times);
+  });
+}
+
+/** The threads that send the saves of `sustainedSaves`: one alone could not send them as fast as the server takes them. */
+const SENDERS = 4;
+
 export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) {
   const server = await startServer(binary, []);
+  const senders = [];
   try {
     const players = await Promise.all(Array.from({length: 300}, (_, index) => {
       const address = `127.0.3.${10 + Math.floor(index / 3)}`;
@@ -1897,26 +1925,25 @@ export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) 
     }));
     const progress = 's'.repeat(78 << 10);
     const saves = players.map(({address, player}) => ({address, body: form(chapterSave(player, progress))}));
+    for (let index = 0; index < SENDERS; ++index) {
+      senders.push(new Worker(new URL(import.meta.url), {
+        workerData: {port: server.port, saves: saves.filter((_, save) => save % SENDERS === index)},
+      }));
+    }
     let held = 0;
     for (let rate = step; ; rate += step) {
-      const times = [];
-      const sending = [];
-      const start = performance.now();
-      for (let sent = 0; sent < rate * secondsEach; ++sent) {
-        const due = start + (1000 * sent) / rate;
-        if (due > performance.now()) await sleep(due - performance.now());
-        const {address, body} = saves[sent % saves.length];
-        const begun = performance.now();
-        sending.push(post(server.port, '0211Php/progress/updateSlot.php', body, address).then(({status}) =>
-          times.push(status === 200 ? performance.now() - begun : Infinity)));
-      }
-      await Promise.all(sending);
+      const times = (await Promise.all(senders.map((sender) => {
+        const told = new Promise((resolve) => sender.once('message', resolve));
+        sender.postMessage({rate: rate / SENDERS, seconds: secondsEach});
+        return told;
+      }))).flat();
       times.sort((a, b) => a - b);
       if (!(times[Math.floor(times.length * 0.99)] < 1000)) break;
       held = rate;
     }
     return {saves_per_second: held, data: server.data};
   } finally {
+    await Promise.all(senders.map((sender) => sender.terminate()));
     server.child.kill('SIGKILL');
     rmSync(server.folder, {recursive: true, force: true});
   }

@@ -12,14 +12,21 @@ class AccountEndpoint : public ApiEndpoint {
  public:
   using ApiEndpoint::ApiEndpoint;
 
+  // The player waits for these two under the dimmed screen, and on a time-out is offered to try again: they are not
+  // sent again by themselves.
+
   /// "3" for a blocked account.
   engine::Task<std::string> CheckAccountBlock(int id, const std::string& emaiID) const {
-    return Post("0211Php/LoadBlockAccount.php", {{"id", id}, {"OurId", emaiID}});
+    return _apiClient.Request(ApiRequest::Create("0211Php/LoadBlockAccount.php")
+                                  .AddParams({{"id", id}, {"OurId", emaiID}})
+                                  .RetryOnTimeout(false)
+                                  .Build());
   }
 
   /// A `DeviceState` as a number, or "null", or nothing.
   engine::Task<std::string> CheckHowSigin(int id) const {
-    return Post("0211Php/LoadProverkatelefona.php", {{"id", id}});
+    return _apiClient.Request(
+        ApiRequest::Create("0211Php/LoadProverkatelefona.php").AddParam("id", id).RetryOnTimeout(false).Build());
   }
 
   /// Has a one-time token mailed to the address: "true", or a word that says why not. The server lets each device ask
