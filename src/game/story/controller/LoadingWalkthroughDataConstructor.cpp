@@ -112,7 +112,9 @@ engine::Task<> LoadingWalkthroughDataConstructor::ContinueStory() {
   const bool isRepaired = RepairSavedChoices();
   LoadStateOfSlot();
   // The stats copied from the state are no change of the opening's own; a repaired state is.
-  _myInk.loadedSlotVersion = isRepaired ? "" : VersionOf(_myInk.CurrentSlot());
+  const Slot& loaded = _myInk.CurrentSlot();
+  _myInk.loadedSlot = {.version = isRepaired ? "" : VersionOf(loaded),
+                       .serverVersion = _progressService->ServerVersion(loaded.StoryId, loaded.SlotId)};
   _myInk.CheckExpectedPosition(kCheckPointAfterLoadingState);
   MarkOpened(Vars().Int(InkVar::kChapter));
   _myInk.CheckExpectedPosition(kCheckPointAfterContinuing);

@@ -34,7 +34,10 @@ bool MyInk::CopyStateIntoSlot() {
 bool MyInk::HoldsOnlyWhatWasLoaded(bool withStory) const {
   const ProgressService& progress = *_progressService;
   const Slot& slot = CurrentSlot();
-  if (!progress.IsAsOnServer(slot) && (loadedSlotVersion.empty() || VersionOf(slot) != loadedSlotVersion)) return false;
+  // Only while the server holds the copy that was loaded: once it has taken a change, going back is one too.
+  const bool isAsLoaded = !loadedSlot.version.empty() && VersionOf(slot) == loadedSlot.version &&
+                          progress.ServerVersion(slot.StoryId, slot.SlotId) == loadedSlot.serverVersion;
+  if (!isAsLoaded && !progress.IsAsOnServer(slot)) return false;
   if (!withStory) return true;
   const StoryDataInfo* story = progress.Stories.Find(LVL);
   return story && progress.IsAsOnServer(*story);

@@ -141,9 +141,12 @@ class MyInk : public engine::Component {
 
   std::string savedJson;            ///< The Ink state as last taken.
   std::string savedJsonStartSeria;  ///< The Ink state at the start of the chapter.
-  /// The version of the slot as a continued story made it from what it loaded, with the stats of its state copied in;
-  /// empty where the opening changed the state itself.
-  std::string loadedSlotVersion;
+  /// The slot as a continued story made it from what it loaded, with the stats of its state copied in, and the
+  /// server's copy of it then. Empty where the opening changed the state itself.
+  struct LoadedSlot {
+    std::string version;
+    std::string serverVersion;
+  } loadedSlot;
 
   // ---- Taps and the idle hint (MyInk.Taps.cpp)
 
