@@ -14,6 +14,25 @@ const FormerNames* FormerNamesAt(const std::vector<Record>& records, int index) 
   return index >= 0 && index < std::ssize(records) ? &records[index].formerNames : nullptr;
 }
 
+/// Calls the visitor with the catalogue of that kind, by wardrobe; gives what it gives, or nothing for a kind that no
+/// wardrobe lists.
+template <class Catalogue, class Visitor>
+auto ByKind(Catalogue& catalogue, OutfitType kind, Visitor visit) -> decltype(visit(catalogue.allFaces)) {
+  switch (kind) {
+    case OutfitType::FACE:
+      return visit(catalogue.allFaces);
+    case OutfitType::HAIR:
+      return visit(catalogue.allHair);
+    case OutfitType::CLOTHES:
+      return visit(catalogue.allDress);
+    case OutfitType::JEWELRY:
+      return visit(catalogue.allUkrasheniya);
+    case OutfitType::ACCESSORY:
+      return visit(catalogue.allAccessories);
+  }
+  return {};
+}
+
 /// True when the name was a former one.
 bool Rename(std::string& name, const FormerNames* former) {
   if (!former) return false;
@@ -33,35 +52,11 @@ ItemList NumLVL::Items(OutfitType kind, int wardrobe) {
 }
 
 std::optional<ItemList> NumLVL::FindItems(OutfitType kind, int wardrobe) {
-  switch (kind) {
-    case OutfitType::FACE:
-      return ItemsAt(allFaces, wardrobe);
-    case OutfitType::HAIR:
-      return ItemsAt(allHair, wardrobe);
-    case OutfitType::CLOTHES:
-      return ItemsAt(allDress, wardrobe);
-    case OutfitType::JEWELRY:
-      return ItemsAt(allUkrasheniya, wardrobe);
-    case OutfitType::ACCESSORY:
-      return ItemsAt(allAccessories, wardrobe);
-  }
-  return std::nullopt;
+  return ByKind(*this, kind, [&](auto& records) -> std::optional<ItemList> { return ItemsAt(records, wardrobe); });
 }
 
 const FormerNames* NumLVL::FindFormerNames(OutfitType kind, int wardrobe) const {
-  switch (kind) {
-    case OutfitType::FACE:
-      return FormerNamesAt(allFaces, wardrobe);
-    case OutfitType::HAIR:
-      return FormerNamesAt(allHair, wardrobe);
-    case OutfitType::CLOTHES:
-      return FormerNamesAt(allDress, wardrobe);
-    case OutfitType::JEWELRY:
-      return FormerNamesAt(allUkrasheniya, wardrobe);
-    case OutfitType::ACCESSORY:
-      return FormerNamesAt(allAccessories, wardrobe);
-  }
-  return nullptr;
+  return ByKind(*this, kind, [&](const auto& records) { return FormerNamesAt(records, wardrobe); });
 }
 
 bool RenameFormerItems(HeroOutfit& worn, const NumLVL& catalogue) {
