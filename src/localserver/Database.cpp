@@ -241,6 +241,11 @@ WriteTurn::Pass::Pass(Place& place) : _place(place) {
   _place._turn.Wait(_place._ticket);
 }
 
+WriteTurn::Pass::Pass(Place& place, Write& write) : _place(place) {
+  _place._isUsed = true;
+  _isHolder = _place._turn.Wait(_place._ticket, &write);
+}
+
 WriteTurn::Pass::Pass(WriteTurn& turn, Writer writer)
     : _ownPlace(std::in_place, turn, std::move(writer)), _place(*_ownPlace) {
   _place._isUsed = true;
@@ -248,22 +253,34 @@ WriteTurn::Pass::Pass(WriteTurn& turn, Writer writer)
 }
 
 WriteTurn::Pass::~Pass() {
-  if (_isHandedOn) return;
+  if (!_isHolder) return;
   WriteTurn& turn = _place._turn;
   const std::scoped_lock lock(turn._mutex);
   turn.LetGo();
 }
 
-bool WriteTurn::Pass::HandOnInGroup(const std::function<bool(const Writer& next)>& mayJoin) {
+bool WriteTurn::Pass::WriteNextOfGroup(const std::function<bool(const Writer& next)>& mayJoin) {
   WriteTurn& turn = _place._turn;
+  std::uint64_t next = 0;
+  Write* write = nullptr;
+  {
+    const std::scoped_lock lock(turn._mutex);
+    const std::optional<bool> isLargeNext = turn.IsLargeNext();
+    if (!isLargeNext) return false;
+    next = *isLargeNext ? turn._large.Peek() : turn._small.Peek();
+    const Placed& placed = turn._placed.at(next);
+    if (!placed.write || !placed.writer.joinsGroup || !mayJoin(placed.writer)) return false;
+    write = placed.write;
+    turn.TakeNext(*isLargeNext);
+    // Large writes held back wait for this one as for a holder of their own size.
+    if (std::exchange(turn._isHolderLarge, *isLargeNext) && !*isLargeNext && turn._isLargeHeld) {
+      turn._largeDone.notify_all();
+    }
+  }
+  (*write)();
   const std::scoped_lock lock(turn._mutex);
-  const std::optional<bool> isLargeNext = turn.IsLargeNext();
-  if (!isLargeNext) return false;
-  const std::uint64_t next = *isLargeNext ? turn._large.Peek() : turn._small.Peek();
-  const Writer& writer = turn._placed.at(next).writer;
-  if (!writer.joinsGroup || !mayJoin(writer)) return false;
-  _isHandedOn = true;
-  turn.LetGo();
+  turn._writtenFor.insert(next);
+  turn._wakes.at(next)->notify_one();
   return true;
 }
 
@@ -290,16 +307,19 @@ std::size_t WriteTurn::Waiting() const {
   return _waiting;
 }
 
-void WriteTurn::Wait(std::uint64_t ticket) {
+bool WriteTurn::Wait(std::uint64_t ticket, Write* write) {
   std::unique_lock lock(_mutex);
   std::condition_variable wake;
   _wakes.emplace(ticket, &wake);
-  _placed.at(ticket).isWaiting = true;
+  Placed& placed = _placed.at(ticket);
+  placed.isWaiting = true;
+  placed.write = write;
   ++_waiting;
   LineUpIfDue(ticket);
   if (_holder == 0) LetNextIn();
-  wake.wait(lock, [&] { return _holder == ticket; });
+  wake.wait(lock, [&] { return _holder == ticket || _writtenFor.contains(ticket); });
   _wakes.erase(ticket);
+  return _writtenFor.erase(ticket) == 0;
 }
 
 void WriteTurn::Leave(std::uint64_t ticket) {
@@ -338,25 +358,29 @@ std::optional<bool> WriteTurn::IsLargeNext() const {
 void WriteTurn::LetNextIn() {
   const std::optional<bool> isLargeNext = IsLargeNext();
   if (!isLargeNext) return;
-  --_waiting;
-  const bool isLargeDue = *isLargeNext;
-  _smallSinceLarge = isLargeDue ? 0 : _smallSinceLarge + 1;
-  _holder = isLargeDue ? _large.Next() : _small.Next();
-  _isHolderLarge = isLargeDue;
+  _holder = TakeNext(*isLargeNext);
+  _isHolderLarge = *isLargeNext;
   _wakes.at(_holder)->notify_one();
+}
 
-  // The holder was the first of its player's writes; the next one may line up behind it.
-  const auto placed = _placed.find(_holder);
+std::uint64_t WriteTurn::TakeNext(bool isLarge) {
+  --_waiting;
+  _smallSinceLarge = isLarge ? 0 : _smallSinceLarge + 1;
+  const std::uint64_t taken = isLarge ? _large.Next() : _small.Next();
+
+  // It was the first of its player's writes; the next one may line up behind it.
+  const auto placed = _placed.find(taken);
   const std::string player = std::move(placed->second.writer.player);
   _placed.erase(placed);
   const auto places = _byPlayer.find(player);
-  if (places == _byPlayer.end()) return;
+  if (places == _byPlayer.end()) return taken;
   places->second.pop_front();
   if (places->second.empty()) {
     _byPlayer.erase(places);
   } else {
     LineUpIfDue(places->second.front());
   }
+  return taken;
 }
 
 }  // namespace localserver

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -136,8 +137,9 @@ class Savepoint {
 /// All of that holds between the writes of different players only: one player's writes, from whichever device and
 /// address, go one after another in the order in which they arrived, since the last of them must stand. A write that
 /// takes its place after a later one of its player goes before it, unless that one is already next in line. Each
-/// handoff wakes only the writer whose turn comes. Writers of a group may hand the turn on to the next of the group
-/// without letting it go, so that what they wrote is committed together.
+/// handoff wakes only the writer whose turn comes. The holder of the turn may write for the writers of a group whose
+/// turn comes after it, one after another in their turn, so that what they wrote is committed together and none of
+/// them waits to be woken for its turn.
 class WriteTurn {
  public:
   struct Writer {
@@ -171,24 +173,31 @@ class WriteTurn {
     bool _isUsed = false;
   };
 
+  /// What a writer of a group leaves to be written for it by whoever holds the turn when its turn comes.
+  using Write = std::function<void()>;
+
   /// Waits for the turn, and holds it while it lives.
   class Pass {
    public:
     explicit Pass(Place& place);
+    /// A writer of a group: waits until it holds the turn, or until the holder has done its `write`.
+    Pass(Place& place, Write& write);
     /// Takes a place and waits at once.
     Pass(WriteTurn& turn, Writer writer);
     ~Pass();
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;
 
-    /// Gives the turn to the writer whose turn is next when that one joins a group and `mayJoin` lets it, and says so;
-    /// otherwise keeps it.
-    bool HandOnInGroup(const std::function<bool(const Writer& next)>& mayJoin);
+    /// False when the holder of the turn has done this writer's write for it.
+    bool IsHolder() const { return _isHolder; }
+    /// Does the write of the writer whose turn is next, when that one joins a group and `mayJoin` lets it, and then
+    /// lets that writer go on; says whether it did. Only the holder calls it.
+    bool WriteNextOfGroup(const std::function<bool(const Writer& next)>& mayJoin);
 
    private:
     std::optional<Place> _ownPlace;
     Place& _place;
-    bool _isHandedOn = false;
+    bool _isHolder = true;
   };
 
   /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
@@ -220,14 +229,19 @@ class WriteTurn {
   struct Placed {
     Writer writer;
     bool isWaiting = false;
+    /// Set by a writer of a group that the holder may write for.
+    Write* write = nullptr;
   };
 
-  void Wait(std::uint64_t ticket);
+  /// Waits for the turn; false when the holder did the writer's write instead.
+  bool Wait(std::uint64_t ticket, Write* write = nullptr);
   void Leave(std::uint64_t ticket);
   /// Puts the writer in its line once it waits and no earlier write of its player is still to go.
   void LineUpIfDue(std::uint64_t ticket);
   /// Whether a large writer's turn comes next, when anyone's does.
   std::optional<bool> IsLargeNext() const;
+  /// Takes the writer whose turn comes out of its line: the next of its player may line up.
+  std::uint64_t TakeNext(bool isLarge);
   void LetNextIn();
   void LetGo();
 
@@ -236,6 +250,8 @@ class WriteTurn {
   std::condition_variable _largeDone;
   /// What wakes each writer that waits for its turn.
   std::map<std::uint64_t, std::condition_variable*> _wakes;
+  /// Writers whose write the holder has done, until they have woken.
+  std::set<std::uint64_t> _writtenFor;
   /// Writers that have a place and have not yet had their turn.
   std::map<std::uint64_t, Placed> _placed;
   /// The places of each player's writes, in order; the first one may go once it waits.

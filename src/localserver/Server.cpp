@@ -266,8 +266,9 @@ class WriteStamps {
 
 const ScriptFamily kStampTables(WriteStamps::kSchema, {});
 
-/// Writes that one transaction commits together: those that wait for the turn while one writes join it, so that one
-/// commit, which waits for the disk, serves them all. Each is answered once that commit is done, or fails with it.
+/// Writes that one transaction commits together: the holder of the write turn writes those whose turn comes while it
+/// writes, so that one commit, which waits for the disk, serves them all. Each is answered once that commit is done,
+/// or fails with it.
 class WriteGroup {
  public:
   /// What its writers wait for once they have written.
@@ -313,6 +314,8 @@ class WriteGroup {
     _bytes += writer.bytes;
     _hasSmall = _hasSmall || !writer.isLarge;
   }
+
+  bool IsOpen() const { return _transaction.has_value(); }
 
   /// Whether the next writer may join before the commit: a small write waits for no large one that came after it.
   bool MayTake(const WriteTurn::Writer& next) const {
@@ -468,11 +471,16 @@ class Server::Parts {
     std::optional<Reply> reply;
     std::exception_ptr failure;
     std::shared_ptr<WriteGroup::Outcome> outcome;
-    {
-      WriteTurn::Pass pass(place);
-      outcome = writeGroup.Join(database);
-      // A write that fails changes nothing, and the others of its group go on, unless its failure took the whole
-      // transaction with it.
+    // Done on this thread, or by the holder of the turn on its own, when this write's turn comes in its group. A write
+    // that fails changes nothing, and the others of its group go on, unless its failure took the whole transaction
+    // with it.
+    WriteTurn::Write write = [&] {
+      try {
+        outcome = writeGroup.Join(database);
+      } catch (...) {
+        failure = std::current_exception();
+        return;
+      }
       try {
         Savepoint savepoint(database);
         Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
@@ -485,10 +493,16 @@ class Server::Parts {
         failure = std::current_exception();
       }
       writeGroup.Add(writer);
-      if (!database.IsInTransaction()) {
-        writeGroup.End(failure);
-      } else if (!pass.HandOnInGroup([this](const WriteTurn::Writer& next) { return writeGroup.MayTake(next); })) {
-        writeGroup.End();
+      if (!database.IsInTransaction()) writeGroup.End(failure);
+    };
+    {
+      WriteTurn::Pass pass(place, write);
+      if (pass.IsHolder()) {
+        write();
+        const auto mayJoin = [this](const WriteTurn::Writer& next) { return writeGroup.MayTake(next); };
+        while (writeGroup.IsOpen() && pass.WriteNextOfGroup(mayJoin)) {
+        }
+        if (writeGroup.IsOpen()) writeGroup.End();
       }
     }
     if (failure) std::rethrow_exception(failure);

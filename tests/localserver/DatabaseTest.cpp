@@ -130,34 +130,39 @@ TEST(WriteTurn, ALargeWriteWaitsForNoMoreThanSixteenSmallOnes) {
   EXPECT_EQ(std::ranges::find(order, "large") - order.begin(), 16);
 }
 
-TEST(WriteTurn, AGroupHandsTheTurnOnToAWriterOfAGroupOnly) {
+TEST(WriteTurn, TheHolderWritesForTheWritersOfAGroupWhoseTurnComesAndForNoOther) {
   WriteTurn turn;
   std::vector<std::string> order;
   const auto any = [](const WriteTurn::Writer&) { return true; };
   std::optional<WriteTurn::Pass> first(std::in_place, turn, WriteTurn::Writer{.address = "a", .joinsGroup = true});
-  EXPECT_FALSE(first->HandOnInGroup(any)) << "no one waits, and the turn stays";
-  std::atomic<bool> isHandedToOutsider = true;
+  EXPECT_FALSE(first->WriteNextOfGroup(any)) << "no one waits";
+  std::atomic<bool> wasHolder = true;
   std::jthread grouped([&] {
-    WriteTurn::Pass pass(turn, {.address = "b", .joinsGroup = true});
-    order.push_back("grouped");
-    while (turn.Waiting() == 0) std::this_thread::yield();
-    isHandedToOutsider = pass.HandOnInGroup(any);
-    order.push_back("grouped still writes");
+    WriteTurn::Place place(turn, {.address = "b", .joinsGroup = true});
+    WriteTurn::Write write = [&] { order.push_back("grouped"); };
+    const WriteTurn::Pass pass(place, write);
+    wasHolder = pass.IsHolder();
   });
   while (turn.Waiting() == 0) std::this_thread::yield();
-  EXPECT_FALSE(first->HandOnInGroup([](const WriteTurn::Writer& next) { return next.address != "b"; }))
+  EXPECT_FALSE(first->WriteNextOfGroup([](const WriteTurn::Writer& next) { return next.address != "b"; }))
       << "the group would not take it";
-  EXPECT_TRUE(first->HandOnInGroup(any));
-  first.reset();
-  // As the log's copy or an operator's statement, which must find no transaction open.
+  EXPECT_TRUE(first->WriteNextOfGroup(any));
+  grouped.join();
+  EXPECT_FALSE(wasHolder);
+
+  // As the log's copy or an operator's statement, which must find no transaction open: it waits for the turn.
+  std::atomic<bool> hasOutsiderWritten = false;
   std::jthread outsider([&] {
     const WriteTurn::Pass pass(turn, {.address = "c"});
-    order.push_back("outsider");
+    hasOutsiderWritten = true;
   });
-  grouped.join();
+  while (turn.Waiting() == 0) std::this_thread::yield();
+  EXPECT_FALSE(first->WriteNextOfGroup(any));
+  EXPECT_FALSE(hasOutsiderWritten);
+  first.reset();
   outsider.join();
-  EXPECT_FALSE(isHandedToOutsider);
-  EXPECT_EQ(order, (std::vector<std::string>{"grouped", "grouped still writes", "outsider"}));
+  EXPECT_TRUE(hasOutsiderWritten);
+  EXPECT_EQ(order, (std::vector<std::string>{"grouped"}));
 }
 
 TEST(WriteTurn, WhileLargeWritesAreHeldSmallOnesGoOn) {

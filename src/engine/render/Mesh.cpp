@@ -30,7 +30,8 @@ void Mesh::Draw(const Painter& painter) const {
   if (points.empty()) {
     const Rect area = Centered(size);
     const Vec4 reach = glm::max(beyond, Vec4(0));
-    if (reach == Vec4(0)) return painter.Fill(brush, area, material.Uv());
+    // A second texture, which fades the pattern's edges, would stretch over the grown rectangle.
+    if (reach == Vec4(0) || material.secondTexture) return painter.Fill(brush, area, material.Uv());
     const Rect grown{area.min - Vec2(reach.x, reach.y), area.max + Vec2(reach.z, reach.w)};
     const Rect uv = material.Uv();
     return painter.Fill(brush, grown, {MapPoint(grown.min, area, uv), MapPoint(grown.max, area, uv)});

@@ -24,7 +24,8 @@ class Mesh : public Drawable {
 
   Vec2 size{1};
   /// Without points: how far the rectangle reaches on past its left, bottom, right and top, the material's pattern
-  /// going on, for a pattern that a view of another shape sees beyond.
+  /// going on, for a pattern that a view of another shape sees beyond. A mesh whose pattern a second texture fades
+  /// has none.
   Vec4 beyond{0};
   std::vector<Point> points;
   /// Three indexes into `points` for each triangle.

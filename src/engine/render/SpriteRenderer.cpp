@@ -28,7 +28,7 @@ void SpriteRenderer::Draw(const Painter& painter) const {
   const Brush brush = material.MakeBrush(sprite, color);
   if (sprite->border == Vec4(0)) {
     flipped.Fill(brush, Bounds(), material.Uv());
-    if (beyond == Vec4(0) || material.Uv() != kWholePicture) return;
+    if (beyond == Vec4(0) || material.Uv() != kWholePicture || material.secondTexture) return;
     // Given as the node sees it: a flip turns the picture's sides about.
     const Vec4 reach(flipX ? beyond.z : beyond.x, flipY ? beyond.w : beyond.y, flipX ? beyond.x : beyond.z,
                      flipY ? beyond.y : beyond.w);

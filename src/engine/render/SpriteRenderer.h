@@ -20,7 +20,7 @@ class SpriteRenderer : public Drawable {
   bool flipY = false;
   /// How far the picture's edge goes on past its left, bottom, right and top, in the node's units, softer and dimmer
   /// the further out (`Painter::FillBeyond`): for a backdrop that a view of another shape sees beyond. A picture that
-  /// is nine-sliced or whose material shows only a part of it has none.
+  /// is nine-sliced, whose material shows only a part of it or fades it with a second texture, has none.
   Vec4 beyond{0};
 };
 

@@ -1213,8 +1213,11 @@ const slowLoadReaders = (from, count) => ({
   expect: ({refused, reply_files_mb}) => refused === 0 && reply_files_mb <= 1024,
 });
 
-/** How long the readers of `slowHolders` have read before the player of its own loads its progress. */
-const HELD_FOR_MS = 22000;
+/**
+ * How long the readers of `slowHolders` that take the last of the room have read before the player of its own loads
+ * its progress: a few seconds longer than a reader must read before its pace counts.
+ */
+const HELD_FOR_MS = 19000;
 
 /**
  * The case of readers far slower than any phone, each taking 12 KiB every 3.3 seconds, about 3.6 KiB a second: two
@@ -1224,7 +1227,7 @@ const HELD_FOR_MS = 22000;
  * progress of 4 MiB again and again, and each load is answered within a second.
  */
 const slowHolders = ({waiting}) => ({
-  seconds: 30,
+  seconds: 32,
   setup: async ({port}) => {
     const large = await fillProgress(port, '127.0.0.2', 7);
     const small = await fillProgress(port, '127.0.0.3', 1);
@@ -1240,6 +1243,8 @@ const slowHolders = ({waiting}) => ({
     const watching = setInterval(() => (held = Math.max(held, unnamedFilesMb(pid).disk)), 500);
     const fresh = Array.from({length: 20}, (_, index) => `127.0.2.${10 + index}`);
     const waiters = Array.from({length: 8}, (_, index) => `127.0.4.${10 + index}`);
+    let freshRead = null;
+    const freshReading = new Promise((resolve) => (freshRead = resolve));
     const [phones, , , waited, loads] = await Promise.all([
       // Phones on the slowest networks, one of which loses its signal for eight seconds, are never let go.
       Promise.all([{bytesPerSecond: 20 << 10}, {bytesPerSecond: 24 << 10, silentAfterMs: 4000, silentMs: 8000}]
@@ -1249,11 +1254,15 @@ const slowHolders = ({waiting}) => ({
       // nothing too.
       (async () => {
         for (const start = performance.now(); held < 900 && performance.now() - start < 10000;) await sleep(200);
+        freshRead(performance.now());
         await tricklingScriptReaders(port, fresh, 1, until, LOAD, () => small, pace);
       })(),
-      waiting ? sleep(2000).then(() => repeat(waiters, 16, until, (address) => postCounted(port, LOAD, small, address)))
+      // Once the room is held; while the loads that take the room that readers give up are read at once, the server's
+      // memory grows with them under the sanitizers.
+      waiting ? freshReading.then((at) => sleep(at + 10000 - performance.now()))
+                  .then(() => repeat(waiters, 16, until, (address) => postCounted(port, LOAD, small, address)))
               : null,
-      sleep(HELD_FOR_MS).then(async () => {
+      freshReading.then((at) => sleep(at + HELD_FOR_MS - performance.now())).then(async () => {
         const times = [];
         const statuses = {};
         while (performance.now() < until) {
