@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -122,6 +123,13 @@ Row CurrentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+/// SQLite counts every allocation of every connection under one lock of the process, which the server never asks
+/// for: with many readers at once they would queue on that lock for each allocation.
+void StopCountingMemory() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 const Row::Cell& Row::Find(std::string_view column) const {
@@ -131,6 +139,7 @@ const Row::Cell& Row::Find(std::string_view column) const {
 }
 
 Database::Database(const std::filesystem::path& file, Use use) {
+  StopCountingMemory();
   try {
     Check(sqlite3_open(file.c_str(), &_connection));
     Check(sqlite3_busy_timeout(_connection, kBusyTimeoutMs));
