@@ -46,6 +46,7 @@ class NewScrollSwipe : public engine::Component {
   void OnFrame() override;
   void OnDisable() override;
 
+  void CentreTheEnds() const;
   void Align();
   void EaseToward(int index, float share);
   void Resize(int index, bool isCentred, float share) const;
