@@ -109,6 +109,9 @@ int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound) {
   if (const auto* text = std::get_if<std::string>(&bound.value)) {
     return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
   }
+  if (const auto* text = std::get_if<std::string_view>(&bound.value)) {
+    return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
   return sqlite3_bind_null(statement, position);
 }
 

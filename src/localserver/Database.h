@@ -24,13 +24,20 @@ struct SqlValue {
   SqlValue(std::int64_t number) : value(number) {}
   SqlValue(int number) : value(std::int64_t{number}) {}
   SqlValue(std::string text) : value(std::move(text)) {}
-  SqlValue(const char* text) : value(text) {}
+  SqlValue(const char* text) : value(std::string(text)) {}
   /// Absent text is NULL.
   SqlValue(const std::optional<std::string>& text) {
     if (text) value = *text;
   }
+  /// Text that the caller keeps until the statement has run, bound where it lies rather than copied, as a save's long
+  /// text is.
+  static SqlValue Borrowed(std::string_view text) {
+    SqlValue borrowed(0);
+    borrowed.value = text;
+    return borrowed;
+  }
 
-  std::variant<std::monostate, std::int64_t, std::string> value;
+  std::variant<std::monostate, std::int64_t, std::string, std::string_view> value;
 };
 
 /// One result row, read by column name. NULL reads as 0 or as empty text.

@@ -181,12 +181,13 @@ Json UpdateSlot(const ProgressCall& call) {
   const int status = call.Int("storyStatus", 0);
   if (status > kCompletedStatus) FailMalformed("storyStatus");
   call.store.Store(SlotRecord{call.OfferedStory(), call.KnownSlot(), call.OptionalText("name"), call.Int("bookId", 0),
-                              call.Int("chapterId", 0), status, call.Text("progress")});
+                              call.Int("chapterId", 0), status, ""},
+                   call.Text("progress"));
   return Success();
 }
 
 Json UpdateStory(const ProgressCall& call) {
-  call.store.Store(StoryRecord{call.OfferedStory(), call.KnownSlot("activeSlot"), call.Text("dataJson")});
+  call.store.Store(StoryRecord{call.OfferedStory(), call.KnownSlot("activeSlot"), ""}, call.Text("dataJson"));
   return Success();
 }
 

@@ -217,17 +217,21 @@ unsigned ProgressStore::Stamp(std::string_view table, const std::vector<std::pai
   return mayChange;
 }
 
-void ProgressStore::Store(const StoryRecord& story, unsigned parts) const {
+void ProgressStore::Store(const StoryRecord& story, unsigned parts) const { Store(story, story.data, parts); }
+
+void ProgressStore::Store(const SlotRecord& slot, unsigned parts) const { Store(slot, slot.progress, parts); }
+
+void ProgressStore::Store(const StoryRecord& story, std::string_view data, unsigned parts) const {
   const unsigned changed = Stamp("story_stamps", {{"player_id", _playerId}, {"story_id", story.storyId}},
                                  {{kActiveSlot, "active_slot_stamp"}, {kStoryData, "stamp"}}, parts);
   if (changed == 0) return;
   _db.Execute(fmt::format("INSERT INTO stories (player_id, story_id, active_slot, data) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET {}",
                           Assignments(changed, {{kActiveSlot, "active_slot = ?3"}, {kStoryData, "data = ?4"}})),
-              {_playerId, story.storyId, story.activeSlot, story.data});
+              {_playerId, story.storyId, story.activeSlot, SqlValue::Borrowed(data)});
 }
 
-void ProgressStore::Store(const SlotRecord& slot, unsigned parts) const {
+void ProgressStore::Store(const SlotRecord& slot, std::string_view progress, unsigned parts) const {
   if (!slot.name) parts &= ~unsigned{kSlotName};
   const unsigned changed =
       Stamp("slot_stamps", {{"player_id", _playerId}, {"story_id", slot.storyId}, {"slot_id", slot.slotId}},
@@ -238,7 +242,8 @@ void ProgressStore::Store(const SlotRecord& slot, unsigned parts) const {
                           Assignments(changed, {{kSlotName, "name = ?4"},
                                                 {kSlotStatus, "status = ?7"},
                                                 {kSlotPlace, "book = ?5, chapter = ?6, progress = ?8"}})),
-              {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status, slot.progress});
+              {_playerId, slot.storyId, slot.slotId, slot.name, slot.book, slot.chapter, slot.status,
+               SqlValue::Borrowed(progress)});
 }
 
 void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const {
@@ -256,10 +261,11 @@ void ProgressStore::StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) con
             {{kCheckpoint, "stamp"}}, kCheckpoint) == 0) {
     return;
   }
+  const SqlValue progress = SqlValue::Borrowed(slot.progress);
   _db.Execute(R"(
     INSERT INTO checkpoints (player_id, story_id, slot_id, book, chapter, progress) VALUES (?, ?, ?, ?, ?, ?)
     ON CONFLICT DO UPDATE SET progress = excluded.progress)",
-              {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), slot.progress});
+              {_playerId, slot.storyId, slot.slotId, slot.book, ChapterKey(kind, slot), progress});
 }
 
 std::optional<std::string> ProgressStore::FindCheckpoint(Checkpoint kind, const SlotRecord& slot) const {

@@ -67,6 +67,10 @@ class ProgressStore {
   /// the rest from the one given.
   void Store(const StoryRecord& story, unsigned parts = kWholeStory) const;
   void Store(const SlotRecord& slot, unsigned parts = kWholeSlot) const;
+  /// The same, with the record's long text given apart from it, as it arrived in the request: a save's text of many
+  /// KiB is then not copied in the writers' turn.
+  void Store(const StoryRecord& story, std::string_view data, unsigned parts = kWholeStory) const;
+  void Store(const SlotRecord& slot, std::string_view progress, unsigned parts = kWholeSlot) const;
 
   /// Stores nothing that arrived before the last reset of its slot.
   void StoreCheckpoint(Checkpoint kind, const SlotRecord& slot) const;
