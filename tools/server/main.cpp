@@ -19,10 +19,15 @@ std::filesystem::path BuiltContentFolder() {
 }
 
 /// Bodies of many MiB come and go on many threads. Allocated apart from the heaps, they go back to the system once
-/// answered, instead of leaving each thread's heap at the largest that it ever held.
+/// answered, instead of leaving each thread's heap at the largest that it ever held. What a heap frees at its top is
+/// kept up to a little more than that: a save's write makes and frees a few blocks of its text's size in the writers'
+/// turn, and a heap given back to the system after each, which makes every core that runs one of the server's threads
+/// drop what it knows of the process's memory, held up the turn more than the write itself.
 void KeepLargeAllocationsReturnable() {
   constexpr int kLargeAllocation = 256 << 10;
+  constexpr int kKeptAtHeapTop = 512 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtHeapTop);
 }
 
 /// A waiting connection costs a descriptor and no thread, so as many may wait as the system lets this process open.
