@@ -167,6 +167,15 @@ void Player::Play(const std::vector<Step>& steps) {
   }
 }
 
+void Player::PlayWhile(const std::vector<Step>& steps, const std::function<bool()>& holds, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    for (const Step& step : steps) {
+      if (!holds()) return;
+      Play(std::vector<Step>{step});
+    }
+  }
+}
+
 engine::World& Player::Platform() {
   if (_run) return _run->World();
   app::LaunchOptions launch{.dataFolder = DataFolder(), .screenSize = _options.screenSize, .settings = settings};

@@ -55,6 +55,9 @@ class Player {
   /// Throws, naming file and line, at the first step that fails or is followed by an error that was not allowed.
   void Play(const std::vector<Step>& steps);
   void Play(const std::string& script) { Play(ParseScript(script, "script")); }
+  /// Plays the steps over and over, at most `rounds` times, while `holds`: it is asked before each step, so that the
+  /// round in which it stops holding is cut short there.
+  void PlayWhile(const std::vector<Step>& steps, const std::function<bool()>& holds, int rounds);
 
   const Options& GetOptions() const { return _options; }
   localserver::Server& Server() { return *_server; }

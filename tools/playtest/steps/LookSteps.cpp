@@ -277,6 +277,21 @@ StepAction CheckLog(bool shouldOccur) {
   };
 }
 
+/// How often `include FILE while X` plays the file at most when the step does not say.
+constexpr int kMostRounds = 100;
+
+/// Plays another script once, or, with `while X [ROUNDS]`, again and again for as long as X shows: a game's moves
+/// until the game ends, however soon that is on this screen. What must follow is for the script to check.
+void Include(Player& player, const Step& step) {
+  const std::vector<Step> steps = ReadScript(step.file.parent_path() / step.Text(0));
+  if (step.arguments.size() == 1) return player.Play(steps);
+  if (!step.Is(1, "while")) throw std::runtime_error("after the file, only \"while X [ROUNDS]\" may follow");
+  const Wanted wanted(step.At(2));
+  const int rounds = step.arguments.size() > 3 ? step.Int(3) : kMostRounds;
+  player.Game();
+  player.PlayWhile(steps, [&] { return wanted.IsVisible(); }, rounds);
+}
+
 const StepTable kSteps{
     {"wait", [](Player& player, const Step& step) { player.Wait(step.Number(0)); }},
     {"until", [](Player& player, const Step& step) { Await(player, step, true, Patience(step)); }},
@@ -292,8 +307,7 @@ const StepTable kSteps{
     {"allow", [](Player& player, const Step& step) { player.AllowError(step.Text(0)); }},
     {"logged", CheckLog(true)},
     {"unlogged", CheckLog(false)},
-    {"include",
-     [](Player& player, const Step& step) { player.Play(ReadScript(step.file.parent_path() / step.Text(0))); }},
+    {"include", Include},
 };
 
 }  // namespace
