@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -38,6 +40,68 @@ void SecretHashFunction(sqlite3_context* context, int, sqlite3_value** arguments
   sqlite3_result_text(context, hash.c_str(), -1, SQLITE_TRANSIENT);
 }
 
+bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+/// SQLite's own count: each byte but the continuation bytes that follow a byte that begins a sequence of several.
+std::int64_t CharactersByteByByte(const unsigned char* text, std::size_t bytes) {
+  std::int64_t characters = 0;
+  bool followsLead = false;
+  for (std::size_t at = 0; at < bytes; ++at) {
+    if (IsContinuation(text[at]) && followsLead) continue;
+    ++characters;
+    followsLead = text[at] >= 0xc0;
+  }
+  return characters;
+}
+
+/// The characters of text up to its first zero byte, as SQLite's own `length` counts them, so that what a player stores
+/// counts as it always has, text that is not valid UTF-8 included.
+std::int64_t CharactersOf(const unsigned char* text, std::size_t bytes) {
+  if (const void* zero = std::memchr(text, 0, bytes)) bytes = static_cast<const unsigned char*>(zero) - text;
+  // Unless a run of continuation bytes starts the text or follows plain ASCII, as none does in valid UTF-8, every byte
+  // but those begins a character. Counted in blocks whose count fits in a byte, these loops are vectorised: a save of
+  // 78 KiB is counted in a few microseconds rather than tens.
+  unsigned char strayRuns = bytes > 0 && IsContinuation(text[0]) ? 1 : 0;
+  for (std::size_t at = 1; at < bytes; ++at) {
+    strayRuns |= (IsContinuation(text[at]) ? 1 : 0) & (text[at - 1] < 0x80 ? 1 : 0);
+  }
+  if (strayRuns != 0) return CharactersByteByByte(text, bytes);
+  constexpr std::size_t kBlock = 255;
+  std::size_t continuations = 0;
+  for (std::size_t from = 0; from < bytes; from += kBlock) {
+    std::uint8_t inBlock = 0;
+    for (std::size_t at = from; at < std::min(bytes, from + kBlock); ++at) inBlock += IsContinuation(text[at]) ? 1 : 0;
+    continuations += inBlock;
+  }
+  return static_cast<std::int64_t>(bytes - continuations);
+}
+
+/// SQLite's `length`, in place of its own: the triggers that keep count of what each player stores take the length of
+/// every save's text, the old and the new, and SQLite's own copies a text bound to a statement to end it with a zero
+/// before it counts it byte by byte, which took most of the time of a save's write. This one counts the text where it
+/// is, the same.
+void LengthFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+  sqlite3_value* value = arguments[0];
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return;
+    case SQLITE_BLOB:
+      sqlite3_result_int64(context, sqlite3_value_bytes(value));
+      return;
+    case SQLITE_TEXT: {
+      // The bytes of the text as they are, with no end of zero made for them; the store's text is UTF-8.
+      const auto* text = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+      sqlite3_result_int64(context, text ? CharactersOf(text, sqlite3_value_bytes(value)) : 0);
+      return;
+    }
+    default: {
+      // A number counts the characters of its text.
+      const unsigned char* text = sqlite3_value_text(value);
+      sqlite3_result_int64(context, text ? CharactersOf(text, sqlite3_value_bytes(value)) : 0);
+    }
+  }
+}
+
 int Bind(sqlite3_stmt* statement, int position, const SqlValue& bound) {
   if (const auto* number = std::get_if<std::int64_t>(&bound.value)) {
     return sqlite3_bind_int64(statement, position, *number);
@@ -59,6 +123,13 @@ Row CurrentRow(sqlite3_stmt* statement) {
   return row;
 }
 
+/// SQLite counts every allocation of every connection under one lock of the process, which the server never asks
+/// for: with many readers at once they would queue on that lock for each allocation.
+void StopCountingMemory() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 const Row::Cell& Row::Find(std::string_view column) const {
@@ -68,11 +139,14 @@ const Row::Cell& Row::Find(std::string_view column) const {
 }
 
 Database::Database(const std::filesystem::path& file, Use use) {
+  StopCountingMemory();
   try {
     Check(sqlite3_open(file.c_str(), &_connection));
     Check(sqlite3_busy_timeout(_connection, kBusyTimeoutMs));
     Check(sqlite3_create_function(_connection, "secret_hash", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                   SecretHashFunction, nullptr, nullptr));
+    Check(sqlite3_create_function(_connection, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                  nullptr, LengthFunction, nullptr, nullptr));
     // Freed pages of a large save are left as they are rather than written over with zeros, which doubled what an
     // overwritten save cost; the rest of a page that a row leaves is still cleared.
     ExecuteAll(fmt::format(
@@ -257,6 +331,7 @@ WriteTurn::Pass::~Pass() {
   WriteTurn& turn = _place._turn;
   const std::scoped_lock lock(turn._mutex);
   turn.LetGo();
+  turn.WakeWrittenFor(_writtenFor);
 }
 
 bool WriteTurn::Pass::WriteNextOfGroup(const std::function<bool(const Writer& next)>& mayJoin) {
@@ -278,10 +353,24 @@ bool WriteTurn::Pass::WriteNextOfGroup(const std::function<bool(const Writer& ne
     }
   }
   (*write)();
-  const std::scoped_lock lock(turn._mutex);
-  turn._writtenFor.insert(next);
-  turn._wakes.at(next)->notify_one();
+  // Woken only once its write is committed: woken now, it would wait again for the commit, and take the turn's lock
+  // from the holder between two writes of the group.
+  _writtenFor.push_back(next);
   return true;
+}
+
+void WriteTurn::Pass::LetGroupGo() {
+  WriteTurn& turn = _place._turn;
+  const std::scoped_lock lock(turn._mutex);
+  turn.WakeWrittenFor(_writtenFor);
+}
+
+void WriteTurn::WakeWrittenFor(std::vector<std::uint64_t>& tickets) {
+  for (const std::uint64_t ticket : tickets) {
+    _writtenFor.insert(ticket);
+    _wakes.at(ticket)->notify_one();
+  }
+  tickets.clear();
 }
 
 void WriteTurn::LetGo() {

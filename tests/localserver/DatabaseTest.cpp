@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -9,6 +12,69 @@
 
 namespace localserver {
 namespace {
+
+/// The integer that a statement gives on a connection of SQLite's own, without the server's functions.
+std::int64_t OnPlainSqlite(const std::filesystem::path& file, const std::string& statement) {
+  sqlite3* connection = nullptr;
+  sqlite3_stmt* prepared = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_prepare_v2(connection, statement.c_str(), -1, &prepared, nullptr), SQLITE_OK) << statement;
+  EXPECT_EQ(sqlite3_step(prepared), SQLITE_ROW) << statement;
+  const std::int64_t value = sqlite3_column_int64(prepared, 0);
+  sqlite3_finalize(prepared);
+  sqlite3_close(connection);
+  return value;
+}
+
+TEST(Database, CountsTheLengthOfTextAsSqliteItselfDoes) {
+  // What each player stores is counted by triggers with `length`, in databases counted by SQLite's own function so
+  // far: the server's must give the same for every text, however malformed, and for what is not text.
+  std::string name = testing::TempDir() + "fablewick-length-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(name.data());
+  const std::filesystem::path file = folder / "lengths.db";
+  const std::vector<std::pair<const char*, std::string>> texts = {
+      {"empty", ""},
+      {"ASCII", std::string(100'000, 's')},
+      {"two-byte", "Ёжик в тумане"},
+      {"three- and four-byte", "日本 🙂 x"},
+      {"long and mixed", std::string(70'000, 'a') + "Ж" + std::string(1'000, 'b') + "€🙂"},
+      {"a lone continuation byte first",
+       "\x80"
+       "abc"},
+      {"continuation bytes after ASCII",
+       "a\x80\x80"
+       "b\xc3\xa9"},
+      {"a lead byte without its continuation", "ab\xc3"},
+      {"continuation bytes after a lead byte run on", "\xc3\xa9\xa9\xa9\xa9z"},
+      {"bytes that never begin UTF-8", "\xff\xfe\x80\xc0\x80"},
+      {"a zero byte", std::string("ab\0cd\xc3\xa9", 7)},
+  };
+  const std::vector<std::pair<const char*, const char*>> others = {
+      {"nothing", "NULL"}, {"bytes", "x'00c3a9'"}, {"a whole number", "12345"}, {"a fraction", "-1.5"}};
+  {
+    Database database(file);
+    database.ExecuteAll(R"(
+      CREATE TABLE texts (label TEXT, text TEXT);
+      CREATE TABLE counted (label TEXT, length INTEGER);
+      CREATE TRIGGER text_added AFTER INSERT ON texts BEGIN
+        INSERT INTO counted VALUES (NEW.label, length(NEW.text)); END)");
+    for (const auto& [label, text] : texts) database.Execute("INSERT INTO texts VALUES (?, ?)", {label, text});
+    for (const auto& [label, value] : others) {
+      database.Execute(fmt::format("INSERT INTO counted SELECT '{}', length({})", label, value));
+    }
+  }
+  for (const auto& [label, text] : texts) {
+    EXPECT_EQ(OnPlainSqlite(file, fmt::format("SELECT length FROM counted WHERE label = '{}'", label)),
+              OnPlainSqlite(file, fmt::format("SELECT length(text) FROM texts WHERE label = '{}'", label)))
+        << label;
+  }
+  for (const auto& [label, value] : others) {
+    EXPECT_EQ(OnPlainSqlite(file, fmt::format("SELECT ifnull(length, -1) FROM counted WHERE label = '{}'", label)),
+              OnPlainSqlite(file, fmt::format("SELECT ifnull(length({}), -1)", value)))
+        << label;
+  }
+  std::filesystem::remove_all(folder);
+}
 
 struct Writer {
   std::string name;
@@ -137,16 +203,22 @@ TEST(WriteTurn, TheHolderWritesForTheWritersOfAGroupWhoseTurnComesAndForNoOther)
   std::optional<WriteTurn::Pass> first(std::in_place, turn, WriteTurn::Writer{.address = "a", .joinsGroup = true});
   EXPECT_FALSE(first->WriteNextOfGroup(any)) << "no one waits";
   std::atomic<bool> wasHolder = true;
+  std::atomic<bool> hasGoneOn = false;
   std::jthread grouped([&] {
     WriteTurn::Place place(turn, {.address = "b", .joinsGroup = true});
     WriteTurn::Write write = [&] { order.push_back("grouped"); };
     const WriteTurn::Pass pass(place, write);
     wasHolder = pass.IsHolder();
+    hasGoneOn = true;
   });
   while (turn.Waiting() == 0) std::this_thread::yield();
   EXPECT_FALSE(first->WriteNextOfGroup([](const WriteTurn::Writer& next) { return next.address != "b"; }))
       << "the group would not take it";
   EXPECT_TRUE(first->WriteNextOfGroup(any));
+  // Its write is not yet committed: it goes on once the holder lets the group go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(hasGoneOn);
+  first->LetGroupGo();
   grouped.join();
   EXPECT_FALSE(wasHolder);
 

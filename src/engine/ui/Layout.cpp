@@ -209,6 +209,13 @@ const std::vector<Node*>& Arrangement::Items() const {
   return _items;
 }
 
+void Arrangement::SetPaddingOn(int axis, float before, float after) {
+  if (_padding.before[axis] == before && _padding.after[axis] == after) return;
+  _padding.before[axis] = before;
+  _padding.after[axis] = after;
+  OnFieldsChanged();
+}
+
 float Arrangement::Room(int axis) const { return std::max(0.f, GetNode().Size()[axis] - PaddingOn(axis)); }
 
 void Arrangement::Place(Node& child, int axis, float start, float length) const {

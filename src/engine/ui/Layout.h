@@ -55,6 +55,8 @@ class Arrangement : public LayoutRule {
   /// The children that it places, until it is asked again.
   const std::vector<Node*>& Items() const;
   float Spacing(int axis) const { return _spacing[axis]; }
+  /// The room before and after the children along an axis: left and right, or top and bottom.
+  void SetPaddingOn(int axis, float before, float after);
 
  protected:
   float PaddingOn(int axis) const { return _padding.before[axis] + _padding.after[axis]; }

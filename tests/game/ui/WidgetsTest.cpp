@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PreferenceKeys.h"
@@ -167,6 +168,39 @@ TEST_F(WidgetsTest, ASwipeRowEasesToTheNearestCardAndCopesWithOne) {
   swipe._whatElementFirst = 0;
   swipe.OpenNewScrollSwipe();
   EXPECT_THAT(swipe.Coordinates, ElementsAre(0));
+}
+
+TEST_F(WidgetsTest, ASwipeRowCentresEachCardAtItsValueHoweverWideItsViewIs) {
+  // The row's padding is right for a view 800 wide, as a row that spans the phone's canvas has it.
+  for (const float width : {800.f, 1333.f, 500.f}) {
+    SCOPED_TRACE(width);
+    const Ref<Node> view = Place(fmt::format(R"(
+      rect: {{width: {}, height: 400}}
+      ScrollView: {{content: Content, horizontal: true, vertical: false, horizontalBar: .}}
+      Scrollbar: {{}}
+      NewScrollSwipe: {{ScrollBar: ., standartSize: 240, upSize: 300}}
+      children:
+        - name: Content
+          rect: {{left: 0, top: 0, bottom: 0}}
+          RowLayout: {{padding: [250, 0]}}
+          SizeFitter: {{width: true}}
+          children:
+            - each: {{from: 0, to: 4}}
+              name: "Card${{item}}"
+              rect: {{width: 300, height: 400}}
+              MainPhoneBtnGuid: {{ForSprite: Frame}}
+              children: [{{name: Frame, rect: {{width: 240, height: 320}}, Image: {{}}}}])",
+                                             width));
+    NewScrollSwipe& swipe = *view->Get<NewScrollSwipe>();
+    swipe.objects = view->Find("Content")->Children();
+    swipe.OpenNewScrollSwipe();
+    for (int card = 0; card < 5; ++card) {
+      view->Get<engine::Scrollbar>()->SetValue(swipe.Coordinates.at(card));
+      world.Step();
+      EXPECT_NEAR(engine::ScreenRect(*swipe.objects.at(card)).Center().x, engine::ScreenRect(*view).Center().x, 0.5f)
+          << card;
+    }
+  }
 }
 
 TEST_F(WidgetsTest, ScalersFollowTheScreen) {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -46,6 +47,7 @@ void NewScrollSwipe::OpenNewScrollSwipe() {
   const bool isFirstOpening = Coordinates.empty();
   Coordinates.clear();
   if (objects.empty()) return;
+  CentreTheEnds();
 
   const float step = objects.size() > 1 ? 1 / static_cast<float>(objects.size() - 1) : 1;
   halfStep = step / 2;
@@ -61,6 +63,20 @@ void NewScrollSwipe::OpenNewScrollSwipe() {
   ScrollBar->SetValue(0);
   ScrollBar->SetValue(first);
   ShowDescription(_whatElementFirst);
+}
+
+// A card's value on the scrollbar is its share of the row, so that the first card stands in the middle of the view at
+// one end and the last at the other. The row keeps room for that beside its ends however wide its view is, as a row
+// that spans a tablet's screen is.
+void NewScrollSwipe::CentreTheEnds() const {
+  const auto view = GetNode().Get<engine::ScrollView>();
+  const engine::Ref<engine::Node> content = objects.front()->Parent();
+  const auto row = content ? content->Get<engine::RowLayout>() : nullptr;
+  if (!view || !row) return;
+  const float width = view->Viewport().Size().x;
+  const auto room = [width](const engine::Node& card) { return std::max(0.f, (width - card.Size().x) / 2); };
+  row->SetPaddingOn(0, room(*objects.front()), room(*objects.back()));
+  engine::RebuildLayout(*content);
 }
 
 void NewScrollSwipe::ShowDescription(int index) {

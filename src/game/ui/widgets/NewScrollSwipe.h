@@ -22,7 +22,9 @@ class MainPhoneBtnGuid : public engine::Component {
   engine::Ref<engine::Image> ForSpriteLoaded;  ///< Its picture, if it has one.
 };
 
-/// A row of cards that eases to the nearest card when the finger lifts, grows it, and shows its description.
+/// A row of cards that eases to the nearest card when the finger lifts, grows it, and shows its description. Sits on
+/// the row's `ScrollView`; on opening it gives the row's sides room for half the view beside the first and last cards,
+/// whatever they were given, so that every card it eases to stands in the middle.
 class NewScrollSwipe : public engine::Component {
  public:
   static void Describe(engine::Schema<NewScrollSwipe>& schema);
@@ -46,6 +48,7 @@ class NewScrollSwipe : public engine::Component {
   void OnFrame() override;
   void OnDisable() override;
 
+  void CentreTheEnds() const;
   void Align();
   void EaseToward(int index, float share);
   void Resize(int index, bool isCentred, float share) const;
