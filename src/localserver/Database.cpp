@@ -331,6 +331,7 @@ WriteTurn::Pass::~Pass() {
   WriteTurn& turn = _place._turn;
   const std::scoped_lock lock(turn._mutex);
   turn.LetGo();
+  turn.WakeWrittenFor(_writtenFor);
 }
 
 bool WriteTurn::Pass::WriteNextOfGroup(const std::function<bool(const Writer& next)>& mayJoin) {
@@ -352,10 +353,24 @@ bool WriteTurn::Pass::WriteNextOfGroup(const std::function<bool(const Writer& ne
     }
   }
   (*write)();
-  const std::scoped_lock lock(turn._mutex);
-  turn._writtenFor.insert(next);
-  turn._wakes.at(next)->notify_one();
+  // Woken only once its write is committed: woken now, it would wait again for the commit, and take the turn's lock
+  // from the holder between two writes of the group.
+  _writtenFor.push_back(next);
   return true;
+}
+
+void WriteTurn::Pass::LetGroupGo() {
+  WriteTurn& turn = _place._turn;
+  const std::scoped_lock lock(turn._mutex);
+  turn.WakeWrittenFor(_writtenFor);
+}
+
+void WriteTurn::WakeWrittenFor(std::vector<std::uint64_t>& tickets) {
+  for (const std::uint64_t ticket : tickets) {
+    _writtenFor.insert(ticket);
+    _wakes.at(ticket)->notify_one();
+  }
+  tickets.clear();
 }
 
 void WriteTurn::LetGo() {

@@ -190,14 +190,19 @@ class WriteTurn {
 
     /// False when the holder of the turn has done this writer's write for it.
     bool IsHolder() const { return _isHolder; }
-    /// Does the write of the writer whose turn is next, when that one joins a group and `mayJoin` lets it, and then
-    /// lets that writer go on; says whether it did. Only the holder calls it.
+    /// Does the write of the writer whose turn is next, when that one joins a group and `mayJoin` lets it; says
+    /// whether it did. That writer waits on until `LetGroupGo`. Only the holder calls it.
     bool WriteNextOfGroup(const std::function<bool(const Writer& next)>& mayJoin);
+    /// Lets the writers whose writes it has done go on, once what they wrote is committed, each woken once. The pass
+    /// does so as it goes, at the latest.
+    void LetGroupGo();
 
    private:
     std::optional<Place> _ownPlace;
     Place& _place;
     bool _isHolder = true;
+    /// The writers whose writes the holder has done, who wait to be let go.
+    std::vector<std::uint64_t> _writtenFor;
   };
 
   /// While it lives, large writes wait and small ones go on. It is there once no large write holds the turn.
@@ -244,13 +249,15 @@ class WriteTurn {
   std::uint64_t TakeNext(bool isLarge);
   void LetNextIn();
   void LetGo();
+  /// Lets the writers whose writes a holder has done go on.
+  void WakeWrittenFor(std::vector<std::uint64_t>& tickets);
 
   mutable std::mutex _mutex;
   /// Each handoff wakes only the writer whose turn it is; this one wakes whoever holds large writes back.
   std::condition_variable _largeDone;
   /// What wakes each writer that waits for its turn.
   std::map<std::uint64_t, std::condition_variable*> _wakes;
-  /// Writers whose write the holder has done, until they have woken.
+  /// Writers whose write the holder has done and who may go on, until they have woken.
   std::set<std::uint64_t> _writtenFor;
   /// Writers that have a place and have not yet had their turn.
   std::map<std::uint64_t, Placed> _placed;

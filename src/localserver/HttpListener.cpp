@@ -4,6 +4,8 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 
 #include "localserver/Connections.h"
@@ -17,23 +19,63 @@ constexpr std::size_t kMaxBodyBytes = 32 << 20;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kBusy = 503;
 
-/// Decodes in place, since a decoded text is never longer than its encoding.
+/// Whether the text is UTF-8. Forms are mostly ASCII, which is passed over eight bytes at a time; each other character
+/// is checked alone.
+bool IsUtf8(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto isAsciiWord = [&](std::size_t from) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + from, sizeof word);
+    return (word & kHighBits) == 0;
+  };
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at + sizeof(std::uint64_t) <= text.size() && isAsciiWord(at)) at += sizeof(std::uint64_t);
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+    if (at == text.size()) return true;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) return false;
+    const std::string_view character = text.substr(at, length);
+    if (!utf8::is_valid(character.begin(), character.end())) return false;
+    at += length;
+  }
+  return true;
+}
+
+/// Decodes in place, since a decoded text is never longer than its encoding. The runs between escapes are moved
+/// whole, so that a long form costs little more than a copy of it.
 void DecodeInPlace(std::string& text) {
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  const auto next = [&](char wanted, std::size_t from) {
+    const void* found = from < size ? std::memchr(data + from, wanted, size - from) : nullptr;
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
+  };
+  std::size_t nextPercent = next('%', 0);
+  std::size_t nextPlus = next('+', 0);
   std::size_t to = 0;
-  for (std::size_t at = 0; at < text.size(); ++at, ++to) {
-    const char next = text[at];
-    if (next == '+') {
-      text[to] = ' ';
-    } else if (next == '%' && at + 2 < text.size() && HexDigit(text[at + 1]) >= 0 && HexDigit(text[at + 2]) >= 0) {
-      text[to] = static_cast<char>(HexDigit(text[at + 1]) * 16 + HexDigit(text[at + 2]));
-      at += 2;
+  std::size_t at = 0;
+  while (at < size) {
+    if (nextPercent < at) nextPercent = next('%', at);
+    if (nextPlus < at) nextPlus = next('+', at);
+    const std::size_t escape = std::min(nextPercent, nextPlus);
+    if (to != at) std::memmove(data + to, data + at, escape - at);
+    to += escape - at;
+    at = escape;
+    if (at == size) break;
+    if (data[at] == '+') {
+      data[to++] = ' ';
+      ++at;
+    } else if (at + 2 < size && HexDigit(data[at + 1]) >= 0 && HexDigit(data[at + 2]) >= 0) {
+      data[to++] = static_cast<char>(HexDigit(data[at + 1]) * 16 + HexDigit(data[at + 2]));
+      at += 3;
     } else {
-      text[to] = next;
+      data[to++] = data[at++];
     }
   }
   text.resize(to);
-  if (!utf8::is_valid(text.begin(), text.end()))
-    throw ScriptError(ErrorCode::kInvalidParameters, "the form is not UTF-8");
+  if (!IsUtf8(text)) throw ScriptError(ErrorCode::kInvalidParameters, "the form is not UTF-8");
 }
 
 std::string Decode(std::string_view encoded) {

@@ -203,16 +203,22 @@ TEST(WriteTurn, TheHolderWritesForTheWritersOfAGroupWhoseTurnComesAndForNoOther)
   std::optional<WriteTurn::Pass> first(std::in_place, turn, WriteTurn::Writer{.address = "a", .joinsGroup = true});
   EXPECT_FALSE(first->WriteNextOfGroup(any)) << "no one waits";
   std::atomic<bool> wasHolder = true;
+  std::atomic<bool> hasGoneOn = false;
   std::jthread grouped([&] {
     WriteTurn::Place place(turn, {.address = "b", .joinsGroup = true});
     WriteTurn::Write write = [&] { order.push_back("grouped"); };
     const WriteTurn::Pass pass(place, write);
     wasHolder = pass.IsHolder();
+    hasGoneOn = true;
   });
   while (turn.Waiting() == 0) std::this_thread::yield();
   EXPECT_FALSE(first->WriteNextOfGroup([](const WriteTurn::Writer& next) { return next.address != "b"; }))
       << "the group would not take it";
   EXPECT_TRUE(first->WriteNextOfGroup(any));
+  // Its write is not yet committed: it goes on once the holder lets the group go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(hasGoneOn);
+  first->LetGroupGo();
   grouped.join();
   EXPECT_FALSE(wasHolder);
 

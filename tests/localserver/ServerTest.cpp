@@ -110,6 +110,33 @@ TEST_F(ServerTest, BadRequestsGetACodedErrorAndChangeNothing) {
   EXPECT_EQ(Ask("LoadBriliantiKey", phone.With()), "200+2+0");
 }
 
+TEST_F(ServerTest, FormsAreDecodedAsTheyWereEncodedAndMustBeUtf8) {
+  const Phone phone = Register("a");
+  const std::string run(20, 'r');
+  const std::vector<std::pair<std::string, std::string>> decoded = {
+      {"a+b", "a b"},
+      {"%41%e2%82%ac", "A\u20ac"},
+      {"%D0%BB%D0%B8%D1%81", "\u043b\u0438\u0441"},
+      {"100%", "100%"},
+      {"%4", "%4"},
+      {"%zz%%41", "%zz%A"},
+      {run + "%20" + run + "+" + run + "%2B", run + " " + run + " " + run + "+"},
+      {run + "%C3%A9" + run + "%F0%9F%8C%99" + run, run + "\u00e9" + run + "\U0001F319" + run},
+  };
+  for (const auto& [encoded, text] : decoded) {
+    const Answer answer = PostBody("0211Php/SendLogInfo.php", "id=" + phone.id + "&OurId=a&logInfo=" + encoded,
+                                   {{"Content-Type", "application/x-www-form-urlencoded"}});
+    EXPECT_EQ(answer.body, "true") << encoded;
+    EXPECT_EQ(server->Sql("SELECT line FROM log_lines ORDER BY id DESC LIMIT 1")[0][0], text) << encoded;
+  }
+  for (const std::string& encoded :
+       std::vector<std::string>{"%FF", "%C3", run + "%E2%82", "%ED%A0%80", run + "%C3%28" + run, "%C0%AF"}) {
+    const Answer answer = PostBody("0211Php/SendLogInfo.php", "id=" + phone.id + "&OurId=a&logInfo=" + encoded,
+                                   {{"Content-Type", "application/x-www-form-urlencoded"}});
+    EXPECT_EQ(answer.status, 400) << encoded;
+  }
+}
+
 TEST_F(ServerTest, ConcurrentRegistrationsOfOneDeviceMakeOnePlayer) {
   std::vector<std::jthread> clients;
   for (int i = 0; i < 24; ++i) {

@@ -25,12 +25,13 @@ class HttpTransfer {
   /// Ends it at once with a connection error. Harmless when it is done.
   void Abort(std::string reason = "Request aborted") const;
 
+  /// Seconds of the frame clock since it began or last received something, as far as this copy has looked: a watcher
+  /// that asks every frame hears each byte in the frame after it came.
+  double MeasureSilence();
+
  private:
   friend class HttpClient;
   HttpTransfer(HttpRequest request, std::int64_t number);
-
-  /// Seconds of the frame clock since it began or last received something.
-  double MeasureSilence();
 
   std::shared_ptr<TransferState> _state;
   Completion<HttpResponse> _response;

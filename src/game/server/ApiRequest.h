@@ -35,12 +35,16 @@ struct FormValue {
   std::string json = "null";  ///< How the value appears in the log.
 };
 
+/// How long one send of a request may hear nothing from the server before the game gives it up: counted from the last
+/// byte received, so that a reply which keeps arriving over a slow link loads whole.
+inline constexpr int kRequestTimeoutSec = 30;
+/// However much keeps arriving, one send is given up after this long: a server that dribbles its reply out would
+/// otherwise hold the player for good.
+inline constexpr int kLongestSendSec = 600;
+
 /// One call of a server script:
 ///
 ///   ApiRequest::Create("0211Php/LoadVersion.php").AddParam("id", 1).Build()
-/// How long the game waits for the answer to one send of a request.
-inline constexpr int kRequestTimeoutSec = 30;
-
 class ApiRequest {
  public:
   class Builder;
@@ -66,9 +70,10 @@ class ApiRequest {
   Fields Parameters;
   int RetryCount = 8;  ///< Further sends still allowed after a failed one.
   bool Retrying = false;
-  bool IgnoreAuth = true;               ///< Sent without the bearer token.
-  bool RetryOnApiError = false;         ///< Repeated even when the server answers with an error code.
-  int TimeoutSec = kRequestTimeoutSec;  ///< For each single send.
+  bool IgnoreAuth = true;                ///< Sent without the bearer token.
+  bool RetryOnApiError = false;          ///< Repeated even when the server answers with an error code.
+  int TimeoutSec = kRequestTimeoutSec;   ///< For each single send, from the last byte received.
+  int LongestSendSec = kLongestSendSec;  ///< For each single send, however much keeps arriving.
   bool FireEventOnError = true;
   bool RestoresTokens = true;  ///< Off for the log-in, whose refusal must not start another log-in.
   /// Repeated when a send's time runs out. A request that a player waits for behind a window that tries again is not:
@@ -91,6 +96,7 @@ class ApiRequest::Builder {
   Builder& RetryOnApiError(bool retry) { return Set(_request.RetryOnApiError, retry); }
   Builder& RetryOnTimeout(bool retry) { return Set(_request.RetryOnTimeout, retry); }
   Builder& Timeout(int seconds) { return Set(_request.TimeoutSec, seconds); }
+  Builder& LongestSend(int seconds) { return Set(_request.LongestSendSec, seconds); }
   Builder& FireOnError(bool fire) { return Set(_request.FireEventOnError, fire); }
   Builder& RestoreTokens(bool restore) { return Set(_request.RestoresTokens, restore); }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <stdexcept>
 #include <thread>
+
+#include "tests/engine/net/LoopbackListener.h"
 
 namespace engine {
 
@@ -32,21 +30,12 @@ class SelfSignedServer {
     SSL_CTX_use_certificate(_context, _certificate);
     SSL_CTX_use_PrivateKey(_context, _key);
 
-    _listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(_listener, 1) != 0 ||
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      throw std::runtime_error("the TLS server cannot listen");
-    }
-    _port = ntohs(address.sin_port);
     _thread = std::thread([this] { Serve(); });
   }
 
   ~SelfSignedServer() {
-    shutdown(_listener, SHUT_RDWR);
+    _listener.StopAccepting();
     _thread.join();
-    close(_listener);
     SSL_CTX_free(_context);
     X509_free(_certificate);
     EVP_PKEY_free(_key);
@@ -55,13 +44,13 @@ class SelfSignedServer {
   SelfSignedServer(const SelfSignedServer&) = delete;
   SelfSignedServer& operator=(const SelfSignedServer&) = delete;
 
-  int Port() const { return _port; }
+  int Port() const { return _listener.Port(); }
 
  private:
   static constexpr long kValidSeconds = 3600;
 
   void Serve() {
-    const int client = accept(_listener, nullptr, nullptr);
+    const int client = _listener.Accept();
     if (client < 0) return;
     SSL* session = SSL_new(_context);
     SSL_set_fd(session, client);
@@ -77,8 +66,7 @@ class SelfSignedServer {
   EVP_PKEY* _key = nullptr;
   X509* _certificate = nullptr;
   SSL_CTX* _context = nullptr;
-  int _listener = -1;
-  int _port = 0;
+  LoopbackListener _listener{1};
   std::thread _thread;
 };
 

@@ -1,6 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/DownloadFailure.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/Device.h"
@@ -15,6 +25,7 @@
 #include "game/server/auth/TokenResolver.h"
 #include "game/server/endpoints/NetworkEndpoint.h"
 #include "game/server/endpoints/PlayerEndpoint.h"
+#include "tests/engine/net/LoopbackListener.h"
 #include "tests/game/progress/ProgressFixture.h"
 
 namespace game {
@@ -23,6 +34,79 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+/// A server on this machine whose reply to a request for `kSlowPath` goes out as slowly as the test sends its
+/// pieces, as over a slow link. Any other request is told "not found" at once.
+class TricklingServer {
+ public:
+  static constexpr std::string_view kSlowPath = "0211Php/slow.php";
+
+  TricklingServer() : _thread([this] { Serve(); }) {}
+
+  ~TricklingServer() {
+    _listener.StopAccepting();
+    _thread.join();
+    if (_slow >= 0) close(_slow);
+  }
+
+  TricklingServer(const TricklingServer&) = delete;
+  TricklingServer& operator=(const TricklingServer&) = delete;
+
+  std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}/", _listener.Port()); }
+
+  /// The next bytes of the slow reply, once its request has come.
+  void Send(std::string_view bytes) {
+    std::unique_lock lock(_mutex);
+    if (!_arrived.wait_for(lock, 10s, [this] { return _slow >= 0; })) {
+      throw std::runtime_error("the slow request never came");
+    }
+    ::send(_slow, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  }
+
+ private:
+  void Serve() {
+    for (;;) {
+      const int client = _listener.Accept();
+      if (client < 0) return;
+      if (ReadRequest(client).starts_with(fmt::format("POST /{} ", kSlowPath))) {
+        const std::scoped_lock lock(_mutex);
+        _slow = client;
+        _arrived.notify_all();
+        continue;
+      }
+      constexpr std::string_view kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      ::send(client, kNotFound.data(), kNotFound.size(), MSG_NOSIGNAL);
+      close(client);
+    }
+  }
+
+  /// The head and the whole body, so that nothing unread is left to reset the connection.
+  static std::string ReadRequest(int client) {
+    std::string request;
+    std::array<char, 4096> buffer{};
+    const auto receive = [&] {
+      const ssize_t count = recv(client, buffer.data(), buffer.size(), 0);
+      if (count > 0) request.append(buffer.data(), static_cast<std::size_t>(count));
+      return count > 0;
+    };
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = request.find("\r\n\r\n")) == std::string::npos) {
+      if (!receive()) return request;
+    }
+    const std::string head = engine::ToLower(request.substr(0, headEnd));
+    const std::size_t field = head.find("content-length:");
+    const std::size_t bodyLength = field == std::string::npos ? 0 : std::stoul(head.substr(field + 15));
+    while (request.size() < headEnd + 4 + bodyLength && receive()) {
+    }
+    return request;
+  }
+
+  engine::LoopbackListener _listener{8};
+  std::mutex _mutex;
+  std::condition_variable _arrived;
+  int _slow = -1;
+  std::thread _thread;  // Last: it starts at once, and works on the members above.
+};
 
 class ApiClientTest : public ProgressFixture {
  protected:
@@ -226,6 +310,65 @@ TEST_F(ApiClientTest, ASilentServerRunsOutOfGameTime) {
   EXPECT_FALSE(reply.IsDone());
   for (int second = 0; second < 3; ++second) world->Step(1);
   EXPECT_THAT([&] { reply.Value(); }, testing::ThrowsMessage<ApiException>("Request timeout, sec=2"));
+}
+
+// A slow link: a reply that keeps arriving for longer than a request's wait, which counts from the last byte heard,
+// loads whole; one that stops short of its end times out a wait after its last byte, and one that dribbles on for
+// longer than a send may take is given up then. The frames are stepped by hand, since settling would hold the clock
+// while the reply is under way.
+TEST_F(ApiClientTest, AReplyThatKeepsArrivingIsNotCutButOneThatFallsSilentOrDribblesOnIs) {
+  constexpr int kWait = 3;
+  const std::string body = "slowly";
+  struct Case {
+    const char* name;
+    std::size_t bytesSent;
+    int longestSend;
+    /// Since the start, or since the last byte sent when it falls silent.
+    double endsAfter;
+  };
+  const Case cases[] = {
+      {"keeps arriving", body.size(), kLongestSendSec, 0},
+      {"falls silent", body.size() / 2, kLongestSendSec, kWait},
+      {"dribbles on", body.size(), kWait + 1, kWait + 1},
+  };
+  // A second, or less should the reply end meanwhile.
+  const auto runASecond = [&](const engine::Task<std::string>& reply) {
+    std::this_thread::sleep_for(200ms);  // For what was sent to arrive.
+    for (int frame = 0; frame < 10 && !reply.IsDone(); ++frame) world->Step(0.1);
+  };
+  for (const auto& [name, bytesSent, longestSend, endsAfter] : cases) {
+    SCOPED_TRACE(name);
+    TricklingServer trickling;
+    engine::Inject<IApiClient>()->Init(trickling.BaseUrl(), "2.5.1", false);
+    const double startedAt = engine::GameTime();
+    const auto reply = api->Request(ApiRequest::Create(std::string(TricklingServer::kSlowPath))
+                                        .Timeout(kWait)
+                                        .LongestSend(longestSend)
+                                        .RetryOnTimeout(false)
+                                        .Build());
+    trickling.Send(
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n\r\n", body.size()));
+    double lastSentAt = startedAt;
+    for (std::size_t byte = 0; byte < bytesSent && !reply.IsDone(); ++byte) {
+      trickling.Send(body.substr(byte, 1));
+      lastSentAt = engine::GameTime();
+      runASecond(reply);
+    }
+    for (int frame = 0; frame < 100 && !reply.IsDone(); ++frame) {
+      std::this_thread::sleep_for(10ms);
+      world->Step(0.1);
+    }
+    ASSERT_TRUE(reply.IsDone());
+    if (endsAfter == 0) {
+      EXPECT_EQ(reply.Value(), body);
+      EXPECT_GT(lastSentAt - startedAt, kWait);
+      continue;
+    }
+    const double from = bytesSent < body.size() ? lastSentAt : startedAt;
+    EXPECT_NEAR(engine::GameTime() - from, endsAfter, 0.5);
+    EXPECT_THAT([&] { reply.Value(); }, testing::ThrowsMessage<ApiException>(
+                                            fmt::format("Request timeout, sec={}", static_cast<int>(endsAfter))));
+  }
 }
 
 TEST_F(ApiClientTest, ARequestThatIsNotToRepeatATimeOutStillRepeatsALostConnection) {

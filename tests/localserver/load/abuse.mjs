@@ -195,10 +195,12 @@ function startServer(binary, serverArguments, {diskMb = 0, countsFilesInMemory =
     diskMb ? ['unshare', ...inNamespace(), '/bin/sh', '-c', MOUNTING, String(diskMb), data, ...command] : command;
   const child = spawn(program, programArguments, {
     stdio: ['ignore', 'pipe', 'inherit'],
-    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and the stacks that they
-    // keep beside each thread's own would count as the server's memory, a few MiB for each of its threads.
+    // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and so would the part of
+    // it that each thread keeps before it passes it on, a MiB for each of the server's many threads; the stacks that
+    // they keep beside each thread's own would count as the server's memory, a few MiB for each of its threads.
     env: {...process.env,
-          ASAN_OPTIONS: 'quarantine_size_mb=8:allocator_release_to_os_interval_ms=100:detect_stack_use_after_return=0'},
+          ASAN_OPTIONS: ['quarantine_size_mb=8', 'thread_local_quarantine_size_kb=64',
+                         'allocator_release_to_os_interval_ms=100', 'detect_stack_use_after_return=0'].join(':')},
   });
   const server = {
     child,

@@ -18,21 +18,35 @@ using engine::TransferOutcome;
 // Ends a request that has no retry count of its own.
 constexpr int kMostUncountedSends = 32;
 
-/// Aborts the transfer when its time, which passes only while frames run, is up.
-engine::Task<> AbortWhenLate(engine::HttpTransfer transfer, double deadline) {
-  co_await engine::WaitUntil([&] { return transfer.IsDone() || engine::GameTime() >= deadline; });
+/// A reply, or the limit, in seconds, that ran out before it came.
+struct Answer {
+  std::optional<HttpResponse> response;
+  int ranOutSec = 0;
+};
+
+/// Aborts the transfer once it has heard nothing for `silenceSec`, counted from the last byte received, so that a
+/// reply which keeps arriving over a slow link is not cut; or, however much keeps arriving, once it has run for
+/// `longestSec`. Both count on the frame clock, which passes only while frames run. `ranOutSec` is then the limit
+/// that ran out.
+engine::Task<> AbortWhenStuck(engine::HttpTransfer transfer, int silenceSec, int longestSec,
+                              std::shared_ptr<int> ranOutSec) {
+  const double startedAt = engine::RealTime();
+  co_await engine::WaitUntil([&] {
+    if (transfer.IsDone()) return true;
+    if (transfer.MeasureSilence() >= silenceSec) *ranOutSec = silenceSec;
+    if (engine::RealTime() - startedAt >= longestSec) *ranOutSec = longestSec;
+    return *ranOutSec != 0;
+  });
   transfer.Abort();
 }
 
-/// Nothing when the time limit ran out first.
-engine::Task<std::optional<HttpResponse>> Transfer(engine::HttpRequest request, engine::Seconds limit) {
+engine::Task<Answer> Transfer(engine::HttpRequest request, int silenceSec, int longestSec) {
   const engine::HttpTransfer transfer = engine::Get<engine::HttpClient>().Start(std::move(request));
-  const double deadline = engine::GameTime() + limit.count();
-  AbortWhenLate(transfer, deadline);
+  const auto ranOutSec = std::make_shared<int>(0);
+  AbortWhenStuck(transfer, silenceSec, longestSec, ranOutSec);
   HttpResponse response = co_await transfer.Response();
-  const bool wasAborted = response.outcome == TransferOutcome::ConnectionError && engine::GameTime() >= deadline;
-  if (wasAborted) co_return std::nullopt;
-  co_return response;
+  if (*ranOutSec != 0) co_return Answer{.ranOutSec = *ranOutSec};
+  co_return Answer{.response = std::move(response)};
 }
 
 ApiErrorResponse ParseError(const HttpResponse& response) {
@@ -100,17 +114,16 @@ engine::Task<std::string> ApiClient::Send(std::shared_ptr<ApiRequest> request, F
 
 engine::Task<ApiClient::SendResult> ApiClient::SendOnce(std::shared_ptr<ApiRequest> request, Family family) {
   const std::int64_t startedMs = TimeUtils::NowMs();
-  const std::optional<HttpResponse> answer =
-      co_await Transfer(MakeHttpRequest(*request), engine::Seconds(request->TimeoutSec));
-  if (!answer) {
-    const std::string message = fmt::format("Request timeout, sec={}", request->TimeoutSec);
+  const Answer answer = co_await Transfer(MakeHttpRequest(*request), request->TimeoutSec, request->LongestSendSec);
+  if (!answer.response) {
+    const std::string message = fmt::format("Request timeout, sec={}", answer.ranOutSec);
     engine::LogWarning("{}", message);
     ApiException failure(message, true);
     failure.TimedOut = true;
     co_return failure;
   }
 
-  const HttpResponse& response = *answer;
+  const HttpResponse& response = *answer.response;
   if (response.Succeeded()) {
     ResetRetrying(*request);
   } else {

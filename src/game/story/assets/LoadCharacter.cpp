@@ -68,6 +68,7 @@ std::string LoadCharacter::ChooseFace(const std::string& wornName) {
 std::string LoadCharacter::ChooseFaceWithEyes(const std::string& wornName) {
   InventoryScrypt& inventory = *_myInk.inventoryScrypt;
   inventory.numEyes = 0;
+  bool isFound = false;
   for (int index = 0; index < std::ssize(inventory.ListForEyesPlayer); ++index) {
     const ItemList colors = inventory.ListForEyesPlayer[index]->Items();
     for (int eyes = 0; eyes < colors.Count(); ++eyes) {
@@ -75,12 +76,14 @@ std::string LoadCharacter::ChooseFaceWithEyes(const std::string& wornName) {
       inventory.numFace = index;
       inventory.numEyes = eyes;
       inventory.SetWorn(OutfitType::FACE, colors.Key(eyes));
+      isFound = true;
     }
   }
   engine::LogInfo("numEyes: {}---_inventoryScrypt.numFace: {}", inventory.numEyes, inventory.numFace);
   const FaceWithEyes& face = *inventory.ListForEyesPlayer.at(inventory.numFace);
   Vars().Set(InkVar::kEyes, inventory.numEyes);
-  inventory.WornOutfit().Eyes = inventory.numEyes;
+  // Without its name, the saved eye colour stays too, under the first face shown, until the player chooses.
+  if (isFound) inventory.WornOutfit().Eyes = inventory.numEyes;
   _myInk.NumberEmocii = face.NomerEyesPlayerForEmocii.at(inventory.numEyes);
   return face.SpriteEyesPlayer.at(inventory.numEyes);
 }

@@ -115,16 +115,23 @@ void AddAllInWardrobeConstructor::ArrangeHairColors(const std::vector<Entry>& en
   codes.clear();
   listNumsHairs.clear();
   inventory.numColor = Vars().Int(InkVar::kHairColor);
+  std::optional<int> wornColor;
 
   for (const Entry entry : entries) {
     HairCode code = HairCode::Parse(hair.numsForHairColor.at(entry.item));
     code.position = static_cast<int>(codes.size());
     codes.push_back(code);
     listNumsHairs.push_back(code.group);
-    if (inventory.WornOutfit().Hair == hair.allNameHair.at(entry.item)) inventory.numHairForChoose = code.group;
+    if (inventory.WornOutfit().Hair == hair.allNameHair.at(entry.item)) {
+      inventory.numHairForChoose = code.group;
+      wornColor = code.color;
+    }
   }
 
   inventory.vsegoNomerov = codes.empty() ? 0 : std::max(static_cast<int>(codes.size()), HighestGroup(codes) + 1);
+  // A colour that the worn style is not listed in, such as one taken out, keeps the worn variant on: the style's
+  // first would be saved over the worn name.
+  if (wornColor && !FindVariant(codes, inventory.numHairForChoose, inventory.numColor)) inventory.numColor = *wornColor;
   if (!inventory.SelectHairGroup(HairSource::Listed)) inventory.numColor = inventory.numHair = 0;
 }
 

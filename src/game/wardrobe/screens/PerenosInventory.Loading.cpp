@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -141,8 +143,10 @@ void PerenosInventory::FillFacesWithEyes(const Holdings& holdings, const Outfit&
   Shelf& shelf = _shelves[OutfitType::FACE];
   shelf.ids = ListOwnedFaces(prices, holdings);
   const std::string wornName = worn.FaceName.value_or("");
-  shelf.position = LastOrFirst(shelf.ids, [&](int id) { return faces[id].Items().Find(wornName).has_value(); });
-  numEyes = worn.Eyes;
+  const auto isWorn = [&](int id) { return faces[id].Items().Find(wornName).has_value(); };
+  shelf.position = LastOrFirst(shelf.ids, isWorn);
+  // A face that the lists lack shows in the first colour, as in the story; its saved colour waits in the save.
+  numEyes = std::ranges::any_of(shelf.ids, isWorn) ? worn.Eyes : 0;
   MoveFrame(_eyeColorFrame, _eyeColorButtons, numEyes);
 }
 

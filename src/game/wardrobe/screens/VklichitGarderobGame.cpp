@@ -65,7 +65,12 @@ engine::Routine VklichitGarderobGame::Vkluchit() {
 void VklichitGarderobGame::FillLists() {
   InventoryScrypt& inventory = *inventoryScrypt;
   InkScript->AddAllInWardrobeConstructor->AddAllInWardrobe();
-  inventory.numEyes = inventory.WornOutfit().Eyes;
+  const Outfit& worn = inventory.WornOutfit();
+  // A face that the lists lack shows in the first colour, as on the figure; its saved colour waits in the save.
+  const bool isWornListed = std::ranges::any_of(inventory.ListForEyesPlayer, [&](FaceWithEyes* face) {
+    return face->Items().Find(worn.FaceName.value_or("")).has_value();
+  });
+  inventory.numEyes = isWornListed || inventory.ListForEyesPlayer.empty() ? worn.Eyes : 0;
   for (const OutfitType kind : kOutfitTypes) inventory.ShowWornCaption(kind);
 
   SetCaption(KolichestvoFace, std::to_string(FaceCount()));
