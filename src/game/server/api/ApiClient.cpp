@@ -116,6 +116,7 @@ engine::Task<ApiClient::SendResult> ApiClient::SendOnce(std::shared_ptr<ApiReque
   const std::int64_t startedMs = TimeUtils::NowMs();
   const Answer answer = co_await Transfer(MakeHttpRequest(*request), request->TimeoutSec, request->LongestSendSec);
   if (!answer.response) {
+    ++_timedOutSends;
     const std::string message = fmt::format("Request timeout, sec={}", answer.ranOutSec);
     engine::LogWarning("{}", message);
     ApiException failure(message, true);
