@@ -51,6 +51,8 @@ std::string GameApiClient::UrlProtocol() const { return _apiClient->UrlProtocol(
 
 int GameApiClient::AndroidSdkVersion() const { return _apiClient->AndroidSdkVersion(); }
 
+int GameApiClient::TimedOutSends() const { return _apiClient->TimedOutSends(); }
+
 engine::Signal<const ApiRequest&, const ApiException&>& GameApiClient::OnError() { return _apiClient->OnError; }
 
 engine::Signal<const ApiRequest&, bool>& GameApiClient::OnRetry() { return _apiClient->OnRetry; }

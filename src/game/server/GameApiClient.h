@@ -20,6 +20,7 @@ class GameApiClient : public IGameApiClient {
   void SetTokenPair(std::optional<TokenPair> pair) override;
   std::string UrlProtocol() const override;
   int AndroidSdkVersion() const override;
+  int TimedOutSends() const override;
   engine::Signal<const ApiRequest&, const ApiException&>& OnError() override;
   engine::Signal<const ApiRequest&, bool>& OnRetry() override;
 

@@ -85,6 +85,7 @@ class IGameApiClient {
   virtual int AndroidSdkVersion() const = 0;
 
   /// See `IApiClient`.
+  virtual int TimedOutSends() const = 0;
   virtual engine::Signal<const ApiRequest&, const ApiException&>& OnError() = 0;
   virtual engine::Signal<const ApiRequest&, bool>& OnRetry() = 0;
 

@@ -19,6 +19,7 @@
 #include "game/server/ApiException.h"
 #include "game/server/IGameApiClient.h"
 #include "game/server/ServerTrouble.h"
+#include "game/server/WithinOneRequest.h"
 #include "game/server/api/IApiClient.h"
 #include "game/server/auth/AuthInstaller.h"
 #include "game/server/auth/AuthUserService.h"
@@ -70,6 +71,7 @@ class TricklingServer {
       if (client < 0) return;
       if (ReadRequest(client).starts_with(fmt::format("POST /{} ", kSlowPath))) {
         const std::scoped_lock lock(_mutex);
+        if (_slow >= 0) close(_slow);
         _slow = client;
         _arrived.notify_all();
         continue;
@@ -314,8 +316,9 @@ TEST_F(ApiClientTest, ASilentServerRunsOutOfGameTime) {
 
 // A slow link: a reply that keeps arriving for longer than a request's wait, which counts from the last byte heard,
 // loads whole; one that stops short of its end times out a wait after its last byte, and one that dribbles on for
-// longer than a send may take is given up then. The frames are stepped by hand, since settling would hold the clock
-// while the reply is under way.
+// longer than a send may take is given up then. What the player waits for behind a window that tries again waits as
+// long, and gives up at a send that hears nothing while the request runs on. The frames are stepped by hand, since
+// settling would hold the clock while the reply is under way.
 TEST_F(ApiClientTest, AReplyThatKeepsArrivingIsNotCutButOneThatFallsSilentOrDribblesOnIs) {
   constexpr int kWait = 3;
   const std::string body = "slowly";
@@ -323,29 +326,34 @@ TEST_F(ApiClientTest, AReplyThatKeepsArrivingIsNotCutButOneThatFallsSilentOrDrib
     const char* name;
     std::size_t bytesSent;
     int longestSend;
+    bool isWaitedFor;
     /// Since the start, or since the last byte sent when it falls silent.
     double endsAfter;
   };
   const Case cases[] = {
-      {"keeps arriving", body.size(), kLongestSendSec, 0},
-      {"falls silent", body.size() / 2, kLongestSendSec, kWait},
-      {"dribbles on", body.size(), kWait + 1, kWait + 1},
+      {"keeps arriving", body.size(), kLongestSendSec, false, 0},
+      {"falls silent", body.size() / 2, kLongestSendSec, false, kWait},
+      {"dribbles on", body.size(), kWait + 1, false, kWait + 1},
+      {"waited for, keeps arriving", body.size(), kLongestSendSec, true, 0},
+      {"waited for, falls silent", body.size() / 2, kLongestSendSec, true, kWait},
   };
   // A second, or less should the reply end meanwhile.
   const auto runASecond = [&](const engine::Task<std::string>& reply) {
     std::this_thread::sleep_for(200ms);  // For what was sent to arrive.
     for (int frame = 0; frame < 10 && !reply.IsDone(); ++frame) world->Step(0.1);
   };
-  for (const auto& [name, bytesSent, longestSend, endsAfter] : cases) {
+  for (const auto& [name, bytesSent, longestSend, isWaitedFor, endsAfter] : cases) {
     SCOPED_TRACE(name);
     TricklingServer trickling;
     engine::Inject<IApiClient>()->Init(trickling.BaseUrl(), "2.5.1", false);
     const double startedAt = engine::GameTime();
-    const auto reply = api->Request(ApiRequest::Create(std::string(TricklingServer::kSlowPath))
-                                        .Timeout(kWait)
-                                        .LongestSend(longestSend)
-                                        .RetryOnTimeout(false)
-                                        .Build());
+    const auto request = api->Request(ApiRequest::Create(std::string(TricklingServer::kSlowPath))
+                                          .Timeout(kWait)
+                                          .LongestSend(longestSend)
+                                          .RetryOnTimeout(isWaitedFor)
+                                          .MaxRetryCount(1)
+                                          .Build());
+    const auto reply = isWaitedFor ? WithinOneRequest(request) : request;
     trickling.Send(
         fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n\r\n", body.size()));
     double lastSentAt = startedAt;
@@ -366,6 +374,12 @@ TEST_F(ApiClientTest, AReplyThatKeepsArrivingIsNotCutButOneThatFallsSilentOrDrib
     }
     const double from = bytesSent < body.size() ? lastSentAt : startedAt;
     EXPECT_NEAR(engine::GameTime() - from, endsAfter, 0.5);
+    if (isWaitedFor) {
+      EXPECT_THAT([&] { reply.Value(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("has not answered")));
+      EXPECT_EQ(engine::Get<ServerTroubles>().Latest(), ServerTrouble::kNoAnswer);
+      EXPECT_FALSE(request.IsDone());  // It is sent again, and fails once the server goes.
+      continue;
+    }
     EXPECT_THAT([&] { reply.Value(); }, testing::ThrowsMessage<ApiException>(
                                             fmt::format("Request timeout, sec={}", static_cast<int>(endsAfter))));
   }

@@ -24,10 +24,10 @@ struct Answer {
   int ranOutSec = 0;
 };
 
-/// Aborts the transfer once it has heard nothing for `silenceSec`, counted from the last byte received, so that a
-/// reply which keeps arriving over a slow link is not cut; or, however much keeps arriving, once it has run for
-/// `longestSec`. Both count on the frame clock, which passes only while frames run. `ranOutSec` is then the limit
-/// that ran out.
+/// Aborts the transfer once it has moved nothing for `silenceSec`, counted from the last byte that went or came, so
+/// that a body that keeps going out or a reply that keeps arriving over a slow link is not cut; or, however much keeps
+/// moving, once it has run for `longestSec`. Both count on the frame clock, which passes only while frames run.
+/// `ranOutSec` is then the limit that ran out.
 engine::Task<> AbortWhenStuck(engine::HttpTransfer transfer, int silenceSec, int longestSec,
                               std::shared_ptr<int> ranOutSec) {
   const double startedAt = engine::RealTime();
@@ -116,6 +116,7 @@ engine::Task<ApiClient::SendResult> ApiClient::SendOnce(std::shared_ptr<ApiReque
   const std::int64_t startedMs = TimeUtils::NowMs();
   const Answer answer = co_await Transfer(MakeHttpRequest(*request), request->TimeoutSec, request->LongestSendSec);
   if (!answer.response) {
+    ++_timedOutSends;
     const std::string message = fmt::format("Request timeout, sec={}", answer.ranOutSec);
     engine::LogWarning("{}", message);
     ApiException failure(message, true);

@@ -26,6 +26,8 @@ class ApiClient : public IApiClient {
   void SetTokenPair(std::optional<TokenPair> pair) override { _tokenPair = std::move(pair); }
   engine::Task<> RefreshToken() override;
 
+  int TimedOutSends() const override { return _timedOutSends; }
+
  private:
   enum class Family { RawText, Json };
   /// The reply text, or why this one send gave none.
@@ -49,6 +51,7 @@ class ApiClient : public IApiClient {
   bool _isOwnServer = false;
   int _nextRequestId = 0;
   int _retryingCount = 0;  ///< Requests that began repeating since a send last succeeded.
+  int _timedOutSends = 0;
 
   std::optional<TokenPair> _tokenPair;
   engine::Task<bool> _logIn;

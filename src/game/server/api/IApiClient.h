@@ -36,6 +36,10 @@ class IApiClient {
   /// Trades the refresh token for a new pair and holds that. Calls that overlap share one request.
   virtual engine::Task<> RefreshToken() = 0;
 
+  /// How many sends of requests in this run heard nothing from the server for their time, whether or not they were
+  /// repeated.
+  virtual int TimedOutSends() const = 0;
+
   /// Raised once when a request has failed for good.
   engine::Signal<const ApiRequest&, const ApiException&> OnError;
   /// Raised with true for each repeat of a request, and with false when a send succeeds again.

@@ -9,6 +9,7 @@
 #include "game/progress/SaveLoadService.h"
 #include "game/server/ApiRequest.h"
 #include "game/server/ServerTrouble.h"
+#include "game/server/WithinOneRequest.h"
 #include "game/stats/StoryStatsStartInitializer.h"
 #include "game/story/assets/LoadAssetsOnStartStory.h"
 #include "game/story/controller/MyInk.h"
@@ -35,19 +36,6 @@ void RequireSlot(const Slot* slot) {
 }
 
 void ForgetExpectedPosition() { engine::Prefs().DeleteKey(pref::kExpectedPosition); }
-
-/// A request that the opening cannot do without waits no longer than one send of it: a server that takes it and never
-/// answers would hold the loading screen for all its tries. Then the opening's window tells no answer, and offers to
-/// try again; the request itself runs on.
-template <class T>
-engine::Task<T> WithinOneRequest(engine::Task<T> request) {
-  try {
-    co_return co_await engine::WithTimeout(std::move(request), engine::Seconds(kRequestTimeoutSec));
-  } catch (const engine::TimedOut&) {
-    engine::Get<ServerTroubles>().Note(ServerTrouble::kNoAnswer);
-    throw std::runtime_error("the server has not answered for as long as the game waits for a request");
-  }
-}
 
 }  // namespace
 
