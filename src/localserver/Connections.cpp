@@ -85,6 +85,9 @@ constexpr std::size_t kHeldPerAddress = 48 << 20;
 /// What is read or sent at a time; a fast sender gets this many pieces before the watcher turns to others.
 constexpr std::size_t kPiece = 64 << 10;
 constexpr int kPiecesAtATime = 16;
+/// A body that is still arriving gets fewer: with many large uploads at once, a pass that read a MiB of each would keep
+/// the requests that are whole, and the replies that are ready, waiting for all of them.
+constexpr int kBodyPiecesAtATime = 4;
 /// Connections taken at a time before the watcher turns to those it has: while many arrive, those whose requests have
 /// arrived still go on.
 constexpr int kAcceptsAtATime = 64;
@@ -647,7 +650,7 @@ void Connections::ReadBody(Connection& connection) {
     return connection.declared && ioctl(connection.socket, FIONREAD, &waiting) == 0 &&
            static_cast<std::size_t>(std::max(waiting, 0)) >= *connection.declared - connection.body.size();
   };
-  for (int read = 0; !isComplete() && (read < kPiecesAtATime || hasArrivedWhole()); ++read) {
+  for (int read = 0; !isComplete() && (read < kBodyPiecesAtATime || hasArrivedWhole()); ++read) {
     const std::size_t wanted =
         connection.declared ? std::min(piece.size(), *connection.declared - connection.body.size()) : piece.size();
     const ssize_t size = ReceiveStamped(connection.socket, piece.subspan(0, wanted), connection.lastByteAt);

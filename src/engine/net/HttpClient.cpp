@@ -17,12 +17,15 @@ HttpTransfer::HttpTransfer(HttpRequest request, std::int64_t number)
 
 std::int64_t HttpTransfer::ReceivedBytes() const { return _state->receivedBytes; }
 
+std::int64_t HttpTransfer::SentBytes() const { return _state->sentBytes; }
+
 double HttpTransfer::MeasureSilence() {
-  if (ReceivedBytes() != _bytesHeard) {
-    _bytesHeard = ReceivedBytes();
-    _lastHeardAt = RealTime();
+  const std::int64_t moved = ReceivedBytes() + SentBytes();
+  if (moved != _bytesMoved) {
+    _bytesMoved = moved;
+    _lastMovedAt = RealTime();
   }
-  return RealTime() - _lastHeardAt;
+  return RealTime() - _lastMovedAt;
 }
 
 void HttpTransfer::Abort(std::string reason) const {

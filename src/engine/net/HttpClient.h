@@ -21,12 +21,13 @@ class HttpTransfer {
   Task<HttpResponse> Response() const { return _response.AsTask(); }
   bool IsDone() const { return _response.IsDone(); }
   std::int64_t ReceivedBytes() const;
+  std::int64_t SentBytes() const;
 
   /// Ends it at once with a connection error. Harmless when it is done.
   void Abort(std::string reason = "Request aborted") const;
 
-  /// Seconds of the frame clock since it began or last received something, as far as this copy has looked: a watcher
-  /// that asks every frame hears each byte in the frame after it came.
+  /// Seconds of the frame clock since it began or last sent or received something, as far as this copy has looked: a
+  /// watcher that asks every frame hears each byte in the frame after it went or came.
   double MeasureSilence();
 
  private:
@@ -36,13 +37,14 @@ class HttpTransfer {
   std::shared_ptr<TransferState> _state;
   Completion<HttpResponse> _response;
   std::int64_t _number;
-  std::int64_t _bytesHeard = 0;
-  double _lastHeardAt = RealTime();
+  std::int64_t _bytesMoved = 0;
+  double _lastMovedAt = RealTime();
 };
 
 /// `co_await Get<HttpClient>().Send(HttpRequest::Get(url))`. Responses arrive in a later frame, and
-/// those of one frame in the order of their requests. A request that hears nothing for a minute fails. Requests made
-/// while the first frame is awaited go out once it is up: loading the HTTP library would hold up the window.
+/// those of one frame in the order of their requests. A request that sends and hears nothing for a minute fails.
+/// Requests made while the first frame is awaited go out once it is up: loading the HTTP library would hold up the
+/// window.
 class HttpClient : public System {
  public:
   HttpClient();

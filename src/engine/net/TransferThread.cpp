@@ -135,6 +135,15 @@ class TransferThread::Running {
     _curl.curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     _curl.curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Receive);
     _curl.curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    _curl.curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &NoteProgress);
+    _curl.curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
+    _curl.curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
+  }
+
+  /// A large body that goes out over a slow link keeps its transfer from counting as silent.
+  static int NoteProgress(void* running, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+    static_cast<Running*>(running)->_state->sentBytes = static_cast<std::int64_t>(sent);
+    return 0;
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* running) {

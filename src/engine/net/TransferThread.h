@@ -18,6 +18,8 @@ struct TransferState {
   /// Belongs to the transfer thread until `ended`.
   HttpResponse response;
   std::atomic<std::int64_t> receivedBytes = 0;
+  /// Of the request's body, as the connection has taken them.
+  std::atomic<std::int64_t> sentBytes = 0;
   std::atomic<bool> aborted = false;
   std::atomic<bool> ended = false;
 };

@@ -35,8 +35,9 @@ struct FormValue {
   std::string json = "null";  ///< How the value appears in the log.
 };
 
-/// How long one send of a request may hear nothing from the server before the game gives it up: counted from the last
-/// byte received, so that a reply which keeps arriving over a slow link loads whole.
+/// How long one send of a request may move nothing before the game gives it up: counted from the last byte that went
+/// out or came in, so that a large save that keeps going out, or a reply that keeps arriving, over a slow link gets
+/// through whole.
 inline constexpr int kRequestTimeoutSec = 30;
 /// However much keeps arriving, one send is given up after this long: a server that dribbles its reply out would
 /// otherwise hold the player for good.
@@ -72,7 +73,7 @@ class ApiRequest {
   bool Retrying = false;
   bool IgnoreAuth = true;                ///< Sent without the bearer token.
   bool RetryOnApiError = false;          ///< Repeated even when the server answers with an error code.
-  int TimeoutSec = kRequestTimeoutSec;   ///< For each single send, from the last byte received.
+  int TimeoutSec = kRequestTimeoutSec;   ///< For each single send, from the last byte that went or came.
   int LongestSendSec = kLongestSendSec;  ///< For each single send, however much keeps arriving.
   bool FireEventOnError = true;
   bool RestoresTokens = true;  ///< Off for the log-in, whose refusal must not start another log-in.

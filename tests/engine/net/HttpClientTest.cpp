@@ -1,5 +1,6 @@
 #include "engine/platform/FirstFrame.h"
 #include "tests/engine/assets/HostedContentTest.h"
+#include "tests/engine/net/LoopbackListener.h"
 #include "tests/engine/net/SelfSignedServer.h"
 
 namespace engine {
@@ -67,6 +68,47 @@ TEST_F(HttpClientTest, AnUnansweredRequestCanBeAbortedOrElseTimesOut) {
   EXPECT_THAT(Fetch(server.BaseUrl() + "slow.txt").error, testing::HasSubstr("in time"));
   EXPECT_NEAR(RealTime(), 61, 0.1);
   server.ClearFaults();
+}
+
+// A large body that goes out over a slow link is no silence, though nothing comes back until it is all sent.
+TEST_F(HttpClientTest, ABodyThatKeepsGoingOutIsNoSilence) {
+  constexpr std::size_t kBodyBytes = 16 << 20;
+  LoopbackListener listener(1);
+  std::thread slowReader([&] {
+    const int client = listener.Accept();
+    std::string head;
+    std::array<char, 32 << 10> buffer{};
+    std::size_t headBytes = 0;
+    std::size_t bytesRead = 0;
+    while (headBytes == 0 || bytesRead < headBytes + kBodyBytes) {
+      const ssize_t count = recv(client, buffer.data(), buffer.size(), 0);
+      if (count <= 0) break;
+      if (headBytes == 0) {
+        head.append(buffer.data(), static_cast<std::size_t>(count));
+        const std::size_t end = head.find("\r\n\r\n");
+        if (end != std::string::npos) headBytes = end + 4;
+      }
+      bytesRead += static_cast<std::size_t>(count);
+      std::this_thread::sleep_for(10ms);  // A slow link.
+    }
+    constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    send(client, kReply.data(), kReply.size(), MSG_NOSIGNAL);
+    close(client);
+  });
+  HttpTransfer transfer = Get<HttpClient>().Start(HttpRequest::Post(
+      fmt::format("http://127.0.0.1:{}/save", listener.Port()), "text/plain", std::string(kBodyBytes, 's')));
+  const double startedAt = RealTime();
+  double longestSilence = 0;
+  while (!transfer.IsDone() && RealTime() - startedAt < 60) {
+    std::this_thread::sleep_for(100ms);
+    world.Step(0.1);
+    longestSilence = std::max(longestSilence, transfer.MeasureSilence());
+  }
+  slowReader.join();
+  EXPECT_EQ(transfer.Response().Value().body, "ok");
+  // The kernel's buffers let the body out in bursts.
+  EXPECT_GT(RealTime() - startedAt, 4);
+  EXPECT_LT(longestSilence, 2.5);
 }
 
 TEST_F(HttpClientTest, RequestsMadeWhileTheFirstFrameIsAwaitedGoOutOnceItIsUp) {

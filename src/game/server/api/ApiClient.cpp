@@ -24,10 +24,10 @@ struct Answer {
   int ranOutSec = 0;
 };
 
-/// Aborts the transfer once it has heard nothing for `silenceSec`, counted from the last byte received, so that a
-/// reply which keeps arriving over a slow link is not cut; or, however much keeps arriving, once it has run for
-/// `longestSec`. Both count on the frame clock, which passes only while frames run. `ranOutSec` is then the limit
-/// that ran out.
+/// Aborts the transfer once it has moved nothing for `silenceSec`, counted from the last byte that went or came, so
+/// that a body that keeps going out or a reply that keeps arriving over a slow link is not cut; or, however much keeps
+/// moving, once it has run for `longestSec`. Both count on the frame clock, which passes only while frames run.
+/// `ranOutSec` is then the limit that ran out.
 engine::Task<> AbortWhenStuck(engine::HttpTransfer transfer, int silenceSec, int longestSec,
                               std::shared_ptr<int> ranOutSec) {
   const double startedAt = engine::RealTime();

@@ -1,0 +1,6 @@
+~ place("library")
+~ narrate()
+The table.
+-> minigame(2, 1) ->
+The end.
+-> DONE
