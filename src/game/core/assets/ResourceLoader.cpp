@@ -78,22 +78,20 @@ Task<bool> ResourceLoader::Redownload(std::string address) {
 
 Task<std::optional<std::string>> ResourceLoader::LoadGlobalConfig() {
   engine::LogInfo("{}", _apiClient->UrlProtocol());
-  int tries = 0;
-  while (tries < REPEAT_COUNT) {
-    ++tries;
+  for (int attempt = 1; attempt <= REPEAT_COUNT; ++attempt) {
     const double startedAt = engine::RealTime();
     try {
       const auto request = engine::HttpRequest::Get(WithProtocol(GetConfigPath()));
       const engine::HttpResponse response = co_await engine::Get<engine::HttpClient>().Send(request);
       if (response.Succeeded()) co_return response.body;
-      engine::LogWarning("Min App Version Load Failed: {}, Try: {}", response.error, tries);
+      engine::LogWarning("Min App Version Load Failed: {}, Try: {}", response.error, attempt);
       engine::Get<ServerTroubles>().Note(TroubleOfContent(response.status));
     } catch (const std::exception& error) {
-      engine::LogWarning("Exception while loading Min App Version: {}, Try: {}", error.what(), tries);
+      engine::LogWarning("Exception while loading Min App Version: {}, Try: {}", error.what(), attempt);
     }
     if (WasLeftUnanswered(startedAt)) break;
   }
-  engine::LogError("Failed to load Min App Version config after {} {}", tries, tries == 1 ? "try" : "tries");
+  engine::LogError("Failed to load Min App Version config after several retries.");
   co_return std::nullopt;
 }
 
