@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/net/TransferThread.h"
 #include "engine/platform/FirstFrame.h"
@@ -90,11 +91,19 @@ void HttpClient::AbortSilentTransfers() {
   }
 }
 
+// A transfer is taken for one that the server leaves unanswered only once this side has heard its whole body go:
+// the server may hold a request back before the transfer thread has counted the last of it, and a clock that ran on
+// meanwhile would count the request's silence from a later frame than the one its last byte went in.
 bool HttpClient::IsBusy() const {
-  const auto inFlight = std::ranges::count_if(_transfers, [this](const auto& transfer) {
-    return !transfer._state->ended && std::ranges::find(_unsent, transfer._state) == _unsent.end();
-  });
-  return inFlight > 0 && (!countStalled || inFlight > countStalled());
+  std::int64_t awaitingReply = 0;
+  for (const HttpTransfer& transfer : _transfers) {
+    const TransferState& state = *transfer._state;
+    if (state.ended || std::ranges::find(_unsent, transfer._state) != _unsent.end()) continue;
+    const std::size_t bodyBytes = state.request.isPost ? state.request.body.size() : 0;
+    if (std::cmp_less(state.sentBytes.load(), bodyBytes)) return true;
+    ++awaitingReply;
+  }
+  return awaitingReply > 0 && (!countStalled || awaitingReply > countStalled());
 }
 
 }  // namespace engine

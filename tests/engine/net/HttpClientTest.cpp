@@ -111,6 +111,22 @@ TEST_F(HttpClientTest, ABodyThatKeepsGoingOutIsNoSilence) {
   EXPECT_LT(longestSilence, 2.5);
 }
 
+// However many requests the server holds back, the clock waits for one whose body has not all gone: its silence is
+// counted from its last byte.
+TEST_F(HttpClientTest, TheClockWaitsForABodyThatHasNotAllGone) {
+  LoopbackListener unread(1);
+  Get<HttpClient>().countStalled = [] { return 1; };
+  const HttpTransfer transfer = Get<HttpClient>().Start(HttpRequest::Post(
+      fmt::format("http://127.0.0.1:{}/save", unread.Port()), "text/plain", std::string(16 << 20, 's')));
+  for (int look = 0; look < 5; ++look) {
+    std::this_thread::sleep_for(50ms);
+    world.Step(0.1);
+    EXPECT_TRUE(Get<HttpClient>().IsBusy());
+  }
+  EXPECT_LT(transfer.SentBytes(), 16 << 20);
+  transfer.Abort();
+}
+
 TEST_F(HttpClientTest, RequestsMadeWhileTheFirstFrameIsAwaitedGoOutOnceItIsUp) {
   WriteFileAtomically(host / "hello.txt", "Привет");
   Get<FirstFrame>().Expect();
