@@ -2,8 +2,8 @@
 // and measures how the player fares: the slowest of its requests and the server's peak resident memory.
 import {spawn, spawnSync} from 'node:child_process';
 import {
-  closeSync, mkdtempSync, openSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync, statfsSync, writeFileSync,
-  writeSync, mkdirSync,
+  closeSync, existsSync, mkdtempSync, openSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync, statfsSync,
+  writeFileSync, writeSync, mkdirSync,
 } from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
@@ -257,6 +257,25 @@ function folderBytes(folder) {
     bytes += entry.isDirectory() ? folderBytes(path) : statSync(path).size;
   }
   return bytes;
+}
+
+/** The room that the server keeps for one player's progress (`player_storage_mb`), and its largest save, in MiB. */
+const ROOM_MB = 64;
+const LARGEST_SAVE_MB = 8;
+/**
+ * How far the database's log may grow on a server that no abuse slows: the copier lets it pass 32 MiB by what the
+ * writes add while it catches up, and then starts it again.
+ */
+const MOST_LOG_MB = 64;
+
+/**
+ * What the data folder holds, in MiB: the database, which keeps what the players stored, and its log, which holds the
+ * latest writes until they are copied into it.
+ */
+function storedMb(folder) {
+  const log = join(folder, 'data', 'server.db-wal');
+  const log_mb = (existsSync(log) ? statSync(log).size : 0) / MiB;
+  return {database_mb: folderBytes(join(folder, 'data')) / MiB - log_mb, log_mb};
 }
 
 /**
@@ -1397,9 +1416,11 @@ export const CASES = {
                         slotId: String((n >> 1) % 5), chapterId: String(n)};
         return post(port, `0211Php/progress/${script}.php`, form(fields), address);
       });
-      return {statuses, stored_mb: folderBytes(join(folder, 'data')) / MiB};
+      return {statuses, ...storedMb(folder)};
     },
-    expect: ({stored_mb, statuses}) => stored_mb < 100 && statuses[413] > 0 && statuses[404] > 0,
+    // What stays is the player's room and the save that a write replaces, which is freed once the new one is in.
+    expect: ({database_mb, log_mb, statuses}) =>
+      database_mb < ROOM_MB + 2 * LARGEST_SAVE_MB && log_mb < MOST_LOG_MB && statuses[413] > 0 && statuses[404] > 0,
   },
 
   // End-of-chapter statistics as fast as they are answered.
@@ -1769,9 +1790,10 @@ export const CASES = {
         }
         return {status: 200};
       });
-      return {statuses, players, stored_mb: folderBytes(join(folder, 'data')) / MiB};
+      return {statuses, players, ...storedMb(folder)};
     },
-    expect: ({stored_mb}) => stored_mb <= 250,
+    expect: ({players, database_mb, log_mb}) =>
+      players <= 3 && database_mb < players * ROOM_MB + 2 * LARGEST_SAVE_MB && log_mb < MOST_LOG_MB,
   },
 
   // One player's 56 MiB of progress loaded 16 at a time from one address, each reply read as fast as it comes: every
