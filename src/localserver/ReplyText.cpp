@@ -15,10 +15,12 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
+#include "localserver/PastFileSizeLimit.h"
 
 namespace localserver {
 namespace {
@@ -270,7 +272,18 @@ void ReplyFiles::NoteDiskFull() {
                            _folder.string());
 }
 
+void ReplyFiles::NoteFileSizeLimit() {
+  const std::scoped_lock lock(_mutex);
+  if (std::exchange(_isFileSizeLimitTold, true)) return;
+  const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
+  std::cerr << fmt::format(
+      "server: a long reply met the limit on file size of {} KiB that the server runs under: "
+      "reads whose replies are longer are refused\n",
+      limit.value_or(0) >> 10);
+}
+
 bool ReplyFiles::MayEverFit(std::size_t bytes) const {
+  if (const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit(); limit && bytes > *limit) return false;
   const bool onDisk = Current() == Store::kDisk;
   const std::size_t total = onDisk ? kDiskInAll : kMemoryInAll;
   return bytes <=
@@ -605,8 +618,10 @@ void ReplyText::Write(std::string_view bytes) {
       const int error = errno;
       const bool isDiskFull = IsOutOfRoom(error) && _store == ReplyFiles::Store::kDisk;
       if (isDiskFull) _files->NoteDiskFull();
+      // In memory as on the disk, the file may grow no longer: the reply waits as one that can never fit.
+      if (error == EFBIG) _files->NoteFileSizeLimit();
       if (!_turn) return TakeBackIntoMemory(bytes);
-      if (isDiskFull) Wait(_written + bytes.size());
+      if (isDiskFull || error == EFBIG) Wait(_written + bytes.size());
       throw std::runtime_error(fmt::format("cannot write a long reply: {}", strerror(error)));
     }
     _written += static_cast<std::size_t>(written);

@@ -128,8 +128,11 @@ class ReplyFiles : public ReplyRoom {
   int Open(Store store);
   /// Notes that the disk has no room for a file's text, and says so once on the standard error.
   void NoteDiskFull();
+  /// Says once on the standard error that a file's text met the limit on file size, in memory as on the disk.
+  void NoteFileSizeLimit();
 
-  /// Whether a reply of `bytes` could be made at all in the store used now, were nothing else held.
+  /// Whether a reply of `bytes` could be made at all in the store used now, were nothing else held: never one longer
+  /// than the limit on file size.
   bool MayEverFit(std::size_t bytes) const;
 
   /// What the files of an address hold, with the room taken for those being made.
@@ -181,6 +184,7 @@ class ReplyFiles : public ReplyRoom {
   /// The store that waiters were last let in to.
   Store _storeLetIn = Store::kDisk;
   bool _isDiskFullTold = false;
+  bool _isFileSizeLimitTold = false;
   /// Whether the folder's file system makes files without a name; else they are named and then unlinked.
   bool _hasUnnamedFiles = true;
 };
