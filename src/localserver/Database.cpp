@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "localserver/PastFileSizeLimit.h"
 #include "localserver/Secrets.h"
 
 namespace localserver {
@@ -141,7 +143,7 @@ const Row::Cell& Row::Find(std::string_view column) const {
   return *found;
 }
 
-Database::Database(const std::filesystem::path& file, Use use) {
+Database::Database(const std::filesystem::path& file, Use use) : _file(file) {
   StopCountingMemory();
   try {
     Check(sqlite3_open(file.c_str(), &_connection));
@@ -248,10 +250,36 @@ void Database::RestartLog() {
 }
 
 void Database::Check(int status) const {
-  if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_connection));
+  if (status == SQLITE_OK || status == SQLITE_DONE) return;
+  // SQLite fails a write that meets the limit as it fails any on a failing disk, and the system's error that it keeps
+  // may be of a later call: a file of the store that has reached the limit tells it. The rest of its transaction
+  // fails with the same error.
+  if ((status & 0xff) == SQLITE_IOERR && (sqlite3_system_errno(_connection) == EFBIG || IsAtFileSizeLimit())) {
+    _isPastFileSizeLimit = true;
+  }
+  const bool isPastLimit = _isPastFileSizeLimit;
+  if (!IsInTransaction()) _isPastFileSizeLimit = false;
+  if (isPastLimit) {
+    throw PastFileSizeLimit(fmt::format("{}: {}", sqlite3_errmsg(_connection), std::strerror(EFBIG)));
+  }
+  throw std::runtime_error(sqlite3_errmsg(_connection));
+}
+
+bool Database::IsAtFileSizeLimit() const {
+  const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
+  if (!limit) return false;
+  for (const char* suffix : {"", "-wal"}) {
+    std::filesystem::path part = _file;
+    part += suffix;
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(part, missing);
+    if (!missing && bytes >= *limit) return true;
+  }
+  return false;
 }
 
 Transaction::Transaction(Database& database, bool isWriting) : _database(database) {
+  _database._isPastFileSizeLimit = false;
   _database.ExecuteAll(isWriting ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 

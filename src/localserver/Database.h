@@ -56,7 +56,8 @@ struct Row {
   std::vector<Cell> cells;
 };
 
-/// The server's SQLite store, for one thread at a time. Failures throw `std::runtime_error`.
+/// The server's SQLite store, for one thread at a time. Failures throw `std::runtime_error`, and those of a write that
+/// would make a file pass the limit on file size, and of the rest of its transaction, `PastFileSizeLimit`.
 /// Statements may call `secret_hash(text)`, the form in which device ids and tokens are kept.
 /// The file is in WAL mode, so that readers on connections of their own go on beside the one writer. Commits go to the
 /// log, which only `CopyLog` and `RestartLog` copy into the file, so that no write waits for the copy of another.
@@ -99,12 +100,18 @@ class Database {
   friend class Transaction;
   friend class Savepoint;
   void Check(int status) const;
+  /// Whether the file of the store, or its log, is as long as the limit on file size lets a file be.
+  bool IsAtFileSizeLimit() const;
   /// The statement compiled, from those compiled before where it can: a migration runs a few statements thousands of
   /// times, and compiling one with its triggers costs more than running it.
   sqlite3_stmt* Compiled(std::string_view statement, bool& isKept);
 
+  std::filesystem::path _file;
   sqlite3* _connection = nullptr;
   std::map<std::string, sqlite3_stmt*, std::less<>> _compiled;
+  /// Set once a write of the transaction under way has met the limit on file size: SQLite fails what follows in it
+  /// with the same error, without the system's error that told it.
+  mutable bool _isPastFileSizeLimit = false;
 };
 
 /// Rolls back unless committed.

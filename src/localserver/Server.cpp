@@ -6,17 +6,21 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <type_traits>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
+#include "localserver/PastFileSizeLimit.h"
 #include "localserver/ReplyText.h"
 #include "localserver/Script.h"
 #include "localserver/Secrets.h"
@@ -118,9 +122,26 @@ class LogCopier {
     _wake.notify_one();
   }
 
+  /// After a write that the log could not hold for the limit on file size: the log is copied and started again from
+  /// its beginning, so that the writes that fit in it go on.
+  void CutBack() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isDue = true;
+      _isCutDue = true;
+    }
+    _wake.notify_one();
+  }
+
  private:
   /// How long the log may grow before a turn of the writers' is taken to start it again.
   static constexpr std::int64_t kMostLogBytes = 32 << 20;
+
+  /// Under a limit on file size, half the limit where that is less, so that the log seldom meets it.
+  static std::int64_t MostLogBytes() {
+    const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
+    return limit ? std::min<std::int64_t>(kMostLogBytes, static_cast<std::int64_t>(*limit / 2)) : kMostLogBytes;
+  }
   /// Small writes go on adding a page or two while the copy catches up.
   static constexpr int kCatchUpRounds = 4;
 
@@ -130,15 +151,16 @@ class LogCopier {
       _wake.wait(lock, [this] { return _isDue || _stopping; });
       if (_stopping) return;
       _isDue = false;
+      const bool isCutDue = std::exchange(_isCutDue, false);
       lock.unlock();
-      Copy();
+      Copy(isCutDue);
       lock.lock();
     }
   }
 
-  void Copy() {
+  void Copy(bool isCutDue) {
     try {
-      if (_database.CopyLog().bytes <= kMostLogBytes) return;
+      if (_database.CopyLog().bytes <= MostLogBytes() && !isCutDue) return;
       // Once the large write under way is done, large writes wait until the copy has caught up, beside small ones;
       // the next write then starts the log again. Should small ones keep it from catching up, they wait for the rest.
       const WriteTurn::LargeHeld held(_turn);
@@ -158,6 +180,7 @@ class LogCopier {
   std::mutex _mutex;
   std::condition_variable _wake;
   bool _isDue = false;
+  bool _isCutDue = false;
   bool _stopping = false;
   std::thread _thread;
 };
@@ -182,12 +205,20 @@ class DiskFloor {
     if (isLow) throw Full();
   }
 
-  /// Whether a write of that many bytes that failed may have failed for want of room, as a disk without a floor does.
-  bool IsFullFor(std::size_t bytes) const {
+  /// Why a write of that many bytes that failed with `error` may have failed for want of room, as a disk without a
+  /// floor does, or one of the files that it wrote passed the limit on file size that the host set; nothing when it
+  /// did not.
+  std::optional<std::string> WantOfRoom(const std::exception& error, std::size_t bytes) const {
+    if (dynamic_cast<const PastFileSizeLimit*>(&error)) {
+      const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
+      return limit ? fmt::format("past the limit on file size of {} KiB that the server runs under", *limit >> 10)
+                   : std::string("past the limit on file size that the server ran under");
+    }
     constexpr std::uint64_t kHeadroom = std::uint64_t{1} << 20;
     struct statvfs disk{};
-    if (statvfs(_folder.c_str(), &disk) != 0) return false;
-    return std::uint64_t{disk.f_bavail} * disk.f_frsize < bytes + kHeadroom;
+    if (statvfs(_folder.c_str(), &disk) != 0) return std::nullopt;
+    if (std::uint64_t{disk.f_bavail} * disk.f_frsize >= bytes + kHeadroom) return std::nullopt;
+    return "on a full disk";
   }
 
   static ScriptError Full() {
@@ -440,8 +471,11 @@ class Server::Parts {
     } catch (const ScriptError& error) {
       return Reply::Error(error);
     } catch (const std::exception& error) {
-      if (!isPost || !diskFloor.IsFullFor(BytesOf(request))) throw;
-      std::cerr << fmt::format("server: a write failed on a full disk: {}\n", error.what());
+      const std::optional<std::string> wantOfRoom =
+          isPost ? diskFloor.WantOfRoom(error, BytesOf(request)) : std::nullopt;
+      if (!wantOfRoom) throw;
+      std::cerr << fmt::format("server: a write failed {}: {}\n", *wantOfRoom, error.what());
+      if (dynamic_cast<const PastFileSizeLimit*>(&error)) logCopier.CutBack();
       return Reply::Error(DiskFloor::Full());
     }
   }

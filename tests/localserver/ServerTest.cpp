@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "localserver/Listening.h"
+#include "tests/engine/FilledDisk.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -329,6 +330,44 @@ TEST(ServerOnAFullDisk, AWriteThatFailsForWantOfRoomIsRefusedAsTheFloorRefusesIt
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(SaveOnAFullDisk(), testing::ExitedWithCode(0),
               R"(503 \{"Code":501,"Message":"the server's disk is full: it takes no changes for now"\})");
+}
+
+TEST_F(ServerTest, UnderALimitOnFileSizeAWriteThatWouldPassItIsRefusedAsOnAFullDisk) {
+  minFreeDiskBytes = 0;
+  Reopen();
+  const Phone phone = Register("a");
+  const auto save = [&](const std::string& slotId, std::size_t bytes) {
+    return Post("0211Php/progress/updateSlot.php", phone.With({{"storyId", "24"},
+                                                               {"slotId", slotId},
+                                                               {"bookId", "1"},
+                                                               {"chapterId", "2"},
+                                                               {"storyStatus", "1"},
+                                                               {"progress", std::string(bytes, 'p')}}));
+  };
+  constexpr std::size_t kLimit = 1 << 20;
+  ASSERT_EQ(save("1", kLimit + kLimit / 2).status, 200);
+  {
+    // As the server's own program runs: a write past the limit fails rather than ending the process.
+    const engine::FilledDisk limit(kLimit);
+    testing::internal::CaptureStderr();
+    const Answer refused = save("0", 2 * kLimit);
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(Member(refused.body, "/Code"), "501");
+    EXPECT_EQ(Member(refused.body, "/Message"), "the server's disk is full: it takes no changes for now");
+    EXPECT_EQ(Ask("LoadVersion"), "1#####0");
+    EXPECT_EQ(save("0", 100 << 10).status, 200) << "a write that fits goes on";
+    // A reply that no file may hold can never be made.
+    const Answer load = Post("0211Php/progress/loadProgress.php", phone.With());
+    EXPECT_EQ(load.status, 500) << load.body;
+    EXPECT_EQ(Member(load.body, "/Code"), "501");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("a write failed past the limit on file size of 1024 KiB"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("a long reply met the limit on file size"), std::string::npos) << logged;
+  }
+  EXPECT_EQ(save("0", 2 * kLimit).status, 200) << "once the limit is lifted";
+  EXPECT_EQ(server->Sql("SELECT length(progress) FROM slots WHERE story_id = 24 AND slot_id = 0")[0][0],
+            std::to_string(2 * kLimit));
+  EXPECT_EQ(Post("0211Php/progress/loadProgress.php", phone.With()).status, 200);
 }
 
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {

@@ -38,6 +38,10 @@ void RaiseDescriptorLimit() {
   setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
+/// A write past the host's limit on file size then fails as on a full disk, and is refused as such, rather than
+/// ending the server with every request in flight.
+void FailWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void ServeUntilInterrupted(const localserver::Options& options) {
   // Blocked before the server's threads start, so that only this one receives them.
   sigset_t signals;
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
 
   KeepLargeAllocationsReturnable();
   RaiseDescriptorLimit();
+  FailWritesPastTheFileSizeLimit();
   try {
     if (!credentialsFile.empty()) options.logCredentials = ReadCredentials(credentialsFile);
     ServeUntilInterrupted(options);

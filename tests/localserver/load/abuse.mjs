@@ -179,10 +179,12 @@ function unnamedFilesMb(pid) {
 }
 
 /**
- * Starts the server with its data folder on a disk of `diskMb` MiB of its own, when given. With `countsFilesInMemory`,
- * its peak memory counts the files that it keeps in memory, which the system does not count as the process's.
+ * Starts the server with its data folder on a disk of `diskMb` MiB of its own, when given, and with a limit on the
+ * size of the files that it writes of `fileSizeBytes`, when given, as a service manager sets one; only the soft limit,
+ * so that it can be lifted while the server runs. With `countsFilesInMemory`, its peak memory counts the files that it
+ * keeps in memory, which the system does not count as the process's.
  */
-function startServer(binary, serverArguments, {diskMb = 0, countsFilesInMemory = false} = {}) {
+function startServer(binary, serverArguments, {diskMb = 0, fileSizeBytes = 0, countsFilesInMemory = false} = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'fablewick-load-'));
   const data = join(folder, 'data');
   mkdirSync(join(folder, 'host'));
@@ -191,8 +193,9 @@ function startServer(binary, serverArguments, {diskMb = 0, countsFilesInMemory =
   writeFileSync(join(folder, 'host', JIGSAW), Buffer.alloc(JIGSAW_BYTES, 9));
   const command = [binary, '--data', data, '--content', join(folder, 'host'), '--seed', 'content/_server', '--port',
                    '0', ...serverArguments];
+  const limited = fileSizeBytes ? ['prlimit', `--fsize=${fileSizeBytes}:unlimited`, '--', ...command] : command;
   const [program, ...programArguments] =
-    diskMb ? ['unshare', ...inNamespace(), '/bin/sh', '-c', MOUNTING, String(diskMb), data, ...command] : command;
+    diskMb ? ['unshare', ...inNamespace(), '/bin/sh', '-c', MOUNTING, String(diskMb), data, ...limited] : limited;
   const child = spawn(program, programArguments, {
     stdio: ['ignore', 'pipe', 'inherit'],
     // The sanitizers' quarantine would hold freed bodies and hide what the server gives back, and so would the part of
@@ -1202,6 +1205,72 @@ async function ownLoadsOfEachSize(port, until, own, sizes) {
           own_load_worst_ms: Math.round(times[times.length - 1])};
 }
 
+/** Less than the largest save takes in the database's log. */
+const FILE_SIZE_LIMIT_BYTES = 8 * MiB;
+/** The slots that a player of `writesUnderAFileSizeLimit` saves at once, one write at a time each. */
+const LIMITED_LANES = [['24', '0'], ['24', '1'], ['24', '2'], ['1', '0']];
+/** The full-disk refusal, as the server words it. */
+const FULL_DISK = "the server's disk is full: it takes no changes for now";
+
+/** The round that a slot of the player holds, or null for none. */
+async function storedRound(port, player, address, storyId, slotId) {
+  const reply = await post(port, '0211Php/progress/loadStoryProgress.php', {...player, storyId, slotId}, address);
+  if (reply.status !== 200) return `read ${reply.status}`;
+  const {Slot} = JSON.parse(reply.body);
+  return Slot?.ProgressJson ? roundOf(Slot.ProgressJson) : null;
+}
+
+/**
+ * The players' saves, from an address each, until `until`, under the server's limit on file size; then a save of each
+ * once the writes have stopped, and the largest save once the limit is lifted. Counts the writes by status, those that
+ * got no answer and those answered 200 whose slot holds an earlier round.
+ */
+async function writesUnderAFileSizeLimit(port, pid, until, players) {
+  const statuses = {};
+  let unanswered = 0;
+  let round = 0;
+  const taken = new Map();
+  const send = async (address, fields) => {
+    const {status, body} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
+    if (status === 0) ++unanswered;
+    count(statuses, status === 503 && !body.includes(FULL_DISK) ? '503 busy' : status);
+    return status;
+  };
+  const lanes = players.flatMap((player, index) => LIMITED_LANES.map(([storyId, slotId]) =>
+    ({player, address: addresses(20)[index], storyId, slotId})));
+  const save = async ({player, address, storyId, slotId}) => {
+    const mine = ++round;
+    const bytes = (20 << 10) + Math.floor(Math.random() * (80 << 10));
+    const fields = {...chapterSave(player, paddedProgress(mine, bytes)), storyId, slotId};
+    if (await send(address, fields) === 200) taken.set(`${address} ${storyId} ${slotId}`, mine);
+    return mine;
+  };
+  const largest = {...chapterSave(players[0], 'x'.repeat(LARGEST_SAVE_MB * MiB - 1024)), storyId: '1', slotId: '1'};
+  const [, largestUnderLimit] = await Promise.all([
+    Promise.all(lanes.map(async (lane) => {
+      while (performance.now() < until) await save(lane);
+    })),
+    post(port, '0211Php/progress/updateSlot.php', form(largest), addresses(20)[0]),
+  ]);
+  // The log has been copied back by now, or is as a write finds it: each player's next save is taken, sent again
+  // after a refusal as the game sends it.
+  let laterTaken = 0;
+  await Promise.all(lanes.filter(({slotId, storyId}) => storyId === '24' && slotId === '0').map(async (lane) => {
+    for (let tries = 0; tries < 25; ++tries) {
+      const mine = await save(lane);
+      if (taken.get(`${lane.address} ${lane.storyId} ${lane.slotId}`) === mine) return ++laterTaken;
+      await sleep(RETRY_MS);
+    }
+  }));
+  const lost = (await Promise.all(lanes.map(async ({player, address, storyId, slotId}) =>
+    await storedRound(port, player, address, storyId, slotId) !== (taken.get(`${address} ${storyId} ${slotId}`) ?? null))))
+    .filter(Boolean).length;
+  spawnSync('prlimit', ['--pid', String(pid), '--fsize=unlimited:unlimited']);
+  const largestAfterLift = (await post(port, '0211Php/progress/updateSlot.php', form(largest), addresses(20)[0])).status;
+  return {statuses, unanswered, lost, refused_largest: largestUnderLimit.status === 503 &&
+          largestUnderLimit.body.includes(FULL_DISK), later_taken: laterTaken, largest_after_lift: largestAfterLift};
+}
+
 /** Fills the disk of the data folder but for `freeBytes`, once the database's log has been cut back. */
 async function fillDisk(data, freeBytes) {
   const wal = join(data, 'server.db-wal');
@@ -1421,6 +1490,21 @@ export const CASES = {
     // What stays is the player's room and the save that a write replaces, which is freed once the new one is in.
     expect: ({database_mb, log_mb, statuses}) =>
       database_mb < ROOM_MB + 2 * LARGEST_SAVE_MB && log_mb < MOST_LOG_MB && statuses[413] > 0 && statuses[404] > 0,
+  },
+
+  // 20 players saving 20 to 100 KiB back to back, four slots at a time each, and one the largest save, under a limit
+  // of 8 MiB on the size of the files that the server writes, as a service manager may set: more than its log may
+  // hold of them. Every write is answered, taken or refused as on a full disk, and none that was taken is lost; once
+  // the log is copied back, each player's write is taken again, and once the limit is lifted, the largest save too.
+  file_size_limit: {
+    seconds: 3,
+    fileSizeBytes: FILE_SIZE_LIMIT_BYTES,
+    server: ['--min-free-disk', '0'],
+    setup: ({port}) => Promise.all(addresses(20).map((address) => register(port, `limited-${address}`, address))),
+    attack: ({port, pid, until, prepared: players}) => writesUnderAFileSizeLimit(port, pid, until, players),
+    expect: ({statuses, unanswered, lost, refused_largest, later_taken, largest_after_lift}) =>
+      unanswered === 0 && lost === 0 && Object.keys(statuses).every((status) => ['200', '503'].includes(status)) &&
+      statuses[200] > 0 && refused_largest && later_taken === 20 && largest_after_lift === 200,
   },
 
   // End-of-chapter statistics as fast as they are answered.
@@ -1985,9 +2069,9 @@ export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
   const {setup, attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY, diskMb = 0,
-         countsFilesInMemory = false, playerWritesWait = false} = CASES[name];
+         fileSizeBytes = 0, countsFilesInMemory = false, playerWritesWait = false} = CASES[name];
   if (diskMb && !canMountSmallDisk()) return {skipped: 'this machine gives the server no disk of its own'};
-  const server = await startServer(binary, serverArguments, {diskMb, countsFilesInMemory});
+  const server = await startServer(binary, serverArguments, {diskMb, fileSizeBytes, countsFilesInMemory});
   let playing = null;
   try {
     const player = await register(server.port, 'player', via.from, via.headers);
