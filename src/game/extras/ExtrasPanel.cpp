@@ -79,8 +79,9 @@ void ExtrasPanel::OpenPanel() {
     return;
   }
   _isOpen = true;
-  // Whatever opened the panel, the story takes no tap until it closes.
+  // Whatever opened the panel, the story takes no tap until it closes, and the phone's button keeps off it.
   MyInk->EnableMouseTap->Hold(*this);
+  MyInk->HideBtnPhone();
   const PanelFrameSteps& steps = StepsOf(_frame);
   if (steps.holdsTaps) {
     MyInk->RazreshenieNaTap = true;

@@ -55,6 +55,8 @@ MyInk& MainMobile::Story() {
 }
 
 void MainMobile::ShowMainMobile() {
+  // Every tap is the phone's while it is open: not even a line that finishes arriving beneath it opens the story's.
+  Story().EnableMouseTap->Hold(*this);
   _time->SetText(Story().Vars().Text(PhoneVar::kClock));
   _panelPhone->SetActive(true);
   LoadSpriteGG();
@@ -107,9 +109,11 @@ engine::Routine MainMobile::DelayCloseMobile() {
   co_await Slide(*_panelPhone->Get<engine::Animator>(), _hidePanelAnimator, SPEED_HIDE_PHONE);
   _isSliding = false;
   MyInk& story = Story();
-  story.RazreshenieNaTap = false;
   story.otkritiMenu = false;
-  story.EnableMouseTap->TurnOnTap();
+  story.EnableMouseTap->Release(*this);
+  // The story is left as the phone found it: a line that waited, or has arrived meanwhile, takes the next tap, and a
+  // shop, a cut-scene or a choice keeps the taps that it holds.
+  story.GiveTapsBack();
   story.ShowBtnPhone();
   _panelPhone->SetActive(false);
 }

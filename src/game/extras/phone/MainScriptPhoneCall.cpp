@@ -113,7 +113,8 @@ void MainScriptPhoneCall::ShowMobile() {
   story.otkritiMenu = true;
   story.RazreshenieNaTap = true;
   story.EnableMouseTap->TurnOffTap();
-  story.CloseSettings();
+  // Closing a menu that is not open would still bring its corner back in a while, over whatever lies beneath.
+  if (story.PanelSettings->IsActiveSelf()) story.CloseSettings();
   ShowWallpaper(wallpaper);
   _mainPhone->SetActive(true);
   _mainPhone->Get<MainMobile>()->ShowMainMobile();

@@ -14,6 +14,7 @@
 #include "game/home/settings/ScripForSettings.h"
 #include "game/story/controller/MessageContructor.h"
 #include "game/story/controller/ShopResourcesConstructor.h"
+#include "game/story/controller/StoryRules.h"
 #include "game/story/scene/HistoryScript.h"
 #include "game/story/scene/MotaniyaGolovoi.h"
 #include "game/story/tap/TurnOnOffTapMouseConstructor.h"
@@ -201,14 +202,24 @@ engine::Routine MyInk::CloseSettings() {
   PanelSettings->SetActive(false);
   CloseSetting->SetActive(false);
   vikluchitBTNNastroikyAfterTap();
+  GiveTapsBack();
+  ShowBtnPhone();
+}
+
+void MyInk::GiveTapsBack() {
   if (!motaniyaGolovoi->boolAfterMotanie) RazreshenieNaTap = false;
   if (!otkritiMenu && !RazreshenieNaTap && OnlyLineIsOnScreen()) EnableMousebtnCouratina();
-  ShowBtnPhone();
 }
 
 bool MyInk::OnlyLineIsOnScreen() const {
   return !AnyShopIsOpen() && !ChoiceIsOnScreen() && !AnyIsShown({PanelEpigraf, PanelSohranenie}) &&
          Vars().IsZero(InkVar::kCutScene);
+}
+
+bool MyInk::StoryIsCovered() const {
+  return OverlayIsRequested(*story) || FlowerGameIsRequested(*story) || MiniGameRuns() || AnyShopIsOpen() ||
+         !Vars().IsZero(InkVar::kCutScene) || EnableMouseTap->IsHeld() ||
+         AnyIsShown({PanelSohranenie, FonKonecIstorii, PanelExit, allobjectInGames.CanvasEndHistory});
 }
 
 engine::Routine MyInk::vikluchitBTNNastroikyAfterTap() {
@@ -304,8 +315,9 @@ engine::Routine MyInk::zagruzkaGlavnoiSceni() {
 
 void MyInk::ShowBtnPhone() {
   if (!Vars().Has(InkVar::kPhoneButton)) return;
-  // A running game keeps the button away, or closing the phone would open the taps over the game.
-  if (!Vars().Is(InkVar::kPhoneButton, 1) || MiniGameRuns()) return HideBtnPhone();
+  // Over a game, a shop, a cut-scene or an ending the button would cover their controls; it comes back with the next
+  // line, or as they close.
+  if (!Vars().Is(InkVar::kPhoneButton, 1) || StoryIsCovered()) return HideBtnPhone();
   if (const auto phone = Phone()) phone->ShowButton(true);
 }
 

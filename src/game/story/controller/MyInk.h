@@ -480,10 +480,15 @@ class MyInk : public engine::Component {
   void PutMenuAway();
   /// Brings the faint corner back, unless a game or the phone's call or chat has the story.
   void ShowCornerButton();
+  /// A shop, the wardrobe, a cut-scene, a game, an ending or an extras panel has the screen, or the script has asked
+  /// for one of them.
+  bool StoryIsCovered() const;
+  /// As the menu or the phone closes: the taps are the story's again, where only a line waits for them.
+  void GiveTapsBack();
   void ExitGame();
   void ZapuskSocialnihSetei(const std::string& url);  ///< Opens a social network's page.
   Routine zagruzkaGlavnoiSceni();                     ///< Loads the scene "Main".
-  /// The phone button follows "PhoneTurnOn", except while a mini-game runs.
+  /// The phone button follows "PhoneTurnOn", except while something else has the screen (`StoryIsCovered`).
   void ShowBtnPhone();
   void HideBtnPhone();
   /// The story's phone, on its extras; empty in a story without one.

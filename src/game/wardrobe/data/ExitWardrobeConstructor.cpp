@@ -34,6 +34,7 @@ void ExitWardrobeConstructor::RunProcessing() {
   RestoreControls();
   Vars().Set(InkVar::kShop, 0);
   if (Vars().CameraAtRest()) TurnOnMouseTap();
+  _myInk.ShowBtnPhone();
 
   _myInk.TurnOnOffBlur->TurnOn();
   if (_myInk.EffectIs(SceneEffect::Drink)) _myInk.cam->postProcessing = true;

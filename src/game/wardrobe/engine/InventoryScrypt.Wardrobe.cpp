@@ -44,6 +44,7 @@ void InventoryScrypt::OpenGarderob() {
   SetShown(story.CloseSetting, false);
   story.BtnVihodFromGarderob->Get<engine::Button>()->SetInteractable(true);
   story.HoldTaps();
+  story.HideBtnPhone();
   story.StopIdleHint();
   AllowLookAround(story, false);
   hideGarferobShop->timeShowOmbtnGarderob = kDownButtonDelay;
