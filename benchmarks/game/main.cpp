@@ -5,6 +5,8 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <numeric>
 #include <thread>
 
 #include "Player.h"
@@ -161,14 +163,81 @@ void MeasureBoardDrag(Player& player) {
   fmt::print("median {}\np99 {}\n", frameTimes[frameTimes.size() / 2], frameTimes[frameTimes.size() * 99 / 100]);
 }
 
-void MeasureGrowth(Player& player) {
-  constexpr int kEntries = 20;
+/// Resident memory once the screen has settled: the median of the readings at the drawn frames of the last part of a
+/// stay in the story. The renderer keeps a surface that it drew into for 2 s after its texture went, for the next of
+/// the same size: on entering the story, the leaving panel's blur still holds one of 2.6 MB. A second after textures
+/// stopped coming and going, the allocator gives back what the loading freed. Read sooner, the figure showed whether
+/// those happened to be alive rather than what the game keeps.
+double SettledMegabytes(Player& player) {
+  constexpr double kSettleSeconds = 4;
+  constexpr double kReadSeconds = 2;
+  player.Wait(kSettleSeconds);
+  std::vector<double> readings;
+  player.onFrame = [&](engine::Seconds) {
+    if (engine::FrameNumber() % kFramesPerDrawing != 0) return;
+    engine::Get<engine::Renderer>().Draw();
+    readings.push_back(ResidentMegabytes());
+  };
+  player.Wait(kReadSeconds);
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
-  Play(player, "into-story");
-  for (int entry = 2; entry <= kEntries; ++entry) {
-    Play(player, "out-and-in");
-    if (entry == 2 || entry == kEntries) fmt::print("entry{} {}\n", entry, ResidentMegabytes());
+  std::ranges::sort(readings);
+  return readings[readings.size() / 2];
+}
+
+/// The least-squares slope of the readings against the entries at which they were taken.
+double Slope(const std::vector<double>& entries, const std::vector<double>& readings) {
+  const auto mean = [](const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+  };
+  const double meanEntry = mean(entries);
+  const double meanReading = mean(readings);
+  double covariance = 0;
+  double variance = 0;
+  for (size_t index = 0; index < entries.size(); ++index) {
+    covariance += (entries[index] - meanEntry) * (readings[index] - meanReading);
+    variance += (entries[index] - meanEntry) * (entries[index] - meanEntry);
   }
+  return covariance / variance;
+}
+
+/// Kilobytes that the growth measure keeps, each page touched, at every story entry: `growth --leak 100` shows that a
+/// leak of that size moves the figure past its target.
+int leakKilobytes = 0;
+
+/// The memory that each further story entry keeps once the game is warm. The story is left by its menu and entered
+/// again from its page, `kEntries` times, and memory is read settled at each entry. The first entries warm the game up
+/// (the driver's first blur, the first loads, the allocator's pools finding their shape: up to some 30 entries and 4
+/// MB), and the warm ones still wander by a megabyte or two either way as pools are cut up anew, so the figure is the
+/// least-squares slope of the readings from `kFirstWarmEntry` on: what `kEntriesPerFigure` entries keep, as a share
+/// of the warm level, the median of those readings.
+void MeasureGrowth(Player& player) {
+  constexpr int kEntries = 80;
+  constexpr int kFirstWarmEntry = 20;
+  constexpr int kEntriesPerFigure = 20;
+  std::vector<std::unique_ptr<char[]>> leaked;
+  std::vector<double> entries;
+  std::vector<double> readings;
+  player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
+  for (int entry = 1; entry <= kEntries; ++entry) {
+    Play(player, entry == 1 ? "into-story" : "out-and-in");
+    if (leakKilobytes > 0) {
+      const size_t bytes = static_cast<size_t>(leakKilobytes) * 1024;
+      leaked.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+      std::fill_n(leaked.back().get(), bytes, static_cast<char>(entry | 1));  // Not zeros, which may be left unwritten.
+    }
+    const double megabytes = SettledMegabytes(player);
+    fmt::print("entry{} {}\n", entry, megabytes);
+    if (entry >= kFirstWarmEntry) {
+      entries.push_back(entry);
+      readings.push_back(megabytes);
+    }
+  }
+  const double slope = Slope(entries, readings);
+  std::ranges::sort(readings);
+  const double warm = readings[readings.size() / 2];
+  const auto kept = std::ranges::count_if(leaked, [](const auto& block) { return block[0] != 0; });
+  fmt::print("warm {}\nslope {}\ngrowth {}\nleaked_blocks {}\n", warm, slope, 100 * slope * kEntriesPerFigure / warm,
+             kept);
 }
 
 void MeasureIdling(Player& player) {
@@ -204,11 +273,14 @@ int main(int argc, char** argv) {
       {"phone-story", MeasurePhoneStory}};
   engine::SetConsoleLevel(engine::LogLevel::Error);
   try {
-    if (argc != 2 || !subjects.contains(argv[1]))
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool leaks = arguments.size() == 3 && arguments[0] == "growth" && arguments[1] == "--leak";
+    if (leaks) leakKilobytes = std::stoi(arguments[2]);
+    if ((arguments.size() != 1 && !leaks) || !subjects.contains(arguments[0]) || leakKilobytes < 0)
       throw std::invalid_argument(
-          "usage: game-bench chapter|growth|idle|jigsaw-ready|jigsaw-drag|jigsaw-memory|phone-story");
+          "usage: game-bench chapter|growth [--leak KB]|idle|jigsaw-ready|jigsaw-drag|jigsaw-memory|phone-story");
     Player player({});
-    subjects.at(argv[1])(player);
+    subjects.at(arguments[0])(player);
   } catch (const std::exception& error) {
     fmt::print(stderr, "game-bench: {}\n", error.what());
     return EXIT_FAILURE;
