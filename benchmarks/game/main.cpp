@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <thread>
 
 #include "Player.h"
@@ -166,8 +165,8 @@ void MeasureBoardDrag(Player& player) {
 /// Resident memory once the screen has settled: the median of the readings at the drawn frames of the last part of a
 /// stay in the story. The renderer keeps a surface that it drew into for 2 s after its texture went, for the next of
 /// the same size: on entering the story, the leaving panel's blur still holds one of 2.6 MB. A second after textures
-/// stopped coming and going, the allocator gives back what the loading freed. Read sooner, the figure showed whether
-/// those happened to be alive rather than what the game keeps.
+/// stopped coming and going, the allocator gives back what the loading freed. Read at the entry itself, memory shows
+/// whether those are still alive rather than what the game keeps.
 double SettledMegabytes(Player& player) {
   constexpr double kSettleSeconds = 4;
   constexpr double kReadSeconds = 2;
@@ -184,38 +183,23 @@ double SettledMegabytes(Player& player) {
   return readings[readings.size() / 2];
 }
 
-/// The least-squares slope of the readings against the entries at which they were taken.
-double Slope(const std::vector<double>& entries, const std::vector<double>& readings) {
-  const auto mean = [](const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-  };
-  const double meanEntry = mean(entries);
-  const double meanReading = mean(readings);
-  double covariance = 0;
-  double variance = 0;
-  for (size_t index = 0; index < entries.size(); ++index) {
-    covariance += (entries[index] - meanEntry) * (readings[index] - meanReading);
-    variance += (entries[index] - meanEntry) * (entries[index] - meanEntry);
-  }
-  return covariance / variance;
-}
-
 /// Kilobytes that the growth measure keeps, each page touched, at every story entry: `growth --leak 100` shows that a
 /// leak of that size moves the figure past its target.
 int leakKilobytes = 0;
 
 /// The memory that each further story entry keeps once the game is warm. The story is left by its menu and entered
-/// again from its page, `kEntries` times, and memory is read settled at each entry. The first entries warm the game up
-/// (the driver's first blur, the first loads, the allocator's pools finding their shape: up to some 30 entries and 4
-/// MB), and the warm ones still wander by a megabyte or two either way as pools are cut up anew, so the figure is the
-/// least-squares slope of the readings from `kFirstWarmEntry` on: what `kEntriesPerFigure` entries keep, as a share
-/// of the warm level, the median of those readings.
+/// again from its page, `kEntries` times, and memory is read settled at each entry. It climbs by some 3 MB over the
+/// first entries (the driver's first blur, the first loads), and after that the allocator's pools still take a megabyte
+/// or two now and then, a few times in the first 50 entries or so, and give some back. So the figure is read from
+/// `kFirstWarmEntry` on, as the median of what `kSpan` entries keep over every stretch of that many (such a step falls
+/// in `kSpan` of the 56 stretches, while a leak raises them all), scaled to `kEntriesPerFigure` entries, as a share of
+/// the warm level: the median of those readings.
 void MeasureGrowth(Player& player) {
   constexpr int kEntries = 80;
   constexpr int kFirstWarmEntry = 20;
+  constexpr int kSpan = 5;
   constexpr int kEntriesPerFigure = 20;
   std::vector<std::unique_ptr<char[]>> leaked;
-  std::vector<double> entries;
   std::vector<double> readings;
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
   for (int entry = 1; entry <= kEntries; ++entry) {
@@ -227,17 +211,19 @@ void MeasureGrowth(Player& player) {
     }
     const double megabytes = SettledMegabytes(player);
     fmt::print("entry{} {}\n", entry, megabytes);
-    if (entry >= kFirstWarmEntry) {
-      entries.push_back(entry);
-      readings.push_back(megabytes);
-    }
+    if (entry >= kFirstWarmEntry) readings.push_back(megabytes);
   }
-  const double slope = Slope(entries, readings);
+  std::vector<double> kept;
+  for (size_t first = 0; first + kSpan < readings.size(); ++first) {
+    kept.push_back(readings[first + kSpan] - readings[first]);
+  }
+  std::ranges::sort(kept);
   std::ranges::sort(readings);
   const double warm = readings[readings.size() / 2];
-  const auto kept = std::ranges::count_if(leaked, [](const auto& block) { return block[0] != 0; });
-  fmt::print("warm {}\nslope {}\ngrowth {}\nleaked_blocks {}\n", warm, slope, 100 * slope * kEntriesPerFigure / warm,
-             kept);
+  const double perEntry = kept[kept.size() / 2] / kSpan;
+  const auto blocks = std::ranges::count_if(leaked, [](const auto& block) { return block[0] != 0; });
+  fmt::print("warm {}\nper_entry {}\ngrowth {}\nleaked_blocks {}\n", warm, perEntry,
+             100 * perEntry * kEntriesPerFigure / warm, blocks);
 }
 
 void MeasureIdling(Player& player) {
