@@ -189,11 +189,11 @@ int leakKilobytes = 0;
 
 /// The memory that each further story entry keeps once the game is warm. The story is left by its menu and entered
 /// again from its page, `kEntries` times, and memory is read settled at each entry. It climbs by some 3 MB over the
-/// first entries (the driver's first blur, the first loads), and after that the allocator's pools still take a megabyte
-/// or two now and then, a few times in the first 50 entries or so, and give some back. So the figure is read from
-/// `kFirstWarmEntry` on, as the median of what `kSpan` entries keep over every stretch of that many (such a step falls
-/// in `kSpan` of the 56 stretches, while a leak raises them all), scaled to `kEntriesPerFigure` entries, as a share of
-/// the warm level: the median of those readings.
+/// first entries (the driver's first blur, the first loads); after that, the memory in use and the allocator's free
+/// pools still step by a megabyte or two now and then, up more often than down, over the first 50 entries or so. So the
+/// figure is read from `kFirstWarmEntry` on, as the median of what `kSpan` entries keep over every stretch of that many
+/// (such a step falls in `kSpan` of the 56 stretches, while a leak raises them all), scaled to `kEntriesPerFigure`
+/// entries, as a share of the warm level: the median of those readings.
 void MeasureGrowth(Player& player) {
   constexpr int kEntries = 80;
   constexpr int kFirstWarmEntry = 20;
