@@ -58,8 +58,9 @@ report('jigsaw_memory_over_bare', figuresOf('game-bench', 'jigsaw-memory').peak_
 report('frame_cpu_median', chapter.median, 'ms');
 report('frame_cpu_p99', chapter.p99, 'ms');
 
-const {entry2, entry20} = figuresOf('game-bench', 'growth');
-report('memory_growth', (100 * (entry20 - entry2)) / entry2, '%');
+// What 20 further story entries keep once the game is warm, as a share of its warm memory: see `MeasureGrowth` in
+// game/main.cpp. `game-bench growth --leak 100` keeps 100 KB more at each entry, which reads some 1.3 % higher.
+report('memory_growth', figuresOf('game-bench', 'growth').growth, '%');
 report('idle_cpu', 100 * figuresOf('game-bench', 'idle').share, '%');
 const board = figuresOf('game-bench', 'jigsaw-ready');
 report('jigsaw_board_ready', board.ready, 'ms');

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "Player.h"
@@ -161,14 +162,68 @@ void MeasureBoardDrag(Player& player) {
   fmt::print("median {}\np99 {}\n", frameTimes[frameTimes.size() / 2], frameTimes[frameTimes.size() * 99 / 100]);
 }
 
-void MeasureGrowth(Player& player) {
-  constexpr int kEntries = 20;
+/// Resident memory once the screen has settled: the median of the readings at the drawn frames of the last part of a
+/// stay in the story. The renderer keeps a surface that it drew into for 2 s after its texture went, for the next of
+/// the same size: on entering the story, the leaving panel's blur still holds one of 2.6 MB. A second after textures
+/// stopped coming and going, the allocator gives back what the loading freed. Read at the entry itself, memory shows
+/// whether those are still alive rather than what the game keeps.
+double SettledMegabytes(Player& player) {
+  constexpr double kSettleSeconds = 4;
+  constexpr double kReadSeconds = 2;
+  player.Wait(kSettleSeconds);
+  std::vector<double> readings;
+  player.onFrame = [&](engine::Seconds) {
+    if (engine::FrameNumber() % kFramesPerDrawing != 0) return;
+    engine::Get<engine::Renderer>().Draw();
+    readings.push_back(ResidentMegabytes());
+  };
+  player.Wait(kReadSeconds);
   player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
-  Play(player, "into-story");
-  for (int entry = 2; entry <= kEntries; ++entry) {
-    Play(player, "out-and-in");
-    if (entry == 2 || entry == kEntries) fmt::print("entry{} {}\n", entry, ResidentMegabytes());
+  std::ranges::sort(readings);
+  return readings[readings.size() / 2];
+}
+
+/// Kilobytes that the growth measure keeps, each page touched, at every story entry: `growth --leak 100` shows that a
+/// leak of that size moves the figure past its target.
+int leakKilobytes = 0;
+
+/// The memory that each further story entry keeps once the game is warm. The story is left by its menu and entered
+/// again from its page, `kEntries` times, and memory is read settled at each entry. It climbs by some 3 MB over the
+/// first entries (the driver's first blur, the first loads); after that, the memory in use and the allocator's free
+/// pools still step by a megabyte or two now and then, up more often than down, over the first 50 entries or so. So the
+/// figure is read from `kFirstWarmEntry` on, as the median of what `kSpan` entries keep over every stretch of that many
+/// (such a step falls in `kSpan` of the 56 stretches, while a leak raises them all), scaled to `kEntriesPerFigure`
+/// entries, as a share of the warm level: the median of those readings.
+void MeasureGrowth(Player& player) {
+  constexpr int kEntries = 80;
+  constexpr int kFirstWarmEntry = 20;
+  constexpr int kSpan = 5;
+  constexpr int kEntriesPerFigure = 20;
+  std::vector<std::unique_ptr<char[]>> leaked;
+  std::vector<double> readings;
+  player.onFrame = [](engine::Seconds) { DrawNowAndThen(); };
+  for (int entry = 1; entry <= kEntries; ++entry) {
+    Play(player, entry == 1 ? "into-story" : "out-and-in");
+    if (leakKilobytes > 0) {
+      const size_t bytes = static_cast<size_t>(leakKilobytes) * 1024;
+      leaked.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+      std::fill_n(leaked.back().get(), bytes, static_cast<char>(entry | 1));  // Not zeros, which may be left unwritten.
+    }
+    const double megabytes = SettledMegabytes(player);
+    fmt::print("entry{} {}\n", entry, megabytes);
+    if (entry >= kFirstWarmEntry) readings.push_back(megabytes);
   }
+  std::vector<double> kept;
+  for (size_t first = 0; first + kSpan < readings.size(); ++first) {
+    kept.push_back(readings[first + kSpan] - readings[first]);
+  }
+  std::ranges::sort(kept);
+  std::ranges::sort(readings);
+  const double warm = readings[readings.size() / 2];
+  const double perEntry = kept[kept.size() / 2] / kSpan;
+  const auto blocks = std::ranges::count_if(leaked, [](const auto& block) { return block[0] != 0; });
+  fmt::print("warm {}\nper_entry {}\ngrowth {}\nleaked_blocks {}\n", warm, perEntry,
+             100 * perEntry * kEntriesPerFigure / warm, blocks);
 }
 
 void MeasureIdling(Player& player) {
@@ -204,11 +259,14 @@ int main(int argc, char** argv) {
       {"phone-story", MeasurePhoneStory}};
   engine::SetConsoleLevel(engine::LogLevel::Error);
   try {
-    if (argc != 2 || !subjects.contains(argv[1]))
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool leaks = arguments.size() == 3 && arguments[0] == "growth" && arguments[1] == "--leak";
+    if (leaks) leakKilobytes = std::stoi(arguments[2]);
+    if ((arguments.size() != 1 && !leaks) || !subjects.contains(arguments[0]) || leakKilobytes < 0)
       throw std::invalid_argument(
-          "usage: game-bench chapter|growth|idle|jigsaw-ready|jigsaw-drag|jigsaw-memory|phone-story");
+          "usage: game-bench chapter|growth [--leak KB]|idle|jigsaw-ready|jigsaw-drag|jigsaw-memory|phone-story");
     Player player({});
-    subjects.at(argv[1])(player);
+    subjects.at(arguments[0])(player);
   } catch (const std::exception& error) {
     fmt::print(stderr, "game-bench: {}\n", error.what());
     return EXIT_FAILURE;
