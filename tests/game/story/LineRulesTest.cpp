@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/story/scene/CoverView.h"
 #include "game/story/scene/SaveKatscene.h"
 #include "game/story/scene/SceneProps.h"
 #include "game/story/scene/ViewOnPlace.h"
@@ -92,6 +93,37 @@ TEST(PlaceGrowth, ReachesAsFarPastAWiderViewAsPastAPhones) {
     EXPECT_NEAR(PlaceGrowth(7.64f, viewWidth, 4.5f), expected, 1e-5f) << viewWidth;
   }
   EXPECT_EQ(PlaceGrowth(0, 7.5f, 4.5f), 1);
+}
+
+TEST(CoverOf, GrowsAndMovesAPictureOnlyAsFarAsTheViewWouldShowPastIt) {
+  // A cut-scene's picture 7.26 by 10.08, centred or with the phone's middle off its centre, over the views of a phone,
+  // a narrower phone, a tablet, a foldable, a view higher than the picture and a phone's view off to one side.
+  const engine::Rect centred{{-3.63f, -5.04f}, {3.63f, 5.04f}};
+  const engine::Rect offCentre{{-4.2f, -5.04f}, {3.06f, 5.04f}};
+  const auto view = [](float halfWidth, float halfHeight) {
+    return engine::Rect{{-halfWidth, -halfHeight}, {halfWidth, halfHeight}};
+  };
+  struct Case {
+    engine::Rect picture;
+    engine::Rect view;
+    float growth;
+    engine::Vec2 offset;
+  };
+  for (const auto& [picture, shown, growth, offset] :
+       {Case{centred, view(2.25f, 5), 1, {0, 0}},
+        {centred, view(1.95f, 5), 1, {0, 0}},
+        {centred, view(3.75f, 5), 3.75f / 3.63f, {0, 0}},
+        {centred, view(4, 5), 4 / 3.63f, {0, 0}},
+        {offCentre, view(2.25f, 5), 1, {0, 0}},
+        {offCentre, view(3.75f, 5), 7.5f / 7.26f, {3.75f - 3.06f * 7.5f / 7.26f, 0}},
+        {centred, view(2.25f, 6), 6 / 5.04f, {0, 0}},
+        {centred, engine::Rect{{0.5f, -5}, {5, 5}}, 1, {1.37f, 0}}}) {
+    const Cover cover = CoverOf(picture, shown);
+    EXPECT_NEAR(cover.growth, growth, 1e-4f) << shown.max.x;
+    EXPECT_NEAR(cover.offset.x, offset.x, 1e-4f) << shown.max.x;
+    EXPECT_NEAR(cover.offset.y, offset.y, 1e-4f) << shown.max.x;
+  }
+  EXPECT_EQ(CoverOf({}, view(2.25f, 5)).growth, 1);
 }
 
 }  // namespace

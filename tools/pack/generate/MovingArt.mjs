@@ -76,7 +76,8 @@ async function film(layers, out, run) {
     await Promise.all(
       layers.map((input, i) => run('rsvg-convert', ['-z', VIDEO_ZOOM, '-o', files[i]], {input})),
     );
-    const size = FORMATS.softScreen.size.map((side) => side * VIDEO_ZOOM).join('x');
+    // As wide as the place, as the cut-scene's picture is.
+    const size = FORMATS.softLayer.size.map((side) => side * VIDEO_ZOOM).join('x');
     const filters = [
       `color=s=${size}:r=${VIDEO_FRAME_RATE}[v0]`,
       ...Object.values(VIDEO_SWING).map(swingFilter),

@@ -24,18 +24,24 @@ function drawCovers(story, workshop) {
       screenFormat: FORMATS.sharpScreen,
     }),
   );
-  save(`stories/${story.id}/menu/covers/backdrop_1`, scenes.coverBackdrop(story, story.books[0].cover), FORMATS.sharpLayer);
+  const {drawing: backdrop} = scenes.widened(story, story.books[0].cover, 'cover');
+  save(`stories/${story.id}/menu/covers/backdrop_1`, backdrop, FORMATS.sharpLayer);
   const banner = scenes.staged(story, story.books[0].cover, 'banner');
   save(`stories/${story.id}/menu/covers/banner`, banner, FORMATS.storyBanner);
 }
 
+// A cut-scene is drawn across its place's whole width, so that it fills a screen wider than the phone's. Its pivot
+// is the middle of what the phone shows, which is off its centre where the cut-scene has a `focus` of its own.
 function drawCutscenes(story, {scenes, save}) {
   for (const {id, art} of story.cutscenes ?? []) {
-    const drawing = scenes.staged(story, art, 'cutscene');
-    save(`stories/${story.id}/art/cutscenes/${id}`, drawing, FORMATS.sharpScreen);
-    save(`stories/${story.id}/menu/gallery/${id}`, drawing, FORMATS.galleryCard);
+    const {drawing, left, width} = scenes.widened(story, art, 'cutscene');
+    const middle = left + FORMATS.sharpScreen.size[0] / 2;
+    save(`stories/${story.id}/art/cutscenes/${id}`, drawing, {...FORMATS.sharpLayer, pivot: [middle / width, 0.5]});
+    save(`stories/${story.id}/menu/gallery/${id}`, drawing, shifted(FORMATS.galleryCard, left));
   }
 }
+
+const shifted = (format, x) => ({...format, view: [format.view[0] + x, ...format.view.slice(1)]});
 
 function drawIcons(story, {studio, save}) {
   const drawAll = (entries, kind, folder) =>

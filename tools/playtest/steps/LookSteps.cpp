@@ -59,6 +59,28 @@ void CheckApart(Player& player, const Step& step) {
                                        second.Text(), shared.Size().x, shared.Size().y, corner.x, corner.y));
 }
 
+/// What rounding may leave of a line past an edge, or of the screen beside a picture, in pixels.
+constexpr float kEdgeSlack = 1;
+
+/// A picture that fills the screen, as a cut-scene does: no strip of the screen lies beside it.
+void CheckCovers(Player& player, const Step& step) {
+  player.Game();
+  const Wanted picture(step.At(0));
+  const engine::Rect area = AreaOf(picture);
+  const engine::Vec2 screen = engine::ScreenSize();
+  const float left = area.min.x;
+  const float right = screen.x - area.max.x;
+  const float bottom = area.min.y;
+  const float top = screen.y - area.max.y;
+  if (std::max({left, right, bottom, top}) <= kEdgeSlack) return;
+  const engine::Vec2 corner = FlipY({area.min.x, area.max.y});
+  throw std::runtime_error(fmt::format(
+      "\"{}\" ({:.0f}x{:.0f} from {:.0f} {:.0f}) leaves the screen bare by {:.0f} px at the left, {:.0f} at the right, "
+      "{:.0f} at the top and {:.0f} at the bottom",
+      picture.Text(), area.Size().x, area.Size().y, corner.x, corner.y, std::max(left, 0.f), std::max(right, 0.f),
+      std::max(top, 0.f), std::max(bottom, 0.f)));
+}
+
 /// A thing shown whole within another, such as the last row of a list within the list; or, alone, within the screen.
 void CheckInside(Player& player, const Step& step) {
   player.Game();
@@ -73,9 +95,6 @@ void CheckInside(Player& player, const Step& step) {
                                        innerArea.Size().x, innerArea.Size().y, corner.x, corner.y,
                                        isOnScreen ? "the screen" : fmt::format("\"{}\"", Wanted(step.At(1)).Text())));
 }
-
-/// What rounding may leave of a line past an edge, in pixels.
-constexpr float kEdgeSlack = 1;
 
 /// An edge that a text's lines must keep within.
 struct Bound {
@@ -302,6 +321,7 @@ const StepTable kSteps{
     {"shot", Shoot},
     {"apart", CheckApart},
     {"inside", CheckInside},
+    {"covers", CheckCovers},
     {"fits", CheckFits},
     {"tree", PrintTree},
     {"allow", [](Player& player, const Step& step) { player.AllowError(step.Text(0)); }},

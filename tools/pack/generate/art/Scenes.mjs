@@ -81,22 +81,31 @@ export class Scenes {
       view: {...view, x: art.focus ?? PLACE_CENTRE},
     });
     if (!art.silhouette) return picture;
-    const silhouette = this.#studio.draw(`${PICTURES}/silhouette`, {name: art.silhouette}).main;
-    return picture + this.framed(silhouette, {size: framing.size});
+    return picture + this.#silhouette(art, framing.size, PLACE_CENTRE);
   }
 
-  /** A book's cover across its place's whole width: where a screen is wider than the cover, it carries the cover's
-   * picture, figures and all, on to either side. */
-  coverBackdrop(story, art) {
-    const {spots, view, size: [width, height], ...framing} = STAGINGS.cover;
-    const aside = PLACE_CENTRE - width / 2;
+  /** What `staged` draws, across its place's whole width: where a screen is wider than the staged picture, the place,
+   * figures and all, goes on at its sides. The staged picture lies within it from `left`, which is 0 in its middle. */
+  widened(story, art, stagingName) {
+    const {spots, view, size, ...framing} = STAGINGS[stagingName];
+    const width = PLACE_CENTRE * 2;
+    const left = (art.focus ?? PLACE_CENTRE) - size[0] / 2;
     const names = art.figures ?? [];
     const figures = names.map((name, i) => {
       const spot = spots[names.length - 1][i];
-      return {...spot, x: spot.x + aside, drawing: this.#figures.named(story, name, art)};
+      return {...spot, x: spot.x + left, drawing: this.#figures.named(story, name, art)};
     });
     const place = this.flat(story, art.place, art.layers);
-    return this.framed(place, {...framing, size: [PLACE_CENTRE * 2, height], figures, view: {...view, x: art.focus ?? PLACE_CENTRE}});
+    const fullSize = [width, size[1]];
+    let drawing = this.framed(place, {...framing, size: fullSize, figures, view: {...view, x: PLACE_CENTRE}});
+    // A silhouette is drawn on its place's own frame, which the staged picture centres whatever its focus.
+    if (art.silhouette) drawing += this.#silhouette(art, fullSize, width - left - size[0] / 2);
+    return {drawing, left, width};
+  }
+
+  #silhouette(art, size, x) {
+    const silhouette = this.#studio.draw(`${PICTURES}/silhouette`, {name: art.silhouette}).main;
+    return this.framed(silhouette, {size, view: {x}});
   }
 
   framed(place, {size: [width, height], view, figures = [], ...shading}) {

@@ -141,8 +141,10 @@ export class Studio {
   }
 
   /** A whole SVG file, with just those gradients, clips and patterns that the drawing uses. */
-  document(drawing, {size: [width, height], view = [0, 0, width, height], resolution = 1, wrap}) {
-    const settings = `data-resolution="${resolution}"${wrap ? ` data-wrap="${wrap}"` : ''}`;
+  document(drawing, {size: [width, height], view = [0, 0, width, height], resolution = 1, wrap, pivot}) {
+    const settings =
+      `data-resolution="${resolution}"${wrap ? ` data-wrap="${wrap}"` : ''}` +
+      `${pivot ? ` data-pivot="${pivot.join(' ')}"` : ''}`;
     return (
       `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
       `viewBox="${view.join(' ')}" ${settings}><defs>${this.#definitionsFor(drawing)}</defs>` +
