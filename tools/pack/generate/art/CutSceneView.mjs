@@ -31,8 +31,9 @@ function scalesOf(source) {
 }
 
 /**
- * The view of the narrowest screen over a cut-scene, in the pixels of the phone's 1080 x 2400 picture, about the
- * picture's pivot: `half` its width and height at the push-in's nearest, where it shows least, and at its arrival.
+ * Half the width and half the height of what the narrowest screen shows of a cut-scene, about the picture's pivot, in
+ * the pixels of the phone's 1080 x 2400 picture: `pushedIn` where the push-in is nearest and shows least, `arrival` as
+ * the picture comes.
  */
 export function narrowestView(source) {
   const camera = named(source.yaml(STAGE), 'StoryCamera')?.Camera;
@@ -44,8 +45,9 @@ export function narrowestView(source) {
 }
 
 /**
- * Where each face of a cut-scene stands whole, with room about it, on every screen from its arrival to the push-in's
- * end: a box in the phone's picture, which is pushed in about its middle.
+ * Where each face of a cut-scene stands whole, with room about it, on the narrowest screen at the push-in's end: a box
+ * in the phone's picture, which is pushed in about its middle. Every other screen shows more of its width, and the
+ * picture grows on one only as far as it takes to cover it.
  */
 export function faceRoom(source) {
   const {

@@ -5,8 +5,8 @@ import {SHARED_ART, drawingOf} from './Studio.mjs';
 const PARTS = `${SHARED_ART}/figure`;
 const RIG_FILE = `${PARTS}/rig.yaml`;
 const FACE_AREA = 'M-150 345H150V632H-150Z';
-// The rig's chin, the lowest point of either build's head: what a figure draws above it is its face, with the hair,
-// ears, earrings and hat about it. The figure's canvas is 1080 wide about its axis.
+// The figure's canvas, 1080 wide about its axis, down to the rig's chin, the lowest point of either build's head:
+// what a figure draws there is its face, with the hair, ears, earrings and hat about it.
 const HEAD = [-540, 0, 1080, 645];
 const HEAD_DETAIL = 0.5;
 
