@@ -1311,7 +1311,9 @@ async function writesThatFitUnderAHardLimit(port, until, {players, kept}) {
   };
   await Promise.all(players.flatMap((lane) => [
     (async () => {
-      for (let n = 0; performance.now() < until; ++n) await save(large, lane, GROWING_SLOTS[n % GROWING_SLOTS.length], MiB);
+      for (let n = 0; performance.now() < until; ++n) {
+        await save(large, lane, GROWING_SLOTS[n % GROWING_SLOTS.length], MiB);
+      }
     })(),
     (async () => {
       for (let n = 0; performance.now() < until; ++n) {
@@ -1602,7 +1604,8 @@ export const CASES = {
       const players = await Promise.all(addresses(6).map(async (address) =>
         ({player: await register(port, `fitting-${address}`, address), address})));
       for (const {player, address} of players) {
-        const fields = {...chapterSave(player, paddedProgress(0, 1024)), storyId: STORED_SLOT[0], slotId: STORED_SLOT[1]};
+        const [storyId, slotId] = STORED_SLOT;
+        const fields = {...chapterSave(player, paddedProgress(0, 1024)), storyId, slotId};
         const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
         if (status !== 200) throw new Error(`a first small save failed with ${status}`);
       }
