@@ -396,6 +396,7 @@ class Server::Parts {
         diskFloor(options.dataFolder, options.minFreeDiskBytes),
         replyFiles(options.dataFolder),
         random(options.randomSeed) {
+    RemoveUnsentFiles(options.dataFolder);
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
     SeedDatabase(database, options.SeedFolder());
@@ -501,6 +502,8 @@ class Server::Parts {
     std::optional<Reply> reply;
     std::exception_ptr failure;
     std::shared_ptr<WriteGroup::Outcome> outcome;
+    // Until the commit of its group stands, nothing that the write sets off goes out.
+    AfterCommit afterCommit;
     // Done on this thread, or by the holder of the turn on its own, when this write's turn comes in its group. A write
     // that fails changes nothing, and the others of its group go on, unless its failure took the whole transaction
     // with it.
@@ -513,8 +516,15 @@ class Server::Parts {
       }
       try {
         Savepoint savepoint(database);
-        Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
-                  stamp};
+        Call call{.request = request,
+                  .db = database,
+                  .random = random,
+                  .options = options,
+                  .now = options.clock(),
+                  .prepared = prepared,
+                  .requireRoom = [this] { diskFloor.RequireRoom(); },
+                  .stamp = stamp,
+                  .afterCommit = &afterCommit};
         const std::int64_t changesBefore = database.TotalChanges();
         reply = script->script(call);
         if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
@@ -538,6 +548,7 @@ class Server::Parts {
     if (failure) std::rethrow_exception(failure);
     outcome->Wait();
     logCopier.Nudge();
+    afterCommit.Committed();
     return *std::move(reply);
   }
 

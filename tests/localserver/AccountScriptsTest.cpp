@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tests/engine/FilledDisk.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -118,6 +119,37 @@ TEST_F(AccountScripts, TheRecoveryLetterIsInThePlayersLanguage) {
     EXPECT_THAT(letter, testing::HasSubstr(says));
     EXPECT_THAT(letter, testing::HasSubstr("charset=UTF-8"));
   }
+}
+
+TEST_F(AccountScripts, ARecoveryAskThatIsRefusedSendsNoLetter) {
+  const auto lettersIn = [&](const char* name) {
+    std::error_code missing;
+    return std::distance(std::filesystem::directory_iterator(folder / "data" / name, missing),
+                         std::filesystem::directory_iterator());
+  };
+  // The letter, of some 160 bytes, is longer than the first limit lets a file be; under the second it fits, and the
+  // commit does not, since the database's log is written in pages of 4 KiB.
+  for (const rlim_t limit : {100, 4096}) {
+    SCOPED_TRACE(limit);
+    {
+      const engine::FilledDisk filled(limit);
+      const Answer refused = Post("0211Php/accountRecovery/GetSetAccountRecovery.php", newer.With({{"email", kEmail}}));
+      EXPECT_EQ(refused.status, 503);
+      EXPECT_EQ(Member(refused.body, "/Message"), "the server's disk is full: it takes no changes for now");
+    }
+    EXPECT_EQ(lettersIn("outbox"), 0);
+    EXPECT_EQ(lettersIn("unsent"), 0);
+  }
+  EXPECT_EQ(Recover(newer, MailedToken()), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%0%%%%null");
+  EXPECT_EQ(lettersIn("outbox"), 1);
+
+  // A server ended after a commit and before its answer leaves its letter unsent; the next start throws it away, and
+  // keeps those sent.
+  std::filesystem::create_directories(folder / "data/unsent");
+  std::ofstream(folder / "data/unsent" / (std::to_string(now) + "-" + older.id + ".eml.Ab12Cd")) << "To: ...";
+  Reopen();
+  EXPECT_EQ(lettersIn("unsent"), 0);
+  EXPECT_EQ(lettersIn("outbox"), 1);
 }
 
 TEST_F(AccountScripts, RecoveryIsAskedFromADeviceAndSparingly) {
