@@ -130,6 +130,16 @@ TEST_F(AccountScripts, ARecoveryAskThatIsRefusedSendsNoLetter) {
   const auto ask = [&] {
     return Post("0211Php/accountRecovery/GetSetAccountRecovery.php", newer.With({{"email", kEmail}})).status;
   };
+  const auto expectNoLetter = [&] {
+    EXPECT_EQ(lettersIn("outbox"), 0);
+    EXPECT_EQ(lettersIn("unsent"), 0);
+  };
+  // Whatever fails the commit: here a constraint that the database checks only then.
+  server->Sql("CREATE TABLE refusals (player_id INTEGER REFERENCES players DEFERRABLE INITIALLY DEFERRED)");
+  server->Sql("CREATE TRIGGER refused AFTER INSERT ON recoveries BEGIN INSERT INTO refusals VALUES (0); END");
+  EXPECT_NE(ask(), 200);
+  expectNoLetter();
+  server->Sql("DROP TRIGGER refused");
   // The letter, of some 160 bytes, is longer than the first limit lets a file be; under the second it fits, and the
   // commit does not, since the database's log is written in pages of 4 KiB.
   for (const rlim_t limit : {100, 4096}) {
@@ -138,17 +148,8 @@ TEST_F(AccountScripts, ARecoveryAskThatIsRefusedSendsNoLetter) {
       const engine::FilledDisk filled(limit);
       EXPECT_EQ(ask(), 503);
     }
-    EXPECT_EQ(lettersIn("outbox"), 0);
-    EXPECT_EQ(lettersIn("unsent"), 0);
+    expectNoLetter();
   }
-  // Whatever fails the commit: here a constraint that the database checks only then.
-  server->Sql("CREATE TABLE refusals (player_id INTEGER REFERENCES players DEFERRABLE INITIALLY DEFERRED)");
-  server->Sql("CREATE TRIGGER refused AFTER INSERT ON recoveries BEGIN INSERT INTO refusals VALUES (0); END");
-  EXPECT_NE(ask(), 200);
-  EXPECT_EQ(lettersIn("outbox"), 0);
-  EXPECT_EQ(lettersIn("unsent"), 0);
-  server->Sql("DROP TRIGGER refused");
-
   EXPECT_EQ(Recover(newer, MailedToken()), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%0%%%%null");
   EXPECT_EQ(lettersIn("outbox"), 1);
 
