@@ -1,5 +1,8 @@
 // Every story's places, covers, cut-scenes, gifts and stat icons.
+import {ContentError} from '../frame/ContentError.mjs';
+import {lineIn} from '../frame/Stories.mjs';
 import {saveCover} from './art/Covers.mjs';
+import {reachOut} from './art/CutSceneView.mjs';
 import {FORMATS} from './art/Formats.mjs';
 import {PICTURES} from './art/Scenes.mjs';
 import {openWorkshop} from './art/Workshop.mjs';
@@ -32,13 +35,27 @@ function drawCovers(story, workshop) {
 
 // A cut-scene is drawn across its place's whole width, so that it fills a screen wider than the phone's. Its pivot
 // is the middle of what the phone shows, which is off its centre where the cut-scene has a `focus` of its own.
-function drawCutscenes(story, {scenes, save}) {
+function drawCutscenes(story, {scenes, save, faceRoom}) {
+  checkFaces(story, scenes, faceRoom);
   for (const {id, art} of story.cutscenes ?? []) {
     const {drawing, left, width} = scenes.widened(story, art, 'cutscene');
     const middle = left + FORMATS.sharpScreen.size[0] / 2;
     save(`stories/${story.id}/art/cutscenes/${id}`, drawing, {...FORMATS.sharpLayer, pivot: [middle / width, 0.5]});
     save(`stories/${story.id}/menu/gallery/${id}`, drawing, shifted(FORMATS.galleryCard, left));
   }
+}
+
+// The figures are made smaller until their faces fit side by side; one too tall still reaches out above or below.
+function checkFaces(story, scenes, room) {
+  const errors = (story.cutscenes ?? []).flatMap(({art}, i) =>
+    scenes.faces(story, art, 'cutscene').flatMap((face) => {
+      const by = Math.round(reachOut(face, room));
+      if (by < 1) return [];
+      const message = `cutscenes[${i}]: the face of "${face.name}" reaches ${by} px out of what the narrowest screen shows at the push-in's end, with room about it`;
+      return [new ContentError(message, story.file, lineIn(story, ['cutscenes', i]))];
+    }),
+  );
+  if (errors.length) throw ContentError.all(errors);
 }
 
 const shifted = (format, x) => ({...format, view: [format.view[0] + x, ...format.view.slice(1)]});

@@ -1,9 +1,14 @@
 import {ContentError} from '../../frame/ContentError.mjs';
+import {coveredBox} from './Measure.mjs';
 import {SHARED_ART, drawingOf} from './Studio.mjs';
 
 const PARTS = `${SHARED_ART}/figure`;
 const RIG_FILE = `${PARTS}/rig.yaml`;
 const FACE_AREA = 'M-150 345H150V632H-150Z';
+// The figure's canvas, 1080 wide about its axis, down to the rig's chin, the lowest point of either build's head:
+// what a figure draws there is its face, with the hair, ears, earrings and hat about it.
+const HEAD = [-540, 0, 1080, 645];
+const HEAD_DETAIL = 0.5;
 
 const byId = (list, id) => list.find((entry) => entry.id === id);
 
@@ -11,6 +16,7 @@ const byId = (list, id) => list.find((entry) => entry.id === id);
 export class Figures {
   #studio;
   #rig;
+  #faces = new Map();
 
   constructor(studio, source) {
     this.#studio = studio;
@@ -56,6 +62,17 @@ export class Figures {
   /** The part of a drawing in which emotions differ. */
   facePatch(drawing) {
     return `<g clip-path="${this.#studio.clip(FACE_AREA)}">${drawing}</g>`;
+  }
+
+  /** The box of a figure's face, hair and all, in the drawing's units: x from its axis, y down its canvas. */
+  faceBox(drawing) {
+    if (!this.#faces.has(drawing)) {
+      const size = [HEAD[2] * HEAD_DETAIL, HEAD[3] * HEAD_DETAIL];
+      const box = coveredBox(this.#studio.document(drawing, {size, view: HEAD}), HEAD);
+      if (!box) throw new ContentError('a figure draws no face');
+      this.#faces.set(drawing, box);
+    }
+    return this.#faces.get(drawing);
   }
 
   /** A member of the cast in their first look, or the hero as `pose` dresses them. */

@@ -1,5 +1,6 @@
 import {ContentError} from '../../frame/ContentError.mjs';
 import {lineIn} from '../../frame/Stories.mjs';
+import {faceIn, fitAcross} from './CutSceneView.mjs';
 import {SHARED_ART, drawingOf} from './Studio.mjs';
 
 export const PICTURES = `${SHARED_ART}/pictures`;
@@ -21,6 +22,7 @@ const STAGINGS = {
   cutscene: {
     size: [1080, 2400],
     dusk: [1900, 2400],
+    keepsFaces: true,
     spots: [
       [at(540, 560, 1.05)],
       [at(290, 760, 0.92), at(790, 800, 0.9)],
@@ -43,10 +45,13 @@ const STAGINGS = {
 export class Scenes {
   #studio;
   #figures;
+  #faceRoom;
 
-  constructor(studio, figures) {
+  /** `faceRoom` is the box of the phone's picture in which a cut-scene's faces stand whole on every screen. */
+  constructor(studio, figures, faceRoom) {
     this.#studio = studio;
     this.#figures = figures;
+    this.#faceRoom = faceRoom;
   }
 
   /** A place's layers by name, back to front. */
@@ -68,16 +73,11 @@ export class Scenes {
 
   /** `art` is a book's `cover` or a cut-scene's `art`. */
   staged(story, art, stagingName) {
-    const {spots, view, ...framing} = STAGINGS[stagingName];
-    const names = art.figures ?? [];
-    const figures = names.map((name, i) => ({
-      ...spots[names.length - 1][i],
-      drawing: this.#figures.named(story, name, art),
-    }));
+    const {spots, view, keepsFaces, ...framing} = STAGINGS[stagingName];
     const place = this.flat(story, art.place, art.layers);
     const picture = this.framed(place, {
       ...framing,
-      figures,
+      figures: this.#cast(story, art, stagingName),
       view: {...view, x: art.focus ?? PLACE_CENTRE},
     });
     if (!art.silhouette) return picture;
@@ -87,20 +87,40 @@ export class Scenes {
   /** What `staged` draws, across its place's whole width: where a screen is wider than the staged picture, the place,
    * figures and all, goes on at its sides. The staged picture lies within it from `left`, which is 0 in its middle. */
   widened(story, art, stagingName) {
-    const {spots, view, size, ...framing} = STAGINGS[stagingName];
+    const {spots, view, size, keepsFaces, ...framing} = STAGINGS[stagingName];
     const width = PLACE_CENTRE * 2;
     const left = (art.focus ?? PLACE_CENTRE) - size[0] / 2;
-    const names = art.figures ?? [];
-    const figures = names.map((name, i) => {
-      const spot = spots[names.length - 1][i];
-      return {...spot, x: spot.x + left, drawing: this.#figures.named(story, name, art)};
-    });
+    const figures = this.#cast(story, art, stagingName).map((figure) => ({...figure, x: figure.x + left}));
     const place = this.flat(story, art.place, art.layers);
     const fullSize = [width, size[1]];
     let drawing = this.framed(place, {...framing, size: fullSize, figures, view: {...view, x: PLACE_CENTRE}});
     // A silhouette is drawn on its place's own frame, which the staged picture centres whatever its focus.
     if (art.silhouette) drawing += this.#silhouette(art, fullSize, width - left - size[0] / 2);
     return {drawing, left, width};
+  }
+
+  /** Where the faces of a picture's figures lie in the phone's part of it, by name. */
+  faces(story, art, stagingName) {
+    return this.#cast(story, art, stagingName).map(({name, drawing, ...spot}) => ({
+      name,
+      ...faceIn(spot, this.#figures.faceBox(drawing)),
+    }));
+  }
+
+  /** The figures at their spots, in the phone's part of the picture; a cut-scene's keep their faces in its room. */
+  #cast(story, art, stagingName) {
+    const {spots, keepsFaces} = STAGINGS[stagingName];
+    const names = art.figures ?? [];
+    const figures = names.map((name, i) => ({
+      ...spots[names.length - 1][i],
+      name,
+      drawing: this.#figures.named(story, name, art),
+    }));
+    if (!keepsFaces || !figures.length) return figures;
+    const {left, right} = this.#faceRoom;
+    const boxes = figures.map(({drawing}) => this.#figures.faceBox(drawing));
+    // The group stands on the picture's lower edge, which it keeps as it is made smaller.
+    return fitAcross(figures, boxes, [left, right], [(left + right) / 2, STAGINGS[stagingName].size[1]]);
   }
 
   #silhouette(art, size, x) {
