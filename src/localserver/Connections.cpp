@@ -21,12 +21,12 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
-#include <iostream>
 #include <span>
 #include <stdexcept>
 
 #include "localserver/ContentFiles.h"
 #include "localserver/Listening.h"
+#include "localserver/LogLine.h"
 
 namespace localserver {
 namespace {
@@ -1188,7 +1188,7 @@ void Connections::Work() {
         reply = Compose(std::move(answer), job.request.head);
       }
     } catch (const std::exception& error) {
-      std::cerr << fmt::format("server: {}\n", error.what());
+      LogLine(fmt::format("server: {}", error.what()));
       reply = {.isDropped = true};
       std::optional<Waiting> unwaited;
       if (isWaiting()) {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 
 #include "localserver/Connections.h"
 #include "localserver/HttpParsing.h"
+#include "localserver/LogLine.h"
 
 namespace localserver {
 namespace {
@@ -183,7 +183,7 @@ Reply ErrorReply(const std::exception_ptr& failure) {
   } catch (const ScriptError& error) {
     return Reply::Error(error);
   } catch (const std::exception& error) {
-    std::cerr << fmt::format("server: {}\n", error.what());
+    LogLine(fmt::format("server: {}", error.what()));
     return Reply::Error({ErrorCode::kInternal, "the server failed"});
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <cstdint>
@@ -22,6 +23,20 @@ class PastFileSizeLimit : public std::runtime_error {
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
     return std::uint64_t{limit.rlim_cur};
+  }
+
+  /// A limit as the log names it: in KiB where it is a whole number of them, else in bytes, since hosts set it in
+  /// either.
+  static std::string Named(std::uint64_t bytes) {
+    constexpr std::uint64_t kKiB = 1024;
+    return bytes % kKiB == 0 && bytes > 0 ? fmt::format("{} KiB", bytes / kKiB) : fmt::format("{} bytes", bytes);
+  }
+
+  /// The limit now, for the log: "the limit on file size of 4 KiB that the server runs under".
+  static std::string Described() {
+    const std::optional<std::uint64_t> limit = Limit();
+    return limit ? fmt::format("the limit on file size of {} that the server runs under", Named(*limit))
+                 : std::string("the limit on file size that the server ran under");
   }
 };
 

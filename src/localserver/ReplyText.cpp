@@ -13,13 +13,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "localserver/ContentFiles.h"
+#include "localserver/LogLine.h"
 #include "localserver/PastFileSizeLimit.h"
 
 namespace localserver {
@@ -268,18 +268,15 @@ void ReplyFiles::NoteDiskFull() {
   const std::scoped_lock lock(_mutex);
   _diskFullAt = std::chrono::steady_clock::now();
   if (std::exchange(_isDiskFullTold, true)) return;
-  std::cerr << fmt::format("server: the disk of {} has no room for long replies; they are made in memory\n",
-                           _folder.string());
+  LogLine(
+      fmt::format("server: the disk of {} has no room for long replies; they are made in memory", _folder.string()));
 }
 
 void ReplyFiles::NoteFileSizeLimit() {
   const std::scoped_lock lock(_mutex);
   if (std::exchange(_isFileSizeLimitTold, true)) return;
-  const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
-  std::cerr << fmt::format(
-      "server: a long reply met the limit on file size of {} KiB that the server runs under: "
-      "reads whose replies are longer are refused\n",
-      limit.value_or(0) >> 10);
+  LogLine(fmt::format("server: a long reply met {}: reads whose replies are longer are refused",
+                      PastFileSizeLimit::Described()));
 }
 
 bool ReplyFiles::MayEverFit(std::size_t bytes) const {

@@ -3,12 +3,41 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "localserver/Options.h"
+#include "localserver/PastFileSizeLimit.h"
 
 namespace localserver {
 namespace {
 
 constexpr std::chrono::hours kClockOffset(3);
+
+/// Beside the outbox, on the file system of the data, so that a file moves out of it whole and at once.
+std::filesystem::path UnsentFolder(const std::filesystem::path& dataFolder) { return dataFolder / "unsent"; }
+
+/// All of `contents`; the error that stopped it otherwise, or 0.
+int WriteWhole(int file, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(file, contents.data(), contents.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+[[noreturn]] void FailWriting(const std::filesystem::path& folder, int error) {
+  const std::string failure = fmt::format("cannot write to {}: {}", folder.string(), std::strerror(error));
+  if (error == EFBIG) throw PastFileSizeLimit(failure);
+  throw std::runtime_error(failure);
+}
 
 /// Filled before `main` and only read afterwards.
 std::vector<const ScriptFamily*>& Families() {
@@ -22,6 +51,29 @@ Row SettingRow(Database& db, const std::string& name) {
 }
 
 }  // namespace
+
+AfterCommit::~AfterCommit() {
+  for (const Follow& follow : std::exchange(_follows, {})) follow(false);
+}
+
+void AfterCommit::Add(Follow follow) { _follows.push_back(std::move(follow)); }
+
+void AfterCommit::Committed() {
+  std::exception_ptr failure;
+  for (const Follow& follow : std::exchange(_follows, {})) {
+    try {
+      follow(true);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void RemoveUnsentFiles(const std::filesystem::path& dataFolder) {
+  std::error_code unremoved;
+  std::filesystem::remove_all(UnsentFolder(dataFolder), unremoved);
+}
 
 std::optional<int> ParseInt(std::string_view text) {
   int number = 0;
@@ -64,6 +116,38 @@ bool Call::HasRoom() const {
   } catch (const ScriptError&) {
     return false;
   }
+}
+
+void Call::FollowCommit(AfterCommit::Follow follow) const {
+  if (!afterCommit) throw std::logic_error("a call that only reads has no commit to follow");
+  afterCommit->Add(std::move(follow));
+}
+
+void Call::SendFile(const std::filesystem::path& to, std::string_view contents) const {
+  if (!afterCommit) throw std::logic_error("a call that only reads sends no file");
+  const std::filesystem::path folder = UnsentFolder(options.dataFolder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  std::string name = (folder / (to.filename().string() + ".XXXXXX")).string();
+  const int file = mkostemp(name.data(), O_CLOEXEC);
+  if (file < 0) FailWriting(folder, errno);
+  int error = WriteWhole(file, contents);
+  if (close(file) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(name.c_str());
+    FailWriting(folder, error);
+  }
+  FollowCommit([unsent = std::filesystem::path(name), to](bool isCommitted) {
+    std::error_code unmoved;
+    if (isCommitted) std::filesystem::rename(unsent, to, unmoved);
+    if (isCommitted && !unmoved) return;
+    std::error_code unremoved;
+    std::filesystem::remove(unsent, unremoved);
+    if (unmoved) {
+      throw std::runtime_error(
+          fmt::format("cannot move a file into {}: {}", to.parent_path().string(), unmoved.message()));
+    }
+  });
 }
 
 std::string Call::Setting(const std::string& name) const { return SettingRow(db, name).Text("value"); }

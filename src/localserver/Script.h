@@ -3,6 +3,7 @@
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -17,6 +18,27 @@ namespace localserver {
 
 struct Options;
 class RandomSource;
+
+/// What the writes of one request set off outside the database, which follows their commit: each runs once the
+/// transaction that holds them has ended, told whether it was committed. Those that it still holds when it goes are
+/// told that it was not.
+class AfterCommit {
+ public:
+  using Follow = std::function<void(bool isCommitted)>;
+
+  AfterCommit() = default;
+  AfterCommit(const AfterCommit&) = delete;
+  AfterCommit& operator=(const AfterCommit&) = delete;
+  ~AfterCommit();
+
+  void Add(Follow follow);
+  /// Once the commit stands, before the request is answered. Throws as the first of them that failed, once all have
+  /// run: the request fails, though its write stands.
+  void Committed();
+
+ private:
+  std::vector<Follow> _follows;
+};
 
 /// All that a script works with while it answers one request, inside one transaction.
 struct Call {
@@ -33,6 +55,8 @@ struct Call {
   /// When the request arrived, on a count that goes on across the server's restarts. A record that a write stores with
   /// it is replaced only by a write stamped as late or later, so that of two writes the one that arrived last stands.
   std::int64_t stamp = 0;
+  /// Where the write's consequences wait for its commit; none on a connection that only reads.
+  AfterCommit* afterCommit = nullptr;
 
   /// These fail the request when the field is missing or malformed.
   const std::string& Text(const std::string& field) const;
@@ -50,6 +74,15 @@ struct Call {
   /// then.
   bool HasRoom() const;
 
+  /// Has `follow` run once the transaction that holds this write has ended: with true once it is committed, before the
+  /// request is answered; with false where the write changes nothing after all, for whatever failed after it. With
+  /// true it may throw to fail the request, whose write stands; with false it must not throw.
+  void FollowCommit(AfterCommit::Follow follow) const;
+  /// Sends `contents` as the file `to` once this write is committed, and never otherwise: the file is written whole
+  /// beside the data first, so that a failure to write it fails the request, and moved to `to` once the commit stands.
+  /// `to` lies in a folder of the data folder that is there.
+  void SendFile(const std::filesystem::path& to, std::string_view contents) const;
+
   /// The server's wall clock, which is UTC+3.
   std::chrono::local_seconds LocalTime() const;
   /// The wall clock in a strftime format.
@@ -57,6 +90,10 @@ struct Call {
   /// Counts the server's midnights.
   int Today() const;
 };
+
+/// Removes the files that a server ended between a commit and its answer left unsent: their requests were never
+/// answered. At start, before any request.
+void RemoveUnsentFiles(const std::filesystem::path& dataFolder);
 
 /// The whole text must be the number.
 std::optional<int> ParseInt(std::string_view text);

@@ -11,7 +11,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <ctime>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +19,7 @@
 
 #include "localserver/ContentFiles.h"
 #include "localserver/HttpListener.h"
+#include "localserver/LogLine.h"
 #include "localserver/PastFileSizeLimit.h"
 #include "localserver/ReplyText.h"
 #include "localserver/Script.h"
@@ -171,7 +171,7 @@ class LogCopier {
       _database.RestartLog();
     } catch (const std::exception& error) {
       // A copy that could not finish is done again after the next write; until then the log holds the writes.
-      std::cerr << fmt::format("server: the database's log was not copied: {}\n", error.what());
+      LogLine(fmt::format("server: the database's log was not copied: {}", error.what()));
     }
   }
 
@@ -197,10 +197,10 @@ class DiskFloor {
     const std::uint64_t freeBytes = std::uint64_t{disk.f_bavail} * disk.f_frsize;
     const bool isLow = freeBytes < _minFreeBytes;
     if (_isLow.exchange(isLow) != isLow) {
-      std::cerr << (isLow ? fmt::format("server: {} MiB are free on the disk of {}, less than the {} MiB kept free: "
-                                        "writes are refused until there is more\n",
-                                        freeBytes >> 20, _folder.string(), _minFreeBytes >> 20)
-                          : fmt::format("server: the disk of {} has room again: writes are taken\n", _folder.string()));
+      LogLine(isLow ? fmt::format("server: {} MiB are free on the disk of {}, less than the {} MiB kept free: "
+                                  "writes are refused until there is more",
+                                  freeBytes >> 20, _folder.string(), _minFreeBytes >> 20)
+                    : fmt::format("server: the disk of {} has room again: writes are taken", _folder.string()));
     }
     if (isLow) throw Full();
   }
@@ -209,11 +209,7 @@ class DiskFloor {
   /// floor does, or one of the files that it wrote passed the limit on file size that the host set; nothing when it
   /// did not.
   std::optional<std::string> WantOfRoom(const std::exception& error, std::size_t bytes) const {
-    if (dynamic_cast<const PastFileSizeLimit*>(&error)) {
-      const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
-      return limit ? fmt::format("past the limit on file size of {} KiB that the server runs under", *limit >> 10)
-                   : std::string("past the limit on file size that the server ran under");
-    }
+    if (dynamic_cast<const PastFileSizeLimit*>(&error)) return "past " + PastFileSizeLimit::Described();
     constexpr std::uint64_t kHeadroom = std::uint64_t{1} << 20;
     struct statvfs disk{};
     if (statvfs(_folder.c_str(), &disk) != 0) return std::nullopt;
@@ -400,6 +396,7 @@ class Server::Parts {
         diskFloor(options.dataFolder, options.minFreeDiskBytes),
         replyFiles(options.dataFolder),
         random(options.randomSeed) {
+    RemoveUnsentFiles(options.dataFolder);
     Transaction transaction(database);
     ScriptFamily::CreateAllTables(database);
     SeedDatabase(database, options.SeedFolder());
@@ -474,7 +471,7 @@ class Server::Parts {
       const std::optional<std::string> wantOfRoom =
           isPost ? diskFloor.WantOfRoom(error, BytesOf(request)) : std::nullopt;
       if (!wantOfRoom) throw;
-      std::cerr << fmt::format("server: a write failed {}: {}\n", *wantOfRoom, error.what());
+      LogLine(fmt::format("server: a write failed {}: {}", *wantOfRoom, error.what()));
       if (dynamic_cast<const PastFileSizeLimit*>(&error)) logCopier.CutBack();
       return Reply::Error(DiskFloor::Full());
     }
@@ -505,6 +502,8 @@ class Server::Parts {
     std::optional<Reply> reply;
     std::exception_ptr failure;
     std::shared_ptr<WriteGroup::Outcome> outcome;
+    // Until the commit of its group stands, nothing that the write sets off goes out.
+    AfterCommit afterCommit;
     // Done on this thread, or by the holder of the turn on its own, when this write's turn comes in its group. A write
     // that fails changes nothing, and the others of its group go on, unless its failure took the whole transaction
     // with it.
@@ -517,8 +516,15 @@ class Server::Parts {
       }
       try {
         Savepoint savepoint(database);
-        Call call{request, database, random, options, options.clock(), prepared, [this] { diskFloor.RequireRoom(); },
-                  stamp};
+        Call call{.request = request,
+                  .db = database,
+                  .random = random,
+                  .options = options,
+                  .now = options.clock(),
+                  .prepared = prepared,
+                  .requireRoom = [this] { diskFloor.RequireRoom(); },
+                  .stamp = stamp,
+                  .afterCommit = &afterCommit};
         const std::int64_t changesBefore = database.TotalChanges();
         reply = script->script(call);
         if (database.TotalChanges() != changesBefore) WriteStamps::Keep(database, stamp);
@@ -542,6 +548,7 @@ class Server::Parts {
     if (failure) std::rethrow_exception(failure);
     outcome->Wait();
     logCopier.Nudge();
+    afterCommit.Committed();
     return *std::move(reply);
   }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tests/engine/FilledDisk.h"
 #include "tests/localserver/ServerFixture.h"
 
 namespace localserver {
@@ -118,6 +119,47 @@ TEST_F(AccountScripts, TheRecoveryLetterIsInThePlayersLanguage) {
     EXPECT_THAT(letter, testing::HasSubstr(says));
     EXPECT_THAT(letter, testing::HasSubstr("charset=UTF-8"));
   }
+}
+
+TEST_F(AccountScripts, ARecoveryAskThatIsRefusedSendsNoLetter) {
+  const auto lettersIn = [&](const char* name) {
+    std::error_code missing;
+    return std::distance(std::filesystem::directory_iterator(folder / "data" / name, missing),
+                         std::filesystem::directory_iterator());
+  };
+  const auto ask = [&] {
+    return Post("0211Php/accountRecovery/GetSetAccountRecovery.php", newer.With({{"email", kEmail}})).status;
+  };
+  const auto expectNoLetter = [&] {
+    EXPECT_EQ(lettersIn("outbox"), 0);
+    EXPECT_EQ(lettersIn("unsent"), 0);
+  };
+  // Whatever fails the commit: here a constraint that the database checks only then.
+  server->Sql("CREATE TABLE refusals (player_id INTEGER REFERENCES players DEFERRABLE INITIALLY DEFERRED)");
+  server->Sql("CREATE TRIGGER refused AFTER INSERT ON recoveries BEGIN INSERT INTO refusals VALUES (0); END");
+  EXPECT_NE(ask(), 200);
+  expectNoLetter();
+  server->Sql("DROP TRIGGER refused");
+  // The letter, of some 160 bytes, is longer than the first limit lets a file be; under the second it fits, and the
+  // commit does not, since the database's log is written in pages of 4 KiB.
+  for (const rlim_t limit : {100, 4096}) {
+    SCOPED_TRACE(limit);
+    {
+      const engine::FilledDisk filled(limit);
+      EXPECT_EQ(ask(), 503);
+    }
+    expectNoLetter();
+  }
+  EXPECT_EQ(Recover(newer, MailedToken()), "1%%%%wren@example.org%%%%77%%%%5%%%%1%%%%0%%%%null");
+  EXPECT_EQ(lettersIn("outbox"), 1);
+
+  // A server ended after a commit and before its answer leaves its letter unsent; the next start throws it away, and
+  // keeps those sent.
+  std::filesystem::create_directories(folder / "data/unsent");
+  std::ofstream(folder / "data/unsent" / (std::to_string(now) + "-" + older.id + ".eml.Ab12Cd")) << "To: ...";
+  Reopen();
+  EXPECT_EQ(lettersIn("unsent"), 0);
+  EXPECT_EQ(lettersIn("outbox"), 1);
 }
 
 TEST_F(AccountScripts, RecoveryIsAskedFromADeviceAndSparingly) {

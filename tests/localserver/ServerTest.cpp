@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <httplib.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include "localserver/Listening.h"
@@ -375,6 +377,72 @@ TEST_F(ServerTest, UnderALimitOnFileSizeAWriteThatWouldPassItIsRefusedAsOnAFullD
   EXPECT_EQ(server->Sql("SELECT length(progress) FROM slots WHERE story_id = 24 AND slot_id = 0")[0][0],
             std::to_string(2 * kLimit));
   EXPECT_EQ(Post("0211Php/progress/loadProgress.php", phone.With()).status, 200);
+}
+
+/// For as long as it lives, standard error goes on at the end of `file`, opened as a host's `2>>` opens it, or its
+/// `2>` without `O_APPEND`.
+class StandardErrorOnFile {
+ public:
+  StandardErrorOnFile(const std::filesystem::path& file, int appends) : _saved(dup(STDERR_FILENO)) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC | appends);
+    lseek(descriptor, 0, SEEK_END);
+    dup2(descriptor, STDERR_FILENO);
+    close(descriptor);
+  }
+  StandardErrorOnFile(const StandardErrorOnFile&) = delete;
+  StandardErrorOnFile& operator=(const StandardErrorOnFile&) = delete;
+  ~StandardErrorOnFile() {
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+  }
+
+ private:
+  int _saved;
+};
+
+TEST_F(ServerTest, AtTheLimitOnFileSizeTheLogLeavesOutALineWholeAndGoesOnOnceThereIsRoom) {
+  minFreeDiskBytes = 0;
+  Reopen();
+  const Phone phone = Register("a");
+  const auto isRefused = [&] {
+    return Post("0211Php/ZamenitDannnieour.php", phone.With({{"bril", "5"}, {"Kluchi", "1"}})).status == 503;
+  };
+  const auto contents = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Under both limits a write of the database fails, its log being longer; only the second leaves the server's log
+  // room for a line.
+  constexpr std::size_t kLogged = 700;
+  constexpr std::size_t kNoRoom = kLogged + 60;
+  constexpr std::size_t kRoom = 1000;
+  for (const int appends : {O_APPEND, 0}) {
+    SCOPED_TRACE(appends ? "2>>" : "2>");
+    const std::filesystem::path file = folder / fmt::format("stderr-{}", appends);
+    const std::string before = std::string(kLogged - 1, 'x') + "\n";
+    std::ofstream(file) << before;
+    std::string after;
+    {
+      const StandardErrorOnFile log(file, appends);
+      {
+        const engine::FilledDisk limit(kNoRoom);
+        EXPECT_TRUE(isRefused());
+      }
+      EXPECT_EQ(contents(file), before) << "no line cut short";
+      {
+        const engine::FilledDisk limit(kRoom);
+        EXPECT_TRUE(isRefused());
+      }
+      after = contents(file);
+    }
+    ASSERT_TRUE(after.starts_with(before)) << after;
+    ASSERT_TRUE(after.ends_with("\n")) << after;
+    std::istringstream lines(after.substr(before.size()));
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("server: ")) << line;
+    EXPECT_NE(after.find("server: a write failed past the limit on file size of 1000 bytes that the server runs under"),
+              std::string::npos)
+        << after;
+  }
 }
 
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {

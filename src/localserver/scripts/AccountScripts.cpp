@@ -1,11 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
-#include "localserver/PastFileSizeLimit.h"
 #include "localserver/Secrets.h"
 #include "localserver/Server.h"
 #include "localserver/scripts/Players.h"
@@ -169,26 +165,17 @@ RecoveryLetter RecoveryLetterIn(const std::string& lang) {
   return {"Your Fablewick account", "This code works once, for {} minutes:"};
 }
 
+/// The letter goes out only once the token that it holds is stored, and never for an ask that is refused.
 void MailRecoveryToken(const Call& call, const Player& account, const std::string& token) {
   const std::filesystem::path outbox = call.options.dataFolder / "outbox";
   std::filesystem::create_directories(outbox);
   std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
-  const std::filesystem::path file = outbox / fmt::format("{}-{}.eml", call.now, account.id);
-  std::ofstream letter(file);
   const RecoveryLetter words = RecoveryLetterIn(call.OptionalText("lang").value_or(""));
-  letter << fmt::format("To: {}\nSubject: {}\nMIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n\n",
-                        account.email, words.subject)
-         << fmt::format(fmt::runtime(words.lead), kRecoveryLifetimeSeconds / 60) << "\n\n"
-         << token << "\n";
-  if (letter.flush()) return;
-  // The write fails and changes nothing, so no letter may go out, and none cut short.
-  const int error = errno;
-  letter.close();
-  std::error_code unremoved;
-  std::filesystem::remove(file, unremoved);
-  const std::string failure = fmt::format("cannot write to {}: {}", outbox.string(), std::strerror(error));
-  if (error == EFBIG) throw PastFileSizeLimit(failure);
-  throw std::runtime_error(failure);
+  const std::string letter =
+      fmt::format("To: {}\nSubject: {}\nMIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\n\n", account.email,
+                  words.subject) +
+      fmt::format(fmt::runtime(words.lead), kRecoveryLifetimeSeconds / 60) + "\n\n" + token + "\n";
+  call.SendFile(outbox / fmt::format("{}-{}.eml", call.now, account.id), letter);
 }
 
 int AsksSince(const Call& call, const std::string& subject, int windowSeconds) {
