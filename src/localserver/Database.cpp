@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -31,6 +32,21 @@ constexpr int kCopyTries = 4;
 constexpr auto kCopyPause = std::chrono::microseconds(200);
 /// A large write takes the turn once this many small ones have gone ahead of it.
 constexpr std::size_t kSmallWritesPerLarge = 16;
+/// The limit on file size that holds where the host sets none.
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+/// The share of the pages that a limit on file size lets the store have that is kept for writes in place, and the
+/// fewest pages kept: enough for the pages that such writes split, as a busy server's do, while the data stay as they
+/// are.
+constexpr std::int64_t kPagesPerPageKept = 64;
+constexpr std::int64_t kFewestPagesKept = 16;
+/// The pages that a write in place may take as SQLite splits the pages that it changes: a write that takes more makes
+/// the data grow.
+constexpr std::int64_t kSplitPages = 2;
+
+void CountRow(void* addedRows, int change, const char*, const char*, sqlite3_int64) {
+  if (change == SQLITE_INSERT) ++*static_cast<std::int64_t*>(addedRows);
+  if (change == SQLITE_DELETE) --*static_cast<std::int64_t*>(addedRows);
+}
 
 std::string TextOf(const unsigned char* bytes, int size) {
   return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
@@ -164,6 +180,9 @@ Database::Database(const std::filesystem::path& file, Use use) : _file(file) {
     // file serves them beside it.
     if (use == Use::kReader)
       ExecuteAll(fmt::format("PRAGMA query_only = ON; PRAGMA cache_size = {}", kReaderCacheSize));
+    _pageBytes = QueryOne("PRAGMA page_size")->cells.at(0).number;
+    _mostPagesWithoutLimit = QueryOne("PRAGMA max_page_count")->cells.at(0).number;
+    sqlite3_update_hook(_connection, CountRow, &_addedRows);
   } catch (const std::runtime_error& error) {
     sqlite3_close(_connection);
     throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
@@ -241,8 +260,7 @@ Database::Log Database::CopyLog() {
     status = sqlite3_wal_checkpoint_v2(_connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
   }
   Check(status);
-  const std::int64_t pageBytes = QueryOne("PRAGMA page_size")->cells.at(0).number;
-  return {logFrames * pageBytes, (logFrames - copiedFrames) * pageBytes};
+  return {logFrames * _pageBytes, (logFrames - copiedFrames) * _pageBytes};
 }
 
 void Database::RestartLog() {
@@ -262,7 +280,45 @@ void Database::Check(int status) const {
   if (isPastLimit) {
     throw PastFileSizeLimit(fmt::format("{}: {}", sqlite3_errmsg(_connection), std::strerror(EFBIG)));
   }
+  // A write that would take the store past the most pages that its file may hold fails as on a full disk, which a
+  // full disk tells apart by its system's error.
+  if ((status & 0xff) == SQLITE_FULL && _room && sqlite3_system_errno(_connection) != ENOSPC) {
+    throw PastFileSizeLimit(fmt::format("{}: the database's file would pass the limit", sqlite3_errmsg(_connection)));
+  }
   throw std::runtime_error(sqlite3_errmsg(_connection));
+}
+
+void Database::HoldWithinFileSizeLimit() {
+  const std::optional<std::uint64_t> limit = PastFileSizeLimit::Limit();
+  const std::int64_t mostPages =
+      limit ? static_cast<std::int64_t>(std::min<std::uint64_t>(*limit / _pageBytes, _mostPagesWithoutLimit))
+            : _mostPagesWithoutLimit;
+  // SQLite keeps the most pages at no fewer than the store has.
+  if (_heldWithin != limit.value_or(kNoLimit)) {
+    ExecuteAll(fmt::format("PRAGMA max_page_count = {}", std::max<std::int64_t>(1, mostPages)));
+  }
+  _heldWithin = limit.value_or(kNoLimit);
+  _room.reset();
+  if (!limit) return;
+  const std::int64_t kept = std::min(std::max(kFewestPagesKept, mostPages / kPagesPerPageKept), mostPages / 2);
+  _room = Room{.mostPages = mostPages,
+               .mostUsedPages = mostPages - kept,
+               .pages = QueryOne("PRAGMA page_count")->cells.at(0).number};
+}
+
+void Database::RequireRoomForGrowth(std::int64_t usedPagesBefore, std::int64_t addedRowsBefore) {
+  if (!_room) return;
+  const std::int64_t used = UsedPages();
+  const bool grew = _addedRows > addedRowsBefore || used > usedPagesBefore + kSplitPages;
+  if (used > _room->mostUsedPages && grew) {
+    throw PastFileSizeLimit(
+        fmt::format("the data would grow into the last {} KiB that the limit lets the database hold",
+                    (_room->mostPages - _room->mostUsedPages) * _pageBytes >> 10));
+  }
+}
+
+std::int64_t Database::UsedPages() {
+  return QueryOne("PRAGMA page_count")->cells.at(0).number - QueryOne("PRAGMA freelist_count")->cells.at(0).number;
 }
 
 bool Database::IsAtFileSizeLimit() const {
@@ -281,6 +337,13 @@ bool Database::IsAtFileSizeLimit() const {
 Transaction::Transaction(Database& database, bool isWriting) : _database(database) {
   _database._isPastFileSizeLimit = false;
   _database.ExecuteAll(isWriting ? "BEGIN IMMEDIATE" : "BEGIN");
+  if (!isWriting) return;
+  try {
+    _database.HoldWithinFileSizeLimit();
+  } catch (...) {
+    sqlite3_exec(_database._connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 Transaction::~Transaction() {
@@ -290,7 +353,17 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() { _database.ExecuteAll("COMMIT"); }
 
-Savepoint::Savepoint(Database& database) : _database(database) { _database.ExecuteAll("SAVEPOINT one_write"); }
+Savepoint::Savepoint(Database& database) : _database(database) {
+  if (const std::optional<Database::Room>& room = _database._room) {
+    if (room->pages > room->mostPages) {
+      throw PastFileSizeLimit(fmt::format("the database holds {} KiB, more than the limit lets its file be",
+                                          room->pages * _database._pageBytes >> 10));
+    }
+    _usedPagesBefore = _database.UsedPages();
+  }
+  _addedRowsBefore = _database._addedRows;
+  _database.ExecuteAll("SAVEPOINT one_write");
+}
 
 Savepoint::~Savepoint() {
   if (_isReleased || !_database.IsInTransaction()) return;
@@ -298,6 +371,7 @@ Savepoint::~Savepoint() {
 }
 
 void Savepoint::Release() {
+  _database.RequireRoomForGrowth(_usedPagesBefore, _addedRowsBefore);
   _database.ExecuteAll("RELEASE one_write");
   _isReleased = true;
 }

@@ -58,6 +58,9 @@ struct Row {
 
 /// The server's SQLite store, for one thread at a time. Failures throw `std::runtime_error`, and those of a write that
 /// would make a file pass the limit on file size, and of the rest of its transaction, `PastFileSizeLimit`.
+/// Under such a limit, the store keeps to as many pages as its file can hold once its log is copied into it, so that
+/// what was committed can always be copied: a write that would need more fails as past the limit, and so does one that
+/// makes the data grow into the little room kept for the writes in place that SQLite needs a new page for.
 /// Statements may call `secret_hash(text)`, the form in which device ids and tokens are kept.
 /// The file is in WAL mode, so that readers on connections of their own go on beside the one writer. Commits go to the
 /// log, which only `CopyLog` and `RestartLog` copy into the file, so that no write waits for the copy of another.
@@ -100,6 +103,13 @@ class Database {
   friend class Transaction;
   friend class Savepoint;
   void Check(int status) const;
+  /// Sets the most pages that the store may have to what the limit on file size lets its file hold now, as it may
+  /// change while the server runs. In a writing transaction.
+  void HoldWithinFileSizeLimit();
+  /// Fails a write, as past the limit on file size, that made the data grow into the pages kept for writes in place.
+  void RequireRoomForGrowth(std::int64_t usedPagesBefore, std::int64_t addedRowsBefore);
+  /// The pages that hold data, of those of the file and of its log; free ones, which writes use first, do not count.
+  std::int64_t UsedPages();
   /// Whether the file of the store, or its log, is as long as the limit on file size lets a file be.
   bool IsAtFileSizeLimit() const;
   /// The statement compiled, from those compiled before where it can: a migration runs a few statements thousands of
@@ -112,6 +122,26 @@ class Database {
   /// Set once a write of the transaction under way has met the limit on file size: SQLite fails what follows in it
   /// with the same error, without the system's error that told it.
   mutable bool _isPastFileSizeLimit = false;
+  std::int64_t _pageBytes = 0;
+  /// SQLite's own most pages, which hold where there is no limit on file size.
+  std::int64_t _mostPagesWithoutLimit = 0;
+  /// The limit on file size that the most pages were last set for, the largest number for none; none before the first
+  /// writing transaction.
+  std::optional<std::uint64_t> _heldWithin;
+  /// Under a limit on file size, what the store may hold, as the writing transaction under way began.
+  struct Room {
+    /// Pages that its file can hold once the log is copied into it.
+    std::int64_t mostPages = 0;
+    /// Of those, the pages that data may grow into. The rest are kept for writes in place, which need a new page now
+    /// and then as SQLite splits a full one that they change.
+    std::int64_t mostUsedPages = 0;
+    /// The store's pages then. Where they are more than its file can hold, as where it was written without the limit,
+    /// nothing that it writes might be copied into the file.
+    std::int64_t pages = 0;
+  };
+  std::optional<Room> _room;
+  /// Rows that the connection has added and not removed, as SQLite tells each change.
+  std::int64_t _addedRows = 0;
 };
 
 /// Rolls back unless committed.
@@ -130,7 +160,8 @@ class Transaction {
 };
 
 /// A part of a writing transaction that is undone alone unless released: one of the writes that a transaction
-/// commits together.
+/// commits together. In a store larger than the limit on file size lets its file be, none begins: it fails as past the
+/// limit, since what it wrote might never be copied into the file.
 class Savepoint {
  public:
   explicit Savepoint(Database& database);
@@ -138,11 +169,14 @@ class Savepoint {
   Savepoint(const Savepoint&) = delete;
   Savepoint& operator=(const Savepoint&) = delete;
 
+  /// Fails as past the limit on file size where the write made the data grow into the room kept for writes in place.
   void Release();
 
  private:
   Database& _database;
   bool _isReleased = false;
+  std::int64_t _usedPagesBefore = 0;
+  std::int64_t _addedRowsBefore = 0;
 };
 
 /// Lets writers at the database one at a time. Small writes go first, and large ones take turns by address, so that

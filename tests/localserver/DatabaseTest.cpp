@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "localserver/Database.h"
+#include "localserver/PastFileSizeLimit.h"
+#include "tests/engine/FilledDisk.h"
 
 namespace localserver {
 namespace {
@@ -74,6 +76,121 @@ TEST(Database, CountsTheLengthOfTextAsSqliteItselfDoes) {
         << label;
   }
   std::filesystem::remove_all(folder);
+}
+
+/// A store of rows of text in a folder of its own, written as the server writes: each write in a transaction and a
+/// savepoint of its own, and the log copied after each commit by a connection of its own.
+class LimitedStore {
+ public:
+  LimitedStore() {
+    std::string name = testing::TempDir() + "fablewick-limit-XXXXXX";
+    _folder = mkdtemp(name.data());
+    _writer.emplace(_folder / "store.db");
+    _copier.emplace(_folder / "store.db");
+    _writer->ExecuteAll("CREATE TABLE rows (id INTEGER PRIMARY KEY, body TEXT)");
+  }
+  ~LimitedStore() {
+    _copier.reset();
+    _writer.reset();
+    std::filesystem::remove_all(_folder);
+  }
+  LimitedStore(const LimitedStore&) = delete;
+  LimitedStore& operator=(const LimitedStore&) = delete;
+
+  /// Whether the row was written; false when the write was refused as past the limit. What was committed must be
+  /// copied into the file whole, and the log then starts again.
+  bool Write(int id, std::size_t bytes, char fill) {
+    try {
+      Transaction transaction(*_writer);
+      Savepoint savepoint(*_writer);
+      _writer->Execute("INSERT INTO rows VALUES (?1, ?2) ON CONFLICT DO UPDATE SET body = ?2",
+                       {id, std::string(bytes, fill)});
+      savepoint.Release();
+      transaction.Commit();
+    } catch (const PastFileSizeLimit&) {
+      return false;
+    }
+    EXPECT_EQ(_copier->CopyLog().uncopiedBytes, 0) << "the write of row " << id;
+    _copier->RestartLog();
+    return true;
+  }
+
+  std::string Body(int id) {
+    const std::optional<Row> row = _writer->QueryOne("SELECT body FROM rows WHERE id = ?", {id});
+    return row ? row->Text("body") : "";
+  }
+
+  std::uintmax_t FileBytes() const { return std::filesystem::file_size(_folder / "store.db"); }
+
+ private:
+  std::filesystem::path _folder;
+  std::optional<Database> _writer;
+  std::optional<Database> _copier;
+};
+
+TEST(Database, UnderALimitOnFileSizeTheStoreTakesWhatItsFileCanHoldAndTheWritesInItsRoomGoOn) {
+  constexpr std::size_t kLimit = 512 << 10;
+  constexpr std::size_t kRowBytes = 40 << 10;
+  LimitedStore store;
+  {
+    const engine::FilledDisk limit(kLimit);
+    int stored = 0;
+    while (stored < 40 && store.Write(stored, kRowBytes, 'a')) ++stored;
+    EXPECT_LT(stored, 40) << "the rows outgrew the limit";
+    EXPECT_GT(stored, 8);
+    EXPECT_LE(store.FileBytes(), kLimit);
+    // Rewrites of rows in the room that they have, and shorter ones, round after round.
+    for (int round = 0; round < 30; ++round) {
+      const int id = round % stored;
+      const std::size_t bytes = round % 3 == 0 ? 1 << 10 : kRowBytes;
+      const char fill = static_cast<char>('b' + round % 20);
+      ASSERT_TRUE(store.Write(id, bytes, fill)) << "round " << round;
+      EXPECT_EQ(store.Body(id), std::string(bytes, fill));
+    }
+    EXPECT_FALSE(store.Write(100, 1 << 20, 'x')) << "more than the room freed";
+    EXPECT_LE(store.FileBytes(), kLimit);
+  }
+  EXPECT_TRUE(store.Write(100, 1 << 20, 'x')) << "once the limit is lifted";
+  EXPECT_EQ(store.Body(100).size(), std::size_t{1} << 20);
+}
+
+TEST(Database, DataGrownToALimitOnFileSizeLeaveRoomForTheWritesInPlaceThatSplitAPage) {
+  LimitedStore store;
+  const engine::FilledDisk limit(512 << 10);
+  int large = 0;
+  while (store.Write(large, 40 << 10, 'a')) ++large;
+  // Small rows, as of new players, until they fill whatever room the large ones left.
+  std::vector<int> small;
+  for (int id = 1000, refused = 0; refused < 20; ++id) {
+    if (store.Write(id, 100 + (id * 37) % 400, 's')) {
+      small.push_back(id);
+    } else {
+      ++refused;
+    }
+  }
+  ASSERT_GT(small.size(), 10u);
+  // Rows a little longer or shorter than they were, which now and then split a full page.
+  int refused = 0;
+  for (int round = 0; round < 1000; ++round) {
+    refused += store.Write(small.at((round * 7919) % small.size()), 100 + (round * 53) % 400, 'u') ? 0 : 1;
+  }
+  EXPECT_EQ(refused, 0);
+}
+
+TEST(Database, AStoreLargerThanALimitOnFileSizeTakesNoWriteUntilTheLimitIsRaised) {
+  LimitedStore store;
+  ASSERT_TRUE(store.Write(1, 1 << 20, 'a'));
+  ASSERT_TRUE(store.Write(2, 10, 'b'));
+  {
+    const engine::FilledDisk limit(256 << 10);
+    EXPECT_FALSE(store.Write(2, 10, 'c')) << "a write that the file might never take";
+    EXPECT_EQ(store.Body(1).size(), std::size_t{1} << 20) << "reads go on";
+  }
+  {
+    const engine::FilledDisk limit(4 << 20);
+    EXPECT_TRUE(store.Write(2, 10, 'd'));
+  }
+  EXPECT_EQ(store.Body(2), std::string(10, 'd'));
 }
 
 struct Writer {

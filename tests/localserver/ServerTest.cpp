@@ -347,7 +347,7 @@ TEST_F(ServerTest, UnderALimitOnFileSizeAWriteThatWouldPassItIsRefusedAsOnAFullD
                                                                {"progress", std::string(bytes, 'p')}}));
   };
   constexpr std::size_t kLimit = 1 << 20;
-  ASSERT_EQ(save("1", kLimit + kLimit / 2).status, 200);
+  ASSERT_EQ(save("1", kLimit / 2).status, 200);
   {
     // As the server's own program runs: a write past the limit fails rather than ending the process.
     const engine::FilledDisk limit(kLimit);
@@ -358,12 +358,19 @@ TEST_F(ServerTest, UnderALimitOnFileSizeAWriteThatWouldPassItIsRefusedAsOnAFullD
     EXPECT_EQ(Member(refused.body, "/Message"), "the server's disk is full: it takes no changes for now");
     EXPECT_EQ(Ask("LoadVersion"), "1#####0");
     EXPECT_EQ(save("0", 100 << 10).status, 200) << "a write that fits goes on";
-    // A reply that no file may hold can never be made.
-    const Answer load = Post("0211Php/progress/loadProgress.php", phone.With());
-    EXPECT_EQ(load.status, 500) << load.body;
-    EXPECT_EQ(Member(load.body, "/Code"), "501");
+    {
+      // Under a limit that the data have outgrown, what is written might never be copied into the database's file.
+      const engine::FilledDisk lower(kLimit / 4);
+      EXPECT_EQ(save("0", 10).status, 503);
+      // A reply that no file may hold can never be made.
+      const Answer load = Post("0211Php/progress/loadProgress.php", phone.With());
+      EXPECT_EQ(load.status, 500) << load.body;
+      EXPECT_EQ(Member(load.body, "/Code"), "501");
+    }
+    EXPECT_EQ(save("0", 100 << 10).status, 200) << "once the limit is raised again";
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_NE(logged.find("a write failed past the limit on file size of 1024 KiB"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("the database holds"), std::string::npos) << logged;
     EXPECT_NE(logged.find("a long reply met the limit on file size"), std::string::npos) << logged;
   }
   EXPECT_EQ(save("0", 2 * kLimit).status, 200) << "once the limit is lifted";

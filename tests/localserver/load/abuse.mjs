@@ -180,20 +180,27 @@ function unnamedFilesMb(pid) {
 
 /**
  * Starts the server with its data folder on a disk of `diskMb` MiB of its own, when given, and with a limit on the
- * size of the files that it writes of `fileSizeBytes`, when given, as a service manager sets one; only the soft limit,
- * so that it can be lifted while the server runs. With `countsFilesInMemory`, its peak memory counts the files that it
- * keeps in memory, which the system does not count as the process's.
+ * size of the files that it writes of `fileSizeBytes`, when given, as a service manager sets one: only the soft limit,
+ * so that it can be lifted while the server runs, unless `isLimitHard`. With `countsFilesInMemory`, its peak memory
+ * counts the files that it keeps in memory, which the system does not count as the process's. With `folder`, it starts
+ * again on the data that a server started before left there.
  */
-function startServer(binary, serverArguments, {diskMb = 0, fileSizeBytes = 0, countsFilesInMemory = false} = {}) {
-  const folder = mkdtempSync(join(tmpdir(), 'fablewick-load-'));
+function startServer(binary, serverArguments,
+                     {diskMb = 0, fileSizeBytes = 0, isLimitHard = false, countsFilesInMemory = false,
+                      folder = null} = {}) {
+  const isAgain = folder !== null;
+  folder ??= mkdtempSync(join(tmpdir(), 'fablewick-load-'));
   const data = join(folder, 'data');
-  mkdirSync(join(folder, 'host'));
-  mkdirSync(data);
-  writeFileSync(join(folder, 'host', BUNDLE), Buffer.alloc(BUNDLE_BYTES, 7));
-  writeFileSync(join(folder, 'host', JIGSAW), Buffer.alloc(JIGSAW_BYTES, 9));
+  if (!isAgain) {
+    mkdirSync(join(folder, 'host'));
+    mkdirSync(data);
+    writeFileSync(join(folder, 'host', BUNDLE), Buffer.alloc(BUNDLE_BYTES, 7));
+    writeFileSync(join(folder, 'host', JIGSAW), Buffer.alloc(JIGSAW_BYTES, 9));
+  }
   const command = [binary, '--data', data, '--content', join(folder, 'host'), '--seed', 'content/_server', '--port',
                    '0', ...serverArguments];
-  const limited = fileSizeBytes ? ['prlimit', `--fsize=${fileSizeBytes}:unlimited`, '--', ...command] : command;
+  const limit = `--fsize=${fileSizeBytes}:${isLimitHard ? fileSizeBytes : 'unlimited'}`;
+  const limited = fileSizeBytes ? ['prlimit', limit, '--', ...command] : command;
   const [program, ...programArguments] =
     diskMb ? ['unshare', ...inNamespace(), '/bin/sh', '-c', MOUNTING, String(diskMb), data, ...limited] : limited;
   const child = spawn(program, programArguments, {
@@ -1271,6 +1278,80 @@ async function writesUnderAFileSizeLimit(port, pid, until, players) {
           largestUnderLimit.body.includes(FULL_DISK), later_taken: laterTaken, largest_after_lift: largestAfterLift};
 }
 
+/** Less than the saves that the players of `writesThatFitUnderAHardLimit` send in the first seconds. */
+const HARD_FILE_SIZE_LIMIT_BYTES = 10 * MiB;
+/** The slots that each of those players fills with saves of a MiB, one after another. */
+const GROWING_SLOTS = [['1', '0'], ['1', '1'], ['1', '2'], ['24', '1'], ['24', '2']];
+
+/** The slot of each of those players that a small save writes over, again and again. */
+const STORED_SLOT = ['24', '0'];
+
+/**
+ * Players that each, from an address of their own until `until`, save a MiB to slot after slot, and beside it save
+ * 1 to 1.5 KiB over a slot that they have stored and change their balances, one write after another; under a hard
+ * limit on file size smaller than what they send. Counts the large writes and the small ones by status, and keeps in
+ * `kept` what each write answered 200 stored.
+ */
+async function writesThatFitUnderAHardLimit(port, until, {players, kept}) {
+  const large = {};
+  const small = {};
+  let unanswered = 0;
+  let round = 0;
+  const send = async (statuses, address, path, fields) => {
+    const {status, body} = await post(port, path, form(fields), address);
+    if (status === 0) ++unanswered;
+    count(statuses, status === 503 && !body.includes(FULL_DISK) ? '503 busy' : status);
+    return status;
+  };
+  const save = async (statuses, {player, address}, [storyId, slotId], bytes) => {
+    const mine = ++round;
+    const fields = {...chapterSave(player, paddedProgress(mine, bytes)), storyId, slotId};
+    const status = await send(statuses, address, '0211Php/progress/updateSlot.php', fields);
+    if (status === 200) kept.slots.set(`${player.playerId} ${storyId} ${slotId}`, mine);
+  };
+  await Promise.all(players.flatMap((lane) => [
+    (async () => {
+      for (let n = 0; performance.now() < until; ++n) {
+        await save(large, lane, GROWING_SLOTS[n % GROWING_SLOTS.length], MiB);
+      }
+    })(),
+    (async () => {
+      for (let n = 0; performance.now() < until; ++n) {
+        await save(small, lane, STORED_SLOT, 1024 + (n * 37) % 512);
+        const emeralds = String(1000 + ++round);
+        const {playerId, OurId} = lane.player;
+        const status = await send(small, lane.address, '0211Php/ZamenitDannnieour.php',
+                                  {id: playerId, OurId, bril: emeralds, Kluchi: '7'});
+        if (status === 200) kept.emeralds.set(playerId, emeralds);
+      }
+    })(),
+  ]));
+  return {large_statuses: large, small_statuses: small, unanswered};
+}
+
+/**
+ * Starts the server again without its limit and counts the slots and balances that do not hold what a write answered
+ * 200 stored; then a save of a MiB to a slot of its own.
+ */
+async function keptAfterARestart({prepared: {players, kept}, restart}) {
+  const port = await restart();
+  const address = players[0].address;
+  const findPlayer = (playerId) => players.find(({player}) => player.playerId === playerId).player;
+  let lost = 0;
+  for (const [key, round] of kept.slots) {
+    const [playerId, storyId, slotId] = key.split(' ');
+    lost += await storedRound(port, findPlayer(playerId), address, storyId, slotId) === round ? 0 : 1;
+  }
+  for (const [playerId, emeralds] of kept.emeralds) {
+    const {body} = await post(port, '0211Php/LoadBriliantiKey.php', {id: playerId, OurId: findPlayer(playerId).OurId},
+                              address);
+    lost += body.startsWith(`${emeralds}+`) ? 0 : 1;
+  }
+  const fields = {...chapterSave(players[0].player, paddedProgress(0, MiB)), storyId: '2', slotId: '0'};
+  const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
+  return {kept_slots: kept.slots.size, kept_balances: kept.emeralds.size, lost, large_after_restart: status};
+}
+
 /** Fills the disk of the data folder but for `freeBytes`, once the database's log has been cut back. */
 async function fillDisk(data, freeBytes) {
   const wal = join(data, 'server.db-wal');
@@ -1382,8 +1463,10 @@ export const LIMITS = {worst_ms: 1000, peak_memory_mb: 300};
  * `attack` runs until `until` and may give figures of its own, which `expect` judges beyond `LIMITS`. `seconds` is
  * how long it runs, counted from the end of its setup, `server` the server's further arguments and `via` how the
  * player reaches it. A case with `diskMb` runs on a disk of that many MiB of its own, and is skipped where none can
- * be mounted. Where `playerWritesWait`, the player's writes go to a line of writes that is full, and only its reads
- * count in its slowest request.
+ * be mounted. A case with `fileSizeBytes` runs under that limit on file size, a soft one unless `isLimitHard`. Where
+ * `playerWritesWait`, the player's writes go to a line of writes that is full, and only its reads count in its slowest
+ * request. `afterwards`, once the player has stopped, may give figures of its own too, and `restart()` the server on
+ * its data without its limits.
  */
 export const CASES = {
   // Bodies that declare the largest size and then come a byte a second.
@@ -1505,6 +1588,36 @@ export const CASES = {
     expect: ({statuses, unanswered, lost, refused_largest, later_taken, largest_after_lift}) =>
       unanswered === 0 && lost === 0 && Object.keys(statuses).every((status) => ['200', '503'].includes(status)) &&
       statuses[200] > 0 && refused_largest && later_taken === 20 && largest_after_lift === 200,
+  },
+
+  // Six players saving a MiB to slot after slot, one save at a time each, and beside it small saves over a slot that
+  // they have stored and changes of their balances, under a hard limit of 10 MiB on the size of the files that the
+  // server writes: less than the saves that they send. The saves that the data cannot hold are refused as on a full
+  // disk, the small writes are all taken throughout, and once the server is started again without the limit, each
+  // write answered 200 holds as it was sent, and a large save is taken.
+  writes_that_fit_under_a_hard_file_size_limit: {
+    seconds: 6,
+    fileSizeBytes: HARD_FILE_SIZE_LIMIT_BYTES,
+    isLimitHard: true,
+    server: ['--min-free-disk', '0'],
+    setup: async ({port}) => {
+      const players = await Promise.all(addresses(6).map(async (address) =>
+        ({player: await register(port, `fitting-${address}`, address), address})));
+      for (const {player, address} of players) {
+        const [storyId, slotId] = STORED_SLOT;
+        const fields = {...chapterSave(player, paddedProgress(0, 1024)), storyId, slotId};
+        const {status} = await post(port, '0211Php/progress/updateSlot.php', form(fields), address);
+        if (status !== 200) throw new Error(`a first small save failed with ${status}`);
+      }
+      return {players, kept: {slots: new Map(), emeralds: new Map()}};
+    },
+    attack: ({port, until, prepared}) => writesThatFitUnderAHardLimit(port, until, prepared),
+    afterwards: keptAfterARestart,
+    expect: ({large_statuses, small_statuses, unanswered, lost, large_after_restart}) =>
+      unanswered === 0 && lost === 0 && large_statuses[200] > 0 && large_statuses[503] > 0 &&
+      Object.keys(large_statuses).every((status) => ['200', '503'].includes(status)) &&
+      Object.keys(small_statuses).every((status) => status === '200') && small_statuses[200] > 0 &&
+      large_after_restart === 200,
   },
 
   // End-of-chapter statistics as fast as they are answered.
@@ -2068,10 +2181,20 @@ export async function sustainedSaves(binary, {step = 50, secondsEach = 3} = {}) 
 
 /** Runs one case on a fresh server: the player's slowest request in ms, the peak memory in MB, and the case's own. */
 export async function measure(binary, name) {
-  const {setup, attack, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY, diskMb = 0,
-         fileSizeBytes = 0, countsFilesInMemory = false, playerWritesWait = false} = CASES[name];
+  const {setup, attack, afterwards, seconds = ABUSE_S, server: serverArguments = [], via = PLAYS_DIRECTLY, diskMb = 0,
+         fileSizeBytes = 0, isLimitHard = false, countsFilesInMemory = false, playerWritesWait = false} = CASES[name];
   if (diskMb && !canMountSmallDisk()) return {skipped: 'this machine gives the server no disk of its own'};
-  const server = await startServer(binary, serverArguments, {diskMb, fileSizeBytes, countsFilesInMemory});
+  const server = await startServer(binary, serverArguments, {diskMb, fileSizeBytes, isLimitHard, countsFilesInMemory});
+  let restarted = null;
+  /** Kills the server and starts it again on its data, without the limits that it ran under; gives its port. */
+  const restart = async () => {
+    const running = restarted ?? server;
+    const ended = new Promise((resolve) => running.child.once('exit', resolve));
+    running.child.kill('SIGKILL');
+    await ended;
+    restarted = await startServer(binary, serverArguments, {folder: server.folder});
+    return restarted.port;
+  };
   let playing = null;
   try {
     const player = await register(server.port, 'player', via.from, via.headers);
@@ -2086,6 +2209,7 @@ export async function measure(binary, name) {
     playing.postMessage('stop');
     const {slowest, refused, failures} = await played;
     if (server.ended !== null) failures.push(`the server ended with ${server.ended}`);
+    if (afterwards) Object.assign(figures, await afterwards({...given, prepared, figures, restart}));
     return {
       worst_ms: Math.max(...Object.entries(slowest).filter(([kind]) => !playerWritesWait || kind === 'version')
         .map(([, ms]) => ms)),
@@ -2101,6 +2225,7 @@ export async function measure(binary, name) {
   } finally {
     await playing?.terminate();
     server.child.kill('SIGKILL');
+    restarted?.child.kill('SIGKILL');
     rmSync(server.folder, {recursive: true, force: true});
   }
 }
