@@ -411,11 +411,17 @@ TEST_F(ServerTest, AtTheLimitOnFileSizeTheLogLeavesOutALineWholeAndGoesOnOnceThe
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
+  const auto expectWholeLines = [](const std::string& before, const std::string& text) {
+    ASSERT_TRUE(text.starts_with(before)) << text;
+    ASSERT_TRUE(text.ends_with("\n")) << "no line cut short: " << text;
+    std::istringstream lines(text.substr(before.size()));
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("server: ")) << line;
+  };
   // Under both limits a write of the database fails, its log being longer; only the second leaves the server's log
   // room for a line.
   constexpr std::size_t kLogged = 700;
   constexpr std::size_t kNoRoom = kLogged + 60;
-  constexpr std::size_t kRoom = 1000;
+  constexpr std::size_t kRoomForLines = 800;
   for (const int appends : {O_APPEND, 0}) {
     SCOPED_TRACE(appends ? "2>>" : "2>");
     const std::filesystem::path file = folder / fmt::format("stderr-{}", appends);
@@ -428,20 +434,25 @@ TEST_F(ServerTest, AtTheLimitOnFileSizeTheLogLeavesOutALineWholeAndGoesOnOnceThe
         const engine::FilledDisk limit(kNoRoom);
         EXPECT_TRUE(isRefused());
       }
-      EXPECT_EQ(contents(file), before) << "no line cut short";
+      // The log copier's own line on the refused write may come once the limit is gone, whole.
+      const std::string unfitted = contents(file);
+      expectWholeLines(before, unfitted);
+      EXPECT_EQ(unfitted.find("a write failed"), std::string::npos) << "the refusal's line was left out";
+      // Room for the refusal's line beside those of the copier, whatever it has written since; a limit that is not a
+      // whole number of KiB, which is named in bytes.
+      std::size_t room = unfitted.size() + kRoomForLines;
+      room += room % 1024 == 0 ? 1 : 0;
       {
-        const engine::FilledDisk limit(kRoom);
+        const engine::FilledDisk limit(room);
         EXPECT_TRUE(isRefused());
       }
       after = contents(file);
+      EXPECT_NE(after.find(fmt::format(
+                    "server: a write failed past the limit on file size of {} bytes that the server runs under", room)),
+                std::string::npos)
+          << after;
     }
-    ASSERT_TRUE(after.starts_with(before)) << after;
-    ASSERT_TRUE(after.ends_with("\n")) << after;
-    std::istringstream lines(after.substr(before.size()));
-    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("server: ")) << line;
-    EXPECT_NE(after.find("server: a write failed past the limit on file size of 1000 bytes that the server runs under"),
-              std::string::npos)
-        << after;
+    expectWholeLines(before, after);
   }
 }
 
