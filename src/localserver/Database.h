@@ -87,6 +87,10 @@ class Database {
   bool IsInTransaction() const;
   /// Runs several statements that take no values.
   void ExecuteAll(const std::string& statements);
+  /// Sets the most pages that the store may have to what the limit on file size lets its file hold now, as it may
+  /// change while the server runs. Each writing transaction does so as it begins; a statement outside one, as the
+  /// operator's are, before it runs.
+  void HoldWithinFileSizeLimit();
 
   struct Log {
     std::int64_t bytes = 0;
@@ -103,9 +107,6 @@ class Database {
   friend class Transaction;
   friend class Savepoint;
   void Check(int status) const;
-  /// Sets the most pages that the store may have to what the limit on file size lets its file hold now, as it may
-  /// change while the server runs. In a writing transaction.
-  void HoldWithinFileSizeLimit();
   /// Fails a write, as past the limit on file size, that made the data grow into the pages kept for writes in place.
   void RequireRoomForGrowth(std::int64_t usedPagesBefore, std::int64_t addedRowsBefore);
   /// The pages that hold data, of those of the file and of its log; free ones, which writes use first, do not count.

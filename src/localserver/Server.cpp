@@ -668,6 +668,7 @@ std::string Server::VouchForSignIn(const std::string& email, const std::string& 
 
 std::vector<std::vector<std::string>> Server::Sql(std::string_view statement, const std::vector<std::string>& values) {
   const WriteTurn::Pass pass(_parts->writeTurn, {});
+  _parts->database.HoldWithinFileSizeLimit();
   std::vector<std::vector<std::string>> rows;
   for (const Row& row : _parts->database.Query(statement, {values.begin(), values.end()})) {
     std::vector<std::string>& texts = rows.emplace_back();

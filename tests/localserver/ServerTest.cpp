@@ -456,6 +456,17 @@ TEST_F(ServerTest, AtTheLimitOnFileSizeTheLogLeavesOutALineWholeAndGoesOnOnceThe
   }
 }
 
+TEST_F(ServerTest, TheOperatorsStatementsMayGrowTheDataOnceALimitOnFileSizeIsLifted) {
+  minFreeDiskBytes = 0;
+  Reopen();
+  {
+    const engine::FilledDisk limit(1 << 20);
+    Register("a");
+  }
+  server->Sql("CREATE TABLE notes (note BLOB)");
+  EXPECT_NO_THROW(server->Sql("INSERT INTO notes VALUES (zeroblob(4 << 20))"));
+}
+
 TEST_F(ServerTest, OnlyItsOwnerCanReadTheDatabase) {
   using std::filesystem::perms;
   Register("a");
