@@ -102,6 +102,8 @@ const PLAYS_DIRECTLY = {from: PLAYER, headers: {}};
 // each kind.
 if (!isMainThread && workerData.saves) {
   sendSavesAsTold(workerData);
+} else if (!isMainThread && workerData.own) {
+  loadOwnProgressAsTold(workerData);
 } else if (!isMainThread) {
   const {port, player, via} = workerData;
   const slowest = {};
@@ -1395,7 +1397,8 @@ const HELD_FOR_MS = 19000;
  * loads of 56 MiB from each of nine addresses and then one of 8 MiB from each of 20 more, which together want more
  * than all the files of long replies may hold. With `waiting`, each of eight more addresses keeps 16 loads of 8 MiB
  * waiting for room besides. Once they have read for a while, a player of its own that holds nothing loads its
- * progress of 4 MiB again and again, and each load is answered within a second.
+ * progress of 4 MiB again and again, and each load is answered within a second. Its loads are timed on a thread of
+ * their own: the waiting loads, read as fast as they come, keep this one's busy.
  */
 const slowHolders = ({waiting}) => ({
   seconds: 32,
@@ -1433,19 +1436,8 @@ const slowHolders = ({waiting}) => ({
       waiting ? freshReading.then((at) => sleep(at + 10000 - performance.now()))
                   .then(() => repeat(waiters, 16, until, (address) => postCounted(port, LOAD, small, address)))
               : null,
-      freshReading.then((at) => sleep(at + HELD_FOR_MS - performance.now())).then(async () => {
-        const times = [];
-        const statuses = {};
-        while (performance.now() < until) {
-          const start = performance.now();
-          const {status} = await postCounted(port, LOAD, own, PLAYER_OF_OWN);
-          count(statuses, status);
-          times.push(status === 200 ? performance.now() - start : Infinity);
-          await sleep(300);
-        }
-        return {own_loads: times.length, own_load_statuses: statuses,
-                own_load_worst_ms: Math.round(Math.max(...times))};
-      }),
+      freshReading.then((at) => sleep(at + HELD_FOR_MS - performance.now()))
+        .then(() => ownLoadsApart(port, own, until - performance.now())),
     ]);
     clearInterval(watching);
     return {reply_files_mb: Math.round(held), phones_cut: phones.filter((isCut) => isCut).length, ...loads,
@@ -2140,6 +2132,42 @@ function sendSavesAsTold({port, saves}) {
     await Promise.all(sending);
     parentPort.postMessage(times);
   });
+}
+
+/**
+ * A worker of `ownLoadsApart`: once told for how many ms, loads the progress of `own` from `PLAYER_OF_OWN` every 300 ms
+ * for that long, and answers with how many loads it made, their statuses and the slowest.
+ */
+function loadOwnProgressAsTold({port, own}) {
+  parentPort.once('message', async ({forMs}) => {
+    const until = performance.now() + forMs;
+    const times = [];
+    const statuses = {};
+    while (performance.now() < until) {
+      const start = performance.now();
+      const {status} = await postCounted(port, LOAD, own, PLAYER_OF_OWN);
+      count(statuses, status);
+      times.push(status === 200 ? performance.now() - start : Infinity);
+      await sleep(300);
+    }
+    parentPort.postMessage({own_loads: times.length, own_load_statuses: statuses,
+                            own_load_worst_ms: Math.round(Math.max(...times))});
+  });
+}
+
+/**
+ * The loads of a player of its own that holds nothing, as `loadOwnProgressAsTold` makes them for `forMs`, timed on a
+ * thread of their own, which the attack's readers do not keep busy.
+ */
+async function ownLoadsApart(port, own, forMs) {
+  const loading = new Worker(new URL(import.meta.url), {workerData: {port, own}});
+  try {
+    const loaded = new Promise((resolve, reject) => loading.once('message', resolve).once('error', reject));
+    loading.postMessage({forMs});
+    return await loaded;
+  } finally {
+    await loading.terminate();
+  }
 }
 
 /** The threads that send the saves of `sustainedSaves`: one alone could not send them as fast as the server takes them. */
