@@ -50,6 +50,8 @@ constexpr std::size_t kMostLargeWriters = kMostThreads / 2;
 /// Descriptors kept free for the database, the served files and the threads' own needs.
 constexpr rlim_t kReservedDescriptors = 384;
 constexpr int kWatchIntervalMs = 100;
+/// How long the watcher waits when it has nothing to look after: until a connection or an answer wakes it.
+constexpr int kUntilWoken = -1;
 constexpr auto kOutOfDescriptorsPause = 10ms;
 /// A body may take this long, and a second more for each quarter of a MiB that has arrived: one that falls behind
 /// that rate is dropped.
@@ -466,7 +468,8 @@ void Connections::Watch() {
     // Whatever reached this machine before the pass begins is read in it, unless more is ready than a pass takes; then
     // in it or the one before. The writes read whole that arrived later wait for the next pass, which begins at once.
     const Clock::time_point passBegins = Clock::now();
-    const int count = epoll_wait(_poll, events.data(), events.size(), _arriving.empty() ? kWatchIntervalMs : 0);
+    const int waitMs = !_arriving.empty() ? 0 : HasTimedWork() ? kWatchIntervalMs : kUntilWoken;
+    const int count = epoll_wait(_poll, events.data(), events.size(), waitMs);
     for (int event = 0; event < count && !_stopping; ++event) {
       const int socket = events[event].data.fd;
       if (socket == _listener) {
@@ -486,6 +489,13 @@ void Connections::Watch() {
       nextSweep = Clock::now() + std::chrono::milliseconds(kWatchIntervalMs);
     }
   }
+}
+
+bool Connections::HasTimedWork() {
+  if (!_connections.empty() || !_arriving.empty()) return true;
+  const std::scoped_lock lock(_mutex);
+  return !_queues.empty() || !_toOrder.empty() || !_waiting.empty() || !_answered.empty() ||
+         std::ranges::any_of(_players, [](const auto& player) { return !player.second.held.empty(); });
 }
 
 void Connections::Accept() {

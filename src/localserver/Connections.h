@@ -149,6 +149,10 @@ class Connections {
 
   // The watcher's side; only its thread touches these.
   void Watch();
+  /// Whether there is anything for the watcher's rounds to look after: connections, whose deadlines it keeps, or jobs
+  /// on their way, which may expire or give up. With none, an idle server lets the machine sleep until something
+  /// comes: a connection, or an answer through the wake.
+  bool HasTimedWork();
   void Accept();
   /// Goes on with what the connection is doing, as far as its socket allows.
   void Continue(Connection& connection);

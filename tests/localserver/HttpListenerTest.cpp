@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "localserver/HttpListener.h"
 #include "localserver/HttpParsing.h"
 #include "tests/localserver/ServerFixture.h"
 
@@ -86,6 +87,40 @@ std::string Head(const std::string& path, std::size_t bodySize, const std::strin
       "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
       "Content-Length: {}\r\n{}\r\n",
       path, bodySize, more);
+}
+
+/// The times that a thread of this process has gone to sleep so far.
+long SleepsSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
+
+// On a phone the game's own server stands idle nearly all the time, and must not wake the phone while it does.
+TEST(IdleListener, SleepsUntilAConnectionComesAndThenKeepsItsDeadline) {
+  const HttpListener listener(
+      "127.0.0.1", 0, "", [](const HttpListener::Exchange&) { return std::optional<Reply>("ok"); },
+      [](std::string_view) { return std::size_t{1024}; }, [](std::string_view) { return false; },
+      [](const Request&) { return std::string(); });
+  {
+    Connection served(listener.Port());
+    ASSERT_TRUE(served.Send("GET /anything HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(served.Status(), 200);
+  }
+  // Long enough for the server to let the connection go, even had it lingered.
+  std::this_thread::sleep_for(1200ms);
+
+  const long before = SleepsSoFar();
+  std::this_thread::sleep_for(1s);
+  // This thread's own sleep, and room for one more; a watcher that looked round every tenth of a second made ten.
+  EXPECT_LE(SleepsSoFar() - before, 2);
+
+  // Woken by a connection, the rounds come again: one that sends nothing is let go at the head's deadline.
+  Connection silent(listener.Port());
+  const Clock::time_point start = Clock::now();
+  EXPECT_EQ(silent.Received(), "");
+  EXPECT_GT(Clock::now() - start, 1500ms);
+  EXPECT_LT(Clock::now() - start, 3s);
 }
 
 class Abuse : public ServerFixture {
