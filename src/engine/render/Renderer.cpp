@@ -474,6 +474,7 @@ struct Renderer::Output {
   /// True when the next frame would draw just what is shown, which then need not be written at all.
   bool IsStill(const Scenery& scenery, const Window::Viewport& now) {
     if (!showsLastWritten || lastWritten != framesWritten || now != viewport) return false;
+    scenery.FetchGraphics();
     WriteFrame(next, scenery, &nextShape, true, &placements, walks);
     return nextShape.isStill && nextShape == drawnShape;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <tuple>
@@ -204,6 +205,19 @@ Scenery::Scenery() {
   const Walk walk(*this);
   for (const Camera* camera : _cameras) _reads.cameraDepths.push_back(camera->depth);
   for (const ClipLink& link : _clips) _reads.clipRadii.push_back(link.clipper->radius);
+}
+
+void Scenery::FetchGraphics() const {
+  // Enough for an image, fields and kept drawing, and for the start of a text. Reaching past the end of a smaller
+  // graphic does no harm: a fetch asked for in advance never faults.
+  constexpr std::size_t kFetchedBytes = 576;
+  constexpr std::size_t kCacheLine = 64;
+  for (const Piece& piece : _pieces) {
+    for (const Entry& entry : piece.graphics) {
+      const auto* graphic = reinterpret_cast<const char*>(entry.graphic);
+      for (std::size_t at = 0; at < kFetchedBytes; at += kCacheLine) __builtin_prefetch(graphic + at);
+    }
+  }
 }
 
 bool Scenery::StillHolds() {

@@ -57,6 +57,10 @@ class Scenery {
   const std::vector<Piece>& Pieces() const { return _pieces; }
   /// The running cameras, by depth.
   const std::vector<const Camera*>& Cameras() const { return _cameras; }
+  /// Asks memory for every graphic at once, before a walk that reads each of them. After a frame's sleep they have
+  /// left the caches, and a walk that reads them one after another waits for each in turn; asked for together, they
+  /// arrive side by side.
+  void FetchGraphics() const;
   /// Those whose picture reaches the screen: none from before the last one that clears it.
   std::vector<const Camera*> ScreenCameras() const;
   /// The region of an entry's `clip`.

@@ -77,7 +77,6 @@ std::optional<Image::Drawn> Image::Drawn::Of(const Image& image, const Painter& 
                .rect = isPlacedAsBefore ? image._drawn->rect : image.GetNode().LocalRect(),
                .color = image.color,
                .sprite = sprite,
-               .spriteBorder = sprite ? sprite->border : Vec4(0),
                .needsSprite = image.needsSprite,
                .fit = image.fit,
                .focus = image.focus,

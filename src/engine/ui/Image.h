@@ -86,9 +86,9 @@ class Image : public Graphic {
     PainterSettings painter;
     Rect rect;
     Color color;
-    /// The image holds it, so the address stays its own.
+    /// The image holds it, so the address stays its own. It stands for the sprite's border too, which is read with the
+    /// picture's file and never changes after, so that a still frame need not fetch the sprite.
     const Sprite* sprite;
-    Vec4 spriteBorder;
     bool needsSprite;
     ImageFit fit;
     Vec2 focus;

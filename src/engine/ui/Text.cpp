@@ -107,13 +107,13 @@ std::vector<Rect> Text::LineRects() const {
   return rects;
 }
 
-float Text::PreferredWidth() const { return Set(kWidth, Format(Vec2(TextFormat::kUnlimited))).layout.size.x; }
+float Text::PreferredWidth() const { return Measure(kWidth, Format(Vec2(TextFormat::kUnlimited))).size.x; }
 
 float Text::PreferredHeight(float width) const {
   TextFormat format = Format({width, TextFormat::kUnlimited});
   format.smallestScale = 1;
-  const Setting& setting = Set(kHeight, format);
-  return setting.marked.characters.empty() ? 0 : setting.layout.size.y;
+  const KeptSetting& setting = Measure(kHeight, format);
+  return setting.isEmpty ? 0 : setting.size.y;
 }
 
 float Text::PreferredHeight() const { return PreferredHeight(GetNode().Size().x); }
@@ -135,6 +135,11 @@ Rect Text::CaretRect(int character) const {
 }
 
 int Text::CaretAt(Vec2 localPoint) const { return Shown().layout.CaretNearest(localPoint - TopLeft()); }
+
+const Text::KeptSetting& Text::Measure(Purpose purpose, const TextFormat& format) const {
+  Set(purpose, format);
+  return _kept[purpose];
+}
 
 TextFormat Text::Format(Vec2 box) const {
   return {.face = font,
@@ -165,8 +170,8 @@ const Text::Setting& Text::Set(Purpose purpose, const TextFormat& format) const 
                        .lineSpacing = lineSpacing,
                        .letterSpacing = letterSpacing};
   std::shared_ptr<const Setting>& kept = _settings[purpose];
-  std::optional<SettingKey>& keptKey = _settingKeys[purpose];
-  if (kept && keptKey == key) return *kept;
+  KeptSetting& keptFor = _kept[purpose];
+  if (kept && keptFor.key == key) return *kept;
   const std::string& text = GetText();
   const CharacterStyle style{.size = fontSize, .bold = bold, .italic = italic};
   if (!kept || kept->format != format || kept->style != style || kept->richText != richText || kept->text != text) {
@@ -174,7 +179,7 @@ const Text::Setting& Text::Set(Purpose purpose, const TextFormat& format) const 
     TextLayout layout = LayOutText(marked, format, fontSize, Get<FontLibrary>());
     kept = std::make_shared<Setting>(Setting{text, style, richText, format, std::move(marked), std::move(layout)});
   }
-  keptKey = key;
+  keptFor = {.key = key, .size = kept->layout.size, .isEmpty = kept->marked.characters.empty()};
   return *kept;
 }
 

@@ -171,10 +171,19 @@ class Text : public Graphic {
     float letterSpacing;
     bool operator==(const SettingKey&) const = default;
   };
+  /// What a setting was found for, and the two things that layouts ask of it, kept beside its key: a still layout that
+  /// asks every frame then reads the label alone, not the setting too.
+  struct KeptSetting {
+    std::optional<SettingKey> key;
+    Vec2 size{0};
+    bool isEmpty = true;
+  };
 
   bool IsVisible(int character) const { return visibleCharacters < 0 || character < visibleCharacters; }
   TextFormat Format(Vec2 box) const;
   const Setting& Set(Purpose purpose, const TextFormat& format) const;
+  /// The same setting's `KeptSetting`, for what is asked of it most.
+  const KeptSetting& Measure(Purpose purpose, const TextFormat& format) const;
   const Setting& Shown() const;
   Vec2 TopLeft() const;
   void DrawText(const Painter& painter) const;
@@ -195,7 +204,7 @@ class Text : public Graphic {
   };
   mutable Translation _translation;
   mutable std::array<std::shared_ptr<const Setting>, kPurposeCount> _settings;
-  mutable std::array<std::optional<SettingKey>, kPurposeCount> _settingKeys;
+  mutable std::array<KeptSetting, kPurposeCount> _kept;
   mutable Drawn _drawn;
 };
 

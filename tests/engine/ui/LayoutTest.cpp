@@ -127,6 +127,7 @@ TEST_F(LayoutTest, AFrameAfterAChangeLaysOutAsAFreshLayoutWould) {
              "A title that wraps across the panel, since it is far too long for one line");
        }},
       {"a text's field", [](Node& panel) { panel.Find("Title")->Get<Text>()->fontSize = 90; }},
+      {"a text emptied", [](Node& panel) { panel.Find("Title")->Get<Text>()->SetText(""); }},
       {"a text in a tree laid out apart",
        [](Node& panel) { panel.Find("Loose/Badge/Tag")->Get<Text>()->SetText("Newest"); }},
       {"an added child", [](Node& panel) { Node::Create("D", panel.Find("Row"))->SetSize({60, 40}); }},
