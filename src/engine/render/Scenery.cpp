@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/base/FetchAhead.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Scenes.h"
@@ -208,15 +208,11 @@ Scenery::Scenery() {
 }
 
 void Scenery::FetchGraphics() const {
-  // Enough for an image, fields and kept drawing, and for the start of a text. Reaching past the end of a smaller
-  // graphic does no harm: a fetch asked for in advance never faults.
+  // Enough for an image, fields and kept drawing, and for a text as far as its shown setting; fetching all of a text
+  // made no difference.
   constexpr std::size_t kFetchedBytes = 576;
-  constexpr std::size_t kCacheLine = 64;
   for (const Piece& piece : _pieces) {
-    for (const Entry& entry : piece.graphics) {
-      const auto* graphic = reinterpret_cast<const char*>(entry.graphic);
-      for (std::size_t at = 0; at < kFetchedBytes; at += kCacheLine) __builtin_prefetch(graphic + at);
-    }
+    for (const Entry& entry : piece.graphics) FetchAhead(entry.graphic, kFetchedBytes);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/FetchAhead.h"
 #include "engine/scene/Schema.h"
 #include "engine/scene/TreeChanges.h"
 #include "engine/ui/Text.h"
@@ -131,6 +132,8 @@ class LayoutPass : public System {
  private:
   bool IsAsBefore() const {
     if (_changesLaidOut != TreeChanges::Count()) return false;
+    // Most of the measured are texts, and the settings that a layout asks of lie towards a text's end.
+    for (const Measurement& measured : _measurements) FetchAhead(measured.graphic.Get(), sizeof(Text));
     return std::ranges::all_of(_measurements, [](const Measurement& measured) {
       return measured.graphic && LengthOf(*measured.graphic, measured.axis, measured.width) == measured.length;
     });
